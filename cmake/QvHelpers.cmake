@@ -1,0 +1,64 @@
+# Shared compile settings and the two small functions that declare a library and a test area.
+
+add_library(qv_flags INTERFACE)
+target_compile_features(qv_flags INTERFACE cxx_std_20)
+target_compile_options(qv_flags INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+target_compile_definitions(qv_flags INTERFACE
+    QT_NO_CAST_FROM_ASCII
+    QT_USE_QSTRINGBUILDER
+    QT_NO_KEYWORDS
+    QV_VERSION="${PROJECT_VERSION}"
+    QV_BUILD_NUMBER=1)
+target_include_directories(qv_flags INTERFACE ${PROJECT_SOURCE_DIR}/src)
+if(QV_SANITIZE)
+    target_compile_options(qv_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(qv_flags INTERFACE -fsanitize=address,undefined)
+endif()
+# Symbols for the error log's backtraces.
+target_link_options(qv_flags INTERFACE -rdynamic)
+
+# qv_library(NAME <target> DIRS <dirs under src/> [EXCLUDE <dirs under src/>] [LIBS <libs>])
+# Sources are gathered from the folders, so a new file needs no edit here.
+function(qv_library)
+    cmake_parse_arguments(ARG "" "NAME" "DIRS;EXCLUDE;LIBS;EXTRA" ${ARGN})
+    set(sources)
+    foreach(dir IN LISTS ARG_DIRS)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS
+            ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp
+            ${PROJECT_SOURCE_DIR}/src/${dir}/*.h
+            ${PROJECT_SOURCE_DIR}/src/${dir}/*.qrc)
+        list(APPEND sources ${found})
+    endforeach()
+    foreach(dir IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/${dir}/")
+    endforeach()
+    list(APPEND sources ${ARG_EXTRA})
+    set(cpp ${sources})
+    list(FILTER cpp INCLUDE REGEX "\\.cpp$")
+    if(cpp)
+        add_library(${ARG_NAME} STATIC ${sources})
+        target_link_libraries(${ARG_NAME} PUBLIC qv_flags ${ARG_LIBS})
+    else()
+        add_library(${ARG_NAME} INTERFACE)
+        target_link_libraries(${ARG_NAME} INTERFACE qv_flags ${ARG_LIBS})
+    endif()
+endfunction()
+
+# qv_test_area(<name> <dir under tests/> LIBS <libs>)
+# Every *_test.cpp below the folder goes into one executable; each test case runs in a
+# process of its own, so the application's static state never leaks from one case to another.
+function(qv_test_area name dir)
+    cmake_parse_arguments(ARG "" "" "LIBS;ENV" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*_test.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE qv_test_support ${ARG_LIBS})
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "${QV_TEST_ENV};${ARG_ENV}" TIMEOUT 120)
+endfunction()

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class ClockTimer;
+
+// Keyed throttle and debounce on the application clock. UI thread only.
+class DebounceUtils
+{
+public:
+    // True when the last accepted call with this key was at least 1000 ms ago (or never);
+    // only an accepted call records the time.
+    static bool check(const QString &key);
+
+    // Restarts the key's timer; when it fires the key is forgotten and action runs.
+    static void delay(const QString &key, std::function<void()> action, qint64 durationMs);
+
+    // Drops the key's pending action, if any.
+    static void cancel(const QString &key);
+    static bool isPending(const QString &key);
+
+    static constexpr qint64 throttleMs = 1000;
+};
