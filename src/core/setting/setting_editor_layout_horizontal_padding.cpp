@@ -1,0 +1,15 @@
+#include "core/setting/setting_editor_layout_horizontal_padding.h"
+
+#include "core/setting/setting_keys.h"
+#include "core/utils/screen_utils.h"
+
+IntSetting &SettingEditorLayoutHorizontalPadding::setting()
+{
+    static IntSetting setting(SettingKeys::editorLayoutHorizontalPadding);
+    return setting;
+}
+
+double SettingEditorLayoutHorizontalPadding::getRightValue()
+{
+    return getValue() / 100.0 * ScreenUtils::getWidth() * 0.5;
+}

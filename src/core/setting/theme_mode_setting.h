@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/enums/theme_mode.h"
+#include "core/utils/observable.h"
+
+#include <QString>
+
+// The theme mode under "themeMode", kept as the mode's name ("system", "light", "dark").
+class ThemeModeSetting
+{
+public:
+    ThemeModeSetting();
+
+    // The mode whose name is stored; a text that names none counts as `system`.
+    ThemeMode getValue() const;
+    void setValue(ThemeMode mode);
+    // The stored text; screens watch it to re-render in the new mode.
+    const Observable<QString> &observable() const { return _spValue; }
+
+private:
+    Observable<QString> _spValue;
+};
