@@ -9,6 +9,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
+
+// ctest cannot hand a list of variables through gtest_discover_tests reliably, so the test
+// environment is fixed here: sanitizer options are read before main, the rest at start.
+extern "C" const char *__asan_default_options()
+{
+    return "detect_leaks=0";
+}
+extern "C" const char *__ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
 
 int main(int argc, char **argv)
 {
@@ -28,6 +40,12 @@ int main(int argc, char **argv)
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A zone with daylight-saving changes, so calendar-day rules are exercised for real.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", "Europe/Berlin");
+    tzset();
+    qputenv("LANG", "C.UTF-8");
+    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvel"));
