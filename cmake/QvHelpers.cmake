@@ -47,8 +47,9 @@ endfunction()
 # qv_test_area(<name> <dir under tests/> LIBS <libs>)
 # Every *_test.cpp below the folder goes into one executable; each test case runs in a
 # process of its own, so the application's static state never leaks from one case to another.
+# The test environment (time zone, platform, sanitizer options) is fixed by test_main.cpp.
 function(qv_test_area name dir)
-    cmake_parse_arguments(ARG "" "" "LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*_test.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
@@ -60,5 +61,5 @@ function(qv_test_area name dir)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "${QV_TEST_ENV};${ARG_ENV}" TIMEOUT 120)
+        PROPERTIES TIMEOUT 120)
 endfunction()
