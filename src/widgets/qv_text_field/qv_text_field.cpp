@@ -1,0 +1,1041 @@
+#include "widgets/qv_text_field/qv_text_field.h"
+
+#include "fix_qv/fix_drag_text_for_text_field.h"
+#include "fix_qv/fix_ime_position.h"
+#include "fix_qv/fix_selected_empty_line_box.h"
+#include "widgets/qv_popup/qv_list_popup.h"
+#include "widgets/qv_popup/qv_popup_view.h"
+#include "widgets/qv_text_field/qv_focus_node.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleHints>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+// "\r" in the document: an unassigned, default-ignorable code point, which the layout draws
+// with no width and which no text the writer types can contain.
+constexpr char16_t crPlaceholder = 0x2065;
+
+std::pair<int, int> commonEnds(const QString &a, const QString &b)
+{
+    const int n = int(qMin(a.size(), b.size()));
+    int prefix = 0;
+    while (prefix < n && a[prefix] == b[prefix])
+        ++prefix;
+    int suffix = 0;
+    while (suffix < n - prefix && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix])
+        ++suffix;
+    return {prefix, suffix};
+}
+
+// Typed and pasted line breaks of every kind become "\n".
+QString normaliseLineBreaks(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r') {
+            out += u'\n';
+            if (i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+        } else if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            out += u'\n';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+} // namespace
+
+QvInputFormatter QvInputFormatters::digitsOnly()
+{
+    return [](const QvTextEditingValue &, const QvTextEditingValue &next) {
+        QvTextEditingValue out;
+        out.composing = next.composing;
+        auto mapOffset = [&next](int offset) {
+            int kept = 0;
+            for (int i = 0; i < offset && i < next.text.size(); ++i)
+                kept += next.text[i].isDigit() && next.text[i].unicode() < 128 ? 1 : 0;
+            return kept;
+        };
+        for (QChar c : next.text)
+            if (c.unicode() >= u'0' && c.unicode() <= u'9')
+                out.text += c;
+        if (next.selection.isValid())
+            out.selection = {mapOffset(next.selection.base), mapOffset(next.selection.extent)};
+        return out;
+    };
+}
+
+QvTextField::QvTextField(QvTextEditingController *controller, QWidget *parent)
+    : QTextEdit(parent)
+    , m_controller(controller)
+{
+    Q_ASSERT(controller);
+    setAcceptRichText(false);
+    setAcceptDrops(false);
+    setTabChangesFocus(true);
+    setFrameShape(QFrame::NoFrame);
+    setAttribute(Qt::WA_InputMethodEnabled, true);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document()->setUndoRedoEnabled(false);
+    document()->setDocumentMargin(1);
+    // Qt's caret is whole pixels and as high as the line; the field paints its own.
+    setCursorWidth(0);
+    m_blink.setInterval(qMax(100, QGuiApplication::styleHints()->cursorFlashTime() / 2));
+    connect(&m_blink, &QTimer::timeout, this, [this] {
+        m_caretOn = !m_caretOn;
+        updateCaret();
+    });
+
+    connect(document(), &QTextDocument::contentsChange, this, &QvTextField::onContentsChange);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &QvTextField::onCursorChanged);
+    connect(this, &QTextEdit::selectionChanged, this, &QvTextField::onCursorChanged);
+    connect(controller, &QvTextEditingController::valueChanged, this,
+            &QvTextField::onControllerValueChanged);
+    connect(controller, &QvTextEditingController::textReplaced, this,
+            &QvTextField::onControllerTextReplaced);
+    connect(controller, &QvTextEditingController::selectionSet, this,
+            &QvTextField::onControllerSelectionSet);
+    connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, &QvTextField::applyPalette);
+
+    applyLook();
+    setMaxLines(1);
+    loadDocument();
+    m_drag = new FixDragTextForTextField(this);
+    // The change since this moment is what the field reports first.
+    controller->resetOldValue();
+    m_formatBase = currentValue();
+}
+
+QvTextField::~QvTextField()
+{
+    // The drag helper works on this field: it goes while the field is still whole.
+    delete m_drag;
+    m_drag = nullptr;
+    hideToolbar();
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
+}
+
+// --- look -------------------------------------------------------------------------------
+
+void QvTextField::applyLook()
+{
+    m_fontPx = platformSizeFactor * m_style.fontSize.value_or(16.0);
+    QFont f = font();
+    // Fractional pixel sizes: the point size that gives them on this screen.
+    f.setPointSizeF(m_fontPx * 72.0 / qMax(1, logicalDpiY()));
+    if (m_style.weight)
+        f.setWeight(QFont::Weight(*m_style.weight));
+    f.setFamilies({f.family(), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei")});
+    setFont(f);
+    document()->setDefaultFont(f);
+
+    applyPalette();
+
+    if (m_style.height) {
+        const qreal line = m_fontPx * platformSizeFactor * *m_style.height;
+        m_syncing = true;
+        QTextCursor all(document());
+        all.select(QTextCursor::Document);
+        QTextBlockFormat format;
+        format.setLineHeight(line, QTextBlockFormat::FixedHeight);
+        all.mergeBlockFormat(format);
+        m_syncing = false;
+    }
+    updateHeight();
+    viewport()->update();
+}
+
+void QvTextField::applyPalette()
+{
+    const QvBaseTheme colors = QvThemeUtils::getColors(this);
+    QPalette pal = colors.themeData();
+    const QColor text = m_style.color.value_or(pal.color(QPalette::Text));
+    m_caretColor = m_style.color.value_or(colors.theme);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::Text, text);
+        // The selection is painted under the text by the field itself (with empty lines).
+        pal.setColor(group, QPalette::Highlight, Qt::transparent);
+        pal.setColor(group, QPalette::HighlightedText, text);
+    }
+    pal.setColor(QPalette::Base, Qt::transparent);
+    setPalette(pal);
+    viewport()->setAutoFillBackground(false);
+    viewport()->update();
+}
+
+void QvTextField::setTextStyle(const QvTextStyle &style)
+{
+    m_style = style;
+    applyLook();
+}
+
+void QvTextField::setHintText(const QString &hint)
+{
+    m_hint = hint;
+    viewport()->update();
+}
+
+void QvTextField::setHintStyle(const QvTextStyle &style)
+{
+    m_hintStyle = style;
+    m_hasHintStyle = true;
+    viewport()->update();
+}
+
+void QvTextField::setTextAlignment(Qt::Alignment alignment)
+{
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(alignment);
+    document()->setDefaultTextOption(option);
+}
+
+void QvTextField::setMaxLines(int lines)
+{
+    m_maxLines = qMax(0, lines);
+    if (m_maxLines == 1) {
+        setLineWrapMode(QTextEdit::NoWrap);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    } else {
+        setLineWrapMode(QTextEdit::WidgetWidth);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Expanding,
+                      m_maxLines == 0 ? QSizePolicy::Expanding : QSizePolicy::Fixed);
+    }
+    updateHeight();
+}
+
+void QvTextField::setMaxLength(std::optional<int> length)
+{
+    m_maxLength = length && *length > 0 ? length : std::nullopt;
+    m_formatBase = currentValue();
+}
+
+void QvTextField::setInputFormatters(QList<QvInputFormatter> formatters)
+{
+    m_formatters = std::move(formatters);
+    m_formatBase = currentValue();
+}
+
+void QvTextField::setFocusNode(QvFocusNode *node)
+{
+    if (m_focusNode)
+        disconnect(m_focusNode, nullptr, this, nullptr);
+    m_focusNode = node;
+    if (node) {
+        node->attach(this);
+        connect(node, &QvFocusNode::focusChanged, this, [this] { Q_EMIT selectionUpdated(); });
+    }
+}
+
+void QvTextField::setBoxHeight(std::optional<qreal> height)
+{
+    m_boxHeight = height;
+    updateHeight();
+}
+
+void QvTextField::setBoxPadding(std::optional<QMargins> padding)
+{
+    m_boxPadding = padding;
+    setViewportMargins(padding.value_or(QMargins()));
+    updateHeight();
+}
+
+qreal QvTextField::preferredLineHeight() const
+{
+    if (m_style.height)
+        return m_fontPx * platformSizeFactor * *m_style.height;
+    return QFontMetricsF(font()).lineSpacing();
+}
+
+QColor QvTextField::textColor() const
+{
+    return palette().color(QPalette::Active, QPalette::Text);
+}
+
+void QvTextField::updateHeight()
+{
+    const QMargins pad = m_boxPadding.value_or(QMargins());
+    if (m_boxHeight) {
+        setFixedHeight(qCeil(*m_boxHeight));
+        return;
+    }
+    if (m_maxLines == 0) {
+        setMinimumHeight(0);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        return;
+    }
+    const qreal lines = preferredLineHeight() * m_maxLines;
+    setFixedHeight(qCeil(lines + 2 * document()->documentMargin()) + pad.top() + pad.bottom());
+}
+
+// --- controller <-> document --------------------------------------------------------------
+
+QString QvTextField::toDocumentText(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
+        if (c == u'\r')
+            c = QChar(crPlaceholder);
+    return out;
+}
+
+QString QvTextField::fromDocumentText(QString text)
+{
+    for (QChar &c : text) {
+        if (c == QChar::ParagraphSeparator)
+            c = u'\n';
+        else if (c.unicode() == crPlaceholder)
+            c = u'\r';
+    }
+    return text;
+}
+
+QString QvTextField::documentText(int start, int end) const
+{
+    if (end <= start)
+        return {};
+    QTextCursor cursor(document());
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    return fromDocumentText(cursor.selectedText());
+}
+
+void QvTextField::loadDocument()
+{
+    m_syncing = true;
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(toDocumentText(m_controller->text()));
+    const QvTextSelection s = m_controller->selection();
+    QTextCursor caret(document());
+    if (s.isValid()) {
+        caret.setPosition(s.base);
+        caret.setPosition(s.extent, QTextCursor::KeepAnchor);
+    }
+    setTextCursor(caret);
+    m_syncing = false;
+}
+
+void QvTextField::onContentsChange(int position, int removed, int added)
+{
+    if (m_syncing || !m_controller)
+        return;
+    const QString &text = m_controller->text();
+    const int length = int(text.size());
+    const int documentLength = document()->characterCount() - 1;
+    // Qt counts the block's final separator in some changes (preedit updates, edits at the
+    // end); clamp to the text and check that the lengths add up, else read the whole text.
+    const int r = qMin(removed, length - position);
+    const int a = qMin(added, documentLength - position);
+    if (position < 0 || r < 0 || a < 0 || length - r + a != documentLength) {
+        fullResync();
+        return;
+    }
+    const QString inserted = documentText(position, position + a);
+    if (QStringView(inserted) == QStringView(text).mid(position, r))
+        return; // a preedit or a format changed, not the text
+    m_controller->fieldEdit(position, r, inserted);
+    m_userEdited = true;
+    markDirty();
+}
+
+void QvTextField::fullResync()
+{
+    const QString now = fromDocumentText(document()->toRawText());
+    const QString &text = m_controller->text();
+    const auto [prefix, suffix] = commonEnds(text, now);
+    const int removed = int(text.size()) - prefix - suffix;
+    const int added = int(now.size()) - prefix - suffix;
+    if (removed == 0 && added == 0)
+        return;
+    m_controller->fieldEdit(prefix, removed, now.mid(prefix, added));
+    m_userEdited = true;
+    markDirty();
+}
+
+void QvTextField::onCursorChanged()
+{
+    if (m_syncing || !m_controller)
+        return;
+    const QTextCursor cursor = textCursor();
+    const QvTextSelection selection{cursor.anchor(), cursor.position()};
+    if (m_hasPreedit)
+        m_controller->fieldSetComposing(cursor.position(), m_controller->composingText());
+    if (selection == m_controller->selection())
+        return;
+    m_controller->fieldSetSelection(selection);
+    markDirty();
+}
+
+void QvTextField::onControllerTextReplaced(int start, int removed, int added)
+{
+    // A text replaced under a drag would move the wrong characters.
+    if (m_drag)
+        m_drag->abandon();
+    clearPreedit();
+    m_syncing = true;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.setPosition(start);
+    cursor.setPosition(start + removed, QTextCursor::KeepAnchor);
+    cursor.insertText(toDocumentText(m_controller->text().mid(start, added)));
+    cursor.endEditBlock();
+    m_syncing = false;
+    m_formatBase = currentValue();
+}
+
+void QvTextField::onControllerSelectionSet()
+{
+    const QvTextSelection s = m_controller->selection();
+    if (!s.isValid())
+        return;
+    const int length = document()->characterCount() - 1;
+    m_syncing = true;
+    QTextCursor cursor(document());
+    cursor.setPosition(qBound(0, s.base, length));
+    cursor.setPosition(qBound(0, s.extent, length), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    m_syncing = false;
+    m_formatBase.selection = s;
+}
+
+void QvTextField::clearPreedit()
+{
+    if (!m_hasPreedit)
+        return;
+    m_hasPreedit = false;
+    m_syncing = true;
+    QInputMethodEvent end;
+    QTextEdit::inputMethodEvent(&end);
+    m_syncing = false;
+    if (hasFocus())
+        QGuiApplication::inputMethod()->reset();
+}
+
+void QvTextField::endBatch()
+{
+    if (--m_batch == 0 && m_dirty)
+        flush();
+}
+
+void QvTextField::markDirty()
+{
+    m_dirty = true;
+    if (m_batch == 0 && !m_formatting)
+        flush();
+}
+
+void QvTextField::flush()
+{
+    m_dirty = false;
+    if (m_userEdited && !m_controller->isComposing() && hasInputRules())
+        applyInputRules();
+    m_userEdited = false;
+    // The value the next edit starts from, composing or not (a commit that ends a composition
+    // is cut, not refused).
+    if (hasInputRules())
+        m_formatBase = currentValue();
+    m_controller->notify();
+}
+
+QvTextEditingValue QvTextField::currentValue() const
+{
+    if (!m_controller)
+        return {};
+    return {m_controller->text(), m_controller->selection(), m_controller->isComposing()};
+}
+
+void QvTextField::applyInputRules()
+{
+    const QvTextEditingValue old = m_formatBase;
+    QvTextEditingValue next = currentValue();
+    for (const QvInputFormatter &formatter : std::as_const(m_formatters))
+        if (formatter)
+            next = formatter(old, next);
+    if (m_maxLength && graphemeCount(next.text) > *m_maxLength) {
+        // Already full and not composing before: keep what was there; else cut to the limit.
+        if (graphemeCount(old.text) == *m_maxLength && !old.composing) {
+            next = old;
+        } else if (!next.composing) {
+            const QString cut = truncateGraphemes(next.text, *m_maxLength);
+            const int n = int(cut.size());
+            next.selection = next.selection.isValid()
+                                 ? QvTextSelection{qMin(next.selection.start(), n),
+                                                   qMin(next.selection.end(), n)}
+                                 : QvTextSelection{};
+            next.text = cut;
+        }
+    }
+    if (next.text != m_controller->text() || next.selection != m_controller->selection())
+        setDocumentValue(next);
+}
+
+void QvTextField::setDocumentValue(const QvTextEditingValue &value)
+{
+    m_formatting = true;
+    const QString &text = m_controller->text();
+    const auto [prefix, suffix] = commonEnds(text, value.text);
+    QTextCursor cursor(document());
+    cursor.setPosition(prefix);
+    cursor.setPosition(int(text.size()) - suffix, QTextCursor::KeepAnchor);
+    const QString middle = value.text.mid(prefix, value.text.size() - prefix - suffix);
+    if (cursor.hasSelection() || !middle.isEmpty())
+        cursor.insertText(toDocumentText(middle));
+    if (value.selection.isValid()) {
+        const int length = document()->characterCount() - 1;
+        QTextCursor caret(document());
+        caret.setPosition(qBound(0, value.selection.base, length));
+        caret.setPosition(qBound(0, value.selection.extent, length), QTextCursor::KeepAnchor);
+        setTextCursor(caret);
+    }
+    m_formatting = false;
+}
+
+void QvTextField::onControllerValueChanged()
+{
+    if (!m_controller->isComposing()) {
+        if (m_controller->commitChange())
+            Q_EMIT changed(m_controller->text());
+    }
+    Q_EMIT selectionUpdated();
+    updateFindHighlights();
+    // The field paints the selection and the hint itself; the text's own damage Qt repaints.
+    const QvTextSelection s = m_controller->selection();
+    const bool ranged = s.isValid() && !s.isCollapsed();
+    const bool empty = m_controller->text().isEmpty();
+    if (ranged || m_paintedRange || empty != m_paintedEmpty)
+        viewport()->update();
+    m_paintedRange = ranged;
+    m_paintedEmpty = empty;
+    restartBlink();
+}
+
+// --- events ----------------------------------------------------------------------------------
+
+bool QvTextField::event(QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress && m_focusNode
+        && m_focusNode->handleKeyEvent(static_cast<QKeyEvent *>(e)))
+        return true;
+    beginBatch();
+    const bool result = QTextEdit::event(e);
+    endBatch();
+    return result;
+}
+
+bool QvTextField::viewportEvent(QEvent *e)
+{
+    beginBatch();
+    const bool result = QTextEdit::viewportEvent(e);
+    endBatch();
+    return result;
+}
+
+bool QvTextField::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == m_watchedWindow && e->type() == QEvent::Move && hasFocus()) {
+        // The caret moved on screen with the window: the input method must hear of it.
+        QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+        reportImePosition();
+    }
+    return QTextEdit::eventFilter(watched, e);
+}
+
+void QvTextField::showEvent(QShowEvent *e)
+{
+    QTextEdit::showEvent(e);
+    if (window() != m_watchedWindow) {
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = window();
+        m_watchedWindow->installEventFilter(this);
+    }
+    if (m_autofocus) {
+        m_autofocus = false;
+        setFocus(Qt::OtherFocusReason);
+    }
+    updateFindHighlights();
+}
+
+void QvTextField::resizeEvent(QResizeEvent *e)
+{
+    QTextEdit::resizeEvent(e);
+    updateFindHighlights();
+}
+
+void QvTextField::focusInEvent(QFocusEvent *e)
+{
+    QTextEdit::focusInEvent(e);
+    restartBlink();
+    if (!m_controller->selection().isValid()) {
+        // A field entered without a caret starts at the end of its text.
+        QTextCursor cursor(document());
+        cursor.movePosition(QTextCursor::End);
+        setTextCursor(cursor);
+        m_controller->fieldSetSelection(QvTextSelection::collapsed(cursor.position()));
+        markDirty();
+    }
+}
+
+void QvTextField::focusOutEvent(QFocusEvent *e)
+{
+    QTextEdit::focusOutEvent(e);
+    m_blink.stop();
+    viewport()->update();
+}
+
+void QvTextField::keepCaretOutsideLineBreak()
+{
+    // Between the two characters of "\r\n" nothing may be typed: the text would gain a lone "\r".
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection() || cursor.position() == 0)
+        return;
+    const int p = cursor.position();
+    if (document()->characterAt(p - 1).unicode() == crPlaceholder
+        && document()->characterAt(p) == QChar::ParagraphSeparator) {
+        cursor.setPosition(p - 1);
+        setTextCursor(cursor);
+    }
+}
+
+void QvTextField::insertUserText(const QString &text)
+{
+    keepCaretOutsideLineBreak();
+    QTextCursor cursor = textCursor();
+    cursor.insertText(toDocumentText(text));
+    setTextCursor(cursor);
+    ensureCaretVisibleWithPadding();
+}
+
+QString QvTextField::filterInput(const QString &text) const
+{
+    QString out = normaliseLineBreaks(text);
+    if (m_maxLines == 1)
+        out.remove(u'\n');
+    return out;
+}
+
+void QvTextField::keyPressEvent(QKeyEvent *e)
+{
+    if (e->matches(QKeySequence::Undo)) {
+        m_controller->undo();
+        e->accept();
+        return;
+    }
+    if (e->matches(QKeySequence::Redo)) {
+        m_controller->redo();
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        if (m_maxLines == 1) {
+            Q_EMIT submitted(m_controller->text());
+            return;
+        }
+        if (!isReadOnly())
+            insertUserText(QStringLiteral("\n"));
+        return;
+    }
+    if (!isReadOnly() && (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete)
+        && e->modifiers() == Qt::NoModifier && !textCursor().hasSelection()) {
+        // "\r\n" is one line break: it goes as a whole.
+        const int p = textCursor().position();
+        const QTextDocument *doc = document();
+        auto at = [doc](int i) { return doc->characterAt(i).unicode(); };
+        int from = -1, to = -1;
+        if (e->key() == Qt::Key_Backspace && p >= 2 && at(p - 1) == 0x2029
+            && at(p - 2) == crPlaceholder) {
+            from = p - 2;
+            to = p;
+        } else if (e->key() == Qt::Key_Delete && at(p) == crPlaceholder && at(p + 1) == 0x2029) {
+            from = p;
+            to = p + 2;
+        } else if (p >= 1 && at(p - 1) == crPlaceholder && at(p) == 0x2029) {
+            from = p - 1;
+            to = p + 1;
+        }
+        if (from >= 0) {
+            QTextCursor cursor(document());
+            cursor.setPosition(from);
+            cursor.setPosition(to, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            setTextCursor(cursor);
+            e->accept();
+            return;
+        }
+    }
+    const QList<uint> codePoints = QStringView(e->text()).toUcs4();
+    if (!codePoints.isEmpty() && QChar::isPrint(char32_t(codePoints.first())) && !isReadOnly()) {
+        const QString text = filterInput(e->text());
+        e->accept();
+        if (!text.isEmpty())
+            insertUserText(text);
+        return;
+    }
+    QTextEdit::keyPressEvent(e);
+    ensureCaretVisibleWithPadding();
+}
+
+void QvTextField::inputMethodEvent(QInputMethodEvent *e)
+{
+    if (isReadOnly()) {
+        e->ignore();
+        return;
+    }
+    const QString commit = filterInput(e->commitString());
+    if (!m_hasPreedit && (!commit.isEmpty() || !e->preeditString().isEmpty()))
+        keepCaretOutsideLineBreak();
+    m_hasPreedit = !e->preeditString().isEmpty();
+    if (commit != e->commitString()) {
+        QInputMethodEvent filtered(e->preeditString(), e->attributes());
+        filtered.setCommitString(commit, e->replacementStart(), e->replacementLength());
+        QTextEdit::inputMethodEvent(&filtered);
+    } else {
+        QTextEdit::inputMethodEvent(e);
+    }
+    m_controller->fieldSetComposing(textCursor().position(), e->preeditString());
+    markDirty();
+    ensureCaretVisibleWithPadding();
+}
+
+QVariant QvTextField::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    QVariant value = QTextEdit::inputMethodQuery(query);
+    if ((query == Qt::ImCursorRectangle || query == Qt::ImAnchorRectangle)
+        && (value.userType() == QMetaType::QRectF || value.userType() == QMetaType::QRect)) {
+        QRectF rect = value.toRectF();
+        rect.setWidth(qMax(rect.width(), cursorWidthPx));
+        rect.setHeight(qMax(rect.height(), 1.0));
+        value = rect;
+    }
+    return value;
+}
+
+bool QvTextField::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source && source->hasText();
+}
+
+void QvTextField::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || !source->hasText() || isReadOnly())
+        return;
+    const QString text = filterInput(source->text());
+    if (!text.isEmpty() || textCursor().hasSelection())
+        insertUserText(text);
+}
+
+QMimeData *QvTextField::createMimeDataFromSelection() const
+{
+    auto *data = new QMimeData;
+    data->setText(fromDocumentText(textCursor().selectedText()));
+    return data;
+}
+
+void QvTextField::scrollContentsBy(int dx, int dy)
+{
+    QTextEdit::scrollContentsBy(dx, dy);
+    updateFindHighlights();
+    if (hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+}
+
+void QvTextField::ensureCaretVisibleWithPadding()
+{
+    ensureCursorVisible();
+    if (m_maxLines == 1)
+        return;
+    const QRect caret = cursorRect();
+    const int h = viewport()->height();
+    const int top = qMin(m_scrollPadding.top(), qMax(0, (h - caret.height()) / 2));
+    const int bottom = qMin(m_scrollPadding.bottom(), qMax(0, (h - caret.height()) / 2));
+    QScrollBar *bar = verticalScrollBar();
+    if (caret.top() < top)
+        bar->setValue(bar->value() - (top - caret.top()));
+    else if (caret.bottom() > h - bottom)
+        bar->setValue(bar->value() + (caret.bottom() - (h - bottom)));
+}
+
+// --- painting ------------------------------------------------------------------------------
+
+void QvTextField::updateFindHighlights()
+{
+    if (!m_controller)
+        return;
+    const QList<FindBean> &matches = m_controller->matches();
+    if (matches.isEmpty()) {
+        if (m_hadHighlights) {
+            setExtraSelections({});
+            m_hadHighlights = false;
+        }
+        return;
+    }
+    // Only the matches in view: thousands of extra selections would slow every keystroke.
+    const auto [first, last] = visibleRange();
+    const int firstBlockStart = first;
+    auto it = std::lower_bound(matches.begin(), matches.end(), firstBlockStart,
+                               [](const FindBean &m, int pos) { return m.end < pos; });
+    QList<QTextEdit::ExtraSelection> selections;
+    const int current = m_controller->currentFindIndex();
+    for (; it != matches.end() && it->start <= last; ++it) {
+        QTextEdit::ExtraSelection selection;
+        selection.cursor = QTextCursor(document());
+        selection.cursor.setPosition(it->start);
+        selection.cursor.setPosition(it->end, QTextCursor::KeepAnchor);
+        const bool isCurrent = int(it - matches.begin()) == current;
+        selection.format.setBackground(QColor::fromRgba(isCurrent ? 0x99FF9633 : 0x99FFFF02));
+        selection.format.setForeground(Qt::black);
+        selections.append(selection);
+    }
+    setExtraSelections(selections);
+    m_hadHighlights = true;
+}
+
+std::pair<int, int> QvTextField::visibleRange() const
+{
+    // Points beyond the laid-out text hit its end; keep them inside it.
+    QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    const qreal height = qMax<qreal>(0, layout->documentSize().height() - 1);
+    const qreal top = qBound<qreal>(0, verticalScrollBar()->value(), height);
+    const qreal bottom = qBound<qreal>(0, verticalScrollBar()->value() + viewport()->height(), height);
+    const qreal x = horizontalScrollBar()->value();
+    const int firstHit = qMax(0, layout->hitTest(QPointF(x, top), Qt::FuzzyHit));
+    const int lastHit = qMax(firstHit, layout->hitTest(QPointF(x + viewport()->width(), bottom),
+                                                      Qt::FuzzyHit));
+    const QTextBlock firstBlock = document()->findBlock(firstHit);
+    const QTextBlock lastBlock = document()->findBlock(lastHit);
+    return {firstBlock.position(), lastBlock.position() + lastBlock.length() - 1};
+}
+
+QList<QRectF> QvTextField::getBoxesForSelection(int start, int end, bool all)
+{
+    const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    std::optional<QRectF> clip;
+    if (!all)
+        clip = QRectF(scroll, QSizeF(viewport()->size()));
+    QList<QRectF> boxes = FixSelectedEmptyLineBox::documentBoxes(
+        document(), m_controller->text(), start, end, m_fontPx, clip);
+    for (QRectF &box : boxes)
+        box.translate(-scroll);
+    return boxes;
+}
+
+std::optional<QRectF> QvTextField::caretRectAt(int offset)
+{
+    const int length = document()->characterCount() - 1;
+    if (offset < 0 || offset > length)
+        return std::nullopt;
+    const QTextBlock block = document()->findBlock(offset);
+    if (!block.isValid() || !block.layout())
+        return std::nullopt;
+    const QTextLine line = block.layout()->lineForTextPosition(offset - block.position());
+    if (!line.isValid())
+        return std::nullopt;
+    const QPointF origin = document()->documentLayout()->blockBoundingRect(block).topLeft()
+                           - QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const qreal x = line.cursorToX(offset - block.position());
+    return QRectF(origin.x() + x, origin.y() + line.y(), 0, line.height());
+}
+
+int QvTextField::offsetAt(QPointF viewportPosition) const
+{
+    // Above or below the text a point means the first or the last line at its x.
+    const qreal margin = document()->documentMargin();
+    const qreal top = margin - verticalScrollBar()->value();
+    const qreal bottom = document()->size().height() - margin - verticalScrollBar()->value();
+    viewportPosition.setY(qBound(top + 0.5, viewportPosition.y(), qMax(top + 0.5, bottom - 0.5)));
+    return cursorForPosition(viewportPosition.toPoint()).position();
+}
+
+void QvTextField::paintEvent(QPaintEvent *e)
+{
+    {
+        QPainter painter(viewport());
+        const QvTextSelection s = m_controller->selection();
+        if (s.isValid() && !s.isCollapsed()) {
+            for (const QRectF &box : getBoxesForSelection(s.start(), s.end()))
+                painter.fillRect(box, selectionColor());
+        }
+        if (m_controller->text().isEmpty() && !m_hint.isEmpty() && !m_hasPreedit) {
+            QFont hintFont = font();
+            const qreal px = platformSizeFactor
+                             * (m_hasHintStyle ? m_hintStyle.fontSize.value_or(16.0) : 16.0);
+            hintFont.setPointSizeF(px * 72.0 / qMax(1, logicalDpiY()));
+            painter.setFont(hintFont);
+            painter.setPen(m_hintStyle.color.value_or(palette().color(QPalette::PlaceholderText)));
+            const qreal margin = document()->documentMargin();
+            const QRectF area = QRectF(viewport()->rect()).adjusted(margin, margin, -margin, -margin);
+            painter.drawText(area, int(document()->defaultTextOption().alignment() | Qt::AlignTop)
+                                       | Qt::TextSingleLine,
+                             m_hint);
+        }
+    }
+    QTextEdit::paintEvent(e);
+    if (const auto caret = caretPaintRect()) {
+        QPainter painter(viewport());
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(*caret, m_caretColor);
+    }
+    if (hasFocus())
+        reportImePosition();
+}
+
+std::optional<QRectF> QvTextField::caretPaintRect() const
+{
+    const QvTextSelection s = m_controller->selection();
+    if (!hasFocus() || !m_caretOn || isReadOnly() || (s.isValid() && !s.isCollapsed()))
+        return std::nullopt;
+    // cursorRect() follows the caret inside an open composition too.
+    const QRect line = cursorRect();
+    const qreal height = cursorHeight();
+    const qreal top = line.top() + (line.height() - height) / 2;
+    return QRectF(line.left(), top, cursorWidthPx, height);
+}
+
+void QvTextField::updateCaret()
+{
+    viewport()->update(m_lastCaretRect);
+    if (const auto caret = caretPaintRect()) {
+        m_lastCaretRect = caret->toAlignedRect().adjusted(-1, -1, 1, 1);
+        viewport()->update(m_lastCaretRect);
+    }
+}
+
+void QvTextField::restartBlink()
+{
+    m_caretOn = true;
+    if (hasFocus() && m_blink.interval() > 0)
+        m_blink.start();
+    else
+        m_blink.stop();
+    updateCaret();
+}
+
+void QvTextField::reportImePosition()
+{
+    // The caret at the start of a selected range, else where Qt's caret is (inside an open
+    // composition too), in the field's coordinates.
+    QRectF caret = QTextEdit::inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    const QvTextSelection s = m_controller->selection();
+    if (s.isValid() && !s.isCollapsed() && !m_hasPreedit) {
+        if (const auto start = caretRectAt(s.start()))
+            caret = start->translated(viewport()->pos());
+    }
+    FixImePosition::reportCaret(this, caret, cursorHeight());
+}
+
+// --- context menu --------------------------------------------------------------------------
+
+void QvTextField::contextMenuEvent(QContextMenuEvent *e)
+{
+    e->accept();
+    showContextMenu(viewport()->mapFrom(this, e->pos()));
+}
+
+void QvTextField::showContextMenu(QPoint viewportPosition)
+{
+    hideToolbar();
+    QWidget *host = window();
+    if (!host)
+        return;
+    QPointer<QvTextField> self(this);
+    auto *list = new QvListPopup(contextMenuItems());
+    const QPointF at = host->mapFromGlobal(viewport()->mapToGlobal(viewportPosition));
+    m_menu = new QvPopupView(at, [self] { if (self) self->hideToolbar(); }, list, host);
+    m_menu->show();
+    m_menu->raise();
+}
+
+QList<QvPopupItem> QvTextField::contextMenuItems()
+{
+    const bool editable = !isReadOnly();
+    const bool hasSelection = textCursor().hasSelection();
+    const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
+    const bool canPaste = editable && clip && clip->hasText();
+    QPointer<QvTextField> self(this);
+    auto action = [self](std::function<void(QvTextField *)> run) {
+        return [self, run] {
+            if (self) {
+                run(self);
+                self->hideToolbar();
+            }
+        };
+    };
+    return {
+        {QStringLiteral("全选  A"), {}, action([](QvTextField *f) { f->selectAll(); }), false,
+         !m_controller->text().isEmpty(), false},
+        {QStringLiteral("剪切  X"), {}, action([](QvTextField *f) { f->cut(); }), false,
+         editable && hasSelection, false},
+        {QStringLiteral("复制  C"), {}, action([](QvTextField *f) { f->copy(); }), false,
+         hasSelection, false},
+        {QStringLiteral("粘贴  V"), {}, action([](QvTextField *f) { f->paste(); }), false, canPaste,
+         false},
+    };
+}
+
+QvPopupView *QvTextField::contextMenu() const
+{
+    return m_menu;
+}
+
+void QvTextField::hideToolbar()
+{
+    if (m_menu) {
+        QvPopupView *menu = m_menu;
+        m_menu = nullptr;
+        menu->hide();
+        menu->deleteLater();
+    }
+}
+
+// --- graphemes -----------------------------------------------------------------------------
+
+int QvTextField::graphemeCount(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+QString QvTextField::truncateGraphemes(const QString &text, int count)
+{
+    if (count <= 0)
+        return {};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int seen = 0;
+    qsizetype at = 0;
+    while (seen < count) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0)
+            return text;
+        at = next;
+        ++seen;
+    }
+    return text.left(at);
+}

@@ -1,0 +1,217 @@
+#pragma once
+
+#include "widgets/qv_popup/qv_popup_view.h"
+#include "widgets/qv_text_field/qv_focus_node.h"
+#include "widgets/qv_text_field/qv_text_editing_controller.h"
+
+#include <QColor>
+#include <QMargins>
+#include <QPointer>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+class FixDragTextForTextField;
+
+// Font size, line-height factor, colour and weight of a field's text; unset parts take the
+// field's defaults (16 before scaling, the font's own line spacing, the palette's text colour).
+struct QvTextStyle
+{
+    std::optional<qreal> fontSize;
+    std::optional<qreal> height;
+    std::optional<QColor> color;
+    std::optional<int> weight;
+};
+
+// What an input rule sees and answers: the text, the selection and whether a composition is
+// open.
+struct QvTextEditingValue
+{
+    QString text;
+    QvTextSelection selection;
+    bool composing = false;
+    bool operator==(const QvTextEditingValue &) const = default;
+};
+
+// An input rule: from the value before a user edit and the value after it, the value to keep.
+using QvInputFormatter =
+    std::function<QvTextEditingValue(const QvTextEditingValue &oldValue,
+                                     const QvTextEditingValue &newValue)>;
+
+namespace QvInputFormatters {
+// Keeps only the digits 0-9.
+QvInputFormatter digitsOnly();
+} // namespace QvInputFormatters
+
+// The application's text field, single-line (maximum lines 1) or multi-line, on Qt's text edit
+// in plain-text mode. The controller holds the text; the field mirrors it in its document and
+// hands every user edit back to it as the smallest replaced range.
+//
+// changed() fires once per committed change of the text: never while an input-method
+// composition is open (the preedit is not text), once when it is committed. selectionUpdated()
+// fires after every notification of the controller and on focus changes of the focus node.
+//
+// Input rules act where text enters (keys, input-method commits, paste): typed and pasted line
+// breaks become "\n" (Shift+Return too), a single-line field takes none and submits on Return,
+// the input formatters run in order and the maximum length, counted in characters as the writer
+// sees them (an emoji is one), cuts the text once a composition has ended.
+class QvTextField : public QTextEdit
+{
+    Q_OBJECT
+public:
+    explicit QvTextField(QvTextEditingController *controller, QWidget *parent = nullptr);
+    ~QvTextField() override;
+
+    QvTextEditingController *controller() const { return m_controller; }
+
+    // 1: one line, no wrapping, Return submits. N > 1: N lines high, then scrolls.
+    // 0: no limit (the field takes the height it is given and scrolls).
+    void setMaxLines(int lines);
+    int maxLines() const { return m_maxLines; }
+    void setMaxLength(std::optional<int> length);
+    std::optional<int> maxLength() const { return m_maxLength; }
+    void setInputFormatters(QList<QvInputFormatter> formatters);
+    void setTextStyle(const QvTextStyle &style);
+    const QvTextStyle &textStyle() const { return m_style; }
+    void setHintText(const QString &hint);
+    void setHintStyle(const QvTextStyle &style);
+    void setTextAlignment(Qt::Alignment alignment);
+    void setAutofocus(bool autofocus) { m_autofocus = autofocus; }
+    void setFocusNode(QvFocusNode *node);
+    QvFocusNode *focusNode() const { return m_focusNode; }
+    // Room kept between the caret and the edges when the field scrolls to it.
+    void setScrollPadding(QMargins padding) { m_scrollPadding = padding; }
+    void setBoxHeight(std::optional<qreal> height);
+    void setBoxPadding(std::optional<QMargins> padding);
+    void setNoTextScaling(bool on) { m_noTextScaling = on; }
+    bool noTextScaling() const { return m_noTextScaling; }
+
+    // The scaled font size in logical pixels (0.95 times the style's, 15.2 without one).
+    qreal fontPixelSize() const { return m_fontPx; }
+    // The caret height the field reports to the input method: 1.2 times the font size.
+    qreal cursorHeight() const { return 1.2 * m_fontPx; }
+    qreal preferredLineHeight() const;
+    QColor textColor() const;
+    static QColor selectionColor() { return QColor(0x21, 0x96, 0xF3, 89); }
+    static constexpr qreal cursorWidthPx = 1.2;
+    static constexpr qreal platformSizeFactor = 0.95;
+
+    // Hooks of the text layout, in viewport coordinates.
+    // The selection boxes of [start, end), with the boxes of selected empty lines; only the
+    // lines in view are measured unless all is set.
+    QList<QRectF> getBoxesForSelection(int start, int end, bool all = false);
+    std::optional<QRectF> caretRectAt(int offset);
+    int offsetAt(QPointF viewportPosition) const;
+    // Hides the context menu (the desktop's text toolbar).
+    void hideToolbar();
+    QvPopupView *contextMenu() const;
+    // The rows of the desktop context menu for the field's current state.
+    QList<QvPopupItem> contextMenuItems();
+    FixDragTextForTextField *dragText() const { return m_drag; }
+
+    // The caret rectangle is never empty: QInputMethod maps only valid rectangles into window
+    // coordinates, so an empty one would put the candidate window at the wrong place.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+    // Characters as the writer sees them (grapheme clusters).
+    static int graphemeCount(const QString &text);
+    static QString truncateGraphemes(const QString &text, int count);
+
+    // Document text <-> controller text: the document holds "\r" as an invisible placeholder
+    // so that every offset means the same character in both.
+    static QString toDocumentText(const QString &text);
+    static QString fromDocumentText(QString text);
+
+Q_SIGNALS:
+    void changed(const QString &text);
+    void selectionUpdated();
+    void submitted(const QString &text);
+
+protected:
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    QMimeData *createMimeDataFromSelection() const override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void loadDocument();
+    void applyLook();
+    void applyPalette();
+    std::optional<QRectF> caretPaintRect() const;
+    void updateCaret();
+    void restartBlink();
+    void updateHeight();
+    void onContentsChange(int position, int removed, int added);
+    void onCursorChanged();
+    void onControllerValueChanged();
+    void onControllerTextReplaced(int start, int removed, int added);
+    void onControllerSelectionSet();
+    void fullResync();
+    QString documentText(int start, int end) const;
+    void beginBatch() { ++m_batch; }
+    void endBatch();
+    void markDirty();
+    void flush();
+    void applyInputRules();
+    void setDocumentValue(const QvTextEditingValue &value);
+    QvTextEditingValue currentValue() const;
+    bool hasInputRules() const { return m_maxLength || !m_formatters.isEmpty(); }
+    QString filterInput(const QString &text) const;
+    void insertUserText(const QString &text);
+    void keepCaretOutsideLineBreak();
+    void updateFindHighlights();
+    // The first and last offsets of the blocks in view.
+    std::pair<int, int> visibleRange() const;
+    void ensureCaretVisibleWithPadding();
+    void reportImePosition();
+    void showContextMenu(QPoint viewportPosition);
+    void clearPreedit();
+
+    QPointer<QvTextEditingController> m_controller;
+    QPointer<QvFocusNode> m_focusNode;
+    FixDragTextForTextField *m_drag = nullptr;
+    QPointer<QvPopupView> m_menu;
+    QPointer<QWidget> m_watchedWindow;
+
+    int m_maxLines = 1;
+    std::optional<int> m_maxLength;
+    QList<QvInputFormatter> m_formatters;
+    QvTextStyle m_style;
+    QvTextStyle m_hintStyle;
+    bool m_hasHintStyle = false;
+    QString m_hint;
+    bool m_autofocus = false;
+    QMargins m_scrollPadding{20, 20, 20, 20};
+    std::optional<qreal> m_boxHeight;
+    std::optional<QMargins> m_boxPadding;
+    bool m_noTextScaling = false;
+    qreal m_fontPx = 15.2;
+
+    bool m_syncing = false;
+    bool m_formatting = false;
+    bool m_hasPreedit = false;
+    int m_batch = 0;
+    bool m_dirty = false;
+    bool m_userEdited = false;
+    QvTextEditingValue m_formatBase;
+    bool m_hadHighlights = false;
+    bool m_paintedRange = false;
+    QTimer m_blink;
+    bool m_caretOn = true;
+    QRect m_lastCaretRect;
+    QColor m_caretColor;
+    bool m_paintedEmpty = false;
+};
