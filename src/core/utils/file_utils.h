@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+#include <stdexcept>
+
+// A failure of a file operation whose errors reach the caller (unzip, createFile).
+class FileError : public std::runtime_error
+{
+public:
+    explicit FileError(const QString &message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message)
+    {}
+    const QString &message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+class FileUtils
+{
+public:
+    enum class WriteMode { replace, append };
+
+    // Makes user text (a book or chapter title) safe as a file name: the characters that file
+    // systems refuse become their full-width forms, line breaks become blanks, and an empty
+    // result becomes "未知".
+    static QString toValidFileName(const QString &name);
+
+    // Writes text as UTF-8 to toValidFileName(name) + ".txt" in folder, creating missing
+    // folders. Replace mode writes atomically (the old file stays whole until the new one is
+    // complete); append mode adds to the end. Never fails to the caller: answers the file's
+    // path, or "" when anything failed.
+    static QCoro::Task<QString> saveTxtFile(const QString &folder, const QString &name,
+                                            const QString &text,
+                                            WriteMode mode = WriteMode::replace);
+    // The same work done synchronously, for callers that are already off the UI thread.
+    static QString saveTxtFileSync(const QString &folder, const QString &name, const QString &text,
+                                   WriteMode mode = WriteMode::replace);
+
+    // Copies source to target, creating the target's folder; an existing target is replaced
+    // atomically. Answers the target path, or "" when the copy failed.
+    static QCoro::Task<QString> copy(const QString &source, const QString &target);
+
+    // Deletes the file when it exists, then creates it empty with its missing folders.
+    // Throws FileError when that fails.
+    static QCoro::Task<> createFile(const QString &path);
+
+    // Extracts a ZIP archive into targetDir. Entries that would land outside targetDir (absolute
+    // names, names that climb out with "..") and symbolic-link entries are skipped. Throws
+    // FileError when the archive cannot be read or a file cannot be written
+    // ("Cannot create file " and the path).
+    static QCoro::Task<> unzip(const QString &archivePath, const QString &targetDir);
+    static void unzipSync(const QString &archivePath, const QString &targetDir);
+};
