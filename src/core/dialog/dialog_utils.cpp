@@ -1,0 +1,89 @@
+#include "core/dialog/dialog_utils.h"
+
+#include "core/dialog/navigator_utils.h"
+#include "widgets/navigator/app_navigation.h"
+#include "widgets/navigator/navigator.h"
+#include "widgets/qv_dialog/qv_bottom_sheet_frame.h"
+#include "widgets/qv_dialog/qv_dialog_transition.h"
+
+#include <QPointer>
+
+namespace {
+bool &transitionsFlag()
+{
+    static bool enabled = true;
+    return enabled;
+}
+} // namespace
+
+void DialogUtils::setTransitionsEnabled(bool enabled)
+{
+    transitionsFlag() = enabled;
+}
+
+bool DialogUtils::transitionsEnabled()
+{
+    return transitionsFlag();
+}
+
+Route *DialogUtils::pushCenterDialog(QWidget *dialog, bool isDismissible, const QString &name,
+                                     QColor barrierColor)
+{
+    Navigator *navigator = AppNavigation::navigator();
+    if (!navigator) {
+        delete dialog;
+        return nullptr;
+    }
+    RouteOptions options;
+    options.name = name.isEmpty() ? NavigatorUtils::routeNameOf(dialog) : name;
+    options.kind = RouteKind::Modal;
+    options.barrierColor = barrierColor;
+    options.dismissible = isDismissible;
+    options.placement = ModalPlacement::Center;
+    Route *route = navigator->push(dialog, options);
+    if (transitionsEnabled())
+        QvDialogTransition::fade(route, centerFadeMs);
+    return route;
+}
+
+QCoro::Task<RouteResult> DialogUtils::showCenterDialog(QWidget *dialog, bool isDismissible,
+                                                       const QString &name, QColor barrierColor)
+{
+    QPointer<Route> route = pushCenterDialog(dialog, isDismissible, name, barrierColor);
+    if (!route)
+        co_return std::nullopt;
+    co_return co_await route->result();
+}
+
+Route *DialogUtils::pushBottomDialog(QWidget *sheet, QColor barrierColor, int enterMs, int exitMs,
+                                     const QString &name, bool forceDarkTheme,
+                                     bool isScrollControlled)
+{
+    Navigator *navigator = AppNavigation::navigator();
+    if (!navigator) {
+        delete sheet;
+        return nullptr;
+    }
+    RouteOptions options;
+    options.name = name.isEmpty() ? NavigatorUtils::routeNameOf(sheet) : name;
+    options.kind = RouteKind::Modal;
+    options.barrierColor = barrierColor;
+    options.dismissible = true;
+    options.placement = ModalPlacement::Bottom;
+    options.enterDurationMs = enterMs;
+    options.exitDurationMs = exitMs;
+    auto *frame = new QvBottomSheetFrame(sheet, forceDarkTheme, isScrollControlled);
+    return navigator->push(frame, options);
+}
+
+QCoro::Task<RouteResult> DialogUtils::showBottomDialog(QWidget *sheet, QColor barrierColor,
+                                                       int enterMs, int exitMs, qreal,
+                                                       const QString &name, bool forceDarkTheme,
+                                                       bool isScrollControlled)
+{
+    QPointer<Route> route = pushBottomDialog(sheet, barrierColor, enterMs, exitMs, name,
+                                             forceDarkTheme, isScrollControlled);
+    if (!route)
+        co_return std::nullopt;
+    co_return co_await route->result();
+}

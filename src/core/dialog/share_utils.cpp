@@ -1,0 +1,106 @@
+#include "core/dialog/share_utils.h"
+
+#include "core/utils/async_utils.h"
+#include "core/utils/file_utils.h"
+#include "core/utils/path_utils.h"
+#include "core/utils/toast_utils.h"
+#include "platform/file_dialogs.h"
+#include "platform/gallery_saver.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace
+
+QCoro::Task<QString> ShareUtils::shareFile(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString target = co_await FileDialogs::getSaveFileName(
+        QStringLiteral("分享 - ") + name, name, QString());
+    if (target.isEmpty())
+        co_return QString();
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Cannot read file ") + path);
+    if (QFileInfo(target).absoluteFilePath() == QFileInfo(path).absoluteFilePath())
+        co_return target;
+    if (!writeBytes(target, source.readAll()))
+        throw FileError(QStringLiteral("Cannot create file ") + target);
+    ToastUtils::show(QStringLiteral("保存成功"));
+    co_return target;
+}
+
+QCoro::Task<QString> ShareUtils::shareTxtFile(const QString &name, const QString &text)
+{
+    const QString path = co_await FileUtils::saveTxtFile(PathUtils::temporaryPath(), name, text);
+    if (path.isEmpty())
+        throw FileError(QStringLiteral("Cannot create file ") + name);
+    co_return co_await shareFile(path);
+}
+
+QCoro::Task<> ShareUtils::shareScreenshot(Capture capture)
+{
+    try {
+        const QImage image = capture ? co_await capture() : QImage();
+        if (image.isNull()) {
+            ToastUtils::show(QStringLiteral("分享失败"));
+            co_return;
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPG", 90);
+        const QString target = co_await FileDialogs::getSaveFileName(
+            QStringLiteral("分享"), QStringLiteral("分享.jpg"), QStringLiteral("*.jpg"));
+        if (target.isEmpty())
+            co_return;
+        if (!writeBytes(target, bytes))
+            throw FileError(QStringLiteral("Cannot create file ") + target);
+        ToastUtils::show(QStringLiteral("保存成功"));
+    } catch (...) {
+        ToastUtils::show(QStringLiteral("分享失败:") + describeException(std::current_exception()));
+    }
+}
+
+QCoro::Task<> ShareUtils::saveScreenshot(Capture capture)
+{
+    try {
+        const QImage image = capture ? co_await capture() : QImage();
+        if (image.isNull()) {
+            ToastUtils::show(QStringLiteral("保存失败：null"));
+            co_return;
+        }
+        const QString written = GallerySaver::saveImage(image, 90);
+        ToastUtils::show(written.isEmpty() ? QStringLiteral("保存失败")
+                                           : QStringLiteral("已保存至图库"));
+    } catch (...) {
+        ToastUtils::show(QStringLiteral("保存失败:") + describeException(std::current_exception())
+                         + QLatin1Char('\n'));
+    }
+}
+
+QCoro::Task<std::optional<QString>> FileDialogUtils::saveTxtFileToPickDir(const QString &name,
+                                                                          const QString &text)
+{
+    const QString valid = FileUtils::toValidFileName(name);
+    const QString target = co_await FileDialogs::getSaveFileName(
+        QString(), valid + QStringLiteral(".txt"), QStringLiteral("*.txt"));
+    if (target.isEmpty())
+        co_return std::nullopt;
+    if (!writeBytes(target, text.toUtf8())) {
+        ToastUtils::show(QStringLiteral("保存失败"));
+        co_return std::nullopt;
+    }
+    ToastUtils::show(QStringLiteral("保存成功"));
+    co_return target;
+}

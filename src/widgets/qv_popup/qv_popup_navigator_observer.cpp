@@ -1,0 +1,13 @@
+#include "widgets/qv_popup/qv_popup_navigator_observer.h"
+
+#include "core/dialog/popup_utils.h"
+
+void QvPopupNavigatorObserver::didPop(Route *, Route *)
+{
+    PopupUtils::dismiss();
+}
+
+void QvPopupNavigatorObserver::didRemove(Route *, Route *)
+{
+    PopupUtils::dismiss();
+}

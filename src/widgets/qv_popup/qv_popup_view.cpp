@@ -1,0 +1,147 @@
+#include "widgets/qv_popup/qv_popup_view.h"
+
+#include "core/dialog/popup_utils.h"
+#include "widgets/qv_paint.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+int g_shownCount = 0;
+}
+
+QvPopupView::QvPopupView(QPointF position, std::function<void()> onClose, QWidget *child,
+                         QWidget *parent)
+    : QWidget(parent)
+    , m_position(position)
+    , m_onClose(std::move(onClose))
+    , m_child(child)
+{
+    ++g_shownCount;
+    setAttribute(Qt::WA_TranslucentBackground);
+    if (child) {
+        child->setParent(this);
+        child->show();
+    }
+    m_window = parent ? parent->window() : nullptr;
+    qApp->installEventFilter(this);
+    place();
+}
+
+QvPopupView::~QvPopupView()
+{
+    --g_shownCount;
+}
+
+int QvPopupView::shownCount()
+{
+    return g_shownCount;
+}
+
+QPoint QvPopupView::placement(QPointF point, QSize frame, QSize area, int bottomInset)
+{
+    const qreal rightLimit = area.width() - 6;
+    const qreal bottomLimit = area.height() - bottomInset - 6;
+    const qreal left = point.x() + frame.width() > rightLimit ? rightLimit - frame.width()
+                                                              : point.x() + 1;
+    const qreal top = point.y() + frame.height() > bottomLimit ? bottomLimit - frame.height()
+                                                               : point.y() + 1;
+    return QPoint(qRound(left), qRound(top));
+}
+
+void QvPopupView::place()
+{
+    QSize content(0, 0);
+    if (m_child) {
+        content = m_child->sizeHint();
+        if (!content.isValid())
+            content = m_child->size();
+        content = content.expandedTo(m_child->minimumSizeHint())
+                      .expandedTo(m_child->minimumSize())
+                      .boundedTo(m_child->maximumSize());
+        if (m_child->hasHeightForWidth())
+            content.setHeight(m_child->heightForWidth(content.width()));
+    }
+    const QSize frame(content.width(), content.height() + 2 * verticalPadding);
+    const QSize area = parentWidget() ? parentWidget()->size() : frame;
+    const QPoint topLeft = placement(m_position, frame, area);
+    setGeometry(QRect(topLeft, frame).adjusted(-shadowMargin, -shadowMargin, shadowMargin,
+                                               shadowMargin));
+}
+
+QRect QvPopupView::frameGeometry() const
+{
+    return geometry().adjusted(shadowMargin, shadowMargin, -shadowMargin, -shadowMargin);
+}
+
+void QvPopupView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_child)
+        m_child->setGeometry(rect().adjusted(shadowMargin, shadowMargin + verticalPadding,
+                                             -shadowMargin, -shadowMargin - verticalPadding));
+}
+
+void QvPopupView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QvBaseTheme colors = QvThemeUtils::getColors(this);
+    const QRectF frame = QRectF(rect()).adjusted(shadowMargin, shadowMargin, -shadowMargin,
+                                                 -shadowMargin);
+    const QColor shadowColour = colors.isDark ? QColor(0, 0, 0, 90) : QColor(0, 0, 0, 46);
+    QvPaint::box(painter, frame, colors.cardFF, radius, QvBorder{colors.borderE0, 0.5},
+                 {QvShadow{shadowColour, QPointF(0, 2), 5}});
+}
+
+void QvPopupView::closePopup()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    qApp->removeEventFilter(this);
+    hide();
+    std::function<void()> onClose = m_onClose;
+    PopupUtils::dismiss();
+    if (onClose)
+        onClose();
+}
+
+bool QvPopupView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_closing)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // Only the press as it reaches a widget (not the copy sent to the window first).
+        if (!watched->isWidgetType())
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QRect frame(mapToGlobal(QPoint(shadowMargin, shadowMargin)),
+                          frameGeometry().size());
+        if (!frame.contains(mouse->globalPosition().toPoint()))
+            closePopup();
+        return false;
+    }
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Escape)
+            return false;
+        key->accept();
+        if (event->type() == QEvent::KeyPress)
+            closePopup();
+        return true;
+    }
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (watched == m_window)
+            closePopup();
+        return false;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,382 @@
+#include "widgets/qv_text.h"
+
+#include "widgets/qv_paint.h"
+#include "widgets/qv_theme/qv_theme_settings.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+QvText::QvText(const QString &text, QWidget *parent)
+    : QWidget(parent)
+    , m_text(text)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    QvThemeSettings::watchTextScale(this, [this] {
+        if (!m_noTextScaling) {
+            updateGeometry();
+            update();
+        }
+    });
+}
+
+void QvText::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    updateGeometry();
+    update();
+}
+
+#define QV_TEXT_SETTER(name, member, type)                                                        \
+    void QvText::name(type value)                                                                 \
+    {                                                                                             \
+        member = value;                                                                           \
+        updateGeometry();                                                                         \
+        update();                                                                                 \
+    }
+
+QV_TEXT_SETTER(setNoTextScaling, m_noTextScaling, bool)
+QV_TEXT_SETTER(setFontSize, m_fontSize, qreal)
+QV_TEXT_SETTER(setFontWeight, m_weight, QFont::Weight)
+QV_TEXT_SETTER(setElide, m_elide, bool)
+QV_TEXT_SETTER(setMaxLines, m_maxLines, int)
+QV_TEXT_SETTER(setTextAlign, m_textAlign, Qt::Alignment)
+QV_TEXT_SETTER(setLineHeight, m_lineHeight, qreal)
+QV_TEXT_SETTER(setFontFamily, m_family, const QString &)
+QV_TEXT_SETTER(setUnderline, m_underline, bool)
+QV_TEXT_SETTER(setLineThrough, m_lineThrough, bool)
+QV_TEXT_SETTER(setItalic, m_italic, bool)
+QV_TEXT_SETTER(setLetterSpacing, m_letterSpacing, qreal)
+QV_TEXT_SETTER(setBoxWidth, m_boxWidth, qreal)
+QV_TEXT_SETTER(setBoxHeight, m_boxHeight, qreal)
+QV_TEXT_SETTER(setBoxPadding, m_padding, const QMarginsF &)
+QV_TEXT_SETTER(setBoxMargin, m_margin, const QMarginsF &)
+QV_TEXT_SETTER(setBoxAlignment, m_boxAlignment, Qt::Alignment)
+QV_TEXT_SETTER(setBoxRadius, m_radius, qreal)
+QV_TEXT_SETTER(setBoxBorder, m_border, const QvBorder &)
+QV_TEXT_SETTER(setShadows, m_shadows, const QList<QvShadow> &)
+#undef QV_TEXT_SETTER
+
+void QvText::setColor(const QColor &colour)
+{
+    m_colour = colour;
+    m_colourRole = nullptr;
+    update();
+}
+
+void QvText::setColorRole(QColor QvBaseTheme::*role)
+{
+    m_colourRole = role;
+    m_colour.reset();
+    update();
+}
+
+void QvText::setPressedColor(const QColor &colour)
+{
+    m_pressedColour = colour;
+    updateInteraction();
+}
+
+void QvText::setBoxBackground(const QColor &colour)
+{
+    m_boxBackground = colour;
+    update();
+}
+
+void QvText::setPressedBoxBackground(const QColor &colour)
+{
+    m_pressedBoxBackground = colour;
+    updateInteraction();
+}
+
+void QvText::setOnTap(std::function<void()> onTap)
+{
+    m_onTap = std::move(onTap);
+    updateInteraction();
+}
+
+void QvText::setOnTapUp(std::function<void(const TapDetails &)> onTapUp)
+{
+    m_onTapUp = std::move(onTapUp);
+    updateInteraction();
+}
+
+void QvText::setPosition(const std::optional<Position> &position)
+{
+    QvLayoutProps::setPosition(this, position);
+}
+
+void QvText::setFlex(int flex)
+{
+    QvLayoutProps::setFlex(this, flex);
+}
+
+bool QvText::hasBox() const
+{
+    return m_boxWidth || m_boxHeight || !m_padding.isNull() || !m_margin.isNull()
+           || m_boxAlignment || m_boxBackground || m_pressedBoxBackground || m_radius > 0
+           || m_border;
+}
+
+bool QvText::tracksPress() const
+{
+    return m_pressedColour || m_pressedBoxBackground;
+}
+
+bool QvText::isTappable() const
+{
+    return tracksPress() || m_onTap || m_onTapUp;
+}
+
+void QvText::updateInteraction()
+{
+    if (isTappable())
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+    update();
+}
+
+void QvText::setPressed(bool pressed)
+{
+    if (m_pressed == pressed)
+        return;
+    m_pressed = pressed;
+    update();
+    Q_EMIT pressedChanged(pressed);
+}
+
+QColor QvText::currentTextColor() const
+{
+    if (m_pressed && m_pressedColour)
+        return *m_pressedColour;
+    if (m_colour)
+        return *m_colour;
+    return QvThemeUtils::getColors(this).*(m_colourRole ? m_colourRole : &QvBaseTheme::text00);
+}
+
+QColor QvText::currentBoxBackground() const
+{
+    if (m_pressed && m_pressedBoxBackground)
+        return *m_pressedBoxBackground;
+    return m_boxBackground.value_or(Qt::transparent);
+}
+
+qreal QvText::effectiveFontSize() const
+{
+    return m_noTextScaling ? m_fontSize : m_fontSize * QvThemeSettings::textScale();
+}
+
+QFont QvText::font() const
+{
+    QFont font = QWidget::font();
+    if (!m_family.isEmpty())
+        font.setFamilies({m_family});
+    QvPaint::setPixelSizeF(font, effectiveFontSize());
+    font.setWeight(m_weight);
+    font.setItalic(m_italic);
+    font.setUnderline(m_underline);
+    font.setStrikeOut(m_lineThrough);
+    if (m_letterSpacing != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, m_letterSpacing);
+    return font;
+}
+
+qreal QvText::lineHeightPx() const
+{
+    if (m_lineHeight)
+        return effectiveFontSize() * *m_lineHeight;
+    return QFontMetricsF(font()).height();
+}
+
+QMarginsF QvText::outerInsets() const
+{
+    return m_margin + m_padding;
+}
+
+qreal QvText::naturalTextWidth() const
+{
+    const QFontMetricsF metrics(font());
+    qreal widest = 0;
+    for (const QString &line : m_text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return std::ceil(widest);
+}
+
+qreal QvText::layoutText(qreal width, QPainter *painter, const QPointF &origin) const
+{
+    const QFont textFont = font();
+    const QFontMetricsF metrics(textFont);
+    const qreal lineHeight = lineHeightPx();
+    // Extra leading of a fixed line height is shared evenly above and below the glyphs.
+    const qreal glyphOffset = (lineHeight - metrics.height()) / 2;
+    QString text = m_text;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, textFont);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setAlignment(m_textAlign);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int count = 0;
+    qreal y = 0;
+    bool truncated = false;
+    struct Placed
+    {
+        QTextLine line;
+        qreal y;
+    };
+    QList<Placed> lines;
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        if (m_maxLines > 0 && count == m_maxLines) {
+            truncated = true;
+            break;
+        }
+        line.setLineWidth(qMax<qreal>(1, width));
+        line.setPosition(QPointF(0, y + glyphOffset));
+        lines.append({line, y});
+        y += lineHeight;
+        ++count;
+    }
+    layout.endLayout();
+    if (painter) {
+        painter->save();
+        painter->setPen(currentTextColor());
+        painter->setFont(textFont);
+        for (int i = 0; i < lines.size(); ++i) {
+            const Placed &placed = lines.at(i);
+            const bool last = i == lines.size() - 1;
+            if (last && m_elide && (truncated || placed.line.naturalTextWidth() > width + 0.5)) {
+                const QString rest = text.mid(placed.line.textStart());
+                QString elided = metrics.elidedText(rest, Qt::ElideRight, width);
+                elided.replace(QChar::LineSeparator, QLatin1Char(' '));
+                const qreal w = metrics.horizontalAdvance(elided);
+                qreal x = 0;
+                if (m_textAlign & Qt::AlignHCenter)
+                    x = (width - w) / 2;
+                else if (m_textAlign & Qt::AlignRight)
+                    x = width - w;
+                painter->drawText(origin + QPointF(x, placed.y + glyphOffset + metrics.ascent()),
+                                  elided);
+            } else {
+                placed.line.draw(painter, origin);
+            }
+        }
+        painter->restore();
+    }
+    return y;
+}
+
+QSize QvText::sizeHint() const
+{
+    const QMarginsF insets = outerInsets();
+    const qreal w = m_boxWidth ? *m_boxWidth + m_margin.left() + m_margin.right()
+                               : naturalTextWidth() + insets.left() + insets.right();
+    return QSize(qCeil(w), heightForWidth(qCeil(w)));
+}
+
+QSize QvText::minimumSizeHint() const
+{
+    if (m_boxWidth)
+        return sizeHint();
+    return QSize(0, heightForWidth(qCeil(naturalTextWidth() + outerInsets().left()
+                                         + outerInsets().right())));
+}
+
+int QvText::heightForWidth(int width) const
+{
+    if (m_boxHeight)
+        return qCeil(*m_boxHeight + m_margin.top() + m_margin.bottom());
+    const QMarginsF insets = outerInsets();
+    const qreal inner = width - insets.left() - insets.right();
+    return qCeil(layoutText(inner, nullptr, {}) + insets.top() + insets.bottom());
+}
+
+void QvText::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF box = QRectF(rect()).marginsRemoved(m_margin);
+    if (hasBox())
+        QvPaint::box(painter, box, currentBoxBackground(), m_radius, m_border, m_shadows);
+    const QRectF inner = box.marginsRemoved(m_padding);
+    const qreal textHeight = layoutText(inner.width(), nullptr, {});
+    qreal top = inner.top();
+    const Qt::Alignment align = m_boxAlignment.value_or(Qt::AlignTop | Qt::AlignLeft);
+    if (align & Qt::AlignVCenter)
+        top += (inner.height() - textHeight) / 2;
+    else if (align & Qt::AlignBottom)
+        top += inner.height() - textHeight;
+    qreal textWidth = inner.width();
+    qreal left = inner.left();
+    if (m_boxAlignment && !(align & Qt::AlignJustify)) {
+        // A box alignment places the text at its own width inside the box.
+        textWidth = qMin(inner.width(), naturalTextWidth());
+        if (align & Qt::AlignHCenter)
+            left += (inner.width() - textWidth) / 2;
+        else if (align & Qt::AlignRight)
+            left += inner.width() - textWidth;
+    }
+    painter.setClipRect(box);
+    layoutText(textWidth, &painter, QPointF(left, top));
+}
+
+void QvText::mousePressEvent(QMouseEvent *event)
+{
+    if (!isTappable() || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    m_pressInside = true;
+    if (tracksPress())
+        setPressed(true);
+}
+
+void QvText::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressInside) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void QvText::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_pressInside || event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    m_pressInside = false;
+    setPressed(false);
+    if (!rect().contains(event->position().toPoint()))
+        return;
+    const TapDetails details{event->position(), qvWindowPosition(this, event->position()),
+                             event->globalPosition()};
+    QPointer<QvText> self(this);
+    if (m_onTapUp)
+        m_onTapUp(details);
+    if (self && m_onTap)
+        m_onTap();
+}
+
+void QvText::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        updateGeometry();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,408 @@
+#include "widgets_fixture.h"
+
+#include "core/utils/toast_utils.h"
+#include "support/fake_clock.h"
+#include "widgets/qv_card.h"
+#include "widgets/qv_container.h"
+#include "widgets/qv_divider.h"
+#include "widgets/qv_drag.h"
+#include "widgets/qv_hover.h"
+#include "widgets/qv_image.h"
+#include "widgets/qv_image_picker.h"
+#include "widgets/qv_page.h"
+#include "widgets/qv_page_view.h"
+#include "widgets/qv_switch.h"
+#include "widgets/qv_text.h"
+#include "widgets/qv_toast_overlay.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+// Moves the pointer onto a widget the way a real mouse does (enter, then move).
+void hover(QWidget *widget)
+{
+    QTest::mouseMove(widget->window(), QPoint(1, 1));
+    QTest::mouseMove(widget, widget->rect().center());
+}
+
+void leave(QWidget *widget)
+{
+    QTest::mouseMove(widget->window(), QPoint(widget->window()->width() - 2, widget->window()->height() - 2));
+}
+
+} // namespace
+
+using ControlsTest = WidgetsFixture;
+
+TEST_F(ControlsTest, ContainerHoverColourWinsOverThePressedColour)
+{
+    struct Case
+    {
+        bool hoverColour;
+        bool hovered;
+        bool pressed;
+        QRgb expected;
+    };
+    const QRgb base = 0xFF111111, pressedC = 0xFF222222, hoverC = 0xFF333333;
+    const Case cases[] = {
+        {true, true, true, hoverC},  {true, true, false, hoverC}, {true, false, true, pressedC},
+        {false, true, true, pressedC}, {false, false, false, base}, {true, false, false, base},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hoverColour << c.hovered << c.pressed);
+        auto *box = new QvContainer(nullptr, home);
+        box->setGeometry(10, 10, 100, 40);
+        box->setColor(QColor::fromRgba(base));
+        box->setPressedColor(QColor::fromRgba(pressedC));
+        if (c.hoverColour)
+            box->setHoverColor(QColor::fromRgba(hoverC));
+        box->setOnTap([] {});
+        box->show();
+        if (c.hovered)
+            hover(box);
+        else
+            leave(box);
+        ASSERT_EQ(box->isHovered(), c.hovered && c.hoverColour);
+        if (c.pressed)
+            QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(box->currentColor()->rgba(), c.expected);
+        if (c.pressed)
+            QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(5, 5));
+        delete box;
+    }
+}
+
+TEST_F(ControlsTest, ContainerWithOnlyAHoverColourHasTheClickCursorButNoTaps)
+{
+    auto *box = new QvContainer(nullptr, home);
+    box->setHoverColor(Qt::red);
+    EXPECT_EQ(box->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_FALSE(box->hasGestureDetector());
+    auto *plain = new QvContainer(nullptr, home);
+    EXPECT_NE(plain->cursor().shape(), Qt::PointingHandCursor);
+
+    // Tap-up receives the point, then tap runs; a release outside is no tap.
+    QStringList log;
+    auto *tappable = new QvContainer(nullptr, home);
+    tappable->setGeometry(100, 100, 50, 50);
+    tappable->setOnTapUp([&](const TapDetails &d) {
+        log << QStringLiteral("up %1,%2").arg(d.windowPosition.x()).arg(d.windowPosition.y());
+    });
+    tappable->setOnTap([&] { log << QStringLiteral("tap"); });
+    tappable->show();
+    QTest::mouseClick(tappable, Qt::LeftButton, {}, QPoint(5, 6));
+    EXPECT_EQ(log, QStringList({QStringLiteral("up 105,106"), QStringLiteral("tap")}));
+    QTest::mousePress(tappable, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(tappable, Qt::LeftButton, {}, QPoint(80, 80));
+    EXPECT_EQ(log.size(), 2);
+    EXPECT_FALSE(tappable->isPressed());
+}
+
+TEST_F(ControlsTest, TextChangesColourOnPressOnlyWithPressedColours)
+{
+    auto *plain = new QvText(QStringLiteral("点我"), home);
+    int taps = 0;
+    plain->setColor(Qt::blue);
+    plain->setOnTap([&] { ++taps; });
+    plain->setGeometry(0, 0, 100, 30);
+    plain->show();
+    QTest::mousePress(plain, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(plain->currentTextColor(), QColor(Qt::blue));
+    QTest::mouseRelease(plain, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(plain->cursor().shape(), Qt::PointingHandCursor);
+
+    auto *pressing = new QvText(QStringLiteral("点我"), home);
+    pressing->setColor(Qt::blue);
+    pressing->setPressedColor(Qt::red);
+    pressing->setGeometry(0, 40, 100, 30);
+    pressing->show();
+    QTest::mousePress(pressing, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(pressing->currentTextColor(), QColor(Qt::red));
+    QTest::mouseRelease(pressing, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(pressing->currentTextColor(), QColor(Qt::blue));
+
+    auto *defaults = new QvText(QStringLiteral("x"));
+    EXPECT_DOUBLE_EQ(defaults->fontSize(), 14.725);
+    delete defaults;
+}
+
+TEST_F(ControlsTest, TextHonoursFixedLineHeightAndMaximumLines)
+{
+    QvText text(QStringLiteral("第一行\n第二行\n第三行"));
+    text.setFontSize(10);
+    text.setLineHeight(2.0);
+    EXPECT_EQ(text.heightForWidth(300), 60);
+    text.setMaxLines(2);
+    EXPECT_EQ(text.heightForWidth(300), 40);
+    text.setBoxPadding(QMarginsF(0, 5, 0, 5));
+    text.setBoxMargin(QMarginsF(0, 1, 0, 1));
+    EXPECT_EQ(text.heightForWidth(300), 52);
+}
+
+TEST_F(ControlsTest, ImageShowsThePlaceholderForEmptyAndUnknownSources)
+{
+    QTemporaryDir dir;
+    QImage red(8, 8, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    const QString file = dir.filePath(QStringLiteral("red.png"));
+    ASSERT_TRUE(red.save(file));
+    QFile broken(dir.filePath(QStringLiteral("broken.png")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+
+    struct Case
+    {
+        QString source;
+        QvImage::State state;
+    };
+    const Case cases[] = {
+        {QString(), QvImage::State::Placeholder},
+        {QStringLiteral("assets/images/no_such_picture.png"), QvImage::State::Placeholder},
+        {QStringLiteral("assets/images/img_book_cover_add.png"), QvImage::State::Shown},
+        {file, QvImage::State::Shown},
+        {broken.fileName(), QvImage::State::Placeholder},
+        {dir.filePath(QStringLiteral("missing.png")), QvImage::State::Placeholder},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.source.toStdString());
+        QvImage image(c.source);
+        EXPECT_EQ(image.state(), c.state);
+    }
+    // The default placeholder is a grey box of the palette's brightness.
+    QvImage empty;
+    empty.resize(10, 10);
+    EXPECT_EQ(empty.grab().toImage().pixelColor(5, 5), QColor::fromRgba(0xFFE8E8E8));
+}
+
+TEST_F(ControlsTest, CardPutsADividerBetweenEveryTwoChildren)
+{
+    QvCard card(QStringLiteral("通用"), {new QWidget, new QWidget, new QWidget});
+    EXPECT_EQ(card.dividerCount(), 2);
+    ASSERT_NE(card.titleText(), nullptr);
+    EXPECT_EQ(card.titleText()->currentTextColor(), QColor::fromRgba(0xFF999999));
+    QvCard untitled(QString(), {new QWidget});
+    EXPECT_EQ(untitled.titleText(), nullptr);
+    EXPECT_EQ(untitled.dividerCount(), 0);
+    QvDivider divider;
+    EXPECT_EQ(divider.currentColor(), QColor::fromRgba(0xFFF4F4F4));
+}
+
+TEST_F(ControlsTest, SwitchAsksForTheOppositeValue)
+{
+    QList<bool> asked;
+    auto *toggle = new QvSwitch(false, [&](bool v) { asked << v; }, home);
+    toggle->setGeometry(10, 10, toggle->sizeHint().width(), toggle->sizeHint().height());
+    toggle->show();
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_EQ(asked, QList<bool>({true}));
+    EXPECT_FALSE(toggle->value()); // the owner sets it
+    toggle->setValue(true);
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_EQ(asked, QList<bool>({true, false}));
+}
+
+TEST_F(ControlsTest, HoverRebuildsItsChildOnEnterAndLeave)
+{
+    QList<bool> builds;
+    auto *hoverBox = new QvHover([&](QWidget *, bool hovered) {
+        builds << hovered;
+        return new QWidget;
+    }, home);
+    hoverBox->setGeometry(0, 0, 50, 50);
+    hoverBox->show();
+    hover(hoverBox);
+    leave(hoverBox);
+    EXPECT_EQ(builds, QList<bool>({false, true, false}));
+}
+
+TEST_F(ControlsTest, DragReportsMovesAndKeepsOneOverlayWhileDragging)
+{
+    qreal moved = 0;
+    int doubleTaps = 0;
+    auto *handle = new QvDrag(new QWidget, [&](const QvDragDetails &d) { moved += d.delta.x(); },
+                              [&] { ++doubleTaps; }, home);
+    handle->setGeometry(300, 0, 6, 600);
+    handle->show();
+    EXPECT_EQ(handle->cursor().shape(), Qt::SplitHCursor);
+    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(3, 100));
+    QTest::mouseMove(handle, QPoint(23, 100));
+    EXPECT_NE(QvDrag::openOverlay(), nullptr);
+    QTest::mouseMove(handle, QPoint(43, 100));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(43, 100));
+    EXPECT_DOUBLE_EQ(moved, 40);
+    EXPECT_EQ(QvDrag::openOverlay(), nullptr);
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, QPoint(3, 100));
+    EXPECT_EQ(doubleTaps, 1);
+}
+
+TEST_F(ControlsTest, ImagePickerClearButtonOnlyWithAPicture)
+{
+    Observable<QString> path;
+    QString answer;
+    QvImagePicker::setPickImage([&](int w, int h) -> QCoro::Task<QString> {
+        EXPECT_EQ(w, 360);
+        EXPECT_EQ(h, 480);
+        co_return QString(answer);
+    });
+    auto *picker = new QvImagePicker(path, home);
+    picker->move(20, 20);
+    picker->show();
+    EXPECT_FALSE(picker->clearButton()->isVisible());
+    EXPECT_EQ(picker->image()->source(), QStringLiteral("assets/images/img_book_cover_add.png"));
+
+    QTest::mouseClick(picker->cover(), Qt::LeftButton); // cancelled picker
+    TestUtils::drainEvents();
+    EXPECT_EQ(path.get(), QString());
+
+    answer = QStringLiteral("/tmp/cover.jpg");
+    QTest::mouseClick(picker->cover(), Qt::LeftButton, {}, QPoint(30, 30), 300);
+    TestUtils::drainEvents();
+    EXPECT_EQ(path.get(), answer);
+    EXPECT_TRUE(picker->clearButton()->isVisible());
+    QTest::mouseClick(picker->clearButton(), Qt::LeftButton);
+    EXPECT_EQ(path.get(), QString());
+    EXPECT_FALSE(picker->clearButton()->isVisible());
+    QvImagePicker::setPickImage({});
+}
+
+TEST_F(ControlsTest, StopTouchBlocksEveryControlUntilTheFirstPress)
+{
+    auto *button = new QPushButton(QStringLiteral("go"));
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    auto *page = new QvPage(button);
+    navigator()->push(page, RouteOptions{QStringLiteral("Page")});
+    QvPage::stopTouch().set(true);
+    QWidget *target = window->childAt(button->mapTo(window.get(), button->rect().center()));
+    ASSERT_NE(target, button);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window.get(), button->mapTo(window.get(), button->rect().center())));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(QvPage::stopTouch().get());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, BackRequestsOnAnExitPageShowTheToastThenExit)
+{
+    FakeClock clock;
+    int exits = 0;
+    QvPage::setExitHandler([&] { ++exits; });
+    auto *page = new QvPage(new QWidget, QvPageOptions{.backPressExits = true});
+    Route *route = navigator()->push(page, RouteOptions{QStringLiteral("Main")});
+    struct Step
+    {
+        qint64 advance;
+        int exits;
+    };
+    // 1000 ms apart exits; 1600 ms apart only toasts; exactly 1500 ms toasts again.
+    const Step steps[] = {{0, 0}, {1000, 1}, {1600, 1}, {1500, 1}, {1499, 2}};
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.advance);
+        clock.advance(step.advance);
+        window->toastOverlay()->clearToast();
+        EXPECT_FALSE(navigator()->maybePop(route));
+        EXPECT_EQ(exits, step.exits);
+        EXPECT_TRUE(route->isActive());
+    }
+    QvPage::setExitHandler({});
+}
+
+TEST_F(ControlsTest, PageUncoveredReappliesItsBars)
+{
+    auto bars = std::make_shared<SysBarController>();
+    auto *page = new QvPage(new QWidget, QvPageOptions{.barController = bars});
+    EXPECT_EQ(bars->appliedCount(), 1);
+    navigator()->push(page, RouteOptions{QStringLiteral("Page")});
+    Route *dialog = navigator()->push(new QWidget, RouteOptions{QStringLiteral("D"), RouteKind::Modal});
+    dialog->close();
+    EXPECT_EQ(bars->appliedCount(), 2);
+}
+
+TEST_F(ControlsTest, PageViewChangesOnlyThroughJumpsAndKeepsThePageOnResize)
+{
+    PreloadPageController controller;
+    QList<int> changes;
+    auto *list = new QListWidget;
+    for (int i = 0; i < 100; ++i)
+        list->addItem(QString::number(i));
+    QList<QWidget *> pages = {list, new QWidget, new QWidget, new QWidget, new QWidget};
+    auto *view = new QvPageView(pages, controller, [&](int page) { changes << page; }, home);
+    view->setGeometry(0, 0, 400, 300);
+    view->show();
+    EXPECT_TRUE(changes.isEmpty());
+    EXPECT_EQ(list->geometry(), QRect(0, 0, 400, 300));
+    // Every page is built and laid out beside the shown one.
+    EXPECT_EQ(pages.at(2)->geometry(), QRect(800, 0, 400, 300));
+
+    list->scrollToBottom();
+    QTest::mouseMove(view, QPoint(200, 150));
+    QWheelEvent wheel(QPointF(200, 150), view->mapToGlobal(QPointF(200, 150)), QPoint(), QPoint(-120, 0),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view, &wheel);
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(300, 150));
+    QTest::mouseMove(view, QPoint(50, 150));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(50, 150));
+    EXPECT_TRUE(changes.isEmpty());
+    EXPECT_EQ(controller.page(), 0);
+
+    controller.jumpToPage(3);
+    EXPECT_EQ(changes, QList<int>({3}));
+    EXPECT_EQ(pages.at(3)->geometry(), QRect(0, 0, 400, 300));
+    controller.jumpToPage(3);
+    EXPECT_EQ(changes, QList<int>({3}));
+
+    view->resize(700, 300);
+    EXPECT_EQ(controller.page(), 3);
+    EXPECT_EQ(pages.at(3)->geometry(), QRect(0, 0, 700, 300));
+    EXPECT_EQ(changes, QList<int>({3}));
+}
+
+TEST_F(ControlsTest, ToastsReplaceEachOtherLastTheirTimeAndNeverTakeInput)
+{
+    FakeClock clock;
+    QvToastOverlay *toast = window->toastOverlay();
+    auto *button = new QPushButton(home);
+    button->setGeometry(0, 440, 800, 60); // under where the toast shows
+    button->show();
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+
+    struct Case
+    {
+        void (*show)(const QString &);
+        qint64 duration;
+    };
+    const Case cases[] = {{&ToastUtils::show, 2000}, {&ToastUtils::showShort, 1000}, {&ToastUtils::showLong, 4000}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.duration);
+        c.show(QStringLiteral("同步成功"));
+        EXPECT_EQ(toast->currentText(), QStringLiteral("同步成功"));
+        clock.advance(c.duration - 1);
+        EXPECT_TRUE(toast->isShowing());
+        clock.advance(1);
+        EXPECT_FALSE(toast->isShowing());
+    }
+
+    ToastUtils::show(QStringLiteral("第一条"));
+    ToastUtils::showShort(QStringLiteral("第二条"));
+    EXPECT_EQ(toast->currentText(), QStringLiteral("第二条"));
+    clock.advance(1000);
+    EXPECT_FALSE(toast->isShowing()); // the first one's timer went with it
+
+    ToastUtils::showLong(QStringLiteral("挡不住点击"));
+    const QRect box = toast->toastRect();
+    EXPECT_EQ(box.bottom() + 1, 600 - QvToastOverlay::bottomOffset);
+    const QPoint at = box.center();
+    QWidget *target = window->childAt(at);
+    EXPECT_EQ(target, button);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window.get(), at));
+    EXPECT_EQ(clicks, 1);
+    ToastUtils::clearToast();
+    EXPECT_FALSE(toast->isShowing());
+}
