@@ -131,6 +131,8 @@ protected:
     void render(bool dark)
     {
         SettingUtils::themeMode().setValue(dark ? ThemeMode::dark : ThemeMode::light);
+        // Dialogs fade in; the picture must show the finished state.
+        DialogUtils::setTransitionsEnabled(false);
         const QString suffix = dark ? QStringLiteral("_dark") : QStringLiteral("_light");
         Observable<QString> emptyCover;
         const QString picture = QDir::temp().filePath(QStringLiteral("qv_gallery_cover.png"));
