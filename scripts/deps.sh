@@ -11,7 +11,7 @@ PACKAGES=(
     libsqlite3-dev libssl-dev libzip-dev libicu-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk
-    xvfb xauth openbox x11-utils
+    xvfb xauth openbox x11-utils xdotool x11-apps imagemagick
 )
 
 missing=()

@@ -1,5 +1,17 @@
 #include "core/utils/app_utils.h"
 
+#include "core/enums/exit_app_mode.h"
+#include "core/setting/setting_utils.h"
+#include "core/sync/sync_utils.h"
+#include "core/user/user_utils.h"
+#include "core/utils/async_utils.h"
+#include "core/utils/debounce_utils.h"
+
+#include <QDebug>
+
+#include <cstdlib>
+#include <exception>
+
 #ifndef QV_VERSION
 #error "QV_VERSION must be defined by the build"
 #endif
@@ -10,9 +22,121 @@
 #define QV_STRINGIFY_(x) #x
 #define QV_STRINGIFY(x) QV_STRINGIFY_(x)
 
+namespace {
+AppWindowControl *g_window = nullptr;
+AppShell *g_shell = nullptr;
+
+QString describe(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+} // namespace
+
 QCoro::Task<> AppUtils::init()
 {
     version = QStringLiteral(QV_VERSION);
     buildNumber = QStringLiteral(QV_STRINGIFY(QV_BUILD_NUMBER));
+    co_return;
+}
+
+void AppUtils::setWindowControl(AppWindowControl *control)
+{
+    g_window = control;
+}
+
+AppWindowControl *AppUtils::windowControl()
+{
+    return g_window;
+}
+
+void AppUtils::setShell(AppShell *shell)
+{
+    g_shell = shell;
+}
+
+AppShell *AppUtils::shell()
+{
+    return g_shell;
+}
+
+QCoro::Task<> AppUtils::exitApp(bool needSync)
+{
+    if (needSync && UserUtils::hasLogin() && g_shell) {
+        std::function<QCoro::Task<>()> push = []() -> QCoro::Task<> {
+            // The push of pending changes; the account service will bring its own check.
+            if (SyncUtils::isNeedSync().get()) {
+                QCoro::Task<SyncResult> sync = SyncUtils::syncAll(true);
+                co_await std::move(sync);
+            }
+        };
+        QCoro::Task<> loading = g_shell->duringLoading(exitSyncMessage, push);
+        co_await std::move(loading);
+    }
+    co_await destroyWindow();
+}
+
+QCoro::Task<> AppUtils::destroyWindow()
+{
+    std::exception_ptr failure;
+    try {
+        if (!g_window)
+            throw std::runtime_error("no window controller");
+        g_window->setPreventClose(false);
+        g_window->destroy();
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    qDebug().noquote() << describe(failure);
+    failure = nullptr;
+    try {
+        if (!g_shell)
+            throw std::runtime_error("no native host");
+        co_await g_shell->hardQuit();
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    qDebug().noquote() << describe(failure);
+    std::_Exit(0);
+}
+
+QCoro::Task<> AppUtils::handleWindowClose()
+{
+    if (!DebounceUtils::check(QStringLiteral("windowClose")))
+        co_return;
+    if (s_closing) {
+        co_await destroyWindow();
+        co_return;
+    }
+    s_closing = true;
+    bool destroy = false;
+    try {
+        if (!g_shell || !g_shell->hasNavigatorContext()) {
+            destroy = true;
+        } else if (SettingUtils::exitAppMode().getValue() == ExitAppMode::exit) {
+            destroy = true;
+        } else {
+            g_shell->showExitSyncDialog([] { unawaited(destroyWindow()); },
+                                        [] { s_closing = false; });
+        }
+    } catch (...) {
+        qDebug().noquote() << describe(std::current_exception());
+        destroy = true;
+    }
+    if (destroy)
+        co_await destroyWindow();
+}
+
+QCoro::Task<> AppUtils::restartApp()
+{
+    if (g_shell)
+        g_shell->restartViewTree();
     co_return;
 }

@@ -1,0 +1,130 @@
+#include "features/main/main_page_logic.h"
+
+#include "core/config/app_config_utils.h"
+#include "core/config/app_update_utils.h"
+#include "core/database/tb_stat/stat_helper.h"
+#include "core/sync/sync_utils.h"
+#include "core/user/user_utils.h"
+#include "core/utils/async_utils.h"
+#include "core/utils/time_utils.h"
+#include "features/lock/lock_utils.h"
+#include "features/main/main_pending_page.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+std::optional<MainPageLogic::StartupTasks> &taskOverride()
+{
+    static std::optional<MainPageLogic::StartupTasks> tasks;
+    return tasks;
+}
+
+// A failure in one task must not stop the ones after it.
+void runGuarded(const std::function<void()> &task)
+{
+    if (!task)
+        return;
+    unawaitedCall([task]() -> QCoro::Task<> {
+        task();
+        co_return;
+    });
+}
+} // namespace
+
+MainPageLogic::MainPageLogic() = default;
+
+MainPageLogic::~MainPageLogic()
+{
+    for (const QPointer<QWidget> &page : m_pageGuards) {
+        if (page && !page->parent())
+            delete page.data();
+    }
+}
+
+const QList<QWidget *> &MainPageLogic::desktopPages()
+{
+    const bool lost = std::any_of(m_pageGuards.cbegin(), m_pageGuards.cend(),
+                                  [](const QPointer<QWidget> &page) { return page.isNull(); });
+    if (m_pages.isEmpty() || lost) {
+        for (const QPointer<QWidget> &page : std::as_const(m_pageGuards))
+            delete page.data();
+        m_pages.clear();
+        m_pageGuards.clear();
+        for (const QString &title : desktopPageTitles()) {
+            auto *page = new MainPendingPage(title);
+            m_pages.append(page);
+            m_pageGuards.append(page);
+        }
+    }
+    return m_pages;
+}
+
+const QStringList &MainPageLogic::desktopPageTitles()
+{
+    if (m_titles.isEmpty()) {
+        m_titles = {QStringLiteral("首页"), QStringLiteral("发现"), QStringLiteral("回收站"),
+                    QStringLiteral("用户信息"), QStringLiteral("设置")};
+    }
+    return m_titles;
+}
+
+QCoro::Task<> MainPageLogic::jumpToPage(int index)
+{
+    if (pageController.view())
+        pageController.jumpToPage(index);
+    else
+        onPageChanged(index);
+    co_return;
+}
+
+void MainPageLogic::onPageChanged(int index)
+{
+    currentIndex.set(index);
+    // The hidden phone "mine" page refreshes the signed-in user when the recycle page shows.
+    if (index == kRecycle)
+        unawaited(UserUtils::refreshUser());
+}
+
+MainPageLogic::StartupTasks MainPageLogic::defaultStartupTasks()
+{
+    StartupTasks tasks;
+    // The automatic backup has no desktop form.
+    tasks.autoBackup = [] {};
+    tasks.recordToday = [] { unawaited(StatHelper::recordToday(0, 0, 0, 0)); };
+    // The recycle-bin purge waits for the store's own operation.
+    tasks.deleteExpiredRecycle = [] {};
+    tasks.syncInit = [] { SyncUtils::init(); };
+    // The lock page comes with the app-lock pages; until then no lock password can be set.
+    tasks.lockCheck = [] { Q_UNUSED(LockUtils::isOpenLock()) };
+    tasks.checkClock = [] { unawaited(TimeUtils::checkSyncTimeException()); };
+    tasks.requestConfig = [] { unawaited(AppConfigUtils::request(QStringLiteral("launch"))); };
+    tasks.checkUpdate = [] { unawaited(AppUpdateUtils::check(false)); };
+    return tasks;
+}
+
+void MainPageLogic::setStartupTasksForTest(std::optional<StartupTasks> tasks)
+{
+    taskOverride() = std::move(tasks);
+}
+
+void MainPageLogic::onInit()
+{
+    const StartupTasks tasks = taskOverride().value_or(defaultStartupTasks());
+    runGuarded(tasks.autoBackup);
+    runGuarded(tasks.recordToday);
+    runGuarded(tasks.deleteExpiredRecycle);
+    runGuarded(tasks.syncInit);
+    // After the current step of the event loop.
+    QTimer::singleShot(0, this, [lock = tasks.lockCheck] { runGuarded(lock); });
+    runGuarded(tasks.checkClock);
+    runGuarded(tasks.requestConfig);
+    runGuarded(tasks.checkUpdate);
+}
+
+void MainPageLogic::onClose()
+{
+    // The page controller is a plain member: it goes with the logic.
+}

@@ -1,0 +1,80 @@
+#include "features/main/main_rail_item.h"
+
+#include "features/main/main_assets.h"
+#include "widgets/qv_svg.h"
+#include "widgets/qv_text.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr int kIconSize = 20;
+constexpr int kIconLeft = 18;
+constexpr int kLabelGap = 10;
+} // namespace
+
+MainRailItem::MainRailItem(const QString &label, const QString &icon1, const QString &icon2,
+                           std::function<void()> onTap, QWidget *parent)
+    : QWidget(parent)
+    , m_label(label)
+    , m_onTap(std::move(onTap))
+{
+    MainAssets::ensureLoaded();
+    setObjectName(label);
+    setCursor(Qt::PointingHandCursor);
+    setFixedHeight(kHeight);
+    m_icon1 = new QvSvg(icon1, this);
+    m_icon2 = new QvSvg(icon2, this);
+    for (QvSvg *icon : {m_icon1, m_icon2}) {
+        icon->setSvgSize(kIconSize, kIconSize);
+        icon->setGeometry(kIconLeft, (kHeight - kIconSize) / 2, kIconSize, kIconSize);
+        icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    setSelected(false);
+}
+
+void MainRailItem::setSelected(bool selected)
+{
+    m_selected = selected;
+    const auto role = selected ? &QvBaseTheme::theme : &QvBaseTheme::text66;
+    m_icon1->setColorRole(role);
+    m_icon2->setColorRole(role);
+    update();
+}
+
+void MainRailItem::paintEvent(QPaintEvent *)
+{
+    const QvBaseTheme colors = QvThemeUtils::getColors(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_selected) {
+        QColor back = colors.theme;
+        back.setAlphaF(0.16);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()).adjusted(8, 2, -8, -2), 6, 6);
+        painter.fillPath(path, back);
+    }
+    QFont font = painter.font();
+    font.setPixelSize(qRound(QvText::kDefaultFontSize));
+    font.setBold(m_selected);
+    painter.setFont(font);
+    painter.setPen(m_selected ? colors.theme : colors.text33);
+    const int left = kIconLeft + kIconSize + kLabelGap;
+    painter.drawText(QRect(left, 0, width() - left - 8, height()), Qt::AlignVCenter | Qt::AlignLeft,
+                     m_label);
+}
+
+void MainRailItem::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void MainRailItem::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool tap = m_pressed && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (tap && m_onTap)
+        m_onTap();
+}

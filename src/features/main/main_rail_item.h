@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QvSvg;
+
+// One item of the main window's left rail: two stacked pictures, then the label; selected, the
+// theme colour at 16 % behind it and the label bold in the theme colour.
+class MainRailItem final : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 44;
+
+    MainRailItem(const QString &label, const QString &icon1, const QString &icon2,
+                 std::function<void()> onTap, QWidget *parent = nullptr);
+
+    QString label() const { return m_label; }
+    void setSelected(bool selected);
+    bool isSelected() const { return m_selected; }
+    QSize sizeHint() const override { return QSize(120, kHeight); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString m_label;
+    QvSvg *m_icon1;
+    QvSvg *m_icon2;
+    std::function<void()> m_onTap;
+    bool m_selected = false;
+    bool m_pressed = false;
+};

@@ -1,0 +1,119 @@
+#include "features/main/main_user_item.h"
+
+#include "core/user/user_utils.h"
+#include "features/main/main_assets.h"
+#include "widgets/qv_image.h"
+#include "widgets/qv_svg.h"
+#include "widgets/qv_text.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+
+namespace {
+constexpr int kAvatar = 32;
+constexpr int kLeft = 14;
+constexpr int kArrow = 14;
+constexpr int kRight = 10;
+} // namespace
+
+MainUserItem::MainUserItem(std::function<void()> onTap, QWidget *parent)
+    : QWidget(parent)
+    , m_onTap(std::move(onTap))
+{
+    MainAssets::ensureLoaded();
+    setCursor(Qt::PointingHandCursor);
+    setFixedHeight(64);
+    m_avatarImage = new QvImage({}, this);
+    m_avatarImage->setImageSize(kAvatar, kAvatar);
+    m_avatarImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_arrow = new QvSvg(QStringLiteral("assets/icons/ic_common_arrow_right.svg"), this);
+    m_arrow->setSvgSize(kArrow, kArrow);
+    m_arrow->setColorRole(&QvBaseTheme::text99);
+    m_arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    UserUtils::user().watch(this, [this] { refresh(); });
+    refresh();
+}
+
+void MainUserItem::refresh()
+{
+    const std::optional<User> &user = UserUtils::user().get();
+    m_avatar = user && !user->avatar.isEmpty() ? user->avatar : defaultAvatar;
+    m_name = UserUtils::hasLogin() && user ? user->nickName : signedOutText;
+    m_avatarImage->setSource(m_avatar);
+    update();
+}
+
+void MainUserItem::setSelected(bool selected)
+{
+    m_selected = selected;
+    update();
+}
+
+void MainUserItem::resizeEvent(QResizeEvent *)
+{
+    m_avatarImage->setGeometry(kLeft, (height() - kAvatar) / 2, kAvatar, kAvatar);
+    m_arrow->setGeometry(width() - kRight - kArrow, (height() - kArrow) / 2, kArrow, kArrow);
+}
+
+void MainUserItem::paintEvent(QPaintEvent *)
+{
+    const QvBaseTheme colors = QvThemeUtils::getColors(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_selected) {
+        QColor back = colors.theme;
+        back.setAlphaF(0.16);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()).adjusted(8, 4, -8, -4), 6, 6);
+        painter.fillPath(path, back);
+    }
+    QFont font = painter.font();
+    font.setPixelSize(13);
+    font.setBold(m_selected);
+    painter.setFont(font);
+    painter.setPen(m_selected ? colors.theme : colors.text33);
+    const int left = kLeft + kAvatar + 8;
+    const int textWidth = width() - left - kRight - kArrow - 4;
+    if (textWidth <= 0)
+        return;
+    // At most two lines, the second cut with an ellipsis.
+    QTextLayout layout(m_name, font);
+    layout.beginLayout();
+    QStringList lines;
+    for (int i = 0; i < 2; ++i) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(textWidth);
+        if (i == 1) {
+            lines << painter.fontMetrics().elidedText(m_name.mid(line.textStart()), Qt::ElideRight,
+                                                      textWidth);
+        } else {
+            lines << m_name.mid(line.textStart(), line.textLength());
+        }
+    }
+    layout.endLayout();
+    const int lineHeight = painter.fontMetrics().height();
+    int y = (height() - lineHeight * static_cast<int>(lines.size())) / 2;
+    for (const QString &line : lines) {
+        painter.drawText(QRect(left, y, textWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         line);
+        y += lineHeight;
+    }
+}
+
+void MainUserItem::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void MainUserItem::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool tap = m_pressed && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (tap && m_onTap)
+        m_onTap();
+}

@@ -1,0 +1,64 @@
+#include "features/start/start_page.h"
+
+#include "core/config/platform_update_utils.h"
+#include "core/database/app_db.h"
+#include "core/utils/app_utils.h"
+#include "core/utils/async_utils.h"
+#include "core/utils/catch_utils.h"
+#include "core/utils/device_utils.h"
+#include "core/utils/toast_utils.h"
+#include "features/main/main_page_desktop.h"
+#include "features/start/agreement_utils.h"
+#include "widgets/qv_dialog/qv_message_dialog.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
+
+#include <QPointer>
+
+namespace {
+QvPage::Options startOptions()
+{
+    QvPage::Options options;
+    options.background = QvThemeUtils::getTheme().cardFF;
+    return options;
+}
+
+QCoro::Task<> onAgree()
+{
+    // The crash reporter has no desktop build: nothing to start.
+    co_await DeviceUtils::init();
+    co_await AppUtils::init();
+    unawaited(CatchUtils::saveErrorLog(QStringLiteral("init info success")));
+    MainPageDesktop::start();
+}
+
+void onRefuse()
+{
+    ToastUtils::show(StartPage::refuseToast);
+    unawaited(AppUtils::exitApp());
+}
+} // namespace
+
+StartPage::StartPage(QWidget *parent)
+    : QvPage(new QWidget, startOptions(), parent)
+{
+    unawaited(loadData());
+}
+
+QCoro::Task<> StartPage::loadData()
+{
+    // The toast host is bound by the window; the desktop build has no splash to close.
+    try {
+        co_await AppDb::init();
+    } catch (const std::exception &error) {
+        const auto *dbError = dynamic_cast<const DbError *>(&error);
+        const QString message = dbError ? dbError->message() : QString::fromUtf8(error.what());
+        auto *dialog = new QvMessageDialog(dbFailTitle, message, dbFailButton, false,
+                                           [](QvMessageDialog &) {
+                                               unawaited(AppUtils::exitApp());
+                                           });
+        unawaited(dialog->show());
+        throw;
+    }
+    co_await PlatformUpdateUtils::execute();
+    AgreementUtils::check([] { unawaited(onAgree()); }, [] { onRefuse(); });
+}
