@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/database/base/db_connection.h"
+#include "core/database/base/db_error.h"
+
+#include <QCoroTask>
+#include <QString>
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+class GroupDao;
+class BookDao;
+class VolumeDao;
+class ArticleDao;
+class HistoryDao;
+class RecycleDao;
+class StatDao;
+
+namespace AppDbDetail {
+template <typename R> struct JobState
+{
+    std::optional<std::conditional_t<std::is_void_v<R>, bool, R>> value;
+    std::exception_ptr error;
+};
+} // namespace AppDbDetail
+
+// The library database. One store thread owns the only connection and runs jobs strictly in
+// the order they were issued; the UI thread awaits each job. A store operation that reads and
+// then writes is one job, so no other statement can come between its read and its write.
+class AppDb final
+{
+public:
+    AppDb() = delete;
+
+    static constexpr int kVersion = 5;
+    static QString fileName() { return QStringLiteral("qv_database.db"); }
+
+    // Opens "qv_database.db" in the application-support folder, creating or upgrading the
+    // schema. Throws DbError whose message is the text the start page shows.
+    static QCoro::Task<> init();
+    // The same for a file at path (tests, tools).
+    static QCoro::Task<> initAt(QString path);
+    static bool isOpen();
+    static QString databasePath();
+
+    // Empties the seven tables (signing out). No markers are written: the rows are gone.
+    static QCoro::Task<> clearAllTables();
+
+    // Runs job(DbConnection &) on the store thread after every job issued before it; the
+    // awaiting coroutine resumes on the UI thread with the job's result or its exception.
+    template <typename F>
+    static auto run(F job) -> QCoro::Task<std::invoke_result_t<F &, DbConnection &>>
+    {
+        // Not a coroutine itself: GCC 12 destroys a temporary argument of a coroutine twice
+        // when the call stands in a co_await expression, and callers pass lambdas there.
+        using R = std::invoke_result_t<F &, DbConnection &>;
+        auto state = std::make_shared<AppDbDetail::JobState<R>>();
+        auto holder = std::make_shared<F>(std::move(job));
+        return awaitJob<R>(state, [state, holder](DbConnection &db) {
+            try {
+                if constexpr (std::is_void_v<R>) {
+                    (*holder)(db);
+                    state->value = true;
+                } else {
+                    state->value.emplace((*holder)(db));
+                }
+            } catch (...) {
+                state->error = std::current_exception();
+            }
+        });
+    }
+
+    // Finishes every queued job, closes the connection and joins the store thread. Also runs
+    // on its own when the application object is destroyed.
+    static void shutdown();
+
+    static const GroupDao &groupDao();
+    static const BookDao &bookDao();
+    static const VolumeDao &volumeDao();
+    static const ArticleDao &articleDao();
+    static const HistoryDao &historyDao();
+    static const RecycleDao &recycleDao();
+    static const StatDao &statDao();
+
+private:
+    template <typename R>
+    static QCoro::Task<R> awaitJob(std::shared_ptr<AppDbDetail::JobState<R>> state,
+                                   std::function<void(DbConnection &)> task)
+    {
+        co_await Awaiter{&task};
+        if (state->error)
+            std::rethrow_exception(state->error);
+        if constexpr (!std::is_void_v<R>)
+            co_return std::move(*state->value);
+    }
+
+    struct Awaiter
+    {
+        std::function<void(DbConnection &)> *job;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> handle) { enqueue(std::move(*job), handle); }
+        void await_resume() const noexcept {}
+    };
+    // Queues job; once it has run, handle is resumed on the thread of the application object.
+    static void enqueue(std::function<void(DbConnection &)> job, std::coroutine_handle<> handle);
+};

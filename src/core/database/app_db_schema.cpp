@@ -1,0 +1,184 @@
+#include "core/database/app_db_schema.h"
+
+#include "core/database/app_db.h"
+#include "core/database/base/db_connection.h"
+#include "core/database/base/db_error.h"
+
+#include <QDebug>
+
+namespace {
+
+const char *const kCreateGroup = "CREATE TABLE tb_group (id TEXT PRIMARY KEY, sync TEXT, "
+                                 "createTime INTEGER, updateTime INTEGER, name TEXT, seq INTEGER, "
+                                 "remarks TEXT)";
+const char *const kCreateBook = "CREATE TABLE tb_book (id TEXT PRIMARY KEY, sync TEXT, "
+                                "createTime INTEGER, updateTime INTEGER, name TEXT, author TEXT, "
+                                "flag TEXT, cover TEXT, brief TEXT, seq INTEGER, "
+                                "groupId TEXT NOT NULL DEFAULT '')";
+const char *const kCreateVolume = "CREATE TABLE tb_volume (id TEXT PRIMARY KEY, sync TEXT, "
+                                  "createTime INTEGER, updateTime INTEGER, name TEXT, "
+                                  "bookId TEXT, seq INTEGER)";
+const char *const kCreateArticle = "CREATE TABLE tb_article (id TEXT PRIMARY KEY, sync TEXT, "
+                                   "createTime INTEGER, updateTime INTEGER, name TEXT, type TEXT, "
+                                   "brief TEXT, bookId TEXT, volumeId TEXT, seq INTEGER, "
+                                   "wordsNumText INTEGER, wordsNumAll INTEGER, text TEXT)";
+const char *const kCreateHistory = "CREATE TABLE tb_history (id TEXT PRIMARY KEY, sync TEXT, "
+                                   "createTime INTEGER, updateTime INTEGER, articleId TEXT, "
+                                   "wordsNumText INTEGER, wordsNumAll INTEGER, text TEXT)";
+const char *const kCreateRecycle = "CREATE TABLE tb_recycle (id TEXT PRIMARY KEY, sync TEXT, "
+                                   "createTime INTEGER, updateTime INTEGER, name TEXT, type TEXT, "
+                                   "bookName TEXT, wordsNumText INTEGER, wordsNumAll INTEGER, "
+                                   "text TEXT)";
+const char *const kCreateStat = "CREATE TABLE tb_stat (id TEXT PRIMARY KEY, sync TEXT, "
+                                "createTime INTEGER, updateTime INTEGER, date INTEGER, "
+                                "wordsTxtTotal INTEGER, wordsAllTotal INTEGER, "
+                                "wordsTxtInput INTEGER, wordsAllInput INTEGER, "
+                                "deviceId TEXT NOT NULL DEFAULT '', "
+                                "writeDuration INTEGER NOT NULL DEFAULT 0, "
+                                "idleDuration INTEGER NOT NULL DEFAULT 0)";
+
+const char *const kIndexArticleSeq =
+    "CREATE INDEX IF NOT EXISTS idx_article_seq ON tb_article (seq)";
+const char *const kIndexArticleTypeSyncWords =
+    "CREATE INDEX IF NOT EXISTS idx_article_type_sync_words ON tb_article "
+    "(type, sync, wordsNumAll, wordsNumText)";
+const char *const kIndexArticleBookIdLong =
+    "CREATE INDEX IF NOT EXISTS idx_article_bookid_long ON tb_article "
+    "(bookId, type, volumeId, seq, createTime, sync, id, name, wordsNumAll, wordsNumText)";
+const char *const kIndexHistory = "CREATE INDEX IF NOT EXISTS idx_history_articleid_createtime "
+                                  "ON tb_history (articleId, createTime)";
+const char *const kIndexRecycle = "CREATE INDEX IF NOT EXISTS idx_recycle_updatetime ON "
+                                  "tb_recycle (updateTime)";
+const char *const kIndexStat = "CREATE INDEX IF NOT EXISTS idx_stat_date_updatetime ON tb_stat "
+                               "(date, updateTime)";
+
+int userVersion(DbConnection &db)
+{
+    DbStatement statement = db.prepare("PRAGMA user_version");
+    return statement.step() ? int(statement.int64(0)) : 0;
+}
+
+void configure(DbConnection &db)
+{
+    const QStringList mode = db.queryColumn("PRAGMA journal_mode = WAL;");
+    qDebug().noquote() << QStringLiteral("journal_mode: ") + mode.join(QStringLiteral(", "));
+    db.queryColumn("PRAGMA synchronous = NORMAL;");
+    db.queryColumn("PRAGMA busy_timeout = 5000;");
+    // A long chapter spans about a hundred pages; with SQLite's default 2 MB page cache a save
+    // re-reads and re-writes them from the file every time. 16 MB keeps a working set of
+    // several long chapters in memory (the file itself is unchanged by this).
+    db.queryColumn("PRAGMA cache_size = -16384;");
+}
+
+void applyStep(DbConnection &db, int step)
+{
+    switch (step) {
+    case 1:
+        db.execScript("ALTER TABLE tb_book ADD groupId TEXT NOT NULL DEFAULT '';");
+        db.execScript(kCreateGroup);
+        break;
+    case 2: {
+        DbStatement fill = db.prepare("UPDATE tb_book SET groupId = ? WHERE groupId IS NULL");
+        fill.bind(1, QString(QLatin1String("")));
+        fill.exec();
+        db.execScript("ALTER TABLE tb_book RENAME TO tb_book_old;");
+        db.execScript(kCreateBook);
+        db.execScript("INSERT INTO tb_book (id, sync, createTime, updateTime, name, author, "
+                      "flag, cover, brief, seq, groupId) SELECT id, sync, createTime, "
+                      "updateTime, name, author, flag, cover, brief, seq, groupId FROM "
+                      "tb_book_old;");
+        db.execScript("DROP TABLE tb_book_old;");
+        break;
+    }
+    case 3: {
+        QStringList present;
+        {
+            DbStatement info = db.prepare("PRAGMA table_info(tb_stat)");
+            while (info.step())
+                present.append(info.text(1));
+        }
+        if (!present.contains(QLatin1String("deviceId")))
+            db.execScript("ALTER TABLE tb_stat ADD deviceId TEXT NOT NULL DEFAULT '';");
+        if (!present.contains(QLatin1String("writeDuration")))
+            db.execScript("ALTER TABLE tb_stat ADD writeDuration INTEGER NOT NULL DEFAULT 0;");
+        if (!present.contains(QLatin1String("idleDuration")))
+            db.execScript("ALTER TABLE tb_stat ADD idleDuration INTEGER NOT NULL DEFAULT 0;");
+        break;
+    }
+    case 4:
+        for (const char *sql : {kIndexArticleSeq, kIndexArticleTypeSyncWords,
+                                kIndexArticleBookIdLong, kIndexHistory, kIndexRecycle, kIndexStat})
+            db.execScript(sql);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void AppDbSchema::create(DbConnection &db)
+{
+    db.execScript(kCreateGroup);
+    db.execScript(kCreateBook);
+    db.execScript(kCreateVolume);
+    db.execScript(kCreateArticle);
+    db.execScript(kIndexArticleSeq);
+    db.execScript(kIndexArticleTypeSyncWords);
+    db.execScript(kIndexArticleBookIdLong);
+    db.execScript(kCreateHistory);
+    db.execScript(kIndexHistory);
+    db.execScript(kCreateRecycle);
+    db.execScript(kIndexRecycle);
+    db.execScript(kCreateStat);
+    db.execScript(kIndexStat);
+}
+
+void AppDbSchema::upgrade(DbConnection &db, int oldVersion, int newVersion)
+{
+    for (int step = oldVersion; step < newVersion; ++step) {
+        try {
+            applyStep(db, step);
+        } catch (const DbError &error) {
+            throw DbError(QStringLiteral("数据库版本错误（old:%1,cur:%2 new:%3）：\n%4")
+                              .arg(oldVersion)
+                              .arg(step)
+                              .arg(newVersion)
+                              .arg(error.message()),
+                          error.code());
+        }
+    }
+}
+
+void AppDbSchema::open(DbConnection &db, const QString &path)
+{
+    const int newVersion = AppDb::kVersion;
+    try {
+        db.open(path);
+        // A file from a newer version is refused before anything is written to it, not even
+        // the journal mode, so it stays byte for byte as it was.
+        const int oldVersion = userVersion(db);
+        if (oldVersion > newVersion) {
+            throw DbError(QStringLiteral("数据库版本不兼容（old:%1, new:%2），请下载安装最新版本。")
+                              .arg(oldVersion)
+                              .arg(newVersion));
+        }
+        configure(db);
+        if (oldVersion == newVersion)
+            return;
+        db.transaction(
+            [&] {
+                // Read again inside the lock: the version cannot change under the upgrade.
+                const int version = userVersion(db);
+                if (version == 0)
+                    create(db);
+                else if (version < newVersion)
+                    upgrade(db, version, newVersion);
+                db.execScript("PRAGMA user_version = 5");
+            },
+            "BEGIN EXCLUSIVE");
+    } catch (...) {
+        db.close();
+        throw;
+    }
+}

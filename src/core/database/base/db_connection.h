@@ -1,0 +1,147 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class DbConnection;
+
+// One prepared statement taken from the connection's cache. Values are always bound, never
+// spliced into the SQL. The statement is reset and its bindings cleared when the handle goes,
+// so the cached statement is ready for its next use.
+class DbStatement
+{
+public:
+    DbStatement(DbConnection *connection, sqlite3_stmt *stmt);
+    DbStatement(DbStatement &&other) noexcept;
+    DbStatement(const DbStatement &) = delete;
+    DbStatement &operator=(const DbStatement &) = delete;
+    ~DbStatement();
+
+    // Parameters are numbered from 1, as in SQLite.
+    DbStatement &bind(int index, const QString &value);
+    DbStatement &bind(int index, qint64 value);
+    DbStatement &bind(int index, int value) { return bind(index, qint64(value)); }
+    // UTF-8 bytes bound as text, without a conversion.
+    DbStatement &bindUtf8(int index, const QByteArray &utf8);
+    DbStatement &bindNull(int index);
+
+    // Binds the values in order, starting at parameter 1.
+    template <typename... Args> DbStatement &bindAll(Args &&...args)
+    {
+        int index = 1;
+        (bind(index++, std::forward<Args>(args)), ...);
+        return *this;
+    }
+
+    // Steps once: true when a row is ready to be read.
+    bool step();
+    // Runs the statement to its end; the number of rows changed.
+    int exec();
+
+    int columnCount() const;
+    bool isNull(int column) const;
+    // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
+    int columnType(int column) const;
+    QString columnName(int column) const;
+    QString text(int column) const;
+    QByteArray utf8(int column) const;
+    qint64 int64(int column) const;
+
+    sqlite3_stmt *handle() const { return m_stmt; }
+
+private:
+    DbConnection *m_connection;
+    sqlite3_stmt *m_stmt;
+    // Bound texts stay alive here until the statement is reset, so SQLite need not copy them.
+    QList<QByteArray> m_keep;
+};
+
+// The one SQLite connection of the library. Lives on the store thread and is used only there;
+// every statement is prepared once and kept.
+class DbConnection
+{
+public:
+    DbConnection() = default;
+    DbConnection(const DbConnection &) = delete;
+    DbConnection &operator=(const DbConnection &) = delete;
+    ~DbConnection();
+
+    // Opens (creating when missing) the file for reading and writing. Throws DbError.
+    void open(const QString &path);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    const QString &path() const { return m_path; }
+
+    // A cached prepared statement for sql. Throws DbError when it does not compile.
+    DbStatement prepare(const QByteArray &sql);
+    DbStatement prepare(const char *sql)
+    {
+        return prepare(QByteArray::fromRawData(sql, int(qstrlen(sql))));
+    }
+    DbStatement prepare(const QString &sql) { return prepare(sql.toUtf8()); }
+
+    // Runs one or more statements without parameters and without results (schema work).
+    void execScript(const QByteArray &sql);
+    // Runs a statement without parameters and returns the rows of its first column as text.
+    QStringList queryColumn(const QByteArray &sql);
+
+    // Runs fn inside one transaction: BEGIN IMMEDIATE, then COMMIT, or ROLLBACK when fn throws
+    // (the exception is passed on). A transaction opened inside another joins the outer one.
+    template <typename F> decltype(auto) transaction(F &&fn, const char *begin = "BEGIN IMMEDIATE")
+    {
+        if (m_transactionDepth > 0) {
+            ++m_transactionDepth;
+            DepthGuard guard{this};
+            return std::forward<F>(fn)();
+        }
+        execScript(begin);
+        m_transactionDepth = 1;
+        try {
+            if constexpr (std::is_void_v<decltype(std::forward<F>(fn)())>) {
+                std::forward<F>(fn)();
+                m_transactionDepth = 0;
+                commitOrRollback();
+            } else {
+                auto result = std::forward<F>(fn)();
+                m_transactionDepth = 0;
+                commitOrRollback();
+                return result;
+            }
+        } catch (...) {
+            m_transactionDepth = 0;
+            rollbackQuietly();
+            throw;
+        }
+    }
+    bool inTransaction() const { return m_transactionDepth > 0; }
+
+    qint64 lastInsertRowId() const;
+    int changes() const;
+    sqlite3 *handle() const { return m_db; }
+
+    // Throws DbError for a SQLite result code that is not a success.
+    void check(int rc) const;
+    QString errorText(int rc) const;
+
+private:
+    struct DepthGuard
+    {
+        DbConnection *c;
+        ~DepthGuard() { --c->m_transactionDepth; }
+    };
+    void commitOrRollback();
+    void rollbackQuietly();
+    void finalizeAll();
+
+    sqlite3 *m_db = nullptr;
+    QString m_path;
+    QHash<QByteArray, sqlite3_stmt *> m_statements;
+    int m_transactionDepth = 0;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/database/base/base_dao.h"
+#include "core/database/tb_article/article.h"
+
+// The stored article with its text left as the stored UTF-8 bytes, for the save path, which
+// only compares and copies the old text and never needs it decoded.
+struct StoredArticle
+{
+    Article article; // text left empty
+    QByteArray textUtf8;
+};
+
+class ArticleDao final : public BaseDao<Article>
+{
+public:
+    ArticleDao()
+        : BaseDao<Article>("tb_article")
+    {}
+
+    std::optional<StoredArticle> queryStored(DbConnection &db, const QString &id) const;
+    // The book's articles of one type and volume ("" = no volume), by seq then createTime.
+    QList<Article> queryArticles(DbConnection &db, const QString &type, const QString &bookId,
+                                 const QString &volumeId) const;
+    // The same rows without text, read from the covering index alone.
+    QList<SimpleArticle> querySimpleArticles(DbConnection &db, const QString &type,
+                                             const QString &bookId, const QString &volumeId) const;
+    QList<Article> queryArticlesNoOrder(DbConnection &db, const QString &bookId) const;
+    qint64 queryCount(DbConnection &db, const QString &bookId, const QString &type) const;
+    qint64 queryCountOfVolume(DbConnection &db, const QString &bookId,
+                              const QString &volumeId) const;
+    // Over the whole table, tombstones included; 0 when empty.
+    qint64 queryMaxSeq(DbConnection &db) const;
+    qint64 queryMinSeq(DbConnection &db) const;
+    // Sum over the book's chapters of wordsNumText (onlyText) or wordsNumAll.
+    qint64 queryWordsOfBookBySetting(DbConnection &db, const QString &bookId, bool onlyText) const;
+    qint64 queryWordsOfVolumeBySetting(DbConnection &db, const QString &bookId,
+                                       const QString &volumeId, bool onlyText) const;
+    // At most 200 articles of the type (of the book when bookId is set) whose name or text
+    // matches the LIKE pattern "%key%".
+    QList<Article> searchKey(DbConnection &db, const std::optional<QString> &bookId,
+                             const QString &key, const QString &type) const;
+};

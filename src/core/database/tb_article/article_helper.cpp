@@ -1,0 +1,425 @@
+#include "core/database/tb_article/article_helper.h"
+
+#include "core/database/tb_book/book_dao.h"
+#include "core/database/tb_history/history_helper.h"
+#include "core/database/tb_recycle/recycle_helper.h"
+#include "core/database/tb_stat/stat_helper.h"
+#include "core/database/tb_volume/volume_dao.h"
+#include "core/event/event_bus.h"
+#include "core/event/events.h"
+#include "core/setting/kv_store.h"
+#include "core/sync/device_id_utils.h"
+#include "core/sync/sync_helper.h"
+#include "core/sync/sync_utils.h"
+#include "core/utils/id_utils.h"
+#include "core/utils/string_utils.h"
+#include "core/utils/time_utils.h"
+
+#include <QDateTime>
+#include <QHash>
+
+namespace {
+
+// The running inputs this run's saves have computed, by key. Only the store thread touches
+// it: two saves issued back to back must see each other's additions even before the UI
+// thread has written the first one to the key-value store.
+QHash<QString, qint64> &runningInputs()
+{
+    static QHash<QString, qint64> values;
+    return values;
+}
+
+QString timeText(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+} // namespace
+
+ArticleHelper::TextSave ArticleHelper::updateText(DbConnection &db, const QString &id,
+                                                  const QString &text, const SaveInput &input,
+                                                  qint64 now)
+{
+    TextSave result;
+    const ArticleDao &dao = AppDb::articleDao();
+    std::optional<StoredArticle> stored = dao.queryStored(db, id);
+    if (!stored)
+        return result;
+    const Article &old = stored->article;
+
+    HistoryHelper::checkAndInsert(db, false, id, stored->textUtf8, old.wordsNumText,
+                                  old.wordsNumAll, now);
+
+    const WordsBean counts = StringUtils::_countWords(text);
+    const qint64 wordsNumText = counts.words;
+    const qint64 wordsNumAll = counts.words + counts.symbols;
+    const QByteArray utf8 = text.toUtf8();
+    const bool same = utf8 == stored->textUtf8 && wordsNumText == old.wordsNumText &&
+                      wordsNumAll == old.wordsNumAll;
+    if (!same) {
+        DbStatement write = db.prepare(
+            "UPDATE tb_article SET text = ?, wordsNumText = ?, wordsNumAll = ?, updateTime = ?, "
+            "sync = CASE WHEN IFNULL(sync, '') = '' THEN 'update' ELSE sync END WHERE id = ? "
+            "RETURNING sync");
+        write.bindUtf8(1, utf8);
+        write.bind(2, wordsNumText).bind(3, wordsNumAll).bind(4, now).bind(5, id);
+        if (write.step()) {
+            Article written = old;
+            written.sync = write.text(0);
+            written.updateTime = now;
+            written.text = text;
+            written.wordsNumText = wordsNumText;
+            written.wordsNumAll = wordsNumAll;
+            result.written = std::move(written);
+        }
+        write.exec();
+    }
+
+    if (old.type == chapterType()) {
+        qint64 deltaAll = wordsNumAll - old.wordsNumAll;
+        qint64 deltaText = wordsNumText - old.wordsNumText;
+        if (deltaAll > StatHelper::kMaxRise || deltaAll < -StatHelper::kMaxDrop) {
+            deltaAll = 0;
+            deltaText = 0;
+        }
+        auto &cache = runningInputs();
+        const auto cached = cache.constFind(input.runningKey);
+        const qint64 base = cached != cache.constEnd() ? cached.value() : input.runningStored;
+        result.runningKey = input.runningKey;
+        result.runningInput = StatHelper::addRunningInput(base, deltaAll);
+        if (result.runningInput) {
+            cache.insert(input.runningKey, *result.runningInput);
+            StatHelper::recordToday(db, deltaText, deltaAll, 0, 0, input.deviceId, now);
+        } else {
+            StatHelper::recordToday(db, 0, 0, 0, 0, input.deviceId, now);
+        }
+    }
+    return result;
+}
+
+ArticleHelper::Change ArticleHelper::update(DbConnection &db, const Article &article, qint64 now)
+{
+    return change(
+        db, article.id,
+        [&article](Article &row) {
+            const bool stale = article.updateTime < row.updateTime;
+            Article merged = article;
+            if (stale) {
+                merged.text = row.text;
+                merged.wordsNumText = row.wordsNumText;
+                merged.wordsNumAll = row.wordsNumAll;
+            }
+            merged.sync = row.sync;
+            merged.updateTime = row.updateTime;
+            row = merged;
+        },
+        now);
+}
+
+std::optional<Article> ArticleHelper::insert(DbConnection &db, const QString &type,
+                                             const QString &name, const QString &bookId,
+                                             const QString &volumeId, qint64 now)
+{
+    const ArticleDao &dao = AppDb::articleDao();
+    Article article;
+    article.id = IdUtils::createUUID();
+    article.sync = SyncMark::add();
+    article.createTime = now;
+    article.updateTime = now;
+    article.name = name;
+    article.type = type;
+    article.brief = QString(QLatin1String(""));
+    article.bookId = bookId;
+    article.volumeId = volumeId;
+    article.text = newArticleText();
+    article.seq = dao.queryMaxSeq(db) + 1;
+    return dao.insertAndQuery(db, article);
+}
+
+void ArticleHelper::remove(DbConnection &db, const Article &article, const QString &deviceId,
+                           qint64 now)
+{
+    const ArticleDao &dao = AppDb::articleDao();
+    // The bin keeps the text as stored: the caller's copy may predate the latest save.
+    const std::optional<Article> stored = dao.query(db, article.id);
+    const Article &copy = stored ? *stored : article;
+    HistoryHelper::deleteAllOf(db, article.id, now);
+    SyncHelper::deleteTableRecord(db, dao, article.id, now);
+    const std::optional<Book> book = AppDb::bookDao().query(db, copy.bookId);
+    RecycleHelper::insert(db, copy, book ? book->name : QString(QLatin1String("")), now);
+    StatHelper::recordToday(db, 0, 0, 0, 0, deviceId, now);
+}
+
+ArticleHelper::SaveInput ArticleHelper::saveInputFor(const QString &id)
+{
+    SaveInput input;
+    input.deviceId = DeviceIdUtils::getDeviceId();
+    input.runningKey = StatHelper::runningInputKey(TimeUtils::today(), id);
+    input.runningStored = KvStore::getInt(input.runningKey, 0);
+    return input;
+}
+
+void ArticleHelper::finishTextSave(const TextSave &save, bool fireEvent)
+{
+    if (save.runningInput && KvStore::getInt(save.runningKey, 0) != *save.runningInput)
+        KvStore::putInt(save.runningKey, *save.runningInput);
+    if (save.written) {
+        if (fireEvent)
+            EventBusUtils::eventBus().fire(EventArticleUpdate{*save.written});
+        SyncUtils::modifySync(false);
+    }
+}
+
+QCoro::Task<std::optional<Article>> ArticleHelper::queryById(QString id)
+{
+    auto job = [id](DbConnection &db) {
+        return AppDb::articleDao().query(db, id);
+    };
+    co_return co_await AppDb::run(std::move(job));
+}
+
+QCoro::Task<QList<Article>> ArticleHelper::queryArticles(QString type, QString bookId,
+                                                         QString volumeId)
+{
+    auto job = [=](DbConnection &db) {
+        return AppDb::articleDao().queryArticles(db, type, bookId, volumeId);
+    };
+    co_return co_await AppDb::run(std::move(job));
+}
+
+QCoro::Task<QList<SimpleArticle>> ArticleHelper::querySimpleArticles(QString type, QString bookId,
+                                                                     QString volumeId)
+{
+    auto job = [=](DbConnection &db) {
+        return AppDb::articleDao().querySimpleArticles(db, type, bookId, volumeId);
+    };
+    co_return co_await AppDb::run(std::move(job));
+}
+
+QCoro::Task<std::optional<Article>>
+ArticleHelper::insert(QString type, QString name, QString bookId, QString volumeId, bool fireEvent)
+{
+    auto job = [=](DbConnection &db) {
+        return db.transaction(
+            [&] { return insert(db, type, name, bookId, volumeId, TimeUtils::now()); });
+    };
+    std::optional<Article> stored = co_await AppDb::run(std::move(job));
+    if (stored && fireEvent)
+        EventBusUtils::eventBus().fire(EventArticleAdd{*stored});
+    co_return stored;
+}
+
+QCoro::Task<std::optional<Article>> ArticleHelper::update(Article article, bool fireEvent)
+{
+    auto job = [article](DbConnection &db) {
+        return db.transaction([&] { return update(db, article, TimeUtils::now()); });
+    };
+    const Change result = co_await AppDb::run(std::move(job));
+    if (result.written) {
+        if (fireEvent)
+            EventBusUtils::eventBus().fire(EventArticleUpdate{*result.stored});
+        SyncUtils::modifySync(false);
+    }
+    co_return result.stored;
+}
+
+QCoro::Task<> ArticleHelper::updateTitle(QString id, QString name)
+{
+    auto job = [id, name](DbConnection &db) {
+        return db.transaction([&] {
+            return change(
+                db, id, [&name](Article &row) { row.name = name; }, TimeUtils::now());
+        });
+    };
+    const Change result = co_await AppDb::run(std::move(job));
+    if (result.written) {
+        EventBusUtils::eventBus().fire(EventArticleUpdate{*result.stored});
+        SyncUtils::modifySync(false);
+    }
+}
+
+QCoro::Task<> ArticleHelper::updateText(QString id, QString text)
+{
+    const SaveInput input = saveInputFor(id);
+    auto job = [id, text, input](DbConnection &db) {
+        return db.transaction([&] { return updateText(db, id, text, input, TimeUtils::now()); });
+    };
+    const TextSave save = co_await AppDb::run(std::move(job));
+    finishTextSave(save, true);
+}
+
+QCoro::Task<Article> ArticleHelper::moveToVolume(Article article, QString volumeId, bool isFirst)
+{
+    auto job = [id = article.id, volumeId, isFirst](DbConnection &db) {
+        return db.transaction([&] {
+            const ArticleDao &dao = AppDb::articleDao();
+            const qint64 seq = isFirst ? dao.queryMinSeq(db) - 1 : dao.queryMaxSeq(db) + 1;
+            return change(
+                db, id,
+                [&](Article &row) {
+                    row.volumeId = volumeId;
+                    row.seq = seq;
+                },
+                TimeUtils::now());
+        });
+    };
+    const Change result = co_await AppDb::run(std::move(job));
+    if (result.stored)
+        article = *result.stored;
+    else
+        article.volumeId = volumeId;
+    EventBusUtils::eventBus().fire(EventMoveToVolume{article});
+    SyncUtils::modifySync(true);
+    co_return article;
+}
+
+QCoro::Task<> ArticleHelper::sort(QList<Article> articles)
+{
+    if (articles.isEmpty())
+        co_return;
+    auto job = [articles](DbConnection &db) {
+        return db.transaction([&] {
+            bool any = false;
+            const qint64 now = TimeUtils::now();
+            for (qsizetype i = 0; i < articles.size(); ++i) {
+                if (articles[i].seq == i)
+                    continue;
+                any |= change(
+                           db, articles[i].id, [i](Article &row) { row.seq = i; }, now)
+                           .written;
+            }
+            return any;
+        });
+    };
+    const bool written = co_await AppDb::run(std::move(job));
+    if (written)
+        SyncUtils::modifySync(false);
+    EventBusUtils::eventBus().fire(
+        EventArticleSort{articles.first().bookId, articles.first().type});
+}
+
+QCoro::Task<> ArticleHelper::remove(Article article, bool fireEvent)
+{
+    const QString deviceId = DeviceIdUtils::getDeviceId();
+    auto job = [article, deviceId](DbConnection &db) {
+        db.transaction([&] { remove(db, article, deviceId, TimeUtils::now()); });
+    };
+    co_await AppDb::run(std::move(job));
+    if (fireEvent)
+        EventBusUtils::eventBus().fire(EventArticleDelete{article});
+}
+
+QCoro::Task<> ArticleHelper::replaceWithBook(QString bookId, QString from, QString to)
+{
+    // An empty search text would match everywhere; replacing it is never meant.
+    if (from.isEmpty())
+        co_return;
+    auto job = [bookId](DbConnection &db) {
+        return AppDb::articleDao().queryArticlesNoOrder(db, bookId);
+    };
+    const QList<Article> articles = co_await AppDb::run(std::move(job));
+    for (const Article &listed : articles) {
+        struct Outcome
+        {
+            Change title;
+            TextSave text;
+        };
+        const SaveInput input = saveInputFor(listed.id);
+        // Each article is replaced in one job, on its text as stored then: a save made since
+        // the list was read is kept, not overwritten by the listed copy.
+        auto job = [id = listed.id, from, to, input](DbConnection &db) {
+            return db.transaction([&] {
+                Outcome result;
+                const qint64 now = TimeUtils::now();
+                const std::optional<Article> stored = AppDb::articleDao().query(db, id);
+                if (!stored)
+                    return result;
+                if (stored->name.contains(from)) {
+                    QString name = stored->name;
+                    name.replace(from, to);
+                    result.title = change(
+                        db, id, [&name](Article &row) { row.name = name; }, now);
+                }
+                const std::optional<Article> current =
+                    result.title.stored ? result.title.stored : stored;
+                if (current && current->text.contains(from)) {
+                    QString text = current->text;
+                    text.replace(from, to);
+                    result.text = updateText(db, id, text, input, now);
+                }
+                return result;
+            });
+        };
+        const Outcome outcome = co_await AppDb::run(std::move(job));
+        if (outcome.title.written) {
+            EventBusUtils::eventBus().fire(EventArticleUpdate{*outcome.title.stored});
+            SyncUtils::modifySync(false);
+        }
+        finishTextSave(outcome.text, true);
+    }
+}
+
+QString ArticleHelper::snippetOf(const QString &text, const QString &key)
+{
+    const qsizetype at = text.indexOf(key);
+    QString snippet;
+    if (at < 0)
+        snippet = text.left(50);
+    else
+        snippet = QStringLiteral("…") + key + text.mid(at + key.size(), 50);
+    snippet.replace(u'\r', u' ');
+    snippet.replace(u'\n', u' ');
+    return snippet;
+}
+
+QCoro::Task<QList<ArticleSearchResult>> ArticleHelper::searchKey(std::optional<QString> bookId,
+                                                                 QString key, QString type)
+{
+    auto job = [bookId, key, type](DbConnection &db) {
+        QList<ArticleSearchResult> results;
+        QHash<QString, QString> bookNames;
+        QHash<QString, QString> volumeNames;
+        for (const Article &article : AppDb::articleDao().searchKey(db, bookId, key, type)) {
+            ArticleSearchResult hit;
+            hit.bookId = article.bookId;
+            if (!bookNames.contains(article.bookId)) {
+                const std::optional<Book> book = AppDb::bookDao().query(db, article.bookId);
+                bookNames.insert(article.bookId, book ? book->name : QString());
+            }
+            hit.bookName = bookNames.value(article.bookId);
+            if (!article.volumeId.isEmpty()) {
+                if (!volumeNames.contains(article.volumeId)) {
+                    const std::optional<Volume> volume =
+                        AppDb::volumeDao().query(db, article.volumeId);
+                    volumeNames.insert(article.volumeId, volume ? volume->name : QString());
+                }
+                hit.volumeName = volumeNames.value(article.volumeId);
+            }
+            hit.articleId = article.id;
+            hit.articleName = article.name;
+            hit.snippet = snippetOf(article.text, key);
+            results.append(hit);
+        }
+        return results;
+    };
+    co_return co_await AppDb::run(std::move(job));
+}
+
+QString ArticleHelper::getTypeStr(const QString &type)
+{
+    if (type == QLatin1String("chapter"))
+        return QStringLiteral("章节");
+    if (type == QLatin1String("relate"))
+        return QStringLiteral("相关");
+    if (type == QLatin1String("note"))
+        return QStringLiteral("笔记");
+    return QString(QLatin1String(""));
+}
+
+QString ArticleHelper::queryArticleInfo(const Article &article)
+{
+    return getTypeStr(article.type) + QStringLiteral("名：") + article.name +
+           QStringLiteral("\n总字数：") + QString::number(article.getWordsNumBySetting()) +
+           QStringLiteral("字\n创建时间：") + timeText(article.createTime) +
+           QStringLiteral("\n修改时间：") + timeText(article.updateTime);
+}

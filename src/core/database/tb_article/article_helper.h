@@ -1,0 +1,124 @@
+#pragma once
+
+#include "core/database/tb_article/article.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+#include <optional>
+
+class DbConnection;
+
+// Chapters and related notes: create, read, rename, save, order, move and delete, with the
+// pending-change markers, the library events, edit history and daily statistics. Every
+// operation that reads and then writes is one store job; the UI side then fires the events
+// and raises the sync-needed flag.
+class ArticleHelper final
+{
+public:
+    ArticleHelper() = delete;
+
+    static QString chapterType() { return QStringLiteral("chapter"); }
+    static QString relateType() { return QStringLiteral("relate"); }
+    // The body of a new article: two ideographic spaces.
+    static QString newArticleText() { return QStringLiteral("\u3000\u3000"); }
+
+    // ---- Store side (inside a store job) ----
+
+    // What a text save needs from the UI thread: this device's id and the article's running
+    // input of the day as the key-value store holds it.
+    struct SaveInput
+    {
+        QString deviceId;
+        QString runningKey;
+        qint64 runningStored = 0;
+    };
+    struct TextSave
+    {
+        // The row as stored after the write; none when nothing was written.
+        std::optional<Article> written;
+        // The article's new running input of the day, when the statistics took the change.
+        std::optional<qint64> runningInput;
+        QString runningKey;
+    };
+    // Re-reads the article, may snapshot the stored text, counts the new text, writes it with
+    // the change rule and, for a chapter, adds the day's input to this device's statistics.
+    static TextSave updateText(DbConnection &db, const QString &id, const QString &text,
+                               const SaveInput &input, qint64 now);
+
+    struct Change
+    {
+        std::optional<Article> stored; // the row after the operation; none when absent
+        bool written = false;
+    };
+    // Applies mutate to the stored row and writes it with the change rule (marker decided
+    // from the stored row, updateTime = now), unless nothing differs.
+    template <typename F>
+    static Change change(DbConnection &db, const QString &id, F &&mutate, qint64 now);
+    // The generic change with a caller's copy: every field of the copy, except that a copy
+    // older than the stored row (a smaller updateTime) never replaces the stored text.
+    static Change update(DbConnection &db, const Article &article, qint64 now);
+    static std::optional<Article> insert(DbConnection &db, const QString &type, const QString &name,
+                                         const QString &bookId, const QString &volumeId,
+                                         qint64 now);
+    // Deletes the article's snapshots, deletes the article (outright when never synced, else
+    // a tombstone), puts its copy in the recycle bin and refreshes today's statistics row.
+    static void remove(DbConnection &db, const Article &article, const QString &deviceId,
+                       qint64 now);
+
+    // ---- UI side ----
+
+    static QCoro::Task<std::optional<Article>> queryById(QString id);
+    static QCoro::Task<QList<Article>> queryArticles(QString type, QString bookId,
+                                                     QString volumeId);
+    static QCoro::Task<QList<SimpleArticle>> querySimpleArticles(QString type, QString bookId,
+                                                                 QString volumeId);
+
+    // The stored article, or none when it was not found after the insert.
+    static QCoro::Task<std::optional<Article>> insert(QString type, QString name, QString bookId,
+                                                      QString volumeId, bool fireEvent);
+    // Returns the row as stored afterwards (none when the id is not stored).
+    static QCoro::Task<std::optional<Article>> update(Article article, bool fireEvent);
+    static QCoro::Task<> updateTitle(QString id, QString name);
+    static QCoro::Task<> updateText(QString id, QString text);
+    // Returns the article after the move.
+    static QCoro::Task<Article> moveToVolume(Article article, QString volumeId,
+                                             bool isFirst = false);
+    static QCoro::Task<> sort(QList<Article> articles);
+    static QCoro::Task<> remove(Article article, bool fireEvent);
+    // Replaces every occurrence of from by to in the names and texts of the book's articles.
+    // An empty from does nothing.
+    static QCoro::Task<> replaceWithBook(QString bookId, QString from, QString to);
+    static QCoro::Task<QList<ArticleSearchResult>> searchKey(std::optional<QString> bookId,
+                                                             QString key, QString type);
+
+    static QString getTypeStr(const QString &type);
+    static QString queryArticleInfo(const Article &article);
+    // The snippet of a search hit: see searchKey.
+    static QString snippetOf(const QString &text, const QString &key);
+
+private:
+    static SaveInput saveInputFor(const QString &id);
+    static void finishTextSave(const TextSave &save, bool fireEvent);
+};
+
+#include "core/database/app_db.h"
+#include "core/database/tb_article/article_dao.h"
+
+template <typename F>
+ArticleHelper::Change ArticleHelper::change(DbConnection &db, const QString &id, F &&mutate,
+                                            qint64 now)
+{
+    const ArticleDao &dao = AppDb::articleDao();
+    std::optional<Article> stored = dao.query(db, id);
+    if (!stored)
+        return {};
+    Article next = *stored;
+    mutate(next);
+    next.id = stored->id;
+    if (next.sameContent(*stored))
+        return {stored, false};
+    if (!dao.change(db, next, now))
+        return {};
+    return {next, true};
+}

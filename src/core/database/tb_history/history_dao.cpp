@@ -1,0 +1,48 @@
+#include "core/database/tb_history/history_dao.h"
+
+QList<History> HistoryDao::queryList(DbConnection &db, const QString &articleId) const
+{
+    return BaseDao::queryList(
+        db, selectSql() + " WHERE articleId = ? AND " QV_LIVE " ORDER BY createTime DESC",
+        articleId);
+}
+
+std::optional<History> HistoryDao::queryFirst(DbConnection &db, const QString &articleId) const
+{
+    return queryOne(
+        db, selectSql() + " WHERE articleId = ? AND " QV_LIVE " ORDER BY createTime DESC LIMIT 1",
+        articleId);
+}
+
+std::optional<qint64> HistoryDao::queryLastCreateTime(DbConnection &db,
+                                                      const QString &articleId) const
+{
+    DbStatement statement = db.prepare("SELECT createTime FROM tb_history WHERE articleId = ? "
+                                       "AND " QV_LIVE " ORDER BY createTime DESC LIMIT 1");
+    statement.bind(1, articleId);
+    if (!statement.step())
+        return std::nullopt;
+    return readIntColumn(statement, 0);
+}
+
+std::optional<QByteArray> HistoryDao::queryFirstTextUtf8(DbConnection &db,
+                                                         const QString &articleId) const
+{
+    DbStatement statement =
+        db.prepare("SELECT text FROM tb_history WHERE articleId = ? AND " QV_LIVE
+                   " ORDER BY createTime DESC LIMIT 1");
+    statement.bind(1, articleId);
+    if (!statement.step())
+        return std::nullopt;
+    return statement.utf8(0);
+}
+
+void HistoryDao::deleteOverLimit(DbConnection &db, const QString &articleId) const
+{
+    DbStatement statement =
+        db.prepare("DELETE FROM tb_history WHERE articleId = ? AND " QV_LIVE
+                   " AND id NOT IN (SELECT id FROM tb_history WHERE articleId = ? AND " QV_LIVE
+                   " ORDER BY createTime DESC LIMIT 50)");
+    statement.bindAll(articleId, articleId);
+    statement.exec();
+}

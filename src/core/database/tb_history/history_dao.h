@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/database/base/base_dao.h"
+#include "core/database/tb_history/history.h"
+
+class HistoryDao final : public BaseDao<History>
+{
+public:
+    static constexpr int kKeep = 50;
+
+    HistoryDao()
+        : BaseDao<History>("tb_history")
+    {}
+
+    // The article's snapshots, newest first.
+    QList<History> queryList(DbConnection &db, const QString &articleId) const;
+    std::optional<History> queryFirst(DbConnection &db, const QString &articleId) const;
+    std::optional<qint64> queryLastCreateTime(DbConnection &db, const QString &articleId) const;
+    // The newest snapshot's text as stored (UTF-8), for comparing without decoding.
+    std::optional<QByteArray> queryFirstTextUtf8(DbConnection &db, const QString &articleId) const;
+    // Removes the article's snapshots that are not among its 50 newest by createTime.
+    void deleteOverLimit(DbConnection &db, const QString &articleId) const;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/database/tb_volume/volume.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+#include <optional>
+
+class DbConnection;
+
+// The volumes of a book: create, read, rename, order and delete (with their chapters).
+class VolumeHelper final
+{
+public:
+    VolumeHelper() = delete;
+
+    // Store side: deletes every chapter of the volume into the recycle bin, then the volume.
+    static void remove(DbConnection &db, const Volume &volume, const QString &deviceId, qint64 now);
+
+    static QCoro::Task<QList<Volume>> queryListByBookId(QString bookId);
+    static QCoro::Task<std::optional<Volume>> queryById(QString id);
+    // The stored volume, or none when it was not found after the insert.
+    static QCoro::Task<std::optional<Volume>> insert(QString name, QString bookId, bool fireEvent);
+    // The change rule on the given volume; returns the volume as written.
+    static QCoro::Task<Volume> update(Volume volume, bool fireEvent);
+    static QCoro::Task<> sort(QList<Volume> volumes);
+    static QCoro::Task<> remove(Volume volume, bool fireEvent);
+    static QCoro::Task<QString> queryVolumeInfo(Volume volume);
+    static QCoro::Task<QList<VolumeSearchResult>> searchKey(std::optional<QString> bookId,
+                                                            QString key);
+};

@@ -1,0 +1,353 @@
+#include "core/database/tb_article/article_dao.h"
+#include "core/database/tb_article/article_helper.h"
+#include "core/database/tb_book/book_dao.h"
+#include "core/database/tb_recycle/recycle_dao.h"
+#include "core/database/tb_stat/stat_dao.h"
+#include "core/database/tb_stat/stat_helper.h"
+#include "core/database/tb_volume/volume_helper.h"
+#include "core/event/events.h"
+#include "core/setting/setting_keys.h"
+#include "core/sync/sync_helper.h"
+#include "db_fixture.h"
+
+namespace {
+
+class ArticleTest : public DbFixture
+{
+protected:
+    void SetUp() override
+    {
+        DbFixture::SetUp();
+        db([](DbConnection &c) {
+            c.execScript("INSERT INTO tb_book (id, sync, createTime, updateTime, name, seq, "
+                         "groupId) VALUES ('book', 'add', 1, 1, '长夜', 2, '')");
+        });
+        SyncUtils::isNeedSync().set(false);
+    }
+    Article chapter(const QString &name = QStringLiteral("第一章"),
+                    const QString &volumeId = QString())
+    {
+        return *await(ArticleHelper::insert(QStringLiteral("chapter"), name, QStringLiteral("book"),
+                                            volumeId, false));
+    }
+    Article stored(const QString &id) { return *await(ArticleHelper::queryById(id)); }
+    std::optional<Stat> todayRow()
+    {
+        const QList<Stat> rows =
+            db([](DbConnection &c) { return AppDb::statDao().queryByDate(c, TimeUtils::today()); });
+        return rows.isEmpty() ? std::nullopt : std::optional<Stat>(rows.first());
+    }
+    // n Chinese characters: n words, n words and symbols.
+    static QString words(int n) { return QString(n, QChar(0x4E00)); }
+};
+
+} // namespace
+
+TEST_F(ArticleTest, NewRowsTakeTheNextSeqOfTheWholeTable)
+{
+    const Volume first =
+        *await(VolumeHelper::insert(QStringLiteral("第一卷"), QStringLiteral("book"), true));
+    const Volume second =
+        *await(VolumeHelper::insert(QStringLiteral("别的"), QStringLiteral("other"), false));
+    EXPECT_EQ(first.seq, 1);
+    EXPECT_EQ(second.seq, 2);
+    EXPECT_EQ(first.sync, QStringLiteral("add"));
+    const Article a = chapter();
+    EXPECT_EQ(a.seq, 1);
+    EXPECT_EQ(a.text, QStringLiteral("\u3000\u3000"));
+    EXPECT_EQ(a.brief, QString());
+    EXPECT_EQ(a.sync, QStringLiteral("add"));
+    EXPECT_EQ(a.createTime, TimeUtils::now());
+    EXPECT_EQ(eventsOf<EventVolumeAdd>().size(), 1u);
+    EXPECT_TRUE(eventsOf<EventArticleAdd>().empty());
+    EXPECT_FALSE(SyncUtils::isNeedSync().get());
+}
+
+TEST_F(ArticleTest, SavingTheSameTextWritesNothingButRefreshesToday)
+{
+    const Article a = chapter();
+    await(ArticleHelper::updateText(a.id, QStringLiteral("你好")));
+    clearEvents();
+    SyncUtils::isNeedSync().set(false);
+    const Article before = stored(a.id);
+    db([](DbConnection &c) { c.execScript("DELETE FROM tb_stat"); });
+    clock.advance(5000);
+    await(ArticleHelper::updateText(a.id, QStringLiteral("你好")));
+    EXPECT_EQ(stored(a.id), before);
+    EXPECT_TRUE(eventsOf<EventArticleUpdate>().empty());
+    EXPECT_FALSE(SyncUtils::isNeedSync().get());
+    ASSERT_TRUE(todayRow());
+    EXPECT_EQ(todayRow()->wordsAllTotal, 2);
+}
+
+TEST_F(ArticleTest, ASaveMarksTheRowFiresOnceAndRaisesTheFlag)
+{
+    const Article a = chapter();
+    db([&a](DbConnection &c) {
+        DbStatement s = c.prepare("UPDATE tb_article SET sync = '' WHERE id = ?");
+        s.bind(1, a.id);
+        s.exec();
+    });
+    clock.advance(1000);
+    await(ArticleHelper::updateText(a.id, QStringLiteral("你好，world")));
+    const Article after = stored(a.id);
+    EXPECT_EQ(after.sync, QStringLiteral("update"));
+    EXPECT_EQ(after.updateTime, TimeUtils::now());
+    EXPECT_EQ(after.wordsNumText, 3);
+    EXPECT_EQ(after.wordsNumAll, 4);
+    const auto updates = eventsOf<EventArticleUpdate>();
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates.front().article, after);
+    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+}
+
+TEST_F(ArticleTest, TheDaysInputFollowsTheSaveDeltas)
+{
+    // previous words-and-symbols count, new count, running input before, then the input
+    // booked today and the running input after.
+    struct Case
+    {
+        int from;
+        int to;
+        qint64 running;
+        qint64 booked;
+        qint64 runningAfter;
+    };
+    const Case cases[] = {
+        {0, 25, 0, 25, 25},   // +25 is taken
+        {0, 31, 0, 0, 0},     // +31 is above the limit: nothing
+        {0, 30, 0, 30, 30},   // +30 is the limit itself
+        {20, 10, 15, -10, 5}, // -10 is taken while the running total stays >= 0
+        {20, 9, 15, 0, 15},   // -11 is below the limit: nothing
+        {20, 11, 8, 0, 8},    // -9 would bring the running total below 0: nothing
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(n);
+        const Article a = chapter(QStringLiteral("章%1").arg(n++));
+        if (c.from > 0)
+            db([&](DbConnection &d) {
+                DbStatement s = d.prepare("UPDATE tb_article SET text = ?, wordsNumText = ?, "
+                                          "wordsNumAll = ? WHERE id = ?");
+                s.bindAll(words(c.from), qint64(c.from), qint64(c.from), a.id);
+                s.exec();
+            });
+        const QString key = SettingKeys::articleTodayInputKey(TimeUtils::today(), a.id);
+        KvStore::putInt(key, c.running);
+        db([](DbConnection &d) { d.execScript("DELETE FROM tb_stat"); });
+        // The row of today starts with an input of 50, so a negative booking shows.
+        await(StatHelper::recordToday(50, 50, 0, 0));
+        await(ArticleHelper::updateText(a.id, words(c.to)));
+        EXPECT_EQ(todayRow()->wordsAllInput, 50 + c.booked);
+        EXPECT_EQ(todayRow()->wordsTxtInput, 50 + c.booked);
+        EXPECT_EQ(KvStore::getInt(key, 0), c.runningAfter);
+    }
+}
+
+TEST_F(ArticleTest, TwoSavesIssuedBackToBackNeverInterleave)
+{
+    const Article a = chapter();
+    await(StatHelper::recordToday(0, 0, 0, 0));
+    // Both saves are issued before either has run; each must see the other's result.
+    auto first = ArticleHelper::updateText(a.id, words(10));
+    auto second = ArticleHelper::updateText(a.id, words(20));
+    await(std::move(first));
+    await(std::move(second));
+    const Article after = stored(a.id);
+    EXPECT_EQ(after.text, words(20));
+    EXPECT_EQ(after.wordsNumAll, 20);
+    EXPECT_EQ(todayRow()->wordsAllInput, 20); // +10 then +10, not +10 and +20
+    EXPECT_EQ(KvStore::getInt(SettingKeys::articleTodayInputKey(TimeUtils::today(), a.id), 0), 20);
+    EXPECT_EQ(eventsOf<EventArticleUpdate>().size(), 2u);
+}
+
+TEST_F(ArticleTest, AStaleCopyNeverOverwritesANewerText)
+{
+    const Article copy = chapter(); // e.g. the catalog's copy
+    clock.advance(1000);
+    await(ArticleHelper::updateText(copy.id, QStringLiteral("新写的正文")));
+    clock.advance(1000);
+    Article renamed = copy;
+    renamed.name = QStringLiteral("改名");
+    const std::optional<Article> result = await(ArticleHelper::update(renamed, true));
+    ASSERT_TRUE(result);
+    const Article after = stored(copy.id);
+    EXPECT_EQ(after.name, QStringLiteral("改名"));
+    EXPECT_EQ(after.text, QStringLiteral("新写的正文"));
+    EXPECT_EQ(after.wordsNumAll, 5);
+    EXPECT_EQ(*result, after);
+
+    // Nor does it revive a tombstone.
+    db([&](DbConnection &c) {
+        DbStatement s = c.prepare("UPDATE tb_article SET sync = 'del' WHERE id = ?");
+        s.bind(1, copy.id);
+        s.exec();
+    });
+    renamed.name = QStringLiteral("再改");
+    await(ArticleHelper::update(renamed, false));
+    EXPECT_EQ(stored(copy.id).sync, QStringLiteral("del"));
+}
+
+TEST_F(ArticleTest, RenamingToThePresentNameDoesNothing)
+{
+    const Article a = chapter();
+    await(ArticleHelper::updateTitle(a.id, a.name));
+    EXPECT_TRUE(eventsOf<EventArticleUpdate>().empty());
+    EXPECT_FALSE(SyncUtils::isNeedSync().get());
+    EXPECT_EQ(stored(a.id), a);
+    await(ArticleHelper::updateTitle(a.id, QStringLiteral("新名")));
+    EXPECT_EQ(eventsOf<EventArticleUpdate>().size(), 1u);
+    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+    // A missing id does nothing.
+    await(ArticleHelper::updateTitle(QStringLiteral("missing"), QStringLiteral("x")));
+    await(ArticleHelper::updateText(QStringLiteral("missing"), QStringLiteral("x")));
+}
+
+TEST_F(ArticleTest, SortingAndMoving)
+{
+    await(ArticleHelper::sort({}));
+    await(VolumeHelper::sort({}));
+    EXPECT_TRUE(eventsOf<EventArticleSort>().empty());
+    EXPECT_EQ(eventsOf<EventVolumeSort>().size(), 1u);
+
+    const Article a = chapter(QStringLiteral("a"));
+    const Article b = chapter(QStringLiteral("b"));
+    const Article c = chapter(QStringLiteral("c"));
+    await(ArticleHelper::sort({c, a, b}));
+    const QList<Article> order = await(
+        ArticleHelper::queryArticles(QStringLiteral("chapter"), QStringLiteral("book"), QString()));
+    ASSERT_EQ(order.size(), 3);
+    EXPECT_EQ(order[0].id, c.id);
+    EXPECT_EQ(order[0].seq, 0);
+    EXPECT_EQ(order[2].seq, 2);
+    const auto sorts = eventsOf<EventArticleSort>();
+    ASSERT_EQ(sorts.size(), 1u);
+    EXPECT_EQ(sorts.front().bookId, QStringLiteral("book"));
+    EXPECT_EQ(sorts.front().type, QStringLiteral("chapter"));
+
+    const Volume v =
+        *await(VolumeHelper::insert(QStringLiteral("卷"), QStringLiteral("book"), false));
+    const Article front = await(ArticleHelper::moveToVolume(b, v.id, true));
+    EXPECT_EQ(front.volumeId, v.id);
+    EXPECT_EQ(front.seq, -1); // lowest of the table (0) minus 1
+    const Article last = await(ArticleHelper::moveToVolume(a, v.id));
+    EXPECT_EQ(last.seq, 2); // highest of the table (a: 1) plus 1
+    EXPECT_EQ(eventsOf<EventMoveToVolume>().size(), 2u);
+    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+}
+
+TEST_F(ArticleTest, DeletingAVolumeSendsItsChaptersToTheBin)
+{
+    const Volume v =
+        *await(VolumeHelper::insert(QStringLiteral("卷"), QStringLiteral("book"), false));
+    const Article one = chapter(QStringLiteral("一"), v.id);
+    const Article two = chapter(QStringLiteral("二"), v.id);
+    db([&two](DbConnection &c) {
+        DbStatement s = c.prepare("UPDATE tb_article SET sync = '' WHERE id = ?");
+        s.bind(1, two.id);
+        s.exec();
+    });
+    await(ArticleHelper::updateText(one.id, QStringLiteral("正文")));
+    clock.advance(HistoryHelper::kMinIntervalMs);
+    await(ArticleHelper::updateText(one.id, QStringLiteral("正文二"))); // one snapshot
+    ASSERT_EQ(await(HistoryHelper::queryList(one.id)).size(), 1);
+    clearEvents();
+
+    await(VolumeHelper::remove(v, true));
+    EXPECT_FALSE(await(ArticleHelper::queryById(one.id))); // never synced: gone
+    EXPECT_EQ(stored(two.id).sync, QStringLiteral("del")); // synced: a tombstone
+    EXPECT_FALSE(await(VolumeHelper::queryById(v.id)));    // "add": removed outright
+    EXPECT_TRUE(await(HistoryHelper::queryList(one.id)).isEmpty());
+    const QList<Recycle> bin =
+        db([](DbConnection &c) { return AppDb::recycleDao().queryList(c, 0); });
+    ASSERT_EQ(bin.size(), 2);
+    QStringList names;
+    for (const Recycle &entry : bin) {
+        EXPECT_EQ(entry.bookName, QStringLiteral("长夜"));
+        EXPECT_EQ(entry.sync, QStringLiteral("add"));
+        names.append(entry.name);
+    }
+    names.sort();
+    EXPECT_EQ(names, QStringList({QStringLiteral("一"), QStringLiteral("二")}));
+    EXPECT_TRUE(eventsOf<EventArticleDelete>().empty());
+    const auto deletes = eventsOf<EventVolumeDelete>();
+    ASSERT_EQ(deletes.size(), 1u);
+    EXPECT_EQ(deletes.front().bookId, QStringLiteral("book"));
+}
+
+TEST_F(ArticleTest, TheBinKeepsTheStoredTextNotAStaleCopy)
+{
+    const Article copy = chapter();
+    await(ArticleHelper::updateText(copy.id, QStringLiteral("最新的正文")));
+    await(ArticleHelper::remove(copy, true));
+    const QList<Recycle> bin =
+        db([](DbConnection &c) { return AppDb::recycleDao().queryList(c, 0); });
+    ASSERT_EQ(bin.size(), 1);
+    EXPECT_EQ(bin.first().text, QStringLiteral("最新的正文"));
+    EXPECT_EQ(bin.first().wordsNumAll, 5);
+    EXPECT_FALSE(await(ArticleHelper::queryById(copy.id)));
+    EXPECT_EQ(eventsOf<EventArticleDelete>().size(), 1u);
+}
+
+TEST_F(ArticleTest, ReplacingAcrossTheBook)
+{
+    const Article a = chapter(QStringLiteral("猫的故事"));
+    await(ArticleHelper::updateText(a.id, QStringLiteral("一只猫和另一只猫")));
+    clearEvents();
+    await(ArticleHelper::replaceWithBook(QStringLiteral("book"), QString(), QStringLiteral("狗")));
+    EXPECT_EQ(stored(a.id).text, QStringLiteral("一只猫和另一只猫"));
+    EXPECT_TRUE(eventsOf<EventArticleUpdate>().empty());
+
+    await(ArticleHelper::replaceWithBook(QStringLiteral("book"), QStringLiteral("猫"),
+                                         QStringLiteral("狗")));
+    EXPECT_EQ(stored(a.id).name, QStringLiteral("狗的故事"));
+    EXPECT_EQ(stored(a.id).text, QStringLiteral("一只狗和另一只狗"));
+    EXPECT_EQ(eventsOf<EventArticleUpdate>().size(), 2u);
+}
+
+TEST_F(ArticleTest, SearchSnippets)
+{
+    const Article inName = chapter(QStringLiteral("钥匙"));
+    const QString longText = QString(60, QChar(u'文'));
+    await(ArticleHelper::updateText(inName.id, longText));
+    const Article inText = chapter(QStringLiteral("二"));
+    await(ArticleHelper::updateText(inText.id, QStringLiteral("前面\r\n钥匙0123456789")));
+    const Article quote = chapter(QStringLiteral("it's"));
+
+    auto search = [](const QString &key) {
+        return await(
+            ArticleHelper::searchKey(QStringLiteral("book"), key, QStringLiteral("chapter")));
+    };
+    QList<ArticleSearchResult> hits = search(QStringLiteral("钥匙"));
+    ASSERT_EQ(hits.size(), 2);
+    EXPECT_EQ(hits[0].articleId, inName.id);
+    EXPECT_EQ(hits[0].snippet, longText.left(50));
+    EXPECT_EQ(hits[0].bookName, QStringLiteral("长夜"));
+    EXPECT_EQ(hits[1].snippet, QStringLiteral("…钥匙0123456789"));
+    EXPECT_EQ(ArticleHelper::snippetOf(QStringLiteral("a\nb"), QStringLiteral("x")),
+              QStringLiteral("a b"));
+    hits = search(QStringLiteral("t's"));
+    ASSERT_EQ(hits.size(), 1);
+    EXPECT_EQ(hits[0].articleId, quote.id);
+    EXPECT_EQ(await(ArticleHelper::searchKey(std::nullopt, QStringLiteral("IT'S"),
+                                             QStringLiteral("chapter")))
+                  .size(),
+              1);
+}
+
+TEST_F(ArticleTest, InfoTexts)
+{
+    Article a = chapter();
+    await(ArticleHelper::updateText(a.id, QStringLiteral("你好，world")));
+    a = stored(a.id);
+    const QString info = ArticleHelper::queryArticleInfo(a);
+    EXPECT_EQ(info, QStringLiteral("章节名：第一章\n总字数：4字\n创建时间：2026-03-10 12:00:00\n"
+                                   "修改时间：2026-03-10 12:00:00"));
+    EXPECT_EQ(ArticleHelper::getTypeStr(QStringLiteral("relate")), QStringLiteral("相关"));
+    EXPECT_EQ(ArticleHelper::getTypeStr(QStringLiteral("x")), QString());
+    const Volume v =
+        *await(VolumeHelper::insert(QStringLiteral("卷"), QStringLiteral("book"), false));
+    EXPECT_EQ(await(VolumeHelper::queryVolumeInfo(v)),
+              QStringLiteral("分卷名：卷\n章节数：0章\n总字数：0字\n创建时间：2026-03-10 "
+                             "12:00:00\n修改时间：2026-03-10 12:00:00"));
+}
