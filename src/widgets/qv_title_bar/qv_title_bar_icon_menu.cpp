@@ -5,14 +5,12 @@
 #include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_title_bar/qv_title_bar.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 QvTitleBarIconMenu::QvTitleBarIconMenu(const QString &tooltip, const QString &iconPath,
                                        std::function<void()> onTap, bool lightBackground,
                                        QWidget *parent)
-    : QWidget(parent)
-    , m_onTap(std::move(onTap))
+    : QvTitleBarTapTarget(std::move(onTap), parent)
     , m_light(lightBackground)
 {
     QvDialogAssets::ensureLoaded();
@@ -49,30 +47,10 @@ void QvTitleBarIconMenu::resizeEvent(QResizeEvent *event)
     m_icon->setSvgSize(side - 2 * pad, side - 2 * pad);
 }
 
-void QvTitleBarIconMenu::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
-    event->accept();
-    m_pressed = true;
-}
-
-void QvTitleBarIconMenu::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool pressed = m_pressed;
-    m_pressed = false;
-    if (pressed && rect().contains(event->position().toPoint()) && m_onTap) {
-        event->accept();
-        const auto onTap = m_onTap;
-        onTap();
-    }
-}
-
 QvTitleBarTextMenu::QvTitleBarTextMenu(const QString &text, std::function<void()> onTap,
                                        bool lightBackground, QWidget *parent)
-    : QWidget(parent)
+    : QvTitleBarTapTarget(std::move(onTap), parent)
     , m_text(text)
-    , m_onTap(std::move(onTap))
     , m_light(lightBackground)
 {
     setCursor(Qt::PointingHandCursor);
@@ -102,23 +80,4 @@ void QvTitleBarTextMenu::paintEvent(QPaintEvent *)
     painter.setFont(textFont());
     painter.setPen(textColor());
     painter.drawText(rect().adjusted(4, 0, -10, 0), Qt::AlignCenter, m_text);
-}
-
-void QvTitleBarTextMenu::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
-    event->accept();
-    m_pressed = true;
-}
-
-void QvTitleBarTextMenu::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool pressed = m_pressed;
-    m_pressed = false;
-    if (pressed && rect().contains(event->position().toPoint()) && m_onTap) {
-        event->accept();
-        const auto onTap = m_onTap;
-        onTap();
-    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "widgets/qv_title_bar/qv_title_bar_tap_target.h"
 
 #include <functional>
 
@@ -9,7 +9,7 @@ class QvSvg;
 // An icon button of a title bar: a 32 box with padding 7, the icon tinted `text00` on a light
 // background, else `titleBarText`; the action runs when the pointer is released over it; hovering
 // shows the tooltip text.
-class QvTitleBarIconMenu final : public QWidget
+class QvTitleBarIconMenu final : public QvTitleBarTapTarget
 {
     Q_OBJECT
 public:
@@ -23,20 +23,16 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     QvSvg *m_icon;
-    std::function<void()> m_onTap;
     bool m_light;
-    bool m_pressed = false;
 };
 
 // A text button of a title bar: the text (14) in a 46-high box with padding 4 left and 10
 // right; the action runs when the pointer is released over it.
-class QvTitleBarTextMenu final : public QWidget
+class QvTitleBarTextMenu final : public QvTitleBarTapTarget
 {
     Q_OBJECT
 public:
@@ -49,13 +45,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QFont textFont() const;
     QString m_text;
-    std::function<void()> m_onTap;
     bool m_light;
-    bool m_pressed = false;
 };

@@ -6,15 +6,13 @@
 #include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPainter>
 
 QvWindowButton::QvWindowButton(const QString &iconPath, qreal padding,
                                std::function<QColor()> hoverColor, const QColor &iconColor,
                                std::function<void()> onTap, QWidget *parent)
-    : QWidget(parent)
+    : QvTitleBarTapTarget(std::move(onTap), parent)
     , m_hoverColor(std::move(hoverColor))
-    , m_onTap(std::move(onTap))
 {
     QvDialogAssets::ensureLoaded();
     setFixedSize(30, 30);
@@ -51,25 +49,6 @@ void QvWindowButton::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
     m_hovered = false;
     update();
-}
-
-void QvWindowButton::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
-    event->accept();
-    m_pressed = true;
-}
-
-void QvWindowButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool pressed = m_pressed;
-    m_pressed = false;
-    if (pressed && rect().contains(event->position().toPoint()) && m_onTap) {
-        event->accept();
-        const auto onTap = m_onTap;
-        onTap();
-    }
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "widgets/qv_title_bar/qv_title_bar_tap_target.h"
+
 #include <QColor>
-#include <QWidget>
 
 #include <functional>
 
@@ -9,7 +10,7 @@ class QvSvg;
 
 // One window button: 30 x 30, corner radius 1, its icon tinted with the bar's colour inside
 // the given padding; the hover background shows while the pointer is over it.
-class QvWindowButton final : public QWidget
+class QvWindowButton final : public QvTitleBarTapTarget
 {
     Q_OBJECT
 public:
@@ -26,15 +27,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QvSvg *m_icon;
     std::function<QColor()> m_hoverColor;
-    std::function<void()> m_onTap;
     bool m_hovered = false;
-    bool m_pressed = false;
 };
 
 // Minimise, maximise or restore, and close for the application's window, through the window
