@@ -5,9 +5,7 @@
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 constexpr int kIconSize = 20;
@@ -17,9 +15,8 @@ constexpr int kLabelGap = 10;
 
 MainRailItem::MainRailItem(const QString &label, const QString &icon1, const QString &icon2,
                            std::function<void()> onTap, QWidget *parent)
-    : QWidget(parent)
+    : MainRailRow(std::move(onTap), parent)
     , m_label(label)
-    , m_onTap(std::move(onTap))
 {
     MainAssets::ensureLoaded();
     setObjectName(label);
@@ -49,32 +46,8 @@ void MainRailItem::paintEvent(QPaintEvent *)
     const QvBaseTheme colors = QvThemeUtils::getColors(this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_selected) {
-        QColor back = colors.theme;
-        back.setAlphaF(0.16);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(8, 2, -8, -2), 6, 6);
-        painter.fillPath(path, back);
-    }
-    QFont font = painter.font();
-    font.setPixelSize(qRound(QvText::kDefaultFontSize));
-    font.setBold(m_selected);
-    painter.setFont(font);
-    painter.setPen(m_selected ? colors.theme : colors.text33);
+    paintSelection(painter, colors, m_selected, 2, qRound(QvText::kDefaultFontSize));
     const int left = kIconLeft + kIconSize + kLabelGap;
     painter.drawText(QRect(left, 0, width() - left - 8, height()), Qt::AlignVCenter | Qt::AlignLeft,
                      m_label);
-}
-
-void MainRailItem::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-}
-
-void MainRailItem::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool tap = m_pressed && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (tap && m_onTap)
-        m_onTap();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "features/main/main_rail_row.h"
 
 #include <functional>
 
@@ -8,7 +8,7 @@ class QvSvg;
 
 // One item of the main window's left rail: two stacked pictures, then the label; selected, the
 // theme colour at 16 % behind it and the label bold in the theme colour.
-class MainRailItem final : public QWidget
+class MainRailItem final : public MainRailRow
 {
     Q_OBJECT
 public:
@@ -24,14 +24,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QString m_label;
     QvSvg *m_icon1;
     QvSvg *m_icon2;
-    std::function<void()> m_onTap;
     bool m_selected = false;
-    bool m_pressed = false;
 };

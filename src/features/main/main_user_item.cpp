@@ -7,9 +7,7 @@
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTextLayout>
 
 namespace {
@@ -20,8 +18,7 @@ constexpr int kRight = 10;
 } // namespace
 
 MainUserItem::MainUserItem(std::function<void()> onTap, QWidget *parent)
-    : QWidget(parent)
-    , m_onTap(std::move(onTap))
+    : MainRailRow(std::move(onTap), parent)
 {
     MainAssets::ensureLoaded();
     setCursor(Qt::PointingHandCursor);
@@ -63,18 +60,7 @@ void MainUserItem::paintEvent(QPaintEvent *)
     const QvBaseTheme colors = QvThemeUtils::getColors(this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_selected) {
-        QColor back = colors.theme;
-        back.setAlphaF(0.16);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(8, 4, -8, -4), 6, 6);
-        painter.fillPath(path, back);
-    }
-    QFont font = painter.font();
-    font.setPixelSize(13);
-    font.setBold(m_selected);
-    painter.setFont(font);
-    painter.setPen(m_selected ? colors.theme : colors.text33);
+    const QFont font = paintSelection(painter, colors, m_selected, 4, 13);
     const int left = kLeft + kAvatar + 8;
     const int textWidth = width() - left - kRight - kArrow - 4;
     if (textWidth <= 0)
@@ -103,17 +89,4 @@ void MainUserItem::paintEvent(QPaintEvent *)
                          line);
         y += lineHeight;
     }
-}
-
-void MainUserItem::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-}
-
-void MainUserItem::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool tap = m_pressed && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (tap && m_onTap)
-        m_onTap();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "features/main/main_rail_row.h"
 
 #include <functional>
 
@@ -9,7 +9,7 @@ class QvSvg;
 
 // The rail's user item: the avatar (the default one without a user or picture), the nickname
 // or "未登录" in at most two lines, and a right arrow. Follows the current user.
-class MainUserItem final : public QWidget
+class MainUserItem final : public MainRailRow
 {
     Q_OBJECT
 public:
@@ -27,8 +27,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void refresh();
@@ -37,7 +35,5 @@ private:
     QvSvg *m_arrow;
     QString m_name;
     QString m_avatar;
-    std::function<void()> m_onTap;
     bool m_selected = false;
-    bool m_pressed = false;
 };
