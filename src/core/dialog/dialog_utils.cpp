@@ -1,12 +1,9 @@
 #include "core/dialog/dialog_utils.h"
 
 #include "core/dialog/navigator_utils.h"
-#include "widgets/navigator/app_navigation.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/qv_dialog/qv_bottom_sheet_frame.h"
 #include "widgets/qv_dialog/qv_dialog_transition.h"
-
-#include <QPointer>
 
 namespace {
 bool &transitionsFlag()
@@ -29,11 +26,9 @@ bool DialogUtils::transitionsEnabled()
 Route *DialogUtils::pushCenterDialog(QWidget *dialog, bool isDismissible, const QString &name,
                                      QColor barrierColor)
 {
-    Navigator *navigator = AppNavigation::navigator();
-    if (!navigator) {
-        delete dialog;
+    Navigator *navigator = NavigatorUtils::navigatorOrDiscard(dialog);
+    if (!navigator)
         return nullptr;
-    }
     RouteOptions options;
     options.name = name.isEmpty() ? NavigatorUtils::routeNameOf(dialog) : name;
     options.kind = RouteKind::Modal;
@@ -49,21 +44,17 @@ Route *DialogUtils::pushCenterDialog(QWidget *dialog, bool isDismissible, const 
 QCoro::Task<RouteResult> DialogUtils::showCenterDialog(QWidget *dialog, bool isDismissible,
                                                        const QString &name, QColor barrierColor)
 {
-    QPointer<Route> route = pushCenterDialog(dialog, isDismissible, name, barrierColor);
-    if (!route)
-        co_return std::nullopt;
-    co_return co_await route->result();
+    co_return co_await NavigatorUtils::resultOf(
+        pushCenterDialog(dialog, isDismissible, name, barrierColor));
 }
 
 Route *DialogUtils::pushBottomDialog(QWidget *sheet, QColor barrierColor, int enterMs, int exitMs,
                                      const QString &name, bool forceDarkTheme,
                                      bool isScrollControlled)
 {
-    Navigator *navigator = AppNavigation::navigator();
-    if (!navigator) {
-        delete sheet;
+    Navigator *navigator = NavigatorUtils::navigatorOrDiscard(sheet);
+    if (!navigator)
         return nullptr;
-    }
     RouteOptions options;
     options.name = name.isEmpty() ? NavigatorUtils::routeNameOf(sheet) : name;
     options.kind = RouteKind::Modal;
@@ -81,9 +72,6 @@ QCoro::Task<RouteResult> DialogUtils::showBottomDialog(QWidget *sheet, QColor ba
                                                        const QString &name, bool forceDarkTheme,
                                                        bool isScrollControlled)
 {
-    QPointer<Route> route = pushBottomDialog(sheet, barrierColor, enterMs, exitMs, name,
-                                             forceDarkTheme, isScrollControlled);
-    if (!route)
-        co_return std::nullopt;
-    co_return co_await route->result();
+    co_return co_await NavigatorUtils::resultOf(pushBottomDialog(
+        sheet, barrierColor, enterMs, exitMs, name, forceDarkTheme, isScrollControlled));
 }

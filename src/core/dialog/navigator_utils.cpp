@@ -16,31 +16,40 @@ QString NavigatorUtils::routeNameOf(const QWidget *widget)
 
 Route *NavigatorUtils::pushPage(QWidget *page, const QString &name)
 {
-    Navigator *navigator = AppNavigation::navigator();
-    if (!navigator) {
-        delete page;
+    Navigator *navigator = navigatorOrDiscard(page);
+    if (!navigator)
         return nullptr;
-    }
     RouteOptions options;
     options.name = name.isEmpty() ? routeNameOf(page) : name;
     return navigator->push(page, options);
 }
 
-QCoro::Task<RouteResult> NavigatorUtils::startPage(const Builder &builder, int)
+Navigator *NavigatorUtils::navigatorOrDiscard(QWidget *screen)
 {
-    QPointer<Route> route = pushPage(builder ? builder() : nullptr);
+    Navigator *navigator = AppNavigation::navigator();
+    if (!navigator)
+        delete screen;
+    return navigator;
+}
+
+QCoro::Task<RouteResult> NavigatorUtils::resultOf(Route *pushed)
+{
+    QPointer<Route> route = pushed;
     if (!route)
         co_return std::nullopt;
     co_return co_await route->result();
 }
 
+QCoro::Task<RouteResult> NavigatorUtils::startPage(const Builder &builder, int)
+{
+    co_return co_await resultOf(pushPage(builder ? builder() : nullptr));
+}
+
 Route *NavigatorUtils::startPageRemoveAll(QWidget *page, const QString &name)
 {
-    Navigator *navigator = AppNavigation::navigator();
-    if (!navigator) {
-        delete page;
+    Navigator *navigator = navigatorOrDiscard(page);
+    if (!navigator)
         return nullptr;
-    }
     RouteOptions options;
     options.name = name.isEmpty() ? routeNameOf(page) : name;
     return navigator->pushAndRemoveAll(page, options);

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class Navigator;
 class QWidget;
 
 // Pushing and closing screens on the application's navigator.
@@ -30,4 +31,10 @@ public:
 
     // The route name of a screen: its object name, else its class name.
     static QString routeNameOf(const QWidget *widget);
+
+    // The navigator to push screen on. Without one the screen is deleted (its route would have
+    // owned it) and null is returned.
+    static Navigator *navigatorOrDiscard(QWidget *screen);
+    // Completes with the result of a route just pushed; with nothing when route is null.
+    static QCoro::Task<RouteResult> resultOf(Route *route);
 };
