@@ -2,12 +2,12 @@
 
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
+#include "core/utils/file_utils.h"
 #include "core/utils/worker_manger_utils.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -27,20 +27,14 @@ struct _ParseOutcome
 _ParseOutcome _readAndParse(const QString &path)
 {
     _ParseOutcome outcome;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const FileUtils::ReadResult file = FileUtils::readAllSync(path);
+    if (!file.error.isEmpty()) {
         outcome.readError = QStringLiteral("cannot read ") + path + QStringLiteral(": ") +
-                            file.errorString();
-        return outcome;
-    }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        outcome.readError = QStringLiteral("cannot read ") + path + QStringLiteral(": ") +
-                            file.errorString();
+                            file.error;
         return outcome;
     }
     try {
-        outcome.name = TtfNameTable::parseFamilyName(data);
+        outcome.name = TtfNameTable::parseFamilyName(file.data);
     } catch (const TtfFormatError &error) {
         outcome.formatError = path + QStringLiteral(": ") + QString::fromUtf8(error.what());
     }

@@ -96,6 +96,20 @@ QString FileUtils::toValidFileName(const QString &name)
     return result;
 }
 
+FileUtils::ReadResult FileUtils::readAllSync(const QString &path)
+{
+    ReadResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    result.data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        result.error = file.errorString();
+    return result;
+}
+
 QString FileUtils::saveTxtFileSync(const QString &folder, const QString &name, const QString &text,
                                    WriteMode mode)
 {

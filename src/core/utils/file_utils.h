@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCoroTask>
 #include <QString>
 #include <stdexcept>
@@ -27,6 +28,15 @@ public:
     // systems refuse become their full-width forms, line breaks become blanks, and an empty
     // result becomes "未知".
     static QString toValidFileName(const QString &name);
+
+    // The whole content of a file, read on the calling thread. On failure (it cannot be opened
+    // or read) error holds the device's message and data is not to be used.
+    struct ReadResult
+    {
+        QByteArray data;
+        QString error;
+    };
+    static ReadResult readAllSync(const QString &path);
 
     // Writes text as UTF-8 to toValidFileName(name) + ".txt" in folder, creating missing
     // folders. Replace mode writes atomically (the old file stays whole until the new one is

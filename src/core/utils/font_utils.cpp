@@ -13,7 +13,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
@@ -126,26 +125,6 @@ bool _isBareFontFilePath(const QString &value)
         return false;
     const QFileInfo info(value);
     return info.isAbsolute() && info.isFile();
-}
-
-struct _FileBytes
-{
-    QByteArray data;
-    QString error;
-};
-
-_FileBytes _readFile(const QString &path)
-{
-    _FileBytes result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
-    result.data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        result.error = file.errorString();
-    return result;
 }
 
 // The font files registered so far (path, time and size -> their families), so that
@@ -290,8 +269,8 @@ QCoro::Task<QString> FontSettingUtils::loadFontFromFile(QString path, QString fa
         if (families.isEmpty()) {
             // A named job: gcc 12 destroys the captures of a closure passed as a temporary
             // to a coroutine twice.
-            const auto job = [path] { return _readFile(path); };
-            const _FileBytes file = co_await WorkerMangerUtils::execute(job);
+            const auto job = [path] { return FileUtils::readAllSync(path); };
+            const FileUtils::ReadResult file = co_await WorkerMangerUtils::execute(job);
             if (!file.error.isEmpty()) {
                 qDebug() << "font file not loaded:" << path << file.error;
                 co_return QString();
