@@ -14,7 +14,7 @@ struct Article final : Base
     QString volumeId;
     QString text;
     qint64 seq = 0;
-    // Words only, and words with symbols (Part of the word counter's rules).
+    // Words only, and words with symbols, as the word counter gives them.
     qint64 wordsNumText = 0;
     qint64 wordsNumAll = 0;
 
