@@ -12,6 +12,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk
     xvfb xauth openbox x11-utils xdotool x11-apps imagemagick
+    clang libclang-rt-14-dev tzdata
 )
 
 missing=()
