@@ -156,7 +156,7 @@ protected:
     QString openError(const QString &path)
     {
         try {
-            awaitOrThrow(AppDb::initAt(path));
+            await(AppDb::initAt(path));
             return QString();
         } catch (const DbError &error) {
             return error.message();
@@ -449,7 +449,7 @@ TEST_F(AppDbTest, JobsRunInIssueOrderAndErrorsReachTheAwaitingSide)
         return 42;
     });
     await(std::move(first));
-    EXPECT_THROW(awaitOrThrow(std::move(failing)), DbError);
+    EXPECT_THROW(await(std::move(failing)), DbError);
     EXPECT_EQ(await(std::move(third)), 42);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }

@@ -19,32 +19,6 @@
 #include <optional>
 #include <vector>
 
-// Like await(), but an exception the task throws is thrown here. QCoro 0.8's waitFor never
-// returns when the awaited task throws, so every test that expects an error uses this.
-template <typename T> T awaitOrThrow(QCoro::Task<T> &&task)
-{
-    std::exception_ptr error;
-    auto guarded = [](QCoro::Task<T> inner, std::exception_ptr *out)
-        -> QCoro::Task<std::optional<std::conditional_t<std::is_void_v<T>, bool, T>>> {
-        try {
-            if constexpr (std::is_void_v<T>) {
-                co_await std::move(inner);
-                co_return true;
-            } else {
-                co_return co_await std::move(inner);
-            }
-        } catch (...) {
-            *out = std::current_exception();
-            co_return std::nullopt;
-        }
-    };
-    auto result = await(guarded(std::move(task), &error));
-    if (error)
-        std::rethrow_exception(error);
-    if constexpr (!std::is_void_v<T>)
-        return std::move(*result);
-}
-
 // Local time in the tests' zone (TZ=Europe/Berlin) as milliseconds.
 inline qint64 localMs(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
 {

@@ -164,7 +164,7 @@ TEST_F(MarkersTest, TableAccessBasics)
     Book other = *book(QStringLiteral("b"));
     other.name = QStringLiteral("其他");
     EXPECT_THROW(
-        awaitOrThrow(AppDb::run([other](DbConnection &c) { AppDb::bookDao().insert(c, other); })),
+        await(AppDb::run([other](DbConnection &c) { AppDb::bookDao().insert(c, other); })),
         DbError);
     EXPECT_EQ(book(QStringLiteral("b"))->name, QStringLiteral("b"));
     // needPush(2) on statistics with one pending row is false.
@@ -215,7 +215,7 @@ TEST_F(MarkersTest, ApplyingTheServiceRows)
     // An "add" for an id that exists fails the apply; the rows before it stay written.
     const QList<Book> failing = {row("first", "add", "一"), row("new", "add", "重复"),
                                  row("after", "add", "二")};
-    EXPECT_THROW(awaitOrThrow(SyncHelper::syncToLocal(AppDb::bookDao(), failing)), DbError);
+    EXPECT_THROW(await(SyncHelper::syncToLocal(AppDb::bookDao(), failing)), DbError);
     EXPECT_TRUE(book(QStringLiteral("first")));
     EXPECT_EQ(book(QStringLiteral("new"))->name, QStringLiteral("新书"));
     EXPECT_FALSE(book(QStringLiteral("after")));

@@ -72,8 +72,7 @@ QMap<QString, QByteArray> filesAfter(const QString &folder, const QMap<QString, 
     return after;
 }
 
-// The message init() fails with, "" when it succeeds. (QCoro's waitFor does not pass an
-// exception on, so the task is awaited inside a coroutine that catches it.)
+// The message init() fails with, "" when it succeeds.
 QCoro::Task<std::string> initError()
 {
     try {
