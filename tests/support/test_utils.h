@@ -2,8 +2,11 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
+#include <initializer_list>
+#include <ostream>
 #include <optional>
 #include <type_traits>
 
@@ -55,3 +58,18 @@ QString homePath();
 // Processes queued events (queued signals, posted calls) until none are left.
 void drainEvents();
 } // namespace TestUtils
+
+// A list of texts written as UTF-8 literals, for expected values in tables.
+inline QStringList strs(std::initializer_list<const char *> texts)
+{
+    QStringList list;
+    for (const char *text : texts)
+        list.append(QString::fromUtf8(text));
+    return list;
+}
+
+// Readable failure messages for texts (gtest would print their bytes).
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}

@@ -2,6 +2,7 @@
 
 #include "core/config/app_config_utils.h"
 #include "core/config/app_update_utils.h"
+#include "core/database/tb_recycle/recycle_helper.h"
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/sync/sync_utils.h"
 #include "core/user/user_utils.h"
@@ -94,8 +95,7 @@ MainPageLogic::StartupTasks MainPageLogic::defaultStartupTasks()
     // The automatic backup has no desktop form.
     tasks.autoBackup = [] {};
     tasks.recordToday = [] { unawaited(StatHelper::recordToday(0, 0, 0, 0)); };
-    // The recycle-bin purge waits for the store's own operation.
-    tasks.deleteExpiredRecycle = [] {};
+    tasks.deleteExpiredRecycle = [] { unawaited(RecycleHelper::deleteExpired()); };
     tasks.syncInit = [] { SyncUtils::init(); };
     // The lock page comes with the app-lock pages; until then no lock password can be set.
     tasks.lockCheck = [] { Q_UNUSED(LockUtils::isOpenLock()) };

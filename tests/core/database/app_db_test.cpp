@@ -12,14 +12,6 @@
 
 namespace {
 
-QStringList strs(std::initializer_list<const char *> items)
-{
-    QStringList out;
-    for (const char *item : items)
-        out.append(QString::fromUtf8(item));
-    return out;
-}
-
 const QStringList kTables =
     strs({"tb_group", "tb_book", "tb_volume", "tb_article", "tb_history", "tb_recycle", "tb_stat"});
 

@@ -131,8 +131,9 @@ TEST_F(DialogTest, DismissalRules)
             EXPECT_EQ(route.isNull() || !route->isActive(), c.escapeCloses);
         }
         // The application's own code always closes it.
-        if (route && route->isActive())
+        if (route && route->isActive()) {
             EXPECT_TRUE(route->close());
+        }
         TestUtils::drainEvents();
         EXPECT_EQ(navigator()->depth(), 1);
     }

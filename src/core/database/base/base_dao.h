@@ -140,6 +140,26 @@ public:
         return true;
     }
 
+    // Applies mutate to the row as stored and writes it with the change rule, unless nothing
+    // differs: the caller's other fields, possibly stale, are never written. Returns the row as
+    // stored afterwards; none when the id is not stored.
+    template <typename F>
+    std::optional<T> changeStored(DbConnection &db, const QString &id, F &&mutate,
+                                  qint64 now) const
+    {
+        std::optional<T> stored = query(db, id);
+        if (!stored)
+            return std::nullopt;
+        T next = *stored;
+        std::forward<F>(mutate)(next);
+        next.id = stored->id;
+        if (next == *stored)
+            return stored;
+        if (!change(db, next, now))
+            return std::nullopt;
+        return next;
+    }
+
     // Removes the row outright (no tombstone).
     void remove(DbConnection &db, const T &row) const { removeById(db, row.id); }
     void removeById(DbConnection &db, const QString &id) const

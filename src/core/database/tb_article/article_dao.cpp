@@ -24,6 +24,16 @@ QList<Article> ArticleDao::queryArticles(DbConnection &db, const QString &type,
                      bookId, type, volumeId);
 }
 
+namespace {
+QList<SimpleArticle> readSimpleArticles(DbStatement &statement)
+{
+    QList<SimpleArticle> rows;
+    while (statement.step())
+        rows.append(RecordIo::fromRow<SimpleArticle>(statement));
+    return rows;
+}
+} // namespace
+
 QList<SimpleArticle> ArticleDao::querySimpleArticles(DbConnection &db, const QString &type,
                                                      const QString &bookId,
                                                      const QString &volumeId) const
@@ -33,15 +43,29 @@ QList<SimpleArticle> ArticleDao::querySimpleArticles(DbConnection &db, const QSt
         "WHERE bookId = ? AND type = ? AND volumeId = ? AND " QV_LIVE
         " ORDER BY seq ASC, createTime ASC");
     statement.bindAll(bookId, type, volumeId);
-    QList<SimpleArticle> rows;
-    while (statement.step())
-        rows.append(RecordIo::fromRow<SimpleArticle>(statement));
-    return rows;
+    return readSimpleArticles(statement);
+}
+
+QList<SimpleArticle> ArticleDao::querySimpleArticlesOfBook(DbConnection &db, const QString &type,
+                                                           const QString &bookId) const
+{
+    DbStatement statement = db.prepare(
+        "SELECT id, name, type, bookId, volumeId, wordsNumAll, wordsNumText FROM tb_article "
+        "WHERE bookId = ? AND type = ? AND " QV_LIVE " ORDER BY seq ASC, createTime ASC");
+    statement.bindAll(bookId, type);
+    return readSimpleArticles(statement);
 }
 
 QList<Article> ArticleDao::queryArticlesNoOrder(DbConnection &db, const QString &bookId) const
 {
     return queryList(db, selectSql() + " WHERE bookId = ? AND " QV_LIVE, bookId);
+}
+
+QList<Article> ArticleDao::queryArticlesOfBook(DbConnection &db, const QString &bookId) const
+{
+    return queryList(db, selectSql() + " WHERE bookId = ? AND " QV_LIVE
+                                       " ORDER BY seq ASC, createTime ASC",
+                     bookId);
 }
 
 qint64 ArticleDao::queryCount(DbConnection &db, const QString &bookId, const QString &type) const

@@ -29,10 +29,6 @@ QHash<QString, qint64> &runningInputs()
     return values;
 }
 
-QString timeText(qint64 ms)
-{
-    return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
 
 } // namespace
 
@@ -143,11 +139,22 @@ void ArticleHelper::remove(DbConnection &db, const Article &article, const QStri
     // The bin keeps the text as stored: the caller's copy may predate the latest save.
     const std::optional<Article> stored = dao.query(db, article.id);
     const Article &copy = stored ? *stored : article;
-    HistoryHelper::deleteAllOf(db, article.id, now);
-    SyncHelper::deleteTableRecord(db, dao, article.id, now);
-    const std::optional<Book> book = AppDb::bookDao().query(db, copy.bookId);
-    RecycleHelper::insert(db, copy, book ? book->name : QString(QLatin1String("")), now);
+    moveToRecycleBin(db, copy, bookNameOf(db, copy.bookId), now);
     StatHelper::recordToday(db, 0, 0, 0, 0, deviceId, now);
+}
+
+void ArticleHelper::moveToRecycleBin(DbConnection &db, const Article &stored,
+                                     const QString &bookName, qint64 now)
+{
+    HistoryHelper::deleteAllOf(db, stored.id, now);
+    SyncHelper::deleteTableRecord(db, AppDb::articleDao(), stored.id, now);
+    RecycleHelper::insert(db, stored, bookName, now);
+}
+
+QString ArticleHelper::bookNameOf(DbConnection &db, const QString &bookId)
+{
+    const std::optional<Book> book = AppDb::bookDao().query(db, bookId);
+    return book ? book->name : QString(QLatin1String(""));
 }
 
 ArticleHelper::SaveInput ArticleHelper::saveInputFor(const QString &id)
@@ -420,6 +427,6 @@ QString ArticleHelper::queryArticleInfo(const Article &article)
 {
     return getTypeStr(article.type) + QStringLiteral("名：") + article.name +
            QStringLiteral("\n总字数：") + QString::number(article.getWordsNumBySetting()) +
-           QStringLiteral("字\n创建时间：") + timeText(article.createTime) +
-           QStringLiteral("\n修改时间：") + timeText(article.updateTime);
+           QStringLiteral("字\n创建时间：") + TimeUtils::msToStr(article.createTime) +
+           QStringLiteral("\n修改时间：") + TimeUtils::msToStr(article.updateTime);
 }

@@ -65,6 +65,12 @@ public:
     // a tombstone), puts its copy in the recycle bin and refreshes today's statistics row.
     static void remove(DbConnection &db, const Article &article, const QString &deviceId,
                        qint64 now);
+    // The same without the statistics refresh, for cascades that refresh once at their end.
+    // stored must be the row as read inside the current transaction: the bin copies it.
+    static void moveToRecycleBin(DbConnection &db, const Article &stored, const QString &bookName,
+                                 qint64 now);
+    // The name the bin records for an article of that book: "" when the book is gone.
+    static QString bookNameOf(DbConnection &db, const QString &bookId);
 
     // ---- UI side ----
 

@@ -43,6 +43,7 @@ struct Book final : SortBase
         return QStringLiteral("《") + name + QStringLiteral("》");
     }
     QString getCover() const { return cover; }
+    bool operator==(const Book &) const = default;
     ordered_json toJson() const { return RecordIo::toJson(*this); }
     static Book fromJson(const ordered_json &map) { return RecordIo::fromJson<Book>(map); }
 };

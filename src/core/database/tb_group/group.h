@@ -30,6 +30,7 @@ struct Group final : SortBase
     }
 
     QString getSortTitle() const override { return QStringLiteral("分组：") + name; }
+    bool operator==(const Group &) const = default;
     ordered_json toJson() const { return RecordIo::toJson(*this); }
     static Group fromJson(const ordered_json &map) { return RecordIo::fromJson<Group>(map); }
 };

@@ -1,8 +1,12 @@
 #include "core/database/tb_recycle/recycle_helper.h"
 
 #include "core/database/app_db.h"
+#include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_recycle/recycle_dao.h"
+#include "core/sync/sync_helper.h"
+#include "core/sync/sync_utils.h"
 #include "core/utils/id_utils.h"
+#include "core/utils/time_utils.h"
 
 void RecycleHelper::insert(DbConnection &db, const Article &article, const QString &bookName,
                            qint64 now)
@@ -19,4 +23,83 @@ void RecycleHelper::insert(DbConnection &db, const Article &article, const QStri
     entry.wordsNumText = article.wordsNumText;
     entry.wordsNumAll = article.wordsNumAll;
     AppDb::recycleDao().insert(db, entry);
+}
+
+QCoro::Task<> RecycleHelper::insert(Article article, QString bookName)
+{
+    auto job = [article, bookName](DbConnection &db) {
+        insert(db, article, bookName, TimeUtils::now());
+    };
+    co_await AppDb::run(std::move(job));
+}
+
+qint64 RecycleHelper::getDeadlineTime()
+{
+    return TimeUtils::today() - kKeepMs;
+}
+
+QCoro::Task<QList<Recycle>> RecycleHelper::queryAll()
+{
+    auto job = [since = getDeadlineTime()](DbConnection &db) {
+        return AppDb::recycleDao().queryList(db, since);
+    };
+    co_return co_await AppDb::run(std::move(job));
+}
+
+qint64 RecycleHelper::getSurplusDays(const Recycle &entry)
+{
+    const qint64 left = entry.updateTime - getDeadlineTime();
+    // Floor, not truncation: an expired entry must not read as 0 days left.
+    return left >= 0 ? left / kDayMs : -((-left + kDayMs - 1) / kDayMs);
+}
+
+QCoro::Task<> RecycleHelper::remove(Recycle entry)
+{
+    co_await SyncHelper::deleteTableRecord(AppDb::recycleDao(), entry.id);
+}
+
+QCoro::Task<> RecycleHelper::deleteList(QList<Recycle> entries)
+{
+    auto job = [entries](DbConnection &db) {
+        db.transaction([&] {
+            const qint64 now = TimeUtils::now();
+            for (const Recycle &entry : entries)
+                SyncHelper::deleteTableRecord(db, AppDb::recycleDao(), entry.id, now);
+        });
+    };
+    co_await AppDb::run(std::move(job));
+}
+
+QCoro::Task<> RecycleHelper::clearAll()
+{
+    auto job = [](DbConnection &db) {
+        return AppDb::recycleDao().queryList(db, 0);
+    };
+    const QList<Recycle> entries = co_await AppDb::run(std::move(job));
+    co_await deleteList(entries);
+}
+
+QCoro::Task<> RecycleHelper::deleteExpired()
+{
+    auto job = [limit = getDeadlineTime()](DbConnection &db) {
+        return AppDb::recycleDao().getExpiredList(db, limit);
+    };
+    const QList<Recycle> expired = co_await AppDb::run(std::move(job));
+    if (expired.isEmpty())
+        co_return;
+    co_await deleteList(expired);
+    SyncUtils::modifySync(true);
+}
+
+QCoro::Task<> RecycleHelper::recovery(QList<Recycle> entries, Book book, QString type)
+{
+    for (const Recycle &entry : entries) {
+        const std::optional<Article> article =
+            co_await ArticleHelper::insert(type, entry.name, book.id, QString(), true);
+        if (!article)
+            continue;
+        co_await ArticleHelper::updateText(article->id, entry.text);
+        co_await remove(entry);
+    }
+    SyncUtils::modifySync(true);
 }

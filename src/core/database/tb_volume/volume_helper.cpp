@@ -13,23 +13,24 @@
 #include "core/utils/id_utils.h"
 #include "core/utils/time_utils.h"
 
-#include <QDateTime>
-#include <QHash>
+#include "core/database/tb_stat/stat_helper.h"
 
-namespace {
-QString timeText(qint64 ms)
-{
-    return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-} // namespace
+#include <QHash>
 
 void VolumeHelper::remove(DbConnection &db, const Volume &volume, const QString &deviceId,
                           qint64 now)
 {
+    moveToRecycleBin(db, volume, ArticleHelper::bookNameOf(db, volume.bookId), now);
+    StatHelper::recordToday(db, 0, 0, 0, 0, deviceId, now);
+}
+
+void VolumeHelper::moveToRecycleBin(DbConnection &db, const Volume &volume,
+                                    const QString &bookName, qint64 now)
+{
     const QList<Article> chapters = AppDb::articleDao().queryArticles(
         db, ArticleHelper::chapterType(), volume.bookId, volume.id);
     for (const Article &chapter : chapters)
-        ArticleHelper::remove(db, chapter, deviceId, now);
+        ArticleHelper::moveToRecycleBin(db, chapter, bookName, now);
     SyncHelper::deleteTableRecord(db, AppDb::volumeDao(), volume.id, now);
 }
 
@@ -129,8 +130,8 @@ QCoro::Task<QString> VolumeHelper::queryVolumeInfo(Volume volume)
     const auto [chapters, words] = co_await AppDb::run(std::move(job));
     co_return QStringLiteral("分卷名：") + volume.name + QStringLiteral("\n章节数：") +
         QString::number(chapters) + QStringLiteral("章\n总字数：") + QString::number(words) +
-        QStringLiteral("字\n创建时间：") + timeText(volume.createTime) +
-        QStringLiteral("\n修改时间：") + timeText(volume.updateTime);
+        QStringLiteral("字\n创建时间：") + TimeUtils::msToStr(volume.createTime) +
+        QStringLiteral("\n修改时间：") + TimeUtils::msToStr(volume.updateTime);
 }
 
 QCoro::Task<QList<VolumeSearchResult>> VolumeHelper::searchKey(std::optional<QString> bookId,

@@ -17,6 +17,9 @@ public:
 
     // Store side: deletes every chapter of the volume into the recycle bin, then the volume.
     static void remove(DbConnection &db, const Volume &volume, const QString &deviceId, qint64 now);
+    // The same without the statistics refresh, for the book's cascade.
+    static void moveToRecycleBin(DbConnection &db, const Volume &volume, const QString &bookName,
+                                 qint64 now);
 
     static QCoro::Task<QList<Volume>> queryListByBookId(QString bookId);
     static QCoro::Task<std::optional<Volume>> queryById(QString id);

@@ -1,0 +1,87 @@
+#include "core/database/shelf_helper.h"
+
+#include "core/database/app_db.h"
+#include "core/database/tb_book/book_dao.h"
+#include "core/database/tb_book/book_helper.h"
+#include "core/database/tb_group/group_dao.h"
+#include "core/database/tb_group/group_helper.h"
+#include "core/event/event_bus.h"
+#include "core/event/events.h"
+#include "core/setting/setting_utils.h"
+#include "core/sync/sync_utils.h"
+#include "core/utils/time_utils.h"
+
+#include <algorithm>
+
+namespace {
+qint64 seqOf(const ShelfItem &item)
+{
+    return std::visit([](const auto &value) { return value.seq; }, item);
+}
+} // namespace
+
+const SortBase &ShelfHelper::item(const ShelfItem &shelfItem)
+{
+    return std::visit([](const auto &value) -> const SortBase & { return value; }, shelfItem);
+}
+
+qint64 ShelfHelper::queryMaxSeq(DbConnection &db)
+{
+    return std::max(AppDb::groupDao().queryMaxSeq(db), AppDb::bookDao().queryMaxSeq(db)) + 1;
+}
+
+QList<ShelfItem> ShelfHelper::queryList(DbConnection &db, bool onlyText)
+{
+    QList<ShelfItem> items;
+    for (Group &group : GroupHelper::queryAll(db, onlyText))
+        items.append(std::move(group));
+    for (Book &book : BookHelper::queryListByGroupId(db, QString(QLatin1String("")), onlyText))
+        items.append(std::move(book));
+    // Stable: items sharing a seq keep groups before books, each in their own order.
+    std::stable_sort(items.begin(), items.end(), [](const ShelfItem &a, const ShelfItem &b) {
+        return seqOf(a) < seqOf(b);
+    });
+    return items;
+}
+
+QCoro::Task<qint64> ShelfHelper::queryMaxSeq()
+{
+    auto job = [](DbConnection &db) {
+        return queryMaxSeq(db);
+    };
+    co_return co_await AppDb::run(std::move(job));
+}
+
+QCoro::Task<QList<ShelfItem>> ShelfHelper::queryList()
+{
+    auto job = [onlyText = SettingUtils::isOnlyTextMode().getValue()](DbConnection &db) {
+        return db.transaction([&] { return queryList(db, onlyText); }, "BEGIN");
+    };
+    co_return co_await AppDb::run(std::move(job));
+}
+
+QCoro::Task<> ShelfHelper::sort(QList<ShelfItem> items)
+{
+    auto job = [items](DbConnection &db) {
+        db.transaction([&] {
+            const qint64 maxSeq = queryMaxSeq(db);
+            const Book *first = items.isEmpty() ? nullptr : std::get_if<Book>(&items.first());
+            const bool groupList = first && !first->groupId.isEmpty();
+            const qint64 now = TimeUtils::now();
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                const qint64 wanted = groupList ? i + maxSeq + 1 : i;
+                if (seqOf(items[i]) == wanted)
+                    continue;
+                // The order is the only change: the other fields stay as stored.
+                const auto place = [wanted](auto &row) { row.seq = wanted; };
+                if (const Group *group = std::get_if<Group>(&items[i]))
+                    AppDb::groupDao().changeStored(db, group->id, place, now);
+                else
+                    AppDb::bookDao().changeStored(db, std::get<Book>(items[i]).id, place, now);
+            }
+        });
+    };
+    co_await AppDb::run(std::move(job));
+    SyncUtils::modifySync(true);
+    EventBusUtils::eventBus().fire(EventShelfSort{});
+}

@@ -1,0 +1,311 @@
+#include "core/database/tb_book/book_helper.h"
+
+#include "core/database/app_db.h"
+#include "core/database/shelf_helper.h"
+#include "core/database/tb_article/article_dao.h"
+#include "core/database/tb_article/article_helper.h"
+#include "core/database/tb_book/book_dao.h"
+#include "core/database/tb_group/group_dao.h"
+#include "core/database/tb_stat/stat_helper.h"
+#include "core/database/tb_volume/volume_dao.h"
+#include "core/database/tb_volume/volume_helper.h"
+#include "core/event/event_bus.h"
+#include "core/event/events.h"
+#include "core/setting/quick_words_setting.h"
+#include "core/setting/setting_utils.h"
+#include "core/sync/device_id_utils.h"
+#include "core/sync/sync_helper.h"
+#include "core/sync/sync_utils.h"
+#include "core/utils/file_utils.h"
+#include "core/utils/id_utils.h"
+#include "core/utils/path_utils.h"
+#include "core/utils/time_utils.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+namespace {
+bool onlyTextMode()
+{
+    return SettingUtils::isOnlyTextMode().getValue();
+}
+} // namespace
+
+QStringList BookHelper::relateNoteNames()
+{
+    return {QStringLiteral("作品设定"), QStringLiteral("作品大纲"), QStringLiteral("角色设定"),
+            QStringLiteral("灵感记录")};
+}
+
+QList<Book> BookHelper::queryListByGroupId(DbConnection &db, const QString &groupId,
+                                           bool onlyText)
+{
+    const BookDao &dao = AppDb::bookDao();
+    QList<Book> books = dao.queryListByGroupId(db, groupId, onlyText);
+    if (!groupId.isEmpty())
+        return books;
+    QSet<QString> liveGroups;
+    for (const Group &group : AppDb::groupDao().queryAll(db))
+        liveGroups.insert(group.id);
+    QList<Book> orphans;
+    for (const Book &book : dao.queryAll(db)) {
+        if (!book.groupId.isEmpty() && !liveGroups.contains(book.groupId))
+            orphans.append(book);
+    }
+    dao.fillCounts(db, orphans, onlyText);
+    books.append(orphans);
+    return books;
+}
+
+void BookHelper::remove(DbConnection &db, const Book &book, const QString &deviceId, qint64 now)
+{
+    const ArticleDao &articles = AppDb::articleDao();
+    const std::optional<Book> stored = AppDb::bookDao().query(db, book.id);
+    const QString bookName = stored ? stored->name : book.name;
+    for (const Article &note :
+         articles.queryArticles(db, ArticleHelper::relateType(), book.id, QString()))
+        ArticleHelper::moveToRecycleBin(db, note, bookName, now);
+    for (const Volume &volume : AppDb::volumeDao().queryListByBookId(db, book.id))
+        VolumeHelper::moveToRecycleBin(db, volume, bookName, now);
+    for (const Article &chapter :
+         articles.queryArticles(db, ArticleHelper::chapterType(), book.id, QString()))
+        ArticleHelper::moveToRecycleBin(db, chapter, bookName, now);
+    // Whatever the steps above do not reach (a chapter whose volume is gone, another type)
+    // must not outlive its book: it would count in the totals with no way to see it.
+    for (const Article &rest : articles.queryArticlesOfBook(db, book.id))
+        ArticleHelper::moveToRecycleBin(db, rest, bookName, now);
+    SyncHelper::deleteTableRecord(db, AppDb::bookDao(), book.id, now);
+    StatHelper::recordToday(db, 0, 0, 0, 0, deviceId, now);
+}
+
+QCoro::Task<QList<Book>> BookHelper::queryAll()
+{
+    auto job = [](DbConnection &db) {
+        return AppDb::bookDao().queryAll(db);
+    };
+    co_return co_await AppDb::run(std::move(job));
+}
+
+QCoro::Task<QList<Book>> BookHelper::queryListByGroupId(QString groupId)
+{
+    auto job = [groupId, onlyText = onlyTextMode()](DbConnection &db) {
+        return queryListByGroupId(db, groupId, onlyText);
+    };
+    co_return co_await AppDb::run(std::move(job));
+}
+
+QCoro::Task<std::optional<Book>> BookHelper::queryById(QString id)
+{
+    auto job = [id, onlyText = onlyTextMode()](DbConnection &db) {
+        std::optional<Book> book = AppDb::bookDao().query(db, id);
+        if (book) {
+            QList<Book> one{*book};
+            AppDb::bookDao().fillCounts(db, one, onlyText);
+            book = one.first();
+        }
+        return book;
+    };
+    co_return co_await AppDb::run(std::move(job));
+}
+
+QCoro::Task<std::optional<Book>> BookHelper::insert(QString name, QString author, QString flag,
+                                                    QString cover, bool fireEvent,
+                                                    bool withRelate, QString groupId)
+{
+    auto job = [=](DbConnection &db) {
+        return db.transaction([&] {
+            const qint64 now = TimeUtils::now();
+            Book book;
+            book.id = IdUtils::createUUID();
+            book.sync = SyncMark::add();
+            book.createTime = now;
+            book.updateTime = now;
+            book.name = name;
+            book.author = author;
+            book.flag = flag;
+            book.cover = cover;
+            book.brief = QString(QLatin1String(""));
+            book.seq = ShelfHelper::queryMaxSeq(db) + 1;
+            book.groupId = groupId;
+            std::optional<Book> stored = AppDb::bookDao().insertAndQuery(db, book);
+            if (stored && withRelate) {
+                for (const QString &note : relateNoteNames())
+                    ArticleHelper::insert(db, ArticleHelper::relateType(), note, stored->id,
+                                          QString(), now);
+            }
+            return stored;
+        });
+    };
+    const std::optional<Book> stored = co_await AppDb::run(std::move(job));
+    if (stored && fireEvent)
+        EventBusUtils::eventBus().fire(EventBookAdd{*stored});
+    co_return stored;
+}
+
+QCoro::Task<Book> BookHelper::update(Book book, bool fireEvent)
+{
+    auto job = [book](DbConnection &db) mutable {
+        AppDb::bookDao().change(db, book, TimeUtils::now());
+        return book;
+    };
+    book = co_await AppDb::run(std::move(job));
+    if (fireEvent)
+        EventBusUtils::eventBus().fire(EventBookUpdate{book.id});
+    co_return book;
+}
+
+QCoro::Task<Book> BookHelper::moveToGroup(Book book, QString groupId)
+{
+    auto job = [id = book.id, groupId](DbConnection &db) {
+        return db.transaction([&] {
+            const qint64 seq = ShelfHelper::queryMaxSeq(db) + 1;
+            return AppDb::bookDao().changeStored(
+                db, id,
+                [&](Book &row) {
+                    row.groupId = groupId;
+                    row.seq = seq;
+                },
+                TimeUtils::now());
+        });
+    };
+    const std::optional<Book> moved = co_await AppDb::run(std::move(job));
+    if (moved) {
+        const Book counts = book;
+        book = *moved;
+        book.volumeCount = counts.volumeCount;
+        book.chapterCount = counts.chapterCount;
+        book.wordsNum = counts.wordsNum;
+    } else {
+        book.groupId = groupId;
+    }
+    EventBusUtils::eventBus().fire(EventBookUpdate{book.id});
+    SyncUtils::modifySync(true);
+    co_return book;
+}
+
+QCoro::Task<> BookHelper::remove(Book book)
+{
+    const QString deviceId = DeviceIdUtils::getDeviceId();
+    auto job = [book, deviceId](DbConnection &db) {
+        db.transaction([&] { remove(db, book, deviceId, TimeUtils::now()); });
+    };
+    co_await AppDb::run(std::move(job));
+    // Only once the book is gone: a failed delete keeps the writer's phrases.
+    QuickWordsSetting::clear(book.id);
+    EventBusUtils::eventBus().fire(EventBookDelete{});
+}
+
+QString BookHelper::coverDir()
+{
+    return QDir(PathUtils::applicationSupportPath()).filePath(QStringLiteral("cover"));
+}
+
+QCoro::Task<QString> BookHelper::copyCover(QString path)
+{
+    if (!PathUtils::isLocalFile(path))
+        co_return path;
+    const QString target =
+        QDir(coverDir()).filePath(IdUtils::createUUID() + QStringLiteral(".jpg"));
+    co_return co_await FileUtils::copy(path, target);
+}
+
+bool BookHelper::isLocalCover(const QString &cover)
+{
+    if (!PathUtils::isLocalFile(cover))
+        return false;
+    const QString file = QFileInfo(cover).canonicalFilePath();
+    const QString folder = QDir(coverDir()).canonicalPath();
+    if (file.isEmpty() || folder.isEmpty())
+        return false;
+    return file.startsWith(folder + QLatin1Char('/')) && QFileInfo(file).isFile();
+}
+
+QCoro::Task<QString> BookHelper::queryBookInfo(Book book)
+{
+    struct Counts
+    {
+        qint64 volumes = 0;
+        qint64 chapters = 0;
+        qint64 notes = 0;
+        qint64 words = 0;
+    };
+    auto job = [id = book.id, onlyText = onlyTextMode()](DbConnection &db) {
+        const ArticleDao &dao = AppDb::articleDao();
+        Counts counts;
+        counts.volumes = AppDb::volumeDao().queryListByBookId(db, id).size();
+        counts.chapters = dao.queryCount(db, id, ArticleHelper::chapterType());
+        counts.notes = dao.queryCount(db, id, ArticleHelper::relateType());
+        counts.words = dao.queryWordsOfBookBySetting(db, id, onlyText);
+        return counts;
+    };
+    const Counts counts = co_await AppDb::run(std::move(job));
+    co_return QStringLiteral("作品：") + book.name + QStringLiteral("\n作者：") + book.author +
+        QStringLiteral("\n标签：") + book.flag + QStringLiteral("\n分卷：") +
+        QString::number(counts.volumes) + QStringLiteral("卷\n章节：") +
+        QString::number(counts.chapters) + QStringLiteral("章\n作品相关：") +
+        QString::number(counts.notes) + QStringLiteral("个\n总字数：") +
+        QString::number(counts.words) + QStringLiteral("字\n创建时间：") +
+        TimeUtils::msToStr(book.createTime) + QStringLiteral("\n修改时间：") +
+        TimeUtils::msToStr(book.updateTime);
+}
+
+QCoro::Task<QList<QvNode>> BookHelper::queryCatalogNodes(QString bookId, QStringList expandedIds)
+{
+    struct Catalog
+    {
+        QList<Volume> volumes;
+        QList<SimpleArticle> chapters;
+    };
+    auto job = [bookId](DbConnection &db) {
+        return db.transaction(
+            [&] {
+                return Catalog{AppDb::volumeDao().queryListByBookId(db, bookId),
+                               AppDb::articleDao().querySimpleArticlesOfBook(
+                                   db, ArticleHelper::chapterType(), bookId)};
+            },
+            "BEGIN");
+    };
+    const Catalog catalog = co_await AppDb::run(std::move(job));
+
+    // The nodes hold observables, so they are made here on the UI thread.
+    QHash<QString, QList<QvNode>> byVolume;
+    for (const SimpleArticle &chapter : catalog.chapters)
+        byVolume[chapter.volumeId].append(QvNode::leaf(chapter));
+    const QSet<QString> expanded(expandedIds.cbegin(), expandedIds.cend());
+    QList<QvNode> nodes;
+    for (const Volume &volume : catalog.volumes)
+        nodes.append(
+            QvNode::folder(volume, expanded.contains(volume.id), byVolume.value(volume.id)));
+    nodes.append(byVolume.value(QString(QLatin1String(""))));
+    co_return nodes;
+}
+
+QCoro::Task<QList<QvNode>> BookHelper::queryRelateNodes(QString bookId)
+{
+    const QList<SimpleArticle> notes =
+        co_await ArticleHelper::querySimpleArticles(ArticleHelper::relateType(), bookId, QString());
+    QList<QvNode> nodes;
+    for (const SimpleArticle &note : notes)
+        nodes.append(QvNode::leaf(note));
+    co_return nodes;
+}
+
+QStringList BookHelper::getExpandNodeIds(const QList<QvNode> &nodes)
+{
+    QStringList ids;
+    for (const QvNode &node : nodes) {
+        if (node.isExpanded)
+            ids.append(node.id);
+    }
+    return ids;
+}
+
+QCoro::Task<QList<Book>> BookHelper::searchKey(QString key)
+{
+    auto job = [key](DbConnection &db) {
+        return AppDb::bookDao().searchKey(db, key);
+    };
+    co_return co_await AppDb::run(std::move(job));
+}

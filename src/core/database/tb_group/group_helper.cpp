@@ -1,0 +1,110 @@
+#include "core/database/tb_group/group_helper.h"
+
+#include "core/database/app_db.h"
+#include "core/database/shelf_helper.h"
+#include "core/database/tb_book/book_dao.h"
+#include "core/database/tb_book/book_helper.h"
+#include "core/database/tb_group/group_dao.h"
+#include "core/event/event_bus.h"
+#include "core/event/events.h"
+#include "core/setting/setting_utils.h"
+#include "core/sync/sync_helper.h"
+#include "core/utils/id_utils.h"
+#include "core/utils/time_utils.h"
+
+QList<Group> GroupHelper::queryAll(DbConnection &db, bool onlyText)
+{
+    QList<Group> groups = AppDb::groupDao().queryAll(db);
+    for (Group &group : groups) {
+        const QList<Book> books = BookHelper::queryListByGroupId(db, group.id, onlyText);
+        for (qsizetype i = 0; i < books.size() && i < 4; ++i)
+            group.covers.append(books[i].getCover());
+        group.bookCount = books.size();
+        for (const Book &book : books)
+            group.wordsNum += book.wordsNum;
+    }
+    return groups;
+}
+
+QCoro::Task<QList<Group>> GroupHelper::queryAll()
+{
+    auto job = [onlyText = SettingUtils::isOnlyTextMode().getValue()](DbConnection &db) {
+        return queryAll(db, onlyText);
+    };
+    co_return co_await AppDb::run(std::move(job));
+}
+
+QCoro::Task<std::optional<Group>> GroupHelper::queryById(QString id)
+{
+    auto job = [id](DbConnection &db) {
+        return AppDb::groupDao().query(db, id);
+    };
+    co_return co_await AppDb::run(std::move(job));
+}
+
+QCoro::Task<std::optional<Group>> GroupHelper::insert(QString name)
+{
+    auto job = [name](DbConnection &db) {
+        return db.transaction([&] {
+            const qint64 now = TimeUtils::now();
+            Group group;
+            group.id = IdUtils::createUUID();
+            group.sync = SyncMark::add();
+            group.createTime = now;
+            group.updateTime = now;
+            group.name = name;
+            group.remarks = QString(QLatin1String(""));
+            group.seq = ShelfHelper::queryMaxSeq(db) + 1;
+            return AppDb::groupDao().insertAndQuery(db, group);
+        });
+    };
+    const std::optional<Group> stored = co_await AppDb::run(std::move(job));
+    if (stored)
+        EventBusUtils::eventBus().fire(EventGroupAdd{});
+    co_return stored;
+}
+
+QCoro::Task<Group> GroupHelper::update(Group group, bool fireEvent)
+{
+    auto job = [group](DbConnection &db) mutable {
+        AppDb::groupDao().change(db, group, TimeUtils::now());
+        return group;
+    };
+    group = co_await AppDb::run(std::move(job));
+    if (fireEvent)
+        EventBusUtils::eventBus().fire(EventGroupUpdate{});
+    co_return group;
+}
+
+QCoro::Task<> GroupHelper::remove(Group group)
+{
+    auto job = [id = group.id](DbConnection &db) {
+        db.transaction([&] {
+            const qint64 now = TimeUtils::now();
+            SyncHelper::deleteTableRecord(db, AppDb::groupDao(), id, now);
+            // One after the other: each book's place is read after the previous one moved,
+            // so they arrive at the end of the top level in the group's order.
+            for (const Book &book : AppDb::bookDao().queryListByGroupId(db, id, false)) {
+                const qint64 seq = ShelfHelper::queryMaxSeq(db) + 1;
+                AppDb::bookDao().changeStored(
+                    db, book.id,
+                    [&](Book &row) {
+                        row.groupId = QString(QLatin1String(""));
+                        row.seq = seq;
+                    },
+                    now);
+            }
+        });
+    };
+    co_await AppDb::run(std::move(job));
+    EventBusUtils::eventBus().fire(EventGroupDelete{});
+}
+
+QCoro::Task<QString> GroupHelper::queryGroupInfo(Group group)
+{
+    co_return QStringLiteral("分组：") + group.name + QStringLiteral("\n作品：") +
+        QString::number(group.bookCount) + QStringLiteral("本\n总字数：") +
+        QString::number(group.wordsNum) + QStringLiteral("字\n创建时间：") +
+        TimeUtils::msToStr(group.createTime) + QStringLiteral("\n修改时间：") +
+        TimeUtils::msToStr(group.updateTime);
+}
