@@ -2,14 +2,14 @@
 
 #include "core/database/app_db.h"
 #include "core/database/tb_book/book_dao.h"
-#include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_group/group_dao.h"
-#include "core/database/tb_group/group_helper.h"
 #include "core/event/event_bus.h"
 #include "core/event/events.h"
 #include "core/setting/setting_utils.h"
 #include "core/sync/sync_utils.h"
 #include "core/utils/time_utils.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -30,12 +30,44 @@ qint64 ShelfHelper::queryMaxSeq(DbConnection &db)
     return std::max(AppDb::groupDao().queryMaxSeq(db), AppDb::bookDao().queryMaxSeq(db)) + 1;
 }
 
+ShelfHelper::Shelf ShelfHelper::readShelf(DbConnection &db, bool onlyText)
+{
+    Shelf shelf;
+    shelf.groups = AppDb::groupDao().queryAll(db);
+    QHash<QString, qsizetype> groupAt;
+    for (qsizetype i = 0; i < shelf.groups.size(); ++i)
+        groupAt.insert(shelf.groups[i].id, i);
+    QList<Book> books = AppDb::bookDao().queryAll(db);
+    AppDb::bookDao().fillCounts(db, books, onlyText);
+    QList<Book> orphans;
+    for (Book &book : books) {
+        if (book.groupId.isEmpty()) {
+            shelf.topLevel.append(std::move(book));
+            continue;
+        }
+        const auto at = groupAt.constFind(book.groupId);
+        if (at == groupAt.constEnd()) {
+            orphans.append(std::move(book));
+            continue;
+        }
+        Group &group = shelf.groups[at.value()];
+        if (group.covers.size() < 4)
+            group.covers.append(book.getCover());
+        ++group.bookCount;
+        group.wordsNum += book.wordsNum;
+    }
+    shelf.topLevel.append(orphans);
+    return shelf;
+}
+
 QList<ShelfItem> ShelfHelper::queryList(DbConnection &db, bool onlyText)
 {
+    Shelf shelf = readShelf(db, onlyText);
     QList<ShelfItem> items;
-    for (Group &group : GroupHelper::queryAll(db, onlyText))
+    items.reserve(shelf.groups.size() + shelf.topLevel.size());
+    for (Group &group : shelf.groups)
         items.append(std::move(group));
-    for (Book &book : BookHelper::queryListByGroupId(db, QString(QLatin1String("")), onlyText))
+    for (Book &book : shelf.topLevel)
         items.append(std::move(book));
     // Stable: items sharing a seq keep groups before books, each in their own order.
     std::stable_sort(items.begin(), items.end(), [](const ShelfItem &a, const ShelfItem &b) {

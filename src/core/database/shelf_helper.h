@@ -25,6 +25,17 @@ public:
     // The next shelf position: the highest seq of both tables (tombstones included) plus 1.
     // Whatever goes to the end of the shelf takes this plus 1.
     static qint64 queryMaxSeq(DbConnection &db);
+
+    struct Shelf
+    {
+        // Every group with covers (of its first four books), bookCount and wordsNum.
+        QList<Group> groups;
+        // The books outside any group, then the orphans (their group is gone), with counts.
+        QList<Book> topLevel;
+    };
+    // The whole shelf from one read of each table: every book's counts come from one pass of
+    // the grouped queries, and the books are then dealt to their groups in shelf order.
+    static Shelf readShelf(DbConnection &db, bool onlyText);
     static QList<ShelfItem> queryList(DbConnection &db, bool onlyText);
 
     // ---- UI side ----

@@ -20,20 +20,11 @@ public:
     SyncHelper() = delete;
 
     // Deletes one row: nothing when absent, outright when "add" (never pushed), otherwise a
-    // tombstone: marker "del" and updateTime = now, written back.
+    // tombstone: marker "del" and updateTime = now, the other columns kept.
     template <typename Dao>
     static void deleteTableRecord(DbConnection &db, const Dao &dao, const QString &id, qint64 now)
     {
-        auto stored = dao.query(db, id);
-        if (!stored)
-            return;
-        if (stored->sync == SyncMark::add()) {
-            dao.remove(db, *stored);
-            return;
-        }
-        stored->sync = SyncMark::del();
-        stored->updateTime = now;
-        dao.update(db, *stored);
+        dao.removeOrMarkDeleted(db, id, now);
     }
 
     template <typename Dao> static QCoro::Task<> deleteTableRecord(const Dao &dao, QString id)

@@ -55,6 +55,12 @@ public:
                        QStringLiteral(", updateTime = ?, sync = CASE WHEN IFNULL(sync, '') = '' "
                                       "THEN 'update' ELSE sync END WHERE id = ? RETURNING sync"))
                           .toUtf8();
+        m_removeAddedSql = (QStringLiteral("DELETE FROM ") + m_table +
+                            QStringLiteral(" WHERE id = ? AND sync = 'add'"))
+                               .toUtf8();
+        m_markDeletedSql = (QStringLiteral("UPDATE ") + m_table +
+                            QStringLiteral(" SET sync = 'del', updateTime = ? WHERE id = ?"))
+                               .toUtf8();
     }
     virtual ~BaseDao() = default;
 
@@ -158,6 +164,19 @@ public:
         if (!change(db, next, now))
             return std::nullopt;
         return next;
+    }
+
+    // Removes the row outright while it was never pushed ("add"), else makes it a tombstone
+    // (marker "del", updateTime = now). Decided on the stored row, without reading it out.
+    void removeOrMarkDeleted(DbConnection &db, const QString &id, qint64 now) const
+    {
+        DbStatement remove = db.prepare(m_removeAddedSql);
+        remove.bind(1, id);
+        if (remove.exec() > 0)
+            return;
+        DbStatement mark = db.prepare(m_markDeletedSql);
+        mark.bind(1, now).bind(2, id);
+        mark.exec();
     }
 
     // Removes the row outright (no tombstone).
@@ -266,4 +285,6 @@ private:
     QByteArray m_insertSql;
     QByteArray m_updateSql;
     QByteArray m_changeSql;
+    QByteArray m_removeAddedSql;
+    QByteArray m_markDeletedSql;
 };

@@ -3,7 +3,6 @@
 #include "core/database/app_db.h"
 #include "core/database/shelf_helper.h"
 #include "core/database/tb_book/book_dao.h"
-#include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_group/group_dao.h"
 #include "core/event/event_bus.h"
 #include "core/event/events.h"
@@ -14,16 +13,7 @@
 
 QList<Group> GroupHelper::queryAll(DbConnection &db, bool onlyText)
 {
-    QList<Group> groups = AppDb::groupDao().queryAll(db);
-    for (Group &group : groups) {
-        const QList<Book> books = BookHelper::queryListByGroupId(db, group.id, onlyText);
-        for (qsizetype i = 0; i < books.size() && i < 4; ++i)
-            group.covers.append(books[i].getCover());
-        group.bookCount = books.size();
-        for (const Book &book : books)
-            group.wordsNum += book.wordsNum;
-    }
-    return groups;
+    return ShelfHelper::readShelf(db, onlyText).groups;
 }
 
 QCoro::Task<QList<Group>> GroupHelper::queryAll()

@@ -15,7 +15,8 @@ class GroupHelper final
 public:
     GroupHelper() = delete;
 
-    // Store side: every group with covers (of its first four books), bookCount and wordsNum.
+    // Store side: every group with covers (of its first four books, empty values included),
+    // bookCount and wordsNum.
     static QList<Group> queryAll(DbConnection &db, bool onlyText);
 
     static QCoro::Task<QList<Group>> queryAll();
