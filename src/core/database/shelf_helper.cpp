@@ -20,11 +20,6 @@ qint64 seqOf(const ShelfItem &item)
 }
 } // namespace
 
-const SortBase &ShelfHelper::item(const ShelfItem &shelfItem)
-{
-    return std::visit([](const auto &value) -> const SortBase & { return value; }, shelfItem);
-}
-
 qint64 ShelfHelper::queryMaxSeq(DbConnection &db)
 {
     return std::max(AppDb::groupDao().queryMaxSeq(db), AppDb::bookDao().queryMaxSeq(db)) + 1;

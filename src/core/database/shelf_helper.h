@@ -18,8 +18,6 @@ class ShelfHelper final
 public:
     ShelfHelper() = delete;
 
-    static const SortBase &item(const ShelfItem &shelfItem);
-
     // ---- Store side ----
 
     // The next shelf position: the highest seq of both tables (tombstones included) plus 1.

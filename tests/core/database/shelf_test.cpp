@@ -43,9 +43,11 @@ protected:
     {
         QStringList out;
         for (const ShelfItem &item : await(ShelfHelper::queryList())) {
-            const SortBase &base = ShelfHelper::item(item);
-            const qint64 seq = std::visit([](const auto &v) { return v.seq; }, item);
-            out.append(QString::number(seq) + QLatin1Char(':') + base.getSortTitle());
+            out.append(std::visit(
+                [](const auto &v) -> QString {
+                    return QString::number(v.seq) + QLatin1Char(':') + v.getSortTitle();
+                },
+                item));
         }
         return out;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/id_utils.h"
+
 #include <QString>
 
 // The four fields every stored record begins with, in this order.
@@ -11,6 +13,9 @@ struct Base
     QString sync;
     qint64 createTime = 0;
     qint64 updateTime = 0;
+
+    // A row created on this device now: a fresh id, marker "add", both times now.
+    void markNew(qint64 now);
 
     template <typename Self, typename V> static void baseFields(Self &self, V &&visit)
     {
@@ -50,3 +55,11 @@ inline QString del()
     return QStringLiteral("del");
 }
 } // namespace SyncMark
+
+inline void Base::markNew(qint64 now)
+{
+    id = IdUtils::createUUID();
+    sync = SyncMark::add();
+    createTime = now;
+    updateTime = now;
+}

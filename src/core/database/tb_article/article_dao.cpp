@@ -61,13 +61,6 @@ QList<Article> ArticleDao::queryArticlesNoOrder(DbConnection &db, const QString 
     return queryList(db, selectSql() + " WHERE bookId = ? AND " QV_LIVE, bookId);
 }
 
-QList<Article> ArticleDao::queryArticlesOfBook(DbConnection &db, const QString &bookId) const
-{
-    return queryList(db, selectSql() + " WHERE bookId = ? AND " QV_LIVE
-                                       " ORDER BY seq ASC, createTime ASC",
-                     bookId);
-}
-
 qint64 ArticleDao::queryCount(DbConnection &db, const QString &bookId, const QString &type) const
 {
     return queryInt(db,

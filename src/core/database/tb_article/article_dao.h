@@ -26,8 +26,6 @@ public:
     QList<SimpleArticle> querySimpleArticles(DbConnection &db, const QString &type,
                                              const QString &bookId, const QString &volumeId) const;
     QList<Article> queryArticlesNoOrder(DbConnection &db, const QString &bookId) const;
-    // Every article of the book, of any type and volume, by seq then createTime.
-    QList<Article> queryArticlesOfBook(DbConnection &db, const QString &bookId) const;
     // The book's articles of one type in every volume, without text, by seq then createTime:
     // the catalog's one read, split by volume afterwards.
     QList<SimpleArticle> querySimpleArticlesOfBook(DbConnection &db, const QString &type,

@@ -118,10 +118,7 @@ std::optional<Article> ArticleHelper::insert(DbConnection &db, const QString &ty
 {
     const ArticleDao &dao = AppDb::articleDao();
     Article article;
-    article.id = IdUtils::createUUID();
-    article.sync = SyncMark::add();
-    article.createTime = now;
-    article.updateTime = now;
+    article.markNew(now);
     article.name = name;
     article.type = type;
     article.brief = QString(QLatin1String(""));

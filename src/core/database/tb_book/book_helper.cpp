@@ -5,7 +5,6 @@
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
-#include "core/database/tb_group/group_dao.h"
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/database/tb_volume/volume_helper.h"
@@ -42,21 +41,10 @@ QStringList BookHelper::relateNoteNames()
 QList<Book> BookHelper::queryListByGroupId(DbConnection &db, const QString &groupId,
                                            bool onlyText)
 {
-    const BookDao &dao = AppDb::bookDao();
-    QList<Book> books = dao.queryListByGroupId(db, groupId, onlyText);
-    if (!groupId.isEmpty())
-        return books;
-    QSet<QString> liveGroups;
-    for (const Group &group : AppDb::groupDao().queryAll(db))
-        liveGroups.insert(group.id);
-    QList<Book> orphans;
-    for (const Book &book : dao.queryAll(db)) {
-        if (!book.groupId.isEmpty() && !liveGroups.contains(book.groupId))
-            orphans.append(book);
-    }
-    dao.fillCounts(db, orphans, onlyText);
-    books.append(orphans);
-    return books;
+    // The top level, orphans included, is defined in one place: the shelf's own read.
+    if (groupId.isEmpty())
+        return ShelfHelper::readShelf(db, onlyText).topLevel;
+    return AppDb::bookDao().queryListByGroupId(db, groupId, onlyText);
 }
 
 void BookHelper::remove(DbConnection &db, const Book &book, const QString &deviceId, qint64 now)
@@ -74,7 +62,7 @@ void BookHelper::remove(DbConnection &db, const Book &book, const QString &devic
         ArticleHelper::moveToRecycleBin(db, chapter, bookName, now);
     // Whatever the steps above do not reach (a chapter whose volume is gone, another type)
     // must not outlive its book: it would count in the totals with no way to see it.
-    for (const Article &rest : articles.queryArticlesOfBook(db, book.id))
+    for (const Article &rest : articles.queryArticlesNoOrder(db, book.id))
         ArticleHelper::moveToRecycleBin(db, rest, bookName, now);
     SyncHelper::deleteTableRecord(db, AppDb::bookDao(), book.id, now);
     StatHelper::recordToday(db, 0, 0, 0, 0, deviceId, now);
@@ -118,10 +106,7 @@ QCoro::Task<std::optional<Book>> BookHelper::insert(QString name, QString author
         return db.transaction([&] {
             const qint64 now = TimeUtils::now();
             Book book;
-            book.id = IdUtils::createUUID();
-            book.sync = SyncMark::add();
-            book.createTime = now;
-            book.updateTime = now;
+            book.markNew(now);
             book.name = name;
             book.author = author;
             book.flag = flag;

@@ -8,7 +8,6 @@
 #include "core/event/events.h"
 #include "core/setting/setting_utils.h"
 #include "core/sync/sync_helper.h"
-#include "core/utils/id_utils.h"
 #include "core/utils/time_utils.h"
 
 QList<Group> GroupHelper::queryAll(DbConnection &db, bool onlyText)
@@ -38,10 +37,7 @@ QCoro::Task<std::optional<Group>> GroupHelper::insert(QString name)
         return db.transaction([&] {
             const qint64 now = TimeUtils::now();
             Group group;
-            group.id = IdUtils::createUUID();
-            group.sync = SyncMark::add();
-            group.createTime = now;
-            group.updateTime = now;
+            group.markNew(now);
             group.name = name;
             group.remarks = QString(QLatin1String(""));
             group.seq = ShelfHelper::queryMaxSeq(db) + 1;
@@ -74,7 +70,9 @@ QCoro::Task<> GroupHelper::remove(Group group)
             SyncHelper::deleteTableRecord(db, AppDb::groupDao(), id, now);
             // One after the other: each book's place is read after the previous one moved,
             // so they arrive at the end of the top level in the group's order.
-            for (const Book &book : AppDb::bookDao().queryListByGroupId(db, id, false)) {
+            for (const Book &book : AppDb::bookDao().queryAll(db)) {
+                if (book.groupId != id)
+                    continue;
                 const qint64 seq = ShelfHelper::queryMaxSeq(db) + 1;
                 AppDb::bookDao().changeStored(
                     db, book.id,

@@ -5,17 +5,13 @@
 #include "core/database/tb_recycle/recycle_dao.h"
 #include "core/sync/sync_helper.h"
 #include "core/sync/sync_utils.h"
-#include "core/utils/id_utils.h"
 #include "core/utils/time_utils.h"
 
 void RecycleHelper::insert(DbConnection &db, const Article &article, const QString &bookName,
                            qint64 now)
 {
     Recycle entry;
-    entry.id = IdUtils::createUUID();
-    entry.sync = SyncMark::add();
-    entry.createTime = now;
-    entry.updateTime = now;
+    entry.markNew(now);
     entry.name = article.name;
     entry.text = article.text;
     entry.type = article.type;

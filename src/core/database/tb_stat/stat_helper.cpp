@@ -31,10 +31,7 @@ void StatHelper::recordToday(DbConnection &db, qint64 txtInput, qint64 allInput,
     }
     if (!mine) {
         Stat row;
-        row.id = IdUtils::createUUID();
-        row.sync = SyncMark::add();
-        row.createTime = now;
-        row.updateTime = now;
+        row.markNew(now);
         row.date = today;
         row.wordsTxtTotal = totals.wordText;
         row.wordsAllTotal = totals.wordAll;

@@ -58,10 +58,7 @@ QCoro::Task<std::optional<Volume>> VolumeHelper::insert(QString name, QString bo
             const VolumeDao &dao = AppDb::volumeDao();
             const qint64 now = TimeUtils::now();
             Volume volume;
-            volume.id = IdUtils::createUUID();
-            volume.sync = SyncMark::add();
-            volume.createTime = now;
-            volume.updateTime = now;
+            volume.markNew(now);
             volume.name = name;
             volume.bookId = bookId;
             volume.seq = dao.queryMaxSeq(db) + 1;
