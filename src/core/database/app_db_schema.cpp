@@ -174,7 +174,7 @@ void AppDbSchema::open(DbConnection &db, const QString &path)
                     create(db);
                 else if (version < newVersion)
                     upgrade(db, version, newVersion);
-                db.execScript("PRAGMA user_version = 5");
+                db.execScript("PRAGMA user_version = " + QByteArray::number(newVersion));
             },
             "BEGIN EXCLUSIVE");
     } catch (...) {

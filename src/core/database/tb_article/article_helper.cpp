@@ -387,8 +387,7 @@ QCoro::Task<QList<ArticleSearchResult>> ArticleHelper::searchKey(std::optional<Q
             ArticleSearchResult hit;
             hit.bookId = article.bookId;
             if (!bookNames.contains(article.bookId)) {
-                const std::optional<Book> book = AppDb::bookDao().query(db, article.bookId);
-                bookNames.insert(article.bookId, book ? book->name : QString());
+                bookNames.insert(article.bookId, ArticleHelper::bookNameOf(db, article.bookId));
             }
             hit.bookName = bookNames.value(article.bookId);
             if (!article.volumeId.isEmpty()) {

@@ -7,6 +7,16 @@ QList<History> HistoryDao::queryList(DbConnection &db, const QString &articleId)
         articleId);
 }
 
+QStringList HistoryDao::queryIds(DbConnection &db, const QString &articleId) const
+{
+    DbStatement statement = db.prepare("SELECT id FROM tb_history WHERE articleId = ? AND " QV_LIVE);
+    statement.bind(1, articleId);
+    QStringList ids;
+    while (statement.step())
+        ids.append(statement.text(0));
+    return ids;
+}
+
 std::optional<History> HistoryDao::queryFirst(DbConnection &db, const QString &articleId) const
 {
     return queryOne(

@@ -14,6 +14,8 @@ public:
 
     // The article's snapshots, newest first.
     QList<History> queryList(DbConnection &db, const QString &articleId) const;
+    // The ids of the article's snapshots, without reading their texts.
+    QStringList queryIds(DbConnection &db, const QString &articleId) const;
     std::optional<History> queryFirst(DbConnection &db, const QString &articleId) const;
     std::optional<qint64> queryLastCreateTime(DbConnection &db, const QString &articleId) const;
     // The newest snapshot's text as stored (UTF-8), for comparing without decoding.

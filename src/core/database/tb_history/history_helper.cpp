@@ -57,8 +57,8 @@ bool HistoryHelper::checkAndInsert(DbConnection &db, bool force, const Article &
 void HistoryHelper::deleteAllOf(DbConnection &db, const QString &articleId, qint64 now)
 {
     const HistoryDao &dao = AppDb::historyDao();
-    for (const History &history : dao.queryList(db, articleId))
-        SyncHelper::deleteTableRecord(db, dao, history.id, now);
+    for (const QString &id : dao.queryIds(db, articleId))
+        SyncHelper::deleteTableRecord(db, dao, id, now);
 }
 
 QCoro::Task<> HistoryHelper::checkAndInsert(bool force, Article article)

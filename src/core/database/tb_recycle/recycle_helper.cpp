@@ -54,37 +54,40 @@ QCoro::Task<> RecycleHelper::remove(Recycle entry)
     co_await SyncHelper::deleteTableRecord(AppDb::recycleDao(), entry.id);
 }
 
+void RecycleHelper::deleteList(DbConnection &db, const QList<Recycle> &entries, qint64 now)
+{
+    db.transaction([&] {
+        for (const Recycle &entry : entries)
+            SyncHelper::deleteTableRecord(db, AppDb::recycleDao(), entry.id, now);
+    });
+}
+
 QCoro::Task<> RecycleHelper::deleteList(QList<Recycle> entries)
 {
     auto job = [entries](DbConnection &db) {
-        db.transaction([&] {
-            const qint64 now = TimeUtils::now();
-            for (const Recycle &entry : entries)
-                SyncHelper::deleteTableRecord(db, AppDb::recycleDao(), entry.id, now);
-        });
+        deleteList(db, entries, TimeUtils::now());
     };
     co_await AppDb::run(std::move(job));
 }
 
 QCoro::Task<> RecycleHelper::clearAll()
 {
+    // Read and deleted in one job: the entries' texts never travel to the UI thread and back.
     auto job = [](DbConnection &db) {
-        return AppDb::recycleDao().queryList(db, 0);
+        deleteList(db, AppDb::recycleDao().queryList(db, 0), TimeUtils::now());
     };
-    const QList<Recycle> entries = co_await AppDb::run(std::move(job));
-    co_await deleteList(entries);
+    co_await AppDb::run(std::move(job));
 }
 
 QCoro::Task<> RecycleHelper::deleteExpired()
 {
     auto job = [limit = getDeadlineTime()](DbConnection &db) {
-        return AppDb::recycleDao().getExpiredList(db, limit);
+        const QList<Recycle> expired = AppDb::recycleDao().getExpiredList(db, limit);
+        deleteList(db, expired, TimeUtils::now());
+        return !expired.isEmpty();
     };
-    const QList<Recycle> expired = co_await AppDb::run(std::move(job));
-    if (expired.isEmpty())
-        co_return;
-    co_await deleteList(expired);
-    SyncUtils::modifySync(true);
+    if (co_await AppDb::run(std::move(job)))
+        SyncUtils::modifySync(true);
 }
 
 QCoro::Task<> RecycleHelper::recovery(QList<Recycle> entries, Book book, QString type)

@@ -24,6 +24,8 @@ public:
     // book's name; inserted with marker "add" and createTime = updateTime = now.
     static void insert(DbConnection &db, const Article &article, const QString &bookName,
                        qint64 now);
+    // Store side of deleteList, in one transaction.
+    static void deleteList(DbConnection &db, const QList<Recycle> &entries, qint64 now);
 
     static QCoro::Task<> insert(Article article, QString bookName);
     // Entries deleted before this moment are expired: today's local midnight minus 30 days.

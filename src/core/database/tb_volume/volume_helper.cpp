@@ -93,11 +93,8 @@ QCoro::Task<> VolumeHelper::sort(QList<Volume> volumes)
                 if (volumes[i].seq == i)
                     continue;
                 // The order is the only change: the other fields stay as stored.
-                std::optional<Volume> stored = dao.query(db, volumes[i].id);
-                if (!stored)
-                    continue;
-                stored->seq = i;
-                dao.change(db, *stored, now);
+                dao.changeStored(
+                    db, volumes[i].id, [i](Volume &row) { row.seq = i; }, now);
             }
         });
     };
@@ -139,8 +136,7 @@ QCoro::Task<QList<VolumeSearchResult>> VolumeHelper::searchKey(std::optional<QSt
         QHash<QString, QString> bookNames;
         for (const Volume &volume : AppDb::volumeDao().searchKey(db, bookId, key)) {
             if (!bookNames.contains(volume.bookId)) {
-                const std::optional<Book> book = AppDb::bookDao().query(db, volume.bookId);
-                bookNames.insert(volume.bookId, book ? book->name : QString());
+                bookNames.insert(volume.bookId, ArticleHelper::bookNameOf(db, volume.bookId));
             }
             results.append({volume, bookNames.value(volume.bookId)});
         }
