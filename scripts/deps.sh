@@ -10,8 +10,8 @@ PACKAGES=(
     qcoro-qt6-dev
     libsqlite3-dev libssl-dev libzip-dev libicu-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-noto-cjk
-    xvfb xauth openbox x11-utils xdotool x11-apps imagemagick
+    fonts-noto-cjk fonts-dejavu-core fonts-urw-base35
+    xvfb openbox xdotool imagemagick
     clang libclang-rt-14-dev tzdata
 )
 

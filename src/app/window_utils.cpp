@@ -81,6 +81,9 @@ QCoro::Task<> WindowUtils::saveStateSize()
     if (!window)
         co_return;
     const QSize size = window->size();
+    // Showing the window resizes it to the size just read; a drag resizes it many times.
+    if (size == getSaveStateSize())
+        co_return;
     KvStore::putDouble(SettingKeys::spWindowWidth.key, size.width());
     KvStore::putDouble(SettingKeys::spWindowHeight.key, size.height());
 }

@@ -7,6 +7,7 @@
 #include "features/main/main_pill_button.h"
 #include "widgets/qv_svg.h"
 #include "widgets/qv_text.h"
+#include "widgets/qv_divider.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_title_bar/qv_drag_to_move_area.h"
 #include "widgets/qv_title_bar/qv_title_bar_icon_menu.h"
@@ -18,15 +19,9 @@
 namespace {
 QWidget *verticalDivider()
 {
-    auto *divider = new QWidget;
-    divider->setFixedSize(1, 16);
-    divider->setAutoFillBackground(true);
-    QPalette palette = divider->palette();
     QColor colour = QvThemeUtils::getTheme().titleBarText;
     colour.setAlphaF(0.3);
-    palette.setColor(QPalette::Window, colour);
-    divider->setPalette(palette);
-    return divider;
+    return new QvDivider(1, 16, colour);
 }
 } // namespace
 

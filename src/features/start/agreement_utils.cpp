@@ -2,8 +2,6 @@
 
 #include "core/dialog/dialog_utils.h"
 #include "core/setting/bool_setting.h"
-#include "core/setting/kv_store.h"
-#include "core/setting/setting_keys.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/open_utils.h"
 #include "features/start/ui_report.h"
@@ -19,8 +17,7 @@
 namespace {
 QString webPage(const QString &path)
 {
-    QString host = KvStore::getString(SettingKeys::webSiteHost.key,
-                                      SettingKeys::webSiteHost.defaultValue);
+    QString host = SettingUtils::webSiteHost().getValue();
     while (host.endsWith(QLatin1Char('/')))
         host.chop(1);
     return host + path;

@@ -50,8 +50,8 @@ QCoro::Task<> StartPage::loadData()
     try {
         co_await AppDb::init();
     } catch (const std::exception &error) {
-        const auto *dbError = dynamic_cast<const DbError *>(&error);
-        const QString message = dbError ? dbError->message() : QString::fromUtf8(error.what());
+        // DbError carries its message as UTF-8 in what(), like every other error here.
+        const QString message = QString::fromUtf8(error.what());
         auto *dialog = new QvMessageDialog(dbFailTitle, message, dbFailButton, false,
                                            [](QvMessageDialog &) {
                                                unawaited(AppUtils::exitApp());
