@@ -18,7 +18,7 @@ std::unique_ptr<App> g_root;
 
 QCoro::Task<> run()
 {
-    unawaited(CatchUtils::saveErrorLog(QStringLiteral("starting app")));
+    CatchUtils::postErrorLog(QStringLiteral("starting app"));
     try {
         co_await WorkerMangerUtils::init();
     } catch (...) {

@@ -1,6 +1,7 @@
 #include "core/config/app_config_utils.h"
 
 #include "core/setting/kv_store.h"
+#include "core/setting/setting_keys.h"
 
 Observable<QString> &AppConfigUtils::appConfig()
 {
@@ -11,7 +12,8 @@ Observable<QString> &AppConfigUtils::appConfig()
 QCoro::Task<> AppConfigUtils::request(QString tag)
 {
     Q_UNUSED(tag)
+    const auto &entry = SettingKeys::appConfig;
     if (KvStore::isOpen())
-        appConfig().set(KvStore::getString(storeKey, QString()));
+        appConfig().set(KvStore::getString(entry.key, entry.defaultValue));
     co_return;
 }

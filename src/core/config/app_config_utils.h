@@ -17,6 +17,4 @@ public:
     // then reloads the observable from the store. Failures are not reported. No endpoint is
     // configured in this build, so only the reload runs.
     static QCoro::Task<> request(QString tag);
-
-    static inline const QString storeKey = QStringLiteral("appConfig");
 };

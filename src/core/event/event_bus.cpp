@@ -10,7 +10,7 @@ void EventSubscription::cancel()
 
 bool EventSubscription::isActive() const
 {
-    return m_state && m_state->active && (!m_state->hasOwner || m_state->owner);
+    return m_state && m_state->isLive();
 }
 
 EventSubscription EventBus::on(const QObject *owner, Handler handler)
@@ -21,9 +21,7 @@ EventSubscription EventBus::on(const QObject *owner, Handler handler)
     state->handler = std::move(handler);
     QMutexLocker lock(&m_lock);
     // Forget listeners that are gone, so the list does not grow over a long session.
-    std::erase_if(m_listeners, [](const auto &s) {
-        return !s->active || (s->hasOwner && !s->owner);
-    });
+    std::erase_if(m_listeners, [](const auto &s) { return !s->isLive(); });
     m_listeners.push_back(state);
     return EventSubscription(state);
 }
@@ -39,7 +37,7 @@ void EventBus::fireAny(std::shared_ptr<const std::any> event)
         this,
         [receivers = std::move(receivers), event = std::move(event)] {
             for (const auto &listener : receivers) {
-                if (!listener->active || (listener->hasOwner && !listener->owner))
+                if (!listener->isLive())
                     continue;
                 listener->handler(*event);
             }

@@ -68,6 +68,9 @@ struct EventSubscription::State
     bool hasOwner = false;
     EventBus::Handler handler;
     std::atomic<bool> active{true};
+
+    // Not cancelled, and the owner it was tied to (if any) still exists.
+    bool isLive() const { return active && (!hasOwner || owner); }
 };
 
 class EventBusUtils

@@ -2,8 +2,8 @@
 
 #include "core/setting/kv_store_database.h"
 #include "core/setting/setting_keys.h"
-#include "core/utils/async_utils.h"
 #include "core/utils/catch_utils.h"
+#include "core/utils/file_utils.h"
 #include "core/utils/path_utils.h"
 
 #include <QDebug>
@@ -45,16 +45,12 @@ QString prefsFilePath()
 // as empty. Throws when the file cannot be read or is not a JSON object.
 nlohmann::ordered_json readPrefsFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFile::exists(path))
         return nlohmann::ordered_json::object();
-    if (!file.open(QIODevice::ReadOnly))
+    const auto [content, error] = FileUtils::readAllSync(path);
+    if (!error.isEmpty())
         throw std::runtime_error(
-            QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString()).toStdString());
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error(
-            QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString()).toStdString());
+            QStringLiteral("cannot read \"%1\": %2").arg(path, error).toStdString());
     if (content.trimmed().isEmpty())
         return nlohmann::ordered_json::object();
     auto prefs =
@@ -95,7 +91,8 @@ void copyPrefsValue(const QString &key, const nlohmann::ordered_json &value)
 
 QCoro::Task<> KvStore::init()
 {
-    const QString supportPath = co_await PathUtils::getApplicationSupportPath();
+    // The folder PathUtils::init() resolved and created; start-up runs it before this.
+    const QString supportPath = PathUtils::applicationSupportPath();
     if (supportPath.isEmpty())
         throw std::runtime_error("KvStore: there is no application-support folder");
     if (!isOpen())
@@ -197,8 +194,8 @@ QCoro::Task<> KvStore::checkPrefsMigrated()
         const QString stack = CatchUtils::currentStack();
         const QString text = QString::fromUtf8(error.what());
         qWarning().noquote() << "checkPrefsMigrated:" << text << "\nStack:" << stack;
-        unawaited(CatchUtils::saveErrorLog(QStringLiteral("checkPrefsMigrated: ") + text +
-                                           QStringLiteral("\nStack: ") + stack));
+        CatchUtils::postErrorLog(QStringLiteral("checkPrefsMigrated: ") + text +
+                                 QStringLiteral("\nStack: ") + stack);
     }
     putBool(guard.key, true);
     sync();

@@ -6,7 +6,6 @@
 #include "core/utils/observable.h"
 
 #include <QString>
-#include <functional>
 #include <optional>
 
 // A setting over an enumeration, stored as the text of its member. Made from the stored text
@@ -15,35 +14,23 @@
 template <typename E> class Setting
 {
 public:
-    using ToText = std::function<QString(E)>;
-    using Parse = std::function<std::optional<E>(const QString &)>;
-
-    Setting(E defaultValue, QString key, ToText toText, Parse parse)
-        : m_key(std::move(key))
-        , m_toText(std::move(toText))
-        , m_parse(std::move(parse))
-        , _rxValue(
-              m_parse(KvStore::getString(m_key, m_toText(defaultValue))).value_or(defaultValue))
-    {}
-
     // Stores each member as its text in the enumeration's table.
     explicit Setting(const SettingKey<E> &entry)
-        : Setting(entry.defaultValue, entry.key, &enumKey<E>,
-                  [](const QString &text) { return enumParse<E>(text); })
+        : m_key(entry.key)
+        , _rxValue(enumParse<E>(KvStore::getString(m_key, enumKey(entry.defaultValue)))
+                       .value_or(entry.defaultValue))
     {}
 
     const QString &key() const { return m_key; }
     E getValue() const { return _rxValue.get(); }
     void setValue(E value)
     {
-        KvStore::putString(m_key, m_toText(value));
+        KvStore::putString(m_key, enumKey(value));
         _rxValue.set(value);
     }
     const Observable<E> &observable() const { return _rxValue; }
 
 private:
     QString m_key;
-    ToText m_toText;
-    Parse m_parse;
     Observable<E> _rxValue;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/enums/theme_mode.h"
-#include "core/utils/observable.h"
+#include "core/setting/string_setting.h"
 
 #include <QString>
 
@@ -15,8 +15,8 @@ public:
     ThemeMode getValue() const;
     void setValue(ThemeMode mode);
     // The stored text; screens watch it to re-render in the new mode.
-    const Observable<QString> &observable() const { return _spValue; }
+    const Observable<QString> &observable() const { return m_name.observable(); }
 
 private:
-    Observable<QString> _spValue;
+    StringSetting m_name;
 };

@@ -2,6 +2,7 @@
 
 #include "core/database/app_db.h"
 #include "core/setting/kv_store.h"
+#include "core/setting/setting_keys.h"
 #include "core/utils/app_utils.h"
 
 Observable<std::optional<User>> &UserUtils::user()
@@ -27,7 +28,7 @@ QCoro::Task<> UserUtils::exitLogin(QString showDialogMessage)
         co_return;
     if (AppDb::isOpen())
         co_await AppDb::clearAllTables();
-    KvStore::remove(QStringLiteral("user"));
+    KvStore::remove(SettingKeys::user.key);
     user().set(std::nullopt);
     KvStore::sync();
     co_await AppUtils::restartApp();

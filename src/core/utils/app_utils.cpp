@@ -25,17 +25,6 @@
 namespace {
 AppWindowControl *g_window = nullptr;
 AppShell *g_shell = nullptr;
-
-QString describe(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 } // namespace
 
 QCoro::Task<> AppUtils::init()
@@ -93,7 +82,7 @@ QCoro::Task<> AppUtils::destroyWindow()
     } catch (...) {
         failure = std::current_exception();
     }
-    qDebug().noquote() << describe(failure);
+    qDebug().noquote() << describeException(failure);
     failure = nullptr;
     try {
         if (!g_shell)
@@ -103,7 +92,7 @@ QCoro::Task<> AppUtils::destroyWindow()
     } catch (...) {
         failure = std::current_exception();
     }
-    qDebug().noquote() << describe(failure);
+    qDebug().noquote() << describeException(failure);
     std::_Exit(0);
 }
 
@@ -127,7 +116,7 @@ QCoro::Task<> AppUtils::handleWindowClose()
                                         [] { s_closing = false; });
         }
     } catch (...) {
-        qDebug().noquote() << describe(std::current_exception());
+        qDebug().noquote() << describeException(std::current_exception());
         destroy = true;
     }
     if (destroy)

@@ -54,7 +54,7 @@ QCoro::Task<QString> PathUtils::getApplicationSupportPath()
 
 QCoro::Task<QString> PathUtils::getDatabasesDir()
 {
-    co_return resolveApplicationSupportPath();
+    co_return co_await getApplicationSupportPath();
 }
 
 QString PathUtils::getExtension(const QString &file)

@@ -27,7 +27,7 @@ QCoro::Task<> onAgree()
     // The crash reporter has no desktop build: nothing to start.
     co_await DeviceUtils::init();
     co_await AppUtils::init();
-    unawaited(CatchUtils::saveErrorLog(QStringLiteral("init info success")));
+    CatchUtils::postErrorLog(QStringLiteral("init info success"));
     MainPageDesktop::start();
 }
 
