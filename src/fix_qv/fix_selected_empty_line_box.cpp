@@ -70,7 +70,7 @@ QList<QRectF> FixSelectedEmptyLineBox::addEmptyLineBoxes(QList<QRectF> boxes, co
 
 QList<QRectF> FixSelectedEmptyLineBox::documentBoxes(QTextDocument *document, const QString &text,
                                                      int start, int end, qreal rootFontSize,
-                                                     std::optional<QRectF> clip)
+                                                     std::optional<std::pair<int, int>> visible)
 {
     if (start > end)
         std::swap(start, end);
@@ -81,30 +81,13 @@ QList<QRectF> FixSelectedEmptyLineBox::documentBoxes(QTextDocument *document, co
     const int length = int(text.size());
     start = qBound(0, start, length);
     end = qBound(0, end, length);
-    if (clip) {
+    if (visible) {
         // Only the lines in view: a select-all of a long chapter measures one screen.
-        // Points beyond the laid-out text hit its end: keep them inside it.
-        const qreal height = qMax<qreal>(0, layout->documentSize().height() - 1);
-        const QPointF top(clip->left(), qBound<qreal>(0, clip->top(), height));
-        const QPointF bottom(clip->right(), qBound<qreal>(0, clip->bottom(), height));
-        const int first = document->findBlock(qMax(0, layout->hitTest(top, Qt::FuzzyHit))).position();
-        QTextBlock lastBlock = document->findBlock(qMax(0, layout->hitTest(bottom, Qt::FuzzyHit)));
-        const int last = lastBlock.position() + lastBlock.length() - 1;
-        start = qMax(start, first);
-        end = qMin(end, last);
+        start = qMax(start, visible->first);
+        end = qMin(end, visible->second);
         if (start > end)
             return boxes;
     }
-    auto lineAt = [document, layout](int offset, QPointF *origin) -> std::optional<QTextLine> {
-        const QTextBlock block = document->findBlock(offset);
-        if (!block.isValid() || !block.layout())
-            return std::nullopt;
-        *origin = layout->blockBoundingRect(block).topLeft();
-        const QTextLine line = block.layout()->lineForTextPosition(offset - block.position());
-        if (!line.isValid())
-            return std::nullopt;
-        return line;
-    };
     for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() <= end;
          block = block.next()) {
         QTextLayout *blockLayout = block.layout();
@@ -128,16 +111,21 @@ QList<QRectF> FixSelectedEmptyLineBox::documentBoxes(QTextDocument *document, co
                                 line.height()));
         }
     }
-    auto caretAt = [&](int offset) -> std::optional<QRectF> {
-        QPointF origin;
-        const std::optional<QTextLine> line = lineAt(offset, &origin);
-        if (!line)
-            return std::nullopt;
-        const QTextBlock block = document->findBlock(offset);
-        const qreal x = line->cursorToX(offset - block.position());
-        return QRectF(origin.x() + x, origin.y() + line->y(), 0, line->height());
-    };
+    auto caretAt = [document](int offset) { return caretRect(document, offset); };
     return addEmptyLineBoxes(
         boxes, text, start, end, rootFontSize, caretAt,
         [&](int offset) { return caretAt(offset).value_or(QRectF()); });
+}
+
+std::optional<QRectF> FixSelectedEmptyLineBox::caretRect(const QTextDocument *document, int offset)
+{
+    const QTextBlock block = document->findBlock(offset);
+    if (!block.isValid() || !block.layout())
+        return std::nullopt;
+    const QTextLine line = block.layout()->lineForTextPosition(offset - block.position());
+    if (!line.isValid())
+        return std::nullopt;
+    const QPointF origin = document->documentLayout()->blockBoundingRect(block).topLeft();
+    const qreal x = line.cursorToX(offset - block.position());
+    return QRectF(origin.x() + x, origin.y() + line.y(), 0, line.height());
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QTextDocument;
 
@@ -34,9 +35,13 @@ public:
 
     // The boxes of [start, end) of a laid-out document in document coordinates: one box per
     // line part, as high as the line and as wide as its characters, plus the empty-line boxes.
-    // Only lines that meet clip (when given) are measured, so a long selection stays cheap.
-    // text must be the document's text ("\n" breaks).
+    // Only the offsets within visible (first and last offset in view, when given) are measured,
+    // so a long selection stays cheap. text must be the document's text ("\n" breaks).
     static QList<QRectF> documentBoxes(QTextDocument *document, const QString &text, int start,
                                        int end, qreal rootFontSize,
-                                       std::optional<QRectF> clip = std::nullopt);
+                                       std::optional<std::pair<int, int>> visible = std::nullopt);
+
+    // The caret at offset in document coordinates (zero width, as high as its line), when the
+    // offset's line is laid out.
+    static std::optional<QRectF> caretRect(const QTextDocument *document, int offset);
 };

@@ -2,11 +2,11 @@
 
 namespace {
 constexpr std::size_t maxUndoSteps = 200;
+} // namespace
 
-// Length of the common prefix and, within what remains, of the common suffix.
-std::pair<int, int> commonEnds(const QString &a, const QString &b)
+std::pair<int, int> QvTextEditingController::commonEnds(const QString &a, const QString &b)
 {
-    const int n = qMin(a.size(), b.size());
+    const int n = int(qMin(a.size(), b.size()));
     const QChar *pa = a.constData();
     const QChar *pb = b.constData();
     int prefix = 0;
@@ -18,13 +18,12 @@ std::pair<int, int> commonEnds(const QString &a, const QString &b)
     return {prefix, suffix};
 }
 
-QvTextSelection clampSelection(QvTextSelection s, int length)
+QvTextSelection QvTextEditingController::clampSelection(QvTextSelection s, int length)
 {
     if (!s.isValid())
         return {};
     return {qBound(0, s.base, length), qBound(0, s.extent, length)};
 }
-} // namespace
 
 QvTextEditingController::QvTextEditingController(const QString &text, QObject *parent)
     : QObject(parent)
@@ -32,11 +31,6 @@ QvTextEditingController::QvTextEditingController(const QString &text, QObject *p
 {}
 
 QvTextEditingController::~QvTextEditingController() = default;
-
-bool QvTextEditingController::isLineBreak(QChar c)
-{
-    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-}
 
 QString QvTextEditingController::canonical(const QString &text)
 {
@@ -128,14 +122,18 @@ void QvTextEditingController::applyEdit(int start, int removed, const QString &i
     }
     m_text.replace(start, removed, inserted);
     ++m_revision;
-    m_matchesDirty = true;
+    invalidateMatches();
 }
 
 void QvTextEditingController::fieldSetComposing(int offset, const QString &text)
 {
-    m_composingOffset = text.isEmpty() ? -1 : offset;
+    const int next = text.isEmpty() ? -1 : offset;
+    // The matches depend only on where the composition splits the text; the input method
+    // reports every preedit change and caret move, which mostly leave that place alone.
+    if (next != m_composingOffset)
+        invalidateMatches();
+    m_composingOffset = next;
     m_composingText = text;
-    m_matchesDirty = true;
 }
 
 void QvTextEditingController::notify()
@@ -228,7 +226,7 @@ void QvTextEditingController::find(const QString &text)
 {
     m_findText = text;
     m_findIndex = -1;
-    m_matchesDirty = true;
+    invalidateMatches();
     notify();
 }
 

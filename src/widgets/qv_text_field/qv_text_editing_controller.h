@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
 
 // A selection of a text field: base is where it was started (the anchor), extent where the caret
 // is. Offsets are UTF-16 code units; -1 means "no selection" (the field shows no caret).
@@ -103,8 +104,6 @@ public:
     // Grows with every edit of the text; equal revisions mean the same text.
     quint64 revision() const { return m_revision; }
 
-    // The text the way it is shown: line breaks of every kind count here, not only "\n".
-    static bool isLineBreak(QChar c);
     // Text entering the controller from outside: only the characters the layout would turn into
     // paragraph breaks are changed (to "\n").
     static QString canonical(const QString &text);
@@ -140,6 +139,11 @@ private:
                             QvTextSelection selection);
     void applyStep(const Step &step, bool reverse);
     void invalidateMatches() { m_matchesDirty = true; }
+    // Length of the common prefix of a and b and, within what remains, of the common suffix:
+    // the smallest replaced range that turns a into b.
+    static std::pair<int, int> commonEnds(const QString &a, const QString &b);
+    // An invalid selection stays invalid; a valid one is held inside [0, length].
+    static QvTextSelection clampSelection(QvTextSelection s, int length);
 
     QString m_text;
     quint64 m_revision = 0;

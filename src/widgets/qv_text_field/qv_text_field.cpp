@@ -29,18 +29,6 @@ namespace {
 // with no width and which no text the writer types can contain.
 constexpr char16_t crPlaceholder = 0x2065;
 
-std::pair<int, int> commonEnds(const QString &a, const QString &b)
-{
-    const int n = int(qMin(a.size(), b.size()));
-    int prefix = 0;
-    while (prefix < n && a[prefix] == b[prefix])
-        ++prefix;
-    int suffix = 0;
-    while (suffix < n - prefix && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix])
-        ++suffix;
-    return {prefix, suffix};
-}
-
 // Typed and pasted line breaks of every kind become "\n".
 QString normaliseLineBreaks(const QString &text)
 {
@@ -196,7 +184,6 @@ void QvTextField::setHintText(const QString &hint)
 void QvTextField::setHintStyle(const QvTextStyle &style)
 {
     m_hintStyle = style;
-    m_hasHintStyle = true;
     viewport()->update();
 }
 
@@ -327,14 +314,20 @@ void QvTextField::loadDocument()
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
     cursor.insertText(toDocumentText(m_controller->text()));
-    const QvTextSelection s = m_controller->selection();
-    QTextCursor caret(document());
-    if (s.isValid()) {
-        caret.setPosition(s.base);
-        caret.setPosition(s.extent, QTextCursor::KeepAnchor);
-    }
-    setTextCursor(caret);
+    setTextCursorFromSelection(m_controller->selection());
     m_syncing = false;
+}
+
+void QvTextField::setTextCursorFromSelection(QvTextSelection selection)
+{
+    const QvTextSelection s =
+        QvTextEditingController::clampSelection(selection, document()->characterCount() - 1);
+    QTextCursor cursor(document());
+    if (s.isValid()) {
+        cursor.setPosition(s.base);
+        cursor.setPosition(s.extent, QTextCursor::KeepAnchor);
+    }
+    setTextCursor(cursor);
 }
 
 void QvTextField::onContentsChange(int position, int removed, int added)
@@ -364,7 +357,7 @@ void QvTextField::fullResync()
 {
     const QString now = fromDocumentText(document()->toRawText());
     const QString &text = m_controller->text();
-    const auto [prefix, suffix] = commonEnds(text, now);
+    const auto [prefix, suffix] = QvTextEditingController::commonEnds(text, now);
     const int removed = int(text.size()) - prefix - suffix;
     const int added = int(now.size()) - prefix - suffix;
     if (removed == 0 && added == 0)
@@ -410,12 +403,8 @@ void QvTextField::onControllerSelectionSet()
     const QvTextSelection s = m_controller->selection();
     if (!s.isValid())
         return;
-    const int length = document()->characterCount() - 1;
     m_syncing = true;
-    QTextCursor cursor(document());
-    cursor.setPosition(qBound(0, s.base, length));
-    cursor.setPosition(qBound(0, s.extent, length), QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
+    setTextCursorFromSelection(s);
     m_syncing = false;
     m_formatBase.selection = s;
 }
@@ -495,20 +484,15 @@ void QvTextField::setDocumentValue(const QvTextEditingValue &value)
 {
     m_formatting = true;
     const QString &text = m_controller->text();
-    const auto [prefix, suffix] = commonEnds(text, value.text);
+    const auto [prefix, suffix] = QvTextEditingController::commonEnds(text, value.text);
     QTextCursor cursor(document());
     cursor.setPosition(prefix);
     cursor.setPosition(int(text.size()) - suffix, QTextCursor::KeepAnchor);
     const QString middle = value.text.mid(prefix, value.text.size() - prefix - suffix);
     if (cursor.hasSelection() || !middle.isEmpty())
         cursor.insertText(toDocumentText(middle));
-    if (value.selection.isValid()) {
-        const int length = document()->characterCount() - 1;
-        QTextCursor caret(document());
-        caret.setPosition(qBound(0, value.selection.base, length));
-        caret.setPosition(qBound(0, value.selection.extent, length), QTextCursor::KeepAnchor);
-        setTextCursor(caret);
-    }
+    if (value.selection.isValid())
+        setTextCursorFromSelection(value.selection);
     m_formatting = false;
 }
 
@@ -832,11 +816,11 @@ std::pair<int, int> QvTextField::visibleRange() const
 QList<QRectF> QvTextField::getBoxesForSelection(int start, int end, bool all)
 {
     const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    std::optional<QRectF> clip;
+    std::optional<std::pair<int, int>> visible;
     if (!all)
-        clip = QRectF(scroll, QSizeF(viewport()->size()));
+        visible = visibleRange();
     QList<QRectF> boxes = FixSelectedEmptyLineBox::documentBoxes(
-        document(), m_controller->text(), start, end, m_fontPx, clip);
+        document(), m_controller->text(), start, end, m_fontPx, visible);
     for (QRectF &box : boxes)
         box.translate(-scroll);
     return boxes;
@@ -847,16 +831,10 @@ std::optional<QRectF> QvTextField::caretRectAt(int offset)
     const int length = document()->characterCount() - 1;
     if (offset < 0 || offset > length)
         return std::nullopt;
-    const QTextBlock block = document()->findBlock(offset);
-    if (!block.isValid() || !block.layout())
+    const std::optional<QRectF> rect = FixSelectedEmptyLineBox::caretRect(document(), offset);
+    if (!rect)
         return std::nullopt;
-    const QTextLine line = block.layout()->lineForTextPosition(offset - block.position());
-    if (!line.isValid())
-        return std::nullopt;
-    const QPointF origin = document()->documentLayout()->blockBoundingRect(block).topLeft()
-                           - QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const qreal x = line.cursorToX(offset - block.position());
-    return QRectF(origin.x() + x, origin.y() + line.y(), 0, line.height());
+    return rect->translated(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
 }
 
 int QvTextField::offsetAt(QPointF viewportPosition) const
@@ -880,8 +858,7 @@ void QvTextField::paintEvent(QPaintEvent *e)
         }
         if (m_controller->text().isEmpty() && !m_hint.isEmpty() && !m_hasPreedit) {
             QFont hintFont = font();
-            const qreal px = platformSizeFactor
-                             * (m_hasHintStyle ? m_hintStyle.fontSize.value_or(16.0) : 16.0);
+            const qreal px = platformSizeFactor * m_hintStyle.fontSize.value_or(16.0);
             hintFont.setPointSizeF(px * 72.0 / qMax(1, logicalDpiY()));
             painter.setFont(hintFont);
             painter.setPen(m_hintStyle.color.value_or(palette().color(QPalette::PlaceholderText)));

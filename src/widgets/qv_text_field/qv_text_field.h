@@ -85,8 +85,6 @@ public:
     void setScrollPadding(QMargins padding) { m_scrollPadding = padding; }
     void setBoxHeight(std::optional<qreal> height);
     void setBoxPadding(std::optional<QMargins> padding);
-    void setNoTextScaling(bool on) { m_noTextScaling = on; }
-    bool noTextScaling() const { return m_noTextScaling; }
 
     // The scaled font size in logical pixels (0.95 times the style's, 15.2 without one).
     qreal fontPixelSize() const { return m_fontPx; }
@@ -160,6 +158,8 @@ private:
     void onControllerTextReplaced(int start, int removed, int added);
     void onControllerSelectionSet();
     void fullResync();
+    // Puts Qt's cursor on the selection held inside the document; an invalid one puts it at 0.
+    void setTextCursorFromSelection(QvTextSelection selection);
     QString documentText(int start, int end) const;
     void beginBatch() { ++m_batch; }
     void endBatch();
@@ -191,13 +191,11 @@ private:
     QList<QvInputFormatter> m_formatters;
     QvTextStyle m_style;
     QvTextStyle m_hintStyle;
-    bool m_hasHintStyle = false;
     QString m_hint;
     bool m_autofocus = false;
     QMargins m_scrollPadding{20, 20, 20, 20};
     std::optional<qreal> m_boxHeight;
     std::optional<QMargins> m_boxPadding;
-    bool m_noTextScaling = false;
     qreal m_fontPx = 15.2;
 
     bool m_syncing = false;
