@@ -23,15 +23,29 @@ QString freshPath(const QString &folder, const QString &suffix)
     return path;
 }
 
-QString writeAtomically(const QString &path, const QByteArray &bytes)
+// The written path, or "".
+QString writeNew(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return {};
-    return path;
+    return GallerySaver::writeAtomically(path, bytes) ? path : QString();
 }
 
 } // namespace
+
+QByteArray GallerySaver::encodeJpeg(const QImage &image, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPG", quality))
+        return {};
+    return bytes;
+}
+
+bool GallerySaver::writeAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
 
 QString GallerySaver::galleryFolder()
 {
@@ -45,12 +59,10 @@ QString GallerySaver::saveImage(const QImage &image, int quality)
     const QString folder = galleryFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return {};
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPG", quality))
+    const QByteArray bytes = encodeJpeg(image, quality);
+    if (bytes.isEmpty())
         return {};
-    return writeAtomically(freshPath(folder, QStringLiteral(".jpg")), bytes);
+    return writeNew(freshPath(folder, QStringLiteral(".jpg")), bytes);
 }
 
 QString GallerySaver::saveFile(const QString &path)
@@ -63,5 +75,5 @@ QString GallerySaver::saveFile(const QString &path)
         return {};
     QString suffix = QFileInfo(path).suffix();
     suffix = suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
-    return writeAtomically(freshPath(folder, suffix), source.readAll());
+    return writeNew(freshPath(folder, suffix), source.readAll());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -13,4 +14,10 @@ public:
     // Copies an existing picture file into the gallery; the written path or "".
     static QString saveFile(const QString &path);
     static QString galleryFolder();
+
+    // The picture as JPEG bytes of the given quality (alpha dropped); empty when encoding fails.
+    static QByteArray encodeJpeg(const QImage &image, int quality);
+    // Writes bytes to path through a temporary file, so a failed write leaves no partial file
+    // and an existing file is replaced whole. Does not create missing folders.
+    static bool writeAtomically(const QString &path, const QByteArray &bytes);
 };

@@ -142,7 +142,7 @@ void QvDefaultCacheManager::finishDownload(const QString &key, QNetworkReply *re
             entry.insert(kFile, name);
             entry.insert(kTouched, double(Clock::current().nowMs()));
             m_index.insert(key, entry);
-            cleanup();
+            dropOldEntries();
             saveIndex();
         }
     }
@@ -156,6 +156,12 @@ void QvDefaultCacheManager::finishDownload(const QString &key, QNetworkReply *re
 }
 
 void QvDefaultCacheManager::cleanup()
+{
+    if (dropOldEntries())
+        saveIndex();
+}
+
+bool QvDefaultCacheManager::dropOldEntries()
 {
     const qint64 now = Clock::current().nowMs();
     struct Item
@@ -179,8 +185,7 @@ void QvDefaultCacheManager::cleanup()
             ++kept;
         }
     }
-    if (changed)
-        saveIndex();
+    return changed;
 }
 
 void QvDefaultCacheManager::removeEntry(const QString &key)

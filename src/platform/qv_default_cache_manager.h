@@ -62,6 +62,9 @@ private:
     void finishDownload(const QString &key, class QNetworkReply *reply);
     void loadIndex();
     void saveIndex();
+    // The eviction of cleanup() without writing the index, so that a caller about to write it
+    // anyway writes it once; true when an entry was dropped.
+    bool dropOldEntries();
     void removeEntry(const QString &key);
     QString fileNameFor(const QUrl &url) const;
 

@@ -7,20 +7,8 @@
 #include "platform/file_dialogs.h"
 #include "platform/gallery_saver.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-namespace {
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
-} // namespace
 
 QCoro::Task<QString> ShareUtils::shareFile(const QString &path)
 {
@@ -34,7 +22,7 @@ QCoro::Task<QString> ShareUtils::shareFile(const QString &path)
         throw FileError(QStringLiteral("Cannot read file ") + path);
     if (QFileInfo(target).absoluteFilePath() == QFileInfo(path).absoluteFilePath())
         co_return target;
-    if (!writeBytes(target, source.readAll()))
+    if (!GallerySaver::writeAtomically(target, source.readAll()))
         throw FileError(QStringLiteral("Cannot create file ") + target);
     ToastUtils::show(QStringLiteral("保存成功"));
     co_return target;
@@ -56,15 +44,12 @@ QCoro::Task<> ShareUtils::shareScreenshot(Capture capture)
             ToastUtils::show(QStringLiteral("分享失败"));
             co_return;
         }
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPG", 90);
+        const QByteArray bytes = GallerySaver::encodeJpeg(image, 90);
         const QString target = co_await FileDialogs::getSaveFileName(
             QStringLiteral("分享"), QStringLiteral("分享.jpg"), QStringLiteral("*.jpg"));
         if (target.isEmpty())
             co_return;
-        if (!writeBytes(target, bytes))
+        if (!GallerySaver::writeAtomically(target, bytes))
             throw FileError(QStringLiteral("Cannot create file ") + target);
         ToastUtils::show(QStringLiteral("保存成功"));
     } catch (...) {
@@ -97,7 +82,7 @@ QCoro::Task<std::optional<QString>> FileDialogUtils::saveTxtFileToPickDir(const 
         QString(), valid + QStringLiteral(".txt"), QStringLiteral("*.txt"));
     if (target.isEmpty())
         co_return std::nullopt;
-    if (!writeBytes(target, text.toUtf8())) {
+    if (!GallerySaver::writeAtomically(target, text.toUtf8())) {
         ToastUtils::show(QStringLiteral("保存失败"));
         co_return std::nullopt;
     }

@@ -33,7 +33,6 @@ QvInputDialog::QvInputDialog(const QString &title, const QString &initialText,
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(10, 15, 10, 15);
     m_field = new QvTextField(m_controller);
-    m_field->setMaxLines(1);
     m_field->setTextAlignment(Qt::AlignHCenter);
     QvTextStyle style;
     style.fontSize = 17;
@@ -46,8 +45,6 @@ QvInputDialog::QvInputDialog(const QString &title, const QString &initialText,
     m_field->setHintStyle(hintStyle);
     // The limit cuts edits only: an initial text longer than it is shown whole.
     m_field->setMaxLength(kMaxLength);
-    m_field->setAutofocus(false);
-    m_field->setFrameShape(QFrame::NoFrame);
     column->addWidget(m_field);
     setBody(body);
 
