@@ -4,7 +4,7 @@
 // full repaint of the same window with nothing pushed.
 #include "bench/bench_support.h"
 
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
 #include "widgets/qv_card.h"

@@ -36,12 +36,16 @@ function(qv_library)
     target_link_libraries(${ARG_NAME} PUBLIC qv_flags ${ARG_LIBS})
 endfunction()
 
-# qv_test_area(<name> <dir under tests/> LIBS <libs>)
+# qv_test_area(<name> <dir under tests/> [SUPPORT <support library>] [LIBS <libs>])
 # Every *_test.cpp below the folder goes into one executable; each test case runs in a
 # process of its own, so the application's static state never leaks from one case to another.
-# The test environment (time zone, platform, sanitizer options) is fixed by test_main.cpp.
+# The test environment (time zone, platform, sanitizer options) is fixed by test_environment.cpp;
+# SUPPORT picks the support library (qv_test_support, with the whole application, by default).
 function(qv_test_area name dir)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SUPPORT" "LIBS" ${ARGN})
+    if(NOT ARG_SUPPORT)
+        set(ARG_SUPPORT qv_test_support)
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*_test.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
@@ -49,7 +53,7 @@ function(qv_test_area name dir)
         return()
     endif()
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE qv_test_support ${ARG_LIBS})
+    target_link_libraries(${name} PRIVATE ${ARG_SUPPORT} ${ARG_LIBS})
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60

@@ -14,7 +14,7 @@
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_text.h"
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 
 #include <QDir>
 #include <QFile>

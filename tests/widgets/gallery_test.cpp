@@ -2,8 +2,8 @@
 // anyone can look at them. The checks only make sure something was drawn.
 #include "widgets_fixture.h"
 
-#include "core/dialog/dialog_utils.h"
-#include "core/dialog/popup_utils.h"
+#include "widgets/dialog/dialog_utils.h"
+#include "widgets/dialog/popup_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/toast_utils.h"
 #include "widgets/qv_card.h"

@@ -1,7 +1,7 @@
 #include "widgets_fixture.h"
 
-#include "core/dialog/dialog_utils.h"
-#include "core/dialog/navigator_utils.h"
+#include "widgets/dialog/dialog_utils.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "core/utils/controller_registry.h"
 
 #include <QCoroTimer>

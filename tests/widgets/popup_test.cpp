@@ -1,7 +1,7 @@
 #include "widgets_fixture.h"
 
-#include "core/dialog/dialog_utils.h"
-#include "core/dialog/popup_utils.h"
+#include "widgets/dialog/dialog_utils.h"
+#include "widgets/dialog/popup_utils.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_popup/qv_list_popup.h"
 #include "widgets/qv_popup/qv_popup_view.h"

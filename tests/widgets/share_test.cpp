@@ -1,6 +1,6 @@
 #include "widgets_fixture.h"
 
-#include "core/dialog/share_utils.h"
+#include "widgets/dialog/share_utils.h"
 #include "core/utils/file_utils.h"
 #include "platform/file_dialogs.h"
 #include "platform/gallery_saver.h"

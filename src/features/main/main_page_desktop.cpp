@@ -1,6 +1,6 @@
 #include "features/main/main_page_desktop.h"
 
-#include "core/dialog/navigator_utils.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/controller_registry.h"

@@ -1,6 +1,6 @@
 #include "features/start/agreement_utils.h"
 
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "core/setting/bool_setting.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/open_utils.h"

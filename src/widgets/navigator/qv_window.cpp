@@ -1,6 +1,6 @@
 #include "widgets/navigator/qv_window.h"
 
-#include "core/dialog/popup_utils.h"
+#include "widgets/dialog/popup_utils.h"
 #include "core/utils/controller_registry.h"
 #include "widgets/navigator/app_navigation.h"
 #include "widgets/navigator/navigator.h"

@@ -1,6 +1,6 @@
 #include "widgets/qv_dialog/qv_blur_dialog.h"
 
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/app_navigation.h"
 #include "widgets/navigator/navigator.h"
 

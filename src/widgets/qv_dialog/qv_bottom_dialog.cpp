@@ -1,7 +1,7 @@
 #include "widgets/qv_dialog/qv_bottom_dialog.h"
 
-#include "core/dialog/dialog_utils.h"
-#include "core/dialog/navigator_utils.h"
+#include "widgets/dialog/dialog_utils.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "widgets/navigator/app_navigation.h"
 #include "widgets/navigator/navigator.h"
 

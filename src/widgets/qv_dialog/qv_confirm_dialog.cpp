@@ -1,6 +1,6 @@
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
 
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_text.h"

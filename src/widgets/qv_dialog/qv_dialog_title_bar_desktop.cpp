@@ -1,6 +1,6 @@
 #include "widgets/qv_dialog/qv_dialog_title_bar_desktop.h"
 
-#include "core/dialog/navigator_utils.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_dialog/qv_dialog_assets.h"
 #include "widgets/qv_svg.h"
 #include "widgets/qv_text.h"

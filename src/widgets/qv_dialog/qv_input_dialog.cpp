@@ -1,6 +1,6 @@
 #include "widgets/qv_dialog/qv_input_dialog.h"
 
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/app_navigation.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/qv_dialog/hardware_keyboard.h"

@@ -1,6 +1,6 @@
 #include "widgets/qv_dialog/qv_loading_dialog.h"
 
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/qv_dialog/qv_dialog.h"
 #include "widgets/qv_text.h"

@@ -1,6 +1,6 @@
 #include "widgets/qv_popup/qv_list_popup.h"
 
-#include "core/dialog/popup_utils.h"
+#include "widgets/dialog/popup_utils.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_divider.h"
 #include "widgets/qv_image.h"

@@ -1,6 +1,6 @@
 #include "widgets/qv_popup/qv_popup_navigator_observer.h"
 
-#include "core/dialog/popup_utils.h"
+#include "widgets/dialog/popup_utils.h"
 
 void QvPopupNavigatorObserver::didPop(Route *, Route *)
 {

@@ -1,6 +1,6 @@
 #include "widgets/qv_popup/qv_popup_view.h"
 
-#include "core/dialog/popup_utils.h"
+#include "widgets/dialog/popup_utils.h"
 #include "widgets/qv_paint.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 

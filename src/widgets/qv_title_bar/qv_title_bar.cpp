@@ -1,6 +1,6 @@
 #include "widgets/qv_title_bar/qv_title_bar.h"
 
-#include "core/dialog/navigator_utils.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_title_bar/qv_title_bar_icon_menu.h"

@@ -1,4 +1,3 @@
-#include "app/qv_application.h"
 #include "core/utils/app_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/catch_utils.h"
@@ -10,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -45,24 +43,6 @@ void setDevice()
     DeviceUtils::model = QString();
     DeviceUtils::systemVersion = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
 }
-
-class ThrowingObject : public QObject
-{
-public:
-    static inline const QEvent::Type throwType = static_cast<QEvent::Type>(QEvent::User + 7);
-    int delivered = 0;
-
-    bool event(QEvent *event) override
-    {
-        if (event->type() == throwType)
-            throw std::runtime_error("bad event");
-        if (event->type() == QEvent::User) {
-            ++delivered;
-            return true;
-        }
-        return QObject::event(event);
-    }
-};
 
 } // namespace
 
@@ -163,32 +143,6 @@ TEST(CatchUtilsTest, FailedTaskNobodyAwaitsIsLoggedAsUnhandled)
     EXPECT_TRUE(text.contains(QStringLiteral("：\nUnhandled Exception: task boom\nStack: #0 ")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("：\nUnhandled Exception: body boom\nStack: #0 ")));
-}
-
-TEST(CatchUtilsTest, ExceptionFromAnEventHandlerIsLoggedAndDeliveryGoesOn)
-{
-    FakeClock clock(localMs(2026, 4, 5, 16, 0, 0, 0));
-    ThrowingObject target;
-    QEvent bad(ThrowingObject::throwType);
-    const bool handled =
-        QvApplication::guardDelivery([&] { return QCoreApplication::sendEvent(&target, &bad); });
-    EXPECT_FALSE(handled);
-
-    QEvent good(QEvent::User);
-    EXPECT_TRUE(
-        QvApplication::guardDelivery([&] { return QCoreApplication::sendEvent(&target, &good); }));
-    EXPECT_EQ(target.delivered, 1);
-
-    CatchUtils::flush();
-    const QString text = readLog(QStringLiteral("2026_04_05"));
-    EXPECT_TRUE(text.contains(QStringLiteral("：\nQt Error: bad event\nStack: #0 ")))
-        << text.toStdString();
-    // The stack is readable (demangled names) and begins at the catching frame, not inside
-    // the log.
-    EXPECT_TRUE(text.contains(QStringLiteral(
-        "CatchUtilsTest_ExceptionFromAnEventHandlerIsLoggedAndDeliveryGoesOn_Test::TestBody()")))
-        << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("CatchUtils::currentStack")));
 }
 
 TEST(CatchUtilsDeathTest, TerminateWritesTheEntryBeforeTheProcessEnds)

@@ -2,7 +2,7 @@
 // <build>/gallery/dialogs/*.png, for people to look at. The checks only make sure each was drawn.
 #include "widgets/widgets_fixture.h"
 
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "core/setting/setting_utils.h"
 #include "widgets/qv_card.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"

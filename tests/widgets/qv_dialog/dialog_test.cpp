@@ -2,7 +2,7 @@
 // key events on a real window.
 #include "widgets/widgets_fixture.h"
 
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/qv_dialog/hardware_keyboard.h"
 #include "widgets/qv_dialog/qv_blur_dialog.h"
 #include "widgets/qv_dialog/qv_bottom_sheet_frame.h"

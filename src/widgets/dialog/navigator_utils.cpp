@@ -1,4 +1,4 @@
-#include "core/dialog/navigator_utils.h"
+#include "widgets/dialog/navigator_utils.h"
 
 #include "widgets/navigator/app_navigation.h"
 #include "widgets/navigator/navigator.h"

@@ -1,13 +1,10 @@
-// Entry point of every test executable: a real QApplication on the offscreen platform, and a
-// fresh home and data folder per process, so the application-support folder, the key-value
-// store and the database of one test case never meet those of another.
-#include <QApplication>
+// The environment of every test executable: a fresh home and data folder per process, so the
+// application-support folder, the key-value store and the database of one test case never
+// meet those of another.
+#include "support/test_environment.h"
+
 #include <QDir>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
+#include <QFile>
 #include <cstdlib>
 #include <ctime>
 
@@ -22,13 +19,10 @@ extern "C" const char *__ubsan_default_options()
     return "print_stacktrace=1";
 }
 
-int main(int argc, char **argv)
+bool TestEnvironment::prepare(QTemporaryDir &home)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/qv-test-XXXXXX"));
     if (!home.isValid())
-        return 2;
+        return false;
     const QByteArray root = QFile::encodeName(home.path());
     qputenv("HOME", root);
     qputenv("XDG_DATA_HOME", root + "/share");
@@ -46,8 +40,5 @@ int main(int argc, char **argv)
     tzset();
     qputenv("LANG", "C.UTF-8");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quorvel"));
-    return RUN_ALL_TESTS();
+    return true;
 }

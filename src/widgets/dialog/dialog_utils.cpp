@@ -1,6 +1,6 @@
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 
-#include "core/dialog/navigator_utils.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/qv_dialog/qv_bottom_sheet_frame.h"
 #include "widgets/qv_dialog/qv_dialog_transition.h"

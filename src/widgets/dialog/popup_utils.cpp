@@ -1,4 +1,4 @@
-#include "core/dialog/popup_utils.h"
+#include "widgets/dialog/popup_utils.h"
 
 #include "core/utils/fix_bug_utils.h"
 #include "widgets/navigator/app_navigation.h"

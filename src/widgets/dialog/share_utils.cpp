@@ -1,4 +1,4 @@
-#include "core/dialog/share_utils.h"
+#include "widgets/dialog/share_utils.h"
 
 #include "core/utils/async_utils.h"
 #include "core/utils/file_utils.h"
