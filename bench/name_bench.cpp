@@ -4,7 +4,7 @@
 // tabs (baseline: one full repaint of the same window with nothing pushed).
 #include "bench/bench_support.h"
 
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "features/find/name/name_page.h"
 #include "features/find/name/name_random.h"
 #include "features/find/name/name_utils.h"

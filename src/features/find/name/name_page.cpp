@@ -1,6 +1,6 @@
 #include "features/find/name/name_page.h"
 
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "features/find/name/name_tab_bar.h"
 #include "features/find/name/sub_pages/equipment_sub_page.h"
 #include "features/find/name/sub_pages/faction_sub_page.h"

@@ -3,7 +3,7 @@
 // of names for every kind and option to <build>/gallery/names.txt, for a writer to read.
 #include "widgets/widgets_fixture.h"
 
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "core/setting/setting_utils.h"
 #include "features/find/name/name_page.h"
 #include "features/find/name/name_tab_bar.h"

@@ -2,7 +2,7 @@
 // events.
 #include "widgets/widgets_fixture.h"
 
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "features/find/name/name_page.h"
 #include "features/find/name/name_tab_bar.h"
 #include "features/find/name/sub_pages/equipment_sub_page.h"
