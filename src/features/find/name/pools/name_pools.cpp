@@ -130,6 +130,7 @@ void NamePools::parseLine(const QString &line, int lineNumber)
     }
     // Composed pools can repeat a pair a plain part of the same pool holds; parts never repeat.
     QSet<QString> seen;
+    seen.reserve(names.size());
     for (const QString &name : std::as_const(names)) {
         if (seen.contains(name)) {
             report(lineNumber, QStringLiteral("\"%1\" occurs twice").arg(name));
