@@ -18,6 +18,12 @@ QStringList run(const NamePoolList &prefixPools, const NamePoolList &suffixPools
 }
 
 
+QString itemList(ItemType type, const char *end)
+{
+    static const char *const kinds[] = {"pill", "herb", "ore", "material"};
+    return QStringLiteral("item.") + QLatin1String(kinds[static_cast<int>(type)]) + QLatin1String(end);
+}
+
 } // namespace
 
 NamePoolList NameUtils::listOfSex(const QString &manList, const QString &womanList, Sex sex)
@@ -103,14 +109,6 @@ QStringList NameUtils::generateMonsterNames(const QString &suffix)
     return run(poolList(QStringLiteral("monster.prefix")), poolList(QStringLiteral("monster.suffix")),
                {}, suffix);
 }
-
-namespace {
-QString itemList(ItemType type, const char *end)
-{
-    static const char *const kinds[] = {"pill", "herb", "ore", "material"};
-    return QStringLiteral("item.") + QLatin1String(kinds[static_cast<int>(type)]) + QLatin1String(end);
-}
-} // namespace
 
 QString NameUtils::itemPrefixList(ItemType type)
 {

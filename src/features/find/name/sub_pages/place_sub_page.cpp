@@ -2,8 +2,8 @@
 
 #include "features/find/name/name_utils.h"
 
-// One empty slot after the two chips keeps each a third of the row wide.
 PlaceSubPage::PlaceSubPage(QWidget *parent)
+    // One empty slot after the two chips keeps each a third of the row wide.
     : TypedSuffixSubPage(PlaceType::chinese, &NameUtils::generatePlaceNames, 1, parent)
 {
 }
