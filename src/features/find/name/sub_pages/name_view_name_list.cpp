@@ -22,6 +22,11 @@ NameViewNameList::NameViewNameList(QWidget *parent)
     m_grid->setAlignment(Qt::AlignTop);
     for (int column = 0; column < kColumns; ++column)
         m_grid->setColumnStretch(column, 1);
+    // The pressed colour is a plain colour, so it is set again when the palette changes.
+    connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, [this] {
+        for (QvContainer *cell : std::as_const(m_cells))
+            cell->setPressedColor(QvThemeUtils::getColors(this).pressedEE);
+    });
 }
 
 void NameViewNameList::copyName(const QString &name)

@@ -21,13 +21,16 @@ NameViewTextField::NameViewTextField(const QString &title, QvTextEditingControll
     style.fontSize = 15;
     m_field->setTextStyle(style);
     m_field->setHintText(hintFor(title));
-    QvTextStyle hintStyle;
-    hintStyle.fontSize = 15;
-    hintStyle.color = QvThemeUtils::getColors(this).hintC8;
-    m_field->setHintStyle(hintStyle);
-
     auto *box = new QvContainer(m_field);
-    box->setBorder(QvBorder{QvThemeUtils::getColors(this).borderCC, 0.5});
+    const auto applyPalette = [this, box] {
+        box->setBorder(QvBorder{QvThemeUtils::getColors(this).borderCC, 0.5});
+        QvTextStyle hintStyle;
+        hintStyle.fontSize = 15;
+        hintStyle.color = QvThemeUtils::getColors(this).hintC8;
+        m_field->setHintStyle(hintStyle);
+    };
+    applyPalette();
+    connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, applyPalette);
     box->setRadius(4);
     box->setBoxHeight(36);
     box->setPadding(QMarginsF(10, 3, 10, 3));
