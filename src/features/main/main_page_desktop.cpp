@@ -4,6 +4,7 @@
 #include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/controller_registry.h"
+#include "features/lock/lock_cover.h"
 #include "features/login/login_page.h"
 #include "features/main/main_header.h"
 #include "features/main/main_page_logic.h"
@@ -109,6 +110,9 @@ MainPageDesktop::MainPageDesktop(MainPageLogic *logic, QWidget *parent)
     }
     updateSelection();
     updateRailWidth();
+    // Until the lock screen is pushed (after this step of the event loop) nothing of the
+    // library may show.
+    LockCover::coverIfLocked(this);
 }
 
 MainPageDesktop::~MainPageDesktop()

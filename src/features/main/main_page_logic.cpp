@@ -8,6 +8,7 @@
 #include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/time_utils.h"
+#include "features/lock/lock_page.h"
 #include "features/lock/lock_utils.h"
 #include "features/main/main_pending_page.h"
 
@@ -97,8 +98,10 @@ MainPageLogic::StartupTasks MainPageLogic::defaultStartupTasks()
     tasks.recordToday = [] { unawaited(StatHelper::recordToday(0, 0, 0, 0)); };
     tasks.deleteExpiredRecycle = [] { unawaited(RecycleHelper::deleteExpired()); };
     tasks.syncInit = [] { SyncUtils::init(); };
-    // The lock page comes with the app-lock pages; until then no lock password can be set.
-    tasks.lockCheck = [] { Q_UNUSED(LockUtils::isOpenLock()) };
+    tasks.lockCheck = [] {
+        if (LockUtils::isOpenLock())
+            LockPage::start();
+    };
     tasks.checkClock = [] { unawaited(TimeUtils::checkSyncTimeException()); };
     tasks.requestConfig = [] { unawaited(AppConfigUtils::request(QStringLiteral("launch"))); };
     tasks.checkUpdate = [] { unawaited(AppUpdateUtils::check(false)); };
