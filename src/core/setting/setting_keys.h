@@ -50,6 +50,8 @@ inline const SettingKey<QString>     serviceHost{QStringLiteral("serviceHost"), 
 inline const SettingKey<QString>     webSiteHost{QStringLiteral("webSiteHost"), QStringLiteral("https://www.quorvel.com")};
 inline const SettingKey<QString>     sntpServerHost{QStringLiteral("sntpServerHost"), QStringLiteral("ntp.aliyun.com")};
 inline const SettingKey<QString>     timeSearchHost{QStringLiteral("timeSearchHost"), QStringLiteral("https://www.baidu.com")};
+inline const SettingKey<QString>     officialAccountName{QStringLiteral("officialAccountName"), QStringLiteral("墨屿写作")};
+inline const SettingKey<QString>     supportEmail{QStringLiteral("supportEmail"), QStringLiteral("support@quorvel.com")};
 
 // Shelf, catalog and counting.
 inline const SettingKey<QString>     shelfMode{QStringLiteral("shelfMode"), QStringLiteral("grid")};

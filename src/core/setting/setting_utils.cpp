@@ -23,6 +23,8 @@ QV_SETTING(StringSetting, serviceHost)
 QV_SETTING(StringSetting, webSiteHost)
 QV_SETTING(StringSetting, sntpServerHost)
 QV_SETTING(StringSetting, timeSearchHost)
+QV_SETTING(StringSetting, officialAccountName)
+QV_SETTING(StringSetting, supportEmail)
 
 QV_SETTING(StringSetting, shelfMode)
 QV_SETTING(BoolSetting, isShowShadow)

@@ -39,6 +39,9 @@ public:
     static StringSetting &webSiteHost();
     static StringSetting &sntpServerHost();
     static StringSetting &timeSearchHost();
+    // The maker's official account and support address shown on the settings page.
+    static StringSetting &officialAccountName();
+    static StringSetting &supportEmail();
 
     // Shelf, catalog and counting.
     static StringSetting &shelfMode();

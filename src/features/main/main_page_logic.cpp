@@ -11,6 +11,7 @@
 #include "features/lock/lock_page.h"
 #include "features/lock/lock_utils.h"
 #include "features/main/main_pending_page.h"
+#include "features/settings/setting_page_desktop.h"
 
 #include <QTimer>
 
@@ -56,7 +57,8 @@ const QList<QWidget *> &MainPageLogic::desktopPages()
         m_pages.clear();
         m_pageGuards.clear();
         for (const QString &title : desktopPageTitles()) {
-            auto *page = new MainPendingPage(title);
+            QWidget *page = m_pages.size() == kSetting ? static_cast<QWidget *>(new SettingPageDesktop)
+                                                       : new MainPendingPage(title);
             m_pages.append(page);
             m_pageGuards.append(page);
         }

@@ -48,6 +48,8 @@ TEST_F(SettingsTest, AFreshStoreShowsEveryDefaultAndWritesNothing)
     EXPECT_EQ(SettingUtils::webSiteHost().getValue(), u"https://www.quorvel.com"_s);
     EXPECT_EQ(SettingUtils::sntpServerHost().getValue(), u"ntp.aliyun.com"_s);
     EXPECT_EQ(SettingUtils::timeSearchHost().getValue(), u"https://www.baidu.com"_s);
+    EXPECT_EQ(SettingUtils::officialAccountName().getValue(), u"墨屿写作"_s);
+    EXPECT_EQ(SettingUtils::supportEmail().getValue(), u"support@quorvel.com"_s);
     EXPECT_EQ(Settings::textScaler().getScale(), 1.0);
     EXPECT_TRUE(Settings::privacy().isEnabled());
 

@@ -6,6 +6,7 @@
 #include "features/main/main_pending_page.h"
 #include "features/main/main_rail_item.h"
 #include "features/main/main_user_item.h"
+#include "features/settings/setting_page_desktop.h"
 #include "support/test_utils.h"
 #include "widgets/qv_page_view.h"
 
@@ -130,7 +131,12 @@ TEST_F(MainPageTest, EachPageHasItsTitleAndPillButtons)
         for (int i = 0; i < page->railItems().size(); ++i)
             EXPECT_EQ(page->railItems()[i]->isSelected(), i == c.selectedRailItem);
         EXPECT_EQ(page->userItem()->isSelected(), c.userSelected);
-        auto *frame = qobject_cast<MainPendingPage *>(page->pageView()->pageWidget(c.index));
+        QWidget *shown = page->pageView()->pageWidget(c.index);
+        if (c.index == MainPageLogic::kSetting) {
+            EXPECT_NE(qobject_cast<SettingPageDesktop *>(shown), nullptr);
+            continue;
+        }
+        auto *frame = qobject_cast<MainPendingPage *>(shown);
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->title(), c.title);
     }
