@@ -5,6 +5,7 @@
 #include "features/main/main_assets.h"
 #include "features/main/main_page_logic.h"
 #include "features/main/main_pill_button.h"
+#include "features/settings/theme/theme_page.h"
 #include "widgets/qv_svg.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_divider.h"
@@ -68,11 +69,12 @@ MainHeader::MainHeader(MainPageLogic *logic, QWidget *parent)
     layout->addWidget(m_pills);
     layout->addStretch(1);
 
-    // Targets of the search and appearance buttons come with their own screens.
+    // The search button's target comes with its own screen.
     layout->addWidget(new QvTitleBarIconMenu(QStringLiteral("搜索"),
                                              QStringLiteral("assets/svgs/common_search.svg"), [] {}));
     layout->addWidget(new QvTitleBarIconMenu(QStringLiteral("外观"),
-                                             QStringLiteral("assets/svgs/common_skin.svg"), [] {}));
+                                             QStringLiteral("assets/svgs/common_skin.svg"),
+                                             [] { ThemePage::start(); }));
     layout->addWidget(new QvTitleBarIconMenu(
         QStringLiteral("设置"), QStringLiteral("assets/svgs/common_setting.svg"), [this] {
             if (m_logic)

@@ -10,9 +10,9 @@
 #include "features/lock/lock_open_page.h"
 #include "features/lock/lock_utils.h"
 #include "features/settings/app_version_dialog.h"
-#include "features/settings/long_press.h"
 #include "features/settings/setting_links.h"
 #include "features/settings/setting_radio.h"
+#include "widgets/qv_container.h"
 #include "widgets/qv_divider.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
@@ -182,7 +182,8 @@ QWidget *SettingPageDesktop::buildExitRow()
 QWidget *SettingPageDesktop::buildVersionRow()
 {
     m_version = plainText(SettingLinks::versionText());
-    new LongPress(m_version, [] { AppVersionDialog::show(); });
+    auto *version = new QvContainer(m_version);
+    version->setOnLongPress([] { AppVersionDialog::show(); });
     m_update = plainText(QString());
     m_update->setOnTap([] { unawaited(AppUpdateUtils::check(true)); });
     m_update->setCursor(Qt::PointingHandCursor);
@@ -190,7 +191,7 @@ QWidget *SettingPageDesktop::buildVersionRow()
     updateUpdateButton();
     QvText *notes = linkText(QStringLiteral("查看版本说明"),
                              [] { openBrowser(SettingLinks::versionInfo()); });
-    return buildItem(QStringLiteral("版本号"), row({m_version, m_update, notes}));
+    return buildItem(QStringLiteral("版本号"), row({version, m_update, notes}));
 }
 
 QWidget *SettingPageDesktop::buildPolicyRow()

@@ -4,14 +4,12 @@
 #include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPainter>
 
 SettingRadio::SettingRadio(const QString &label, bool selected, std::function<void()> onTap,
                            QWidget *parent)
-    : QWidget(parent)
+    : QvTitleBarTapTarget(std::move(onTap), parent)
     , m_selected(selected)
-    , m_onTap(std::move(onTap))
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(kCircle + 8, 4, 4, 4);
@@ -53,19 +51,4 @@ void SettingRadio::paintEvent(QPaintEvent *)
         painter.setBrush(palette.theme);
         painter.drawEllipse(circle.center(), 3.5, 3.5);
     }
-}
-
-void SettingRadio::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void SettingRadio::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool tapped = m_pressed && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (tapped && m_onTap)
-        m_onTap();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "widgets/qv_title_bar/qv_title_bar_tap_target.h"
 
 #include <functional>
 
@@ -8,7 +8,7 @@ class QvText;
 
 // A small circle followed by its label, one tap target; the selected one shows a dot in the
 // theme colour.
-class SettingRadio final : public QWidget
+class SettingRadio final : public QvTitleBarTapTarget
 {
     Q_OBJECT
 public:
@@ -23,12 +23,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QvText *m_label;
     bool m_selected;
-    bool m_pressed = false;
-    std::function<void()> m_onTap;
 };

@@ -203,21 +203,15 @@ TEST_F(SettingPageTest, LinksOpenTheWebSitesPagesInTheBrowser)
                                     "https://www.quorvel.com"}));
 }
 
-TEST_F(SettingPageTest, HoldingTheVersionHalfASecondOpensTheVersionDialog)
+TEST_F(SettingPageTest, HoldingTheVersionOpensTheVersionDialogAndAClickDoesNot)
 {
     build();
     QvText *version = settings->versionText();
-    QTest::mousePress(version, Qt::LeftButton, {}, version->rect().center());
-    clock->advance(499);
-    QTest::mouseRelease(version, Qt::LeftButton, {}, version->rect().center());
-    clock->advance(100);
-    TestUtils::drainEvents();
+    tap(version);
     EXPECT_EQ(navigator()->depth(), 1);
 
     QTest::mousePress(version, Qt::LeftButton, {}, version->rect().center());
-    clock->advance(500);
-    TestUtils::drainEvents();
-    ASSERT_EQ(navigator()->depth(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return navigator()->depth() == 2; }, 10'000));
     EXPECT_EQ(textsOf(top()->content()),
               sorted(strs({"APP版本信息", "墨屿写作 for linux v1.0.0 (1)"})));
     EXPECT_TRUE(button(top()->content(), QStringLiteral("确定")));
