@@ -137,7 +137,6 @@ LockPage::LockPage(QWidget *parent)
     column->addWidget(m_strip);
 
     auto *content = new QWidget;
-    content->setAttribute(Qt::WA_TranslucentBackground);
     auto *centre = new QVBoxLayout(content);
     centre->setContentsMargins(0, 10, 0, 30);
     centre->setSpacing(0);
@@ -193,8 +192,9 @@ LockPage::LockPage(QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
     scroll->setWidget(content);
+    // After setWidget, which turns the filling on.
+    content->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
 
     m_logic->input.watch(this, [this] { updatePrompt(); });

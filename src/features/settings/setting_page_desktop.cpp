@@ -51,9 +51,9 @@ QLabel *selectableText(const QString &text)
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setContextMenuPolicy(Qt::NoContextMenu);
     label->setCursor(Qt::IBeamCursor);
-    QFont font = label->font();
-    font.setPixelSize(qRound(kFontSize * 0.95));
-    label->setFont(font);
+    QvText probe;
+    probe.setFontSize(kFontSize);
+    label->setFont(probe.font());
     const auto applyColour = [label] {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QvThemeUtils::getColors(label).text33);
@@ -87,7 +87,6 @@ SettingPageDesktop::SettingPageDesktop(QWidget *parent)
 {
     setObjectName(QStringLiteral("设置"));
     auto *content = new QWidget;
-    content->setAutoFillBackground(false);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(30, 20, 30, 30);
     column->setSpacing(0);
@@ -115,6 +114,8 @@ SettingPageDesktop::SettingPageDesktop(QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setWidget(content);
+    // After setWidget, which turns the filling on.
+    content->setAutoFillBackground(false);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);

@@ -12,7 +12,7 @@ SettingRadio::SettingRadio(const QString &label, bool selected, std::function<vo
     , m_selected(selected)
 {
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(kCircle + 8, 4, 4, 4);
+    row->setContentsMargins(kCircle + 8, 0, 4, 0);
     row->setSpacing(0);
     m_label = new QvText(label);
     m_label->setFontSize(14);

@@ -109,7 +109,8 @@ QWidget *ThemePage::buildScaleRow()
         [](double value) { Settings::textScaler().setScale(value); },
         {QStringLiteral("小"), QString(), QStringLiteral("标准"), QString(), QString(), QString(),
          QStringLiteral("大"), QString(), QStringLiteral("巨大")},
-        QMarginsF(0, 4, 0, 4));
+        // Room for the halves of the end labels that hang past the track.
+        QMarginsF(8, 4, 16, 4));
     scaler.observable().watch(m_slider, [this] { m_slider->setValue(Settings::textScaler().getScale()); });
 
     auto *row = new QWidget;
