@@ -1,8 +1,5 @@
 #include "features/lock/lock_close_page.h"
 
-#include "core/dialog/navigator_utils.h"
-#include "core/utils/async_utils.h"
-#include "core/utils/toast_utils.h"
 #include "features/lock/lock_utils.h"
 #include "features/lock/lock_views.h"
 #include "widgets/qv_container.h"
@@ -11,7 +8,6 @@
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
-#include <QPointer>
 #include <QVBoxLayout>
 
 LockClosePage::LockClosePage(QWidget *parent)
@@ -44,20 +40,7 @@ void LockClosePage::start()
 
 void LockClosePage::confirm()
 {
-    if (m_busy)
-        return;
-    m_busy = true;
-    QPointer<LockClosePage> self(this);
-    unawaited(LockUtils::closeLock(
-        [self](const QString &message) {
-            ToastUtils::show(message);
-            if (self)
-                self->m_busy = false;
-        },
-        [self] {
-            ToastUtils::show(QStringLiteral("关闭应用锁成功"));
-            if (self)
-                NavigatorUtils::close(self);
-        },
-        m_code->text()));
+    LockViews::confirm(this, QStringLiteral("关闭应用锁成功"), [this](auto onError, auto onSuccess) {
+        return LockUtils::closeLock(onError, onSuccess, m_code->text());
+    });
 }

@@ -22,5 +22,4 @@ public:
 private:
     QvTextEditingController *m_code;
     QvTextField *m_codeField;
-    bool m_busy = false;
 };

@@ -1,8 +1,5 @@
 #include "features/lock/lock_open_page.h"
 
-#include "core/dialog/navigator_utils.h"
-#include "core/utils/async_utils.h"
-#include "core/utils/toast_utils.h"
 #include "features/lock/lock_utils.h"
 #include "features/lock/lock_views.h"
 #include "widgets/qv_container.h"
@@ -13,7 +10,6 @@
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
-#include <QPointer>
 #include <QVBoxLayout>
 
 LockOpenPage::LockOpenPage(QWidget *parent)
@@ -64,20 +60,7 @@ void LockOpenPage::start()
 
 void LockOpenPage::confirm()
 {
-    if (m_busy)
-        return;
-    m_busy = true;
-    QPointer<LockOpenPage> self(this);
-    unawaited(LockUtils::openLock(
-        [self](const QString &message) {
-            ToastUtils::show(message);
-            if (self)
-                self->m_busy = false;
-        },
-        [self] {
-            ToastUtils::show(QStringLiteral("设置应用锁成功"));
-            if (self)
-                NavigatorUtils::close(self);
-        },
-        m_code->text(), m_repeat->text()));
+    LockViews::confirm(this, QStringLiteral("设置应用锁成功"), [this](auto onError, auto onSuccess) {
+        return LockUtils::openLock(onError, onSuccess, m_code->text(), m_repeat->text());
+    });
 }

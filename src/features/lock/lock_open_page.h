@@ -26,5 +26,4 @@ private:
     QvTextEditingController *m_repeat;
     QvTextField *m_codeField;
     QvTextField *m_repeatField;
-    bool m_busy = false;
 };

@@ -6,6 +6,7 @@
 #include "features/lock/lock_cover.h"
 #include "features/lock/lock_page_logic.h"
 #include "features/lock/lock_utils.h"
+#include "features/lock/lock_views.h"
 #include "widgets/qv_assets.h"
 #include "widgets/qv_dialog/hardware_keyboard.h"
 #include "widgets/qv_image.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -187,15 +187,7 @@ LockPage::LockPage(QWidget *parent)
     centre->addWidget(pad, 0, Qt::AlignHCenter);
     centre->addStretch(1);
 
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(content);
-    // After setWidget, which turns the filling on.
-    content->setAutoFillBackground(false);
-    column->addWidget(scroll, 1);
+    column->addWidget(LockViews::buildScroll(content), 1);
 
     m_logic->input.watch(this, [this] { updatePrompt(); });
     m_logic->isError.watch(this, [this] { updatePrompt(); });

@@ -1,12 +1,16 @@
 #include "features/lock/lock_views.h"
 
 #include "core/dialog/dialog_utils.h"
+#include "core/dialog/navigator_utils.h"
+#include "core/utils/async_utils.h"
+#include "core/utils/toast_utils.h"
 #include "widgets/qv_dialog/qv_dialog.h"
 #include "widgets/qv_page.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_title_bar/qv_title_bar.h"
 
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -43,17 +47,9 @@ QvPage *LockViews::buildDialogPage(const QString &title, QWidget *content,
     bar.lightBackground = true;
     bar.actions = {confirm};
 
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(content);
-    content->setAutoFillBackground(false);
-
     QvPage::Options options;
     options.topBar = new QvTitleBar(bar);
-    auto *page = new QvPage(scroll, options);
+    auto *page = new QvPage(buildScroll(content), options);
     page->setFixedSize(kDialogWidth, kDialogHeight);
     return page;
 }
@@ -64,4 +60,37 @@ void LockViews::showDialog(QWidget *page)
     dialog->setDialogWidth(kDialogWidth);
     dialog->setObjectName(page->objectName());
     DialogUtils::pushCenterDialog(dialog, true, page->objectName());
+}
+
+QWidget *LockViews::buildScroll(QWidget *content)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(content);
+    // After setWidget, which turns the filling on.
+    content->setAutoFillBackground(false);
+    return scroll;
+}
+
+void LockViews::confirm(QWidget *dialog, const QString &successToast, const Action &action)
+{
+    static const char *busyFlag = "lockActionRunning";
+    if (dialog->property(busyFlag).toBool())
+        return;
+    dialog->setProperty(busyFlag, true);
+    QPointer<QWidget> self(dialog);
+    unawaited(action(
+        [self](const QString &message) {
+            ToastUtils::show(message);
+            if (self)
+                self->setProperty(busyFlag, false);
+        },
+        [self, successToast] {
+            ToastUtils::show(successToast);
+            if (self)
+                NavigatorUtils::close(self);
+        }));
 }

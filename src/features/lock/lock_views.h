@@ -2,6 +2,7 @@
 
 #include "widgets/qv_theme/qv_base_theme.h"
 
+#include <QCoroTask>
 #include <QString>
 
 #include <functional>
@@ -29,4 +30,12 @@ public:
                                    std::function<void()> onConfirm);
     // Shows page centred in a 380 x 560 dialog; the navigator owns it from here.
     static void showDialog(QWidget *page);
+    // A vertical scroll view over content that lets the background beneath show through.
+    static QWidget *buildScroll(QWidget *content);
+
+    using Action = std::function<QCoro::Task<>(std::function<void(const QString &)> onError,
+                                               std::function<void()> onSuccess)>;
+    // Runs a dialog's "确认": an error is a toast; success is successToast and the dialog
+    // closes. A second tap while the first one runs is ignored.
+    static void confirm(QWidget *dialog, const QString &successToast, const Action &action);
 };

@@ -5,6 +5,7 @@
 #include "features/lock/lock_page.h"
 #include "features/lock/lock_page_logic.h"
 #include "widgets/navigator/navigator.h"
+#include "widgets/qv_dialog/hardware_keyboard.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
 
 #include <QAccessible>
@@ -130,7 +131,9 @@ TEST_F(LockPageTest, AWrongCodeShowsTheRedPromptAndEmptiesTheDotsAMomentLater)
 TEST_F(LockPageTest, ADigitRightAfterAWrongCodeStartsTheNextCode)
 {
     setCode("1234");
+    const int handlers = HardwareKeyboard::instance().handlerCount();
     openLockScreen();
+    EXPECT_EQ(HardwareKeyboard::instance().handlerCount(), handlers + 1);
     typeOnPad("5555");
     waitForCheck();
     ASSERT_TRUE(page->logic()->isError.get());
@@ -147,6 +150,10 @@ TEST_F(LockPageTest, ADigitRightAfterAWrongCodeStartsTheNextCode)
     clock->advance(200);
     TestUtils::drainEvents();
     EXPECT_FALSE(route && route->isActive());
+    // The key handler goes with the screen.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(page);
+    EXPECT_EQ(HardwareKeyboard::instance().handlerCount(), handlers);
 }
 
 TEST_F(LockPageTest, KeysTypedWhileACodeIsCheckedAreNeitherLostNorCountedTwice)
