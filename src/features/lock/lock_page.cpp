@@ -1,6 +1,6 @@
 #include "features/lock/lock_page.h"
 
-#include "core/dialog/navigator_utils.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "core/utils/async_utils.h"
 #include "features/lock/lock_assets.h"
 #include "features/lock/lock_cover.h"

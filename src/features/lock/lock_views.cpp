@@ -1,7 +1,7 @@
 #include "features/lock/lock_views.h"
 
-#include "core/dialog/dialog_utils.h"
-#include "core/dialog/navigator_utils.h"
+#include "widgets/dialog/dialog_utils.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/toast_utils.h"
 #include "widgets/qv_dialog/qv_dialog.h"

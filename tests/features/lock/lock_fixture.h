@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "features/lock/lock_utils.h"
 #include "support/fake_clock.h"

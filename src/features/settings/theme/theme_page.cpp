@@ -1,6 +1,6 @@
 #include "features/settings/theme/theme_page.h"
 
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/setting/settings.h"
 #include "features/settings/theme/theme_color_item.h"
