@@ -3,6 +3,7 @@
 #include "widgets/dialog/dialog_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/setting/settings.h"
+#include "features/settings/setting_page_desktop.h"
 #include "features/settings/theme/theme_color_item.h"
 #include "features/settings/theme/theme_help_icon.h"
 #include "features/settings/theme/theme_mode_option.h"
@@ -14,26 +15,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-
-namespace {
-constexpr int kLabelWidth = 80;
-
-QWidget *labelled(const QString &label, QWidget *content, Qt::Alignment labelAlignment)
-{
-    auto *row = new QWidget;
-    row->setObjectName(label);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 12, 0, 12);
-    layout->setSpacing(0);
-    auto *name = new QvText(label);
-    name->setFontSize(14);
-    name->setColorRole(&QvBaseTheme::text66);
-    name->setBoxWidth(kLabelWidth);
-    layout->addWidget(name, 0, labelAlignment);
-    layout->addWidget(content, 1);
-    return row;
-}
-} // namespace
 
 ThemePage::ThemePage(QWidget *parent)
     : QvDialog(nullptr, parent)
@@ -83,7 +64,7 @@ QWidget *ThemePage::buildModeRow()
     row->addStretch(1);
     SettingUtils::themeMode().observable().watch(this, [this] { updateModes(); });
     updateModes();
-    return labelled(QStringLiteral("深色模式"), options, Qt::AlignVCenter);
+    return SettingPageDesktop::buildItem(QStringLiteral("深色模式"), options);
 }
 
 QWidget *ThemePage::buildScaleRow()
@@ -101,7 +82,7 @@ QWidget *ThemePage::buildScaleRow()
                        "- 如需调整编辑器字体大小，请在编辑器的字体设置中进行配置"));
     labelRow->addWidget(m_help);
     labelRow->addStretch(1);
-    label->setFixedWidth(kLabelWidth + 30);
+    label->setFixedWidth(SettingPageDesktop::kLabelWidth);
 
     TextScalerSettings &scaler = Settings::textScaler();
     m_slider = new QvItemTickSlider(
@@ -116,7 +97,7 @@ QWidget *ThemePage::buildScaleRow()
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("文字缩放"));
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 12, 0, 12);
+    layout->setContentsMargins(0, 10, 0, 10);
     layout->setSpacing(0);
     layout->addWidget(label, 0, Qt::AlignTop);
     layout->addWidget(m_slider, 1);
@@ -139,7 +120,7 @@ QWidget *ThemePage::buildColorRow()
     }
     for (int c = 0; c < kColumns; ++c)
         layout->setColumnStretch(c, 1);
-    return labelled(QStringLiteral("主题色"), grid, Qt::AlignTop);
+    return SettingPageDesktop::buildItem(QStringLiteral("主题色"), grid);
 }
 
 void ThemePage::updateModes()
