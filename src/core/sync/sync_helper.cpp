@@ -18,3 +18,35 @@ QCoro::Task<bool> SyncHelper::checkDbNeedPush()
 {
     co_return co_await AppDb::run([](DbConnection &db) { return checkDbNeedPush(db); });
 }
+
+bool SyncHelper::hasPendingRows(DbConnection &db)
+{
+    return AppDb::groupDao().needPush(db, 1) || AppDb::bookDao().needPush(db, 1) ||
+           AppDb::volumeDao().needPush(db, 1) || AppDb::articleDao().needPush(db, 1) ||
+           AppDb::recycleDao().needPush(db, 1) || AppDb::statDao().needPush(db, 1);
+}
+
+QCoro::Task<bool> SyncHelper::hasPendingRows()
+{
+    co_return co_await AppDb::run([](DbConnection &db) { return hasPendingRows(db); });
+}
+
+SyncHelper::ApplyStep SyncHelper::applyStep(const QString &replyMark,
+                                            const std::optional<QString> &storedMark)
+{
+    const bool inStep = storedMark && storedMark->isEmpty();
+    if (replyMark == SyncMark::del()) {
+        // A local tombstone goes for good; a row changed here since the push stays.
+        if (inStep || (storedMark && *storedMark == SyncMark::del()))
+            return ApplyStep::remove;
+        return ApplyStep::skip;
+    }
+    if (replyMark == SyncMark::add()) {
+        if (!storedMark)
+            return ApplyStep::insert;
+        return inStep ? ApplyStep::overwrite : ApplyStep::skip;
+    }
+    if (replyMark == SyncMark::update())
+        return inStep ? ApplyStep::overwrite : ApplyStep::skip;
+    return ApplyStep::skip;
+}
