@@ -20,6 +20,7 @@ protected:
         ASSERT_TRUE(server.start());
         server.useAsService();
         HttpTimeouts::setScaleForTesting(1.0);
+        HttpTimeouts::setCapForTesting(0);
     }
 
     // Connect 1.5 s, send and receive 1.8 s: long enough for a loaded machine to connect.

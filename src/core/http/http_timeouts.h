@@ -12,4 +12,6 @@ inline constexpr int syncMs = 300'000;
 // The time a phase may take in this process: ms times the scale (at least 1 ms).
 int scaled(int ms);
 void setScaleForTesting(double scale);
+// No phase may take longer than maxMs (0: no cap), whatever its scaled length.
+void setCapForTesting(int maxMs);
 } // namespace HttpTimeouts

@@ -16,7 +16,9 @@ bool SyncHelper::checkDbNeedPush(DbConnection &db)
 
 QCoro::Task<bool> SyncHelper::checkDbNeedPush()
 {
-    co_return co_await AppDb::run([](DbConnection &db) { return checkDbNeedPush(db); });
+    auto job = [](DbConnection &db) { return checkDbNeedPush(db); };
+    const bool needed = co_await AppDb::run(std::move(job));
+    co_return needed;
 }
 
 bool SyncHelper::hasPendingRows(DbConnection &db)
@@ -28,7 +30,9 @@ bool SyncHelper::hasPendingRows(DbConnection &db)
 
 QCoro::Task<bool> SyncHelper::hasPendingRows()
 {
-    co_return co_await AppDb::run([](DbConnection &db) { return hasPendingRows(db); });
+    auto job = [](DbConnection &db) { return hasPendingRows(db); };
+    const bool pending = co_await AppDb::run(std::move(job));
+    co_return pending;
 }
 
 SyncHelper::ApplyStep SyncHelper::applyStep(const QString &replyMark,

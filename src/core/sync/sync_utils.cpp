@@ -64,9 +64,10 @@ QCoro::Task<SyncResult> SyncUtils::syncAll(bool showToast)
             co_await qCoro(running.get(), &SyncFlight::done);
         if (running->error)
             std::rethrow_exception(running->error);
+        const SyncResult shared = *running->result;
         if (showToast && !runShowsToasts)
-            ToastUtils::show(outcomeToast(*running->result));
-        co_return *running->result;
+            ToastUtils::show(outcomeToast(shared));
+        co_return shared;
     }
     // Registered before the run starts: the task runs at once up to its first wait, and any
     // caller that comes in meanwhile must find it.
@@ -85,21 +86,26 @@ QCoro::Task<SyncResult> SyncUtils::syncAll(bool showToast)
     Q_EMIT flight->done();
     if (flight->error)
         std::rethrow_exception(flight->error);
-    co_return *flight->result;
+    const SyncResult result = *flight->result;
+    co_return result;
 }
 
 QCoro::Task<> SyncUtils::pushSync(bool showToast)
 {
     if (!UserUtils::hasLogin())
         co_return;
-    if (co_await checkIsNeedSync())
-        co_await syncAll(showToast);
+    QCoro::Task<bool> checking = checkIsNeedSync();
+    if (!co_await std::move(checking))
+        co_return;
+    QCoro::Task<SyncResult> run = syncAll(showToast);
+    co_await std::move(run);
 }
 
 QCoro::Task<bool> SyncUtils::checkIsNeedSync()
 {
     if (!isNeedSync().get()) {
-        const bool pending = co_await SyncHelper::checkDbNeedPush();
+        QCoro::Task<bool> reading = SyncHelper::checkDbNeedPush();
+        const bool pending = co_await std::move(reading);
         // A modifySync during the read may have set it meanwhile; never turn it back.
         if (pending)
             isNeedSync().set(true);

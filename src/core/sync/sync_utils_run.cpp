@@ -168,7 +168,8 @@ QCoro::Task<SyncResult> SyncUtils::_doSyncAll(bool showToast)
         }
         co_await uploadCovers(session, showToast);
 
-        SyncFrom pending = co_await AppDb::run([](DbConnection &db) { return readPending(db); });
+        auto read = [](DbConnection &db) { return readPending(db); };
+        SyncFrom pending = co_await AppDb::run(std::move(read));
         if (!UserUtils::isSession(session))
             throw SignedOut{};
         SyncFrom sent = sentCopy(pending);

@@ -26,9 +26,8 @@ QCoro::Task<UserBackup::Outcome> UserBackup::backupDatabase()
     for (int n = 2; QFile::exists(path); ++n)
         path = QDir(folder).filePath(QStringLiteral("qv_database_%1_%2.db").arg(stamp).arg(n));
     try {
-        co_await AppDb::run([path](DbConnection &db) {
-            db.prepare("VACUUM INTO ?").bind(1, path).exec();
-        });
+        auto job = [path](DbConnection &db) { db.prepare("VACUUM INTO ?").bind(1, path).exec(); };
+        co_await AppDb::run(std::move(job));
         outcome.ok = true;
         outcome.path = path;
         outcome.message = QStringLiteral("未同步的修改已备份至：") + path;
