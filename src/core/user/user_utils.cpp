@@ -99,7 +99,8 @@ QCoro::Task<> UserUtils::exitLogin(QString showDialogMessage)
     ++g_session;
     QString message = showDialogMessage;
     bool keepLibrary = false;
-    if (AppDb::isOpen() && co_await SyncHelper::hasPendingRows()) {
+    // Changes worth a push: a lone statistics row of today is not copied.
+    if (AppDb::isOpen() && co_await SyncHelper::checkDbNeedPush()) {
         const UserBackup::Outcome backup = co_await UserBackup::backupDatabase();
         if (!message.isEmpty())
             message += u'\n';
@@ -149,7 +150,9 @@ QCoro::Task<> UserUtils::checkSyncAndExitLogin()
     } else {
         co_await push();
     }
-    if (co_await SyncHelper::hasPendingRows()) {
+    // The run itself brings today's statistics row up to date; that row alone does not hold
+    // the writer back.
+    if (co_await SyncHelper::checkDbNeedPush()) {
         if (const auto &show = UserPrompts::current().message)
             show(QStringLiteral("退出登录失败"),
                  QStringLiteral("您有本地修改信息未同步至云端，请先同步后重试"),

@@ -26,7 +26,7 @@ public:
     // accounts are signed out with their message). Silent otherwise.
     static QCoro::Task<> refreshUser();
     // Signs out: timers stop, the library is emptied, the record goes, the view tree starts
-    // afresh; a message is shown 500 ms later. Rows still pending are first copied to a dated
+    // afresh; a message is shown 500 ms later. Changes still worth a push are first copied to a dated
     // file in the "backup" folder, and the message says where.
     static QCoro::Task<> exitLogin(QString showDialogMessage = {});
     // The writer's own sign-out: confirmation, one last push, and only with nothing pending.
