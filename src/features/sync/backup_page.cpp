@@ -1,6 +1,6 @@
 #include "features/sync/backup_page.h"
 
-#include "core/dialog/navigator_utils.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/sync/sync_utils.h"
 #include "core/utils/app_utils.h"

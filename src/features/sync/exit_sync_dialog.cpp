@@ -1,6 +1,6 @@
 #include "features/sync/exit_sync_dialog.h"
 
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
 #include "features/sync/exit_sync_logic.h"
