@@ -130,3 +130,50 @@ TEST_F(UserStateTest, ARefreshSignsOutAFrozenOrExpiredAccount)
     EXPECT_EQ(UserUtils::user().get()->token, QStringLiteral("t1"));
     UserPrompts::current().message = {};
 }
+
+TEST_F(UserStateTest, SigningOutPushesEveryPendingRowFirst)
+{
+    QStringList messages;
+    UserPrompts::current().message = [&](QString title, QString, QString, bool) {
+        messages << title;
+    };
+    UserPrompts::current().confirm = [](QString, QString, QString, QString) -> QCoro::Task<bool> {
+        co_return true;
+    };
+    auto signOut = [&] {
+        bool done = false;
+        unawaitedCall([&]() -> QCoro::Task<> {
+            co_await UserUtils::checkSyncAndExitLogin();
+            done = true;
+        });
+        // Each wait of the sign-out (300 ms, the offline 200 ms, 500 ms) is passed in turn.
+        for (int i = 0; i < 6 && !done; ++i) {
+            waitUntil([&] { return done || clock.pendingTimers() > 0; });
+            clock.advance(500);
+        }
+        waitUntil([&] { return done; });
+        return done;
+    };
+
+    // Offline with a pending chapter: the push fails and the writer stays signed in.
+    putArticle(QStringLiteral("a1"), "update", QStringLiteral("未同步"));
+    connectivity = {QStringLiteral("none")};
+    ASSERT_TRUE(signOut());
+    EXPECT_EQ(messages, strs({"退出登录失败"}));
+    EXPECT_TRUE(UserUtils::hasLogin());
+    EXPECT_TRUE(article(QStringLiteral("a1")));
+
+    // Online with only a statistics row pending: it is pushed, then the sign-out goes through.
+    connectivity = {QStringLiteral("wifi")};
+    db([](DbConnection &c) {
+        c.execScript("UPDATE tb_article SET sync = ''; INSERT INTO tb_stat (id, sync, date, "
+                     "updateTime) VALUES ('s1', 'add', 1, 1)");
+    });
+    ASSERT_TRUE(signOut());
+    ASSERT_EQ(server.requestsTo("sync/all/v3").size(), 1);
+    EXPECT_EQ(server.requestsTo("sync/all/v3").first().json()["data"]["stats"].size(), 1u);
+    EXPECT_FALSE(UserUtils::hasLogin());
+    EXPECT_TRUE(server.requestsTo("login/logout").size() <= 1);
+    EXPECT_EQ(toasts.last(), QStringLiteral("退出登录成功"));
+    UserPrompts::current() = {};
+}
