@@ -2,6 +2,7 @@
 
 #include "app/orientation_utils.h"
 #include "app/window_utils.h"
+#include "core/user/user_prompts.h"
 #include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/catch_utils.h"
@@ -18,6 +19,7 @@
 #include "widgets/navigator/qv_window.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
 #include "widgets/qv_dialog/qv_loading_dialog.h"
+#include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_page.h"
 #include "widgets/qv_title_bar/qv_drag_to_move_area.h"
 
@@ -70,6 +72,27 @@ App::App()
         unawaited(dialog->show());
     });
 
+    UserPrompts::current().message = [](QString title, QString message, QString button,
+                                        bool dismissible) {
+        if (!AppNavigation::navigator())
+            return;
+        unawaited((new QvMessageDialog(title, message, button, dismissible))->show());
+    };
+    UserPrompts::current().confirm = [](QString title, QString message, QString cancel,
+                                        QString confirm) -> QCoro::Task<bool> {
+        if (!AppNavigation::navigator())
+            co_return false;
+        bool confirmed = false;
+        auto *dialog = new QvConfirmDialog(title, message, false, false, cancel, confirm,
+                                           [&confirmed](QvConfirmDialog &self) {
+                                               confirmed = true;
+                                               self.closeDialog();
+                                           });
+        QCoro::Task<RouteResult> shown = dialog->show();
+        co_await std::move(shown);
+        co_return confirmed;
+    };
+
     // The in-process host ends the process when the window cannot be destroyed.
     NativeChannel::instance().setHandler(QStringLiteral("hardQuit"), [](const auto &) {
         CatchUtils::flush();
@@ -80,6 +103,7 @@ App::App()
 App::~App()
 {
     TimeUtils::setClockWarningPresenter({});
+    UserPrompts::current() = {};
     NativeChannel::instance().setHandler(QStringLiteral("hardQuit"), {});
     WindowController &controller = WindowController::instance();
     controller.setCloseHandler({});

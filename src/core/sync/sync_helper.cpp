@@ -7,14 +7,60 @@
 #include "core/database/tb_stat/stat_dao.h"
 #include "core/database/tb_volume/volume_dao.h"
 
-bool SyncHelper::checkDbNeedPush(DbConnection &db)
+namespace {
+// Whether any group, book, volume, article or recycle row is pending, or at least statLimit
+// statistics rows.
+bool anyPending(DbConnection &db, int statLimit)
 {
     return AppDb::groupDao().needPush(db, 1) || AppDb::bookDao().needPush(db, 1) ||
            AppDb::volumeDao().needPush(db, 1) || AppDb::articleDao().needPush(db, 1) ||
-           AppDb::recycleDao().needPush(db, 1) || AppDb::statDao().needPush(db, 2);
+           AppDb::recycleDao().needPush(db, 1) || AppDb::statDao().needPush(db, statLimit);
+}
+
+QCoro::Task<bool> anyPending(int statLimit)
+{
+    auto job = [statLimit](DbConnection &db) { return anyPending(db, statLimit); };
+    const bool pending = co_await AppDb::run(std::move(job));
+    co_return pending;
+}
+} // namespace
+
+bool SyncHelper::checkDbNeedPush(DbConnection &db)
+{
+    return anyPending(db, 2);
 }
 
 QCoro::Task<bool> SyncHelper::checkDbNeedPush()
 {
-    co_return co_await AppDb::run([](DbConnection &db) { return checkDbNeedPush(db); });
+    return anyPending(2);
+}
+
+bool SyncHelper::hasPendingRows(DbConnection &db)
+{
+    return anyPending(db, 1);
+}
+
+QCoro::Task<bool> SyncHelper::hasPendingRows()
+{
+    return anyPending(1);
+}
+
+SyncHelper::ApplyStep SyncHelper::applyStep(const QString &replyMark,
+                                            const std::optional<QString> &storedMark)
+{
+    const bool inStep = storedMark && storedMark->isEmpty();
+    if (replyMark == SyncMark::del()) {
+        // A local tombstone goes for good; a row changed here since the push stays.
+        if (inStep || (storedMark && *storedMark == SyncMark::del()))
+            return ApplyStep::remove;
+        return ApplyStep::skip;
+    }
+    if (replyMark == SyncMark::add()) {
+        if (!storedMark)
+            return ApplyStep::insert;
+        return inStep ? ApplyStep::overwrite : ApplyStep::skip;
+    }
+    if (replyMark == SyncMark::update())
+        return inStep ? ApplyStep::overwrite : ApplyStep::skip;
+    return ApplyStep::skip;
 }

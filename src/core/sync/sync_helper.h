@@ -9,6 +9,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QString>
+#include <optional>
 #include <type_traits>
 
 // The store side of sync: tombstones, clearing markers after a push and applying the
@@ -38,14 +39,17 @@ public:
 
     // After the service accepted a push: clears the marker of every row that was sent, but
     // only while the row's updateTime still equals the pushed one, so a change made while
-    // the push was under way stays pending. Row: anything with id and updateTime (the pushed
-    // records or their Sync entries).
+    // the push was under way stays pending. A tombstone keeps "del": only the service's own
+    // "del" reply removes it, so a deletion can never come back. Row: anything with id, sync
+    // and updateTime (the pushed records or their Sync entries).
     template <typename Dao, typename Row>
     static void resetSync(DbConnection &db, const Dao &dao, const QList<Row> &rows)
     {
         db.transaction([&] {
-            for (const Row &row : rows)
-                dao.resetSync(db, row.id, row.updateTime);
+            for (const Row &row : rows) {
+                if (row.sync != SyncMark::del())
+                    dao.resetSync(db, row.id, row.updateTime);
+            }
         });
     }
 
@@ -59,39 +63,48 @@ public:
         co_await AppDb::run(std::move(job));
     }
 
-    // Applies the service's rows of one table in order by the marker each arrived with:
-    // "del" removes, "add" inserts (an existing id fails), "update" overwrites by id (for an
-    // article whose stored text differs, the stored text first becomes a forced snapshot);
-    // anything else is passed over. A failing row stops the apply; the rows before it stay.
+    // What the apply does with one service row, given its marker and the stored row's.
+    enum class ApplyStep { skip, remove, insert, overwrite };
+    // A stored row that holds a local change ("add", "update": made after the push) or a
+    // tombstone keeps it: the change goes out with the next run. An "add" for a row stored in
+    // step overwrites it, so a repeated "add" can never stall every later run.
+    static ApplyStep applyStep(const QString &replyMark, const std::optional<QString> &storedMark);
+
+    // Applies the service's rows of one table in order by the marker each arrived with (see
+    // applyStep); for an article whose stored text is overwritten by a different one, the
+    // stored text first becomes a forced snapshot. Joins the caller's transaction: a failure
+    // rolls back everything the enclosing job wrote.
     template <typename Dao>
     static void syncToLocal(DbConnection &db, const Dao &dao,
                             const QList<typename Dao::Record> &rows, qint64 now)
     {
         using Record = typename Dao::Record;
-        // One transaction for speed; on a failure the rows applied so far are committed.
-        db.execScript("BEGIN IMMEDIATE");
-        try {
+        db.transaction([&] {
             for (Record row : rows) {
                 const QString mark = row.sync;
                 row.sync = QString(QLatin1String(""));
-                if (mark == SyncMark::del()) {
+                std::optional<Record> stored = dao.query(db, row.id);
+                const std::optional<QString> storedMark =
+                    stored ? std::optional<QString>(stored->sync) : std::nullopt;
+                switch (applyStep(mark, storedMark)) {
+                case ApplyStep::skip:
+                    break;
+                case ApplyStep::remove:
                     dao.remove(db, row);
-                } else if (mark == SyncMark::add()) {
+                    break;
+                case ApplyStep::insert:
                     dao.insert(db, row);
-                } else if (mark == SyncMark::update()) {
+                    break;
+                case ApplyStep::overwrite:
                     if constexpr (std::is_same_v<Record, Article>) {
-                        const auto stored = dao.query(db, row.id);
-                        if (stored && stored->text != row.text)
+                        if (stored->text != row.text)
                             HistoryHelper::checkAndInsert(db, true, *stored, now);
                     }
                     dao.update(db, row);
+                    break;
                 }
             }
-        } catch (...) {
-            db.execScript("COMMIT");
-            throw;
-        }
-        db.execScript("COMMIT");
+        });
     }
 
     template <typename Dao>
@@ -103,6 +116,10 @@ public:
         };
         co_await AppDb::run(std::move(job));
     }
+
+    // Whether any row of the six synced tables is pending, a lone statistics row included.
+    static bool hasPendingRows(DbConnection &db);
+    static QCoro::Task<bool> hasPendingRows();
 
     // Whether the synced tables hold changes worth a push: any pending group, book, volume,
     // article or recycle row, or at least two pending statistics rows.

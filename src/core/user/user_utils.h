@@ -8,18 +8,37 @@
 
 #include <optional>
 
-// The signed-in writer. Signing in is not offered in this build yet, so nobody is ever signed
-// in: the user stays empty and the service is never asked.
+// The signed-in writer: the record stored whole under "user" in the encrypted key-value store,
+// the observable every screen reads, its refresh from the service and signing out.
 class UserUtils final
 {
 public:
     UserUtils() = delete;
 
-    // The current user; empty while nobody is signed in.
+    // The current user, read from the store on first use; empty while nobody is signed in.
     static Observable<std::optional<User>> &user();
     static bool hasLogin();
-    // Refreshes the signed-in user from the service; nothing happens while nobody is signed in.
+
+    static std::optional<User> getUserFromLocal();
+    // Stores the record, flushes the store, then sets user to the record as read back.
+    static void saveUserToLocal(const User &user);
+    // Asks the service for the record; only a success changes anything (frozen or expired
+    // accounts are signed out with their message). Silent otherwise.
     static QCoro::Task<> refreshUser();
-    // Signs out and restarts the view tree; with a message, shows it 500 ms later.
+    // Signs out: timers stop, the library is emptied, the record goes, the view tree starts
+    // afresh; a message is shown 500 ms later. Changes still worth a push are first copied to a dated
+    // file in the "backup" folder, and the message says where.
     static QCoro::Task<> exitLogin(QString showDialogMessage = {});
+    // The writer's own sign-out: confirmation, one last push, and only with nothing pending.
+    static QCoro::Task<> checkSyncAndExitLogin();
+
+    // The sign-in a piece of work started under. It changes whenever someone signs in or out,
+    // so a sync run can tell that its sign-in ended; readable from any thread.
+    static quint64 session();
+    static bool isSession(quint64 session);
+
+    static constexpr qint64 messageDelayMs = 500;
+
+private:
+    static void setUser(std::optional<User> user);
 };

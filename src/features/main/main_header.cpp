@@ -6,6 +6,7 @@
 #include "features/main/main_page_logic.h"
 #include "features/main/main_pill_button.h"
 #include "features/settings/theme/theme_page.h"
+#include "features/sync/qv_title_bar_sync_menu.h"
 #include "widgets/qv_svg.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_divider.h"
@@ -69,6 +70,7 @@ MainHeader::MainHeader(MainPageLogic *logic, QWidget *parent)
     layout->addWidget(m_pills);
     layout->addStretch(1);
 
+    layout->addWidget(new QvTitleBarSyncMenu(QvThemeUtils::getTheme().titleBarText));
     // The search button's target comes with its own screen.
     layout->addWidget(new QvTitleBarIconMenu(QStringLiteral("搜索"),
                                              QStringLiteral("assets/svgs/common_search.svg"), [] {}));

@@ -192,7 +192,7 @@ TEST_F(MarkersTest, CheckDbNeedPushCountsStatisticsFromTwo)
 
 TEST_F(MarkersTest, ApplyingTheServiceRows)
 {
-    putBook(QStringLiteral("gone"), QStringLiteral("update"));
+    putBook(QStringLiteral("gone"), QStringLiteral(""));
     putBook(QStringLiteral("kept"), QStringLiteral(""));
     auto row = [](const char *id, const char *mark, const char *name) {
         Book b;
@@ -212,13 +212,13 @@ TEST_F(MarkersTest, ApplyingTheServiceRows)
     EXPECT_FALSE(book(QStringLiteral("missing")));
     EXPECT_FALSE(book(QStringLiteral("other")));
 
-    // An "add" for an id that exists fails the apply; the rows before it stay written.
-    const QList<Book> failing = {row("first", "add", "一"), row("new", "add", "重复"),
-                                 row("after", "add", "二")};
-    EXPECT_THROW(await(SyncHelper::syncToLocal(AppDb::bookDao(), failing)), DbError);
+    // An "add" for an id stored in step overwrites it instead of failing every later run.
+    const QList<Book> repeated = {row("first", "add", "一"), row("new", "add", "重复"),
+                                  row("after", "add", "二")};
+    await(SyncHelper::syncToLocal(AppDb::bookDao(), repeated));
     EXPECT_TRUE(book(QStringLiteral("first")));
-    EXPECT_EQ(book(QStringLiteral("new"))->name, QStringLiteral("新书"));
-    EXPECT_FALSE(book(QStringLiteral("after")));
+    EXPECT_EQ(book(QStringLiteral("new"))->name, QStringLiteral("重复"));
+    EXPECT_TRUE(book(QStringLiteral("after")));
 }
 
 TEST_F(MarkersTest, AnArrivingArticleTextMakesTheLocalTextASnapshot)
@@ -226,6 +226,10 @@ TEST_F(MarkersTest, AnArrivingArticleTextMakesTheLocalTextASnapshot)
     const Article local = *await(ArticleHelper::insert(
         QStringLiteral("chapter"), QStringLiteral("一"), QStringLiteral("b"), QString(), false));
     await(ArticleHelper::updateText(local.id, QStringLiteral("本地的正文")));
+    // Pushed meanwhile: a row with a local change would keep it.
+    db([id = local.id](DbConnection &c) {
+        c.prepare("UPDATE tb_article SET sync = '' WHERE id = ?").bind(1, id).exec();
+    });
     clock.advance(1000); // the newest snapshot is far younger than three minutes
     Article arriving = *await(ArticleHelper::queryById(local.id));
     arriving.sync = QStringLiteral("update");

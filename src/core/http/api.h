@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/http/http.h"
+#include "core/http/result.h"
+#include "core/sync/sync.h"
+#include "core/sync/sync_from.h"
+#include "core/sync/sync_table_data.h"
+#include "core/user/user.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+// Every operation of the service: one POST each, with its body, headers, time-outs and reader.
+// No operation throws; each answers a Result whose msg the screens show.
+class Api final
+{
+public:
+    Api() = delete;
+
+    static QCoro::Task<Result<SyncTableData>> syncAll(SyncFrom from);
+    // The stored file's address.
+    static QCoro::Task<Result<QString>> uploadFile(QString file);
+    // The configuration and update records are read by their own service; here they stay the
+    // JSON objects the service sent.
+    static QCoro::Task<Result<ordered_json>> getAppConfig(ordered_json info);
+    static QCoro::Task<Result<ordered_json>> checkAppUpdate(QString version);
+
+    static QCoro::Task<Result<User>> loginByPhone(QString phone, QString code);
+    // Passes data through as it comes: without data the call is no success.
+    static QCoro::Task<Result<ordered_json>> sendSmsCaptcha(QString phone);
+    static QCoro::Task<Result<User>> loginByWxWeb(QString code);
+    static QCoro::Task<Result<User>> loginByQQWeb(QString code);
+    static QCoro::Task<Result<User>> loginByApple(ordered_json credential);
+    static QCoro::Task<Result<User>> getUserInfo();
+
+    static QCoro::Task<Result<QString>> logout();
+    static QCoro::Task<Result<QString>> updateNickName(QString nickName);
+    static QCoro::Task<Result<QString>> updateAvatar(QString avatar);
+    static QCoro::Task<Result<QString>> deleteAccount();
+    static QCoro::Task<Result<ordered_json>> bindPhone(QString phone, QString smsCode);
+    static QCoro::Task<Result<ordered_json>> checkSmsCode(QString phone, QString smsCode);
+    static QCoro::Task<Result<ordered_json>> bindThirdLogin(QString type, QString authInfo);
+    static QCoro::Task<Result<ordered_json>> unBind(QString type);
+    // The warning shown before an account is deleted; bookSyncs: the entry of every book row.
+    static QCoro::Task<Result<QString>> checkDeleteAccount(QList<Sync> bookSyncs);
+
+    // The readers, shared with the tests and the fuzz target.
+    static std::optional<QString> readText(const ordered_json *data);
+    static std::optional<User> readUser(const ordered_json *data);
+    static std::optional<ordered_json> readObject(const ordered_json *data);
+    static std::optional<SyncTableData> readSyncTableData(const ordered_json *data);
+    static std::optional<QString> alwaysEmptyText(const ordered_json *data);
+    static std::optional<ordered_json> alwaysEmptyObject(const ordered_json *data);
+    static std::optional<ordered_json> passThrough(const ordered_json *data);
+};

@@ -1,0 +1,438 @@
+#include "core/database/tb_article/article_helper.h"
+#include "core/database/tb_book/book_helper.h"
+#include "core/database/tb_history/history_helper.h"
+#include "core/user/user_backup.h"
+#include "core/utils/async_utils.h"
+#include "core/event/events.h"
+#include "core/sync/sync_helper.h"
+#include "core/user/user_prompts.h"
+#include "sync_fixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+Json bookRow(const char *id, const char *mark, const char *name, qint64 updateTime = 500)
+{
+    return Json{{"id", id},        {"sync", mark},   {"createTime", 1},
+                {"updateTime", updateTime}, {"name", name}, {"author", ""},
+                {"flag", ""},      {"cover", ""},    {"brief", ""},
+                {"seq", 0},        {"groupId", ""}};
+}
+} // namespace
+
+class SyncEngineTest : public SyncFixture
+{
+};
+
+TEST_F(SyncEngineTest, ApplyRulesByReplyMarkerAndLocalState)
+{
+    // Local state of the row before the apply: absent, in step, created, changed, deleted.
+    struct Case
+    {
+        const char *reply;
+        const char *local; // nullptr: no such row
+        const char *name;  // the stored name afterwards; nullptr: no row
+        const char *mark;
+    };
+    const Case cases[] = {
+        {"add", nullptr, "新", ""},          {"add", "", "新", ""},
+        {"add", "add", "旧", "add"},         {"add", "update", "旧", "update"},
+        {"add", "del", "旧", "del"},         {"update", nullptr, nullptr, nullptr},
+        {"update", "", "新", ""},            {"update", "add", "旧", "add"},
+        {"update", "update", "旧", "update"}, {"update", "del", "旧", "del"},
+        {"del", nullptr, nullptr, nullptr},  {"del", "", nullptr, nullptr},
+        {"del", "add", "旧", "add"},         {"del", "update", "旧", "update"},
+        {"del", "del", nullptr, nullptr},    {"", "", "旧", ""},
+        {"weird", nullptr, nullptr, nullptr},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString id = QStringLiteral("row%1").arg(++n);
+        if (c.local)
+            putBook(id, c.local, 100, QStringLiteral("旧"));
+        Book incoming = Book::fromJson(bookRow("x", c.reply, "新"));
+        incoming.id = id;
+        await(SyncHelper::syncToLocal(AppDb::bookDao(), QList<Book>{incoming}));
+        const std::optional<Book> stored = book(id);
+        const std::string label = std::string(c.reply) + " on " + (c.local ? c.local : "absent");
+        ASSERT_EQ(stored.has_value(), c.name != nullptr) << label;
+        if (stored) {
+            EXPECT_EQ(stored->name, QString::fromUtf8(c.name)) << label;
+            EXPECT_EQ(stored->sync, QString::fromLatin1(c.mark)) << label;
+        }
+    }
+}
+
+TEST_F(SyncEngineTest, ARunPushesPendingRowsAndAppliesTheReply)
+{
+    putBook(QStringLiteral("b1"), "add", 100, QStringLiteral("新书"));
+    putBook(QStringLiteral("clean"), "", 100);
+    putArticle(QStringLiteral("a1"), "update", QStringLiteral("正文"));
+    putArticle(QStringLiteral("gone"), "", QStringLiteral("被删的正文"));
+    await(SyncHelper::deleteTableRecord(AppDb::articleDao(), QStringLiteral("gone")));
+    // The service knows the deleted article, and another device added a book.
+    service.table("articles").insert(QStringLiteral("gone"),
+                                     TestSyncService::Entry{Json{{"id", "gone"}}, false});
+    service.table("books").insert(QStringLiteral("remote"),
+                                  TestSyncService::Entry{bookRow("remote", "", "别处的书", 900), false});
+    SyncUtils::isNeedSync().set(true);
+    clearEvents();
+
+    EXPECT_EQ(sync(true), (SyncResult{true, QStringLiteral("同步成功")}));
+    EXPECT_EQ(toasts, strs({"同步成功"}));
+    ASSERT_EQ(server.requestsTo("sync/all/v3").size(), 1);
+    const Json sent = server.requestsTo("sync/all/v3").first().json();
+    ASSERT_EQ(sent["data"]["books"].size(), 1u);
+    EXPECT_EQ(sent["data"]["books"][0]["name"], "新书");
+    ASSERT_EQ(sent["data"]["articles"].size(), 2u);
+    for (const Json &row : sent["data"]["articles"]) {
+        if (row["id"] == "gone") {
+            EXPECT_EQ(row["sync"], "del");
+            EXPECT_EQ(row["text"], "");
+            EXPECT_EQ(row["name"], "第一章");
+        }
+    }
+    EXPECT_EQ(sent["syncs"]["bookSyncs"].size(), 2u);
+    EXPECT_EQ(sent["syncs"]["articleSyncs"].size(), 2u);
+    const std::vector<std::string> keys{"groupSyncs", "bookSyncs", "volumeSyncs",
+                                        "articleSyncs", "recycleSyncs", "statSyncs"};
+    std::vector<std::string> order;
+    for (const auto &item : sent["syncs"].items())
+        order.push_back(item.key());
+    EXPECT_EQ(order, keys);
+
+    EXPECT_EQ(book(QStringLiteral("b1"))->sync, QString());
+    EXPECT_EQ(article(QStringLiteral("a1"))->sync, QString());
+    // The tombstone went only with the service's "del" echo; its stored text stayed until then.
+    EXPECT_FALSE(article(QStringLiteral("gone")));
+    EXPECT_EQ(book(QStringLiteral("remote"))->name, QStringLiteral("别处的书"));
+    EXPECT_EQ(book(QStringLiteral("remote"))->sync, QString());
+    EXPECT_FALSE(SyncUtils::isNeedSync().get());
+    EXPECT_FALSE(SyncUtils::isSyncing().get());
+    EXPECT_EQ(eventsOf<EventSyncSuccess>().size(), 1u);
+}
+
+TEST_F(SyncEngineTest, TwoLibrariesConverge)
+{
+    const QString first = path;
+    putBook(QStringLiteral("mine"), "add", 100, QStringLiteral("甲的书"));
+    ASSERT_TRUE(sync().success);
+
+    // The second machine: an empty library of its own gets the book, renames it.
+    AppDb::shutdown();
+    await(AppDb::initAt(dir.filePath(QStringLiteral("second.db"))));
+    ASSERT_TRUE(sync().success);
+    ASSERT_TRUE(book(QStringLiteral("mine")));
+    clock.advance(1000);
+    Book renamed = *book(QStringLiteral("mine"));
+    renamed.name = QStringLiteral("乙改的名");
+    await(BookHelper::update(renamed, false));
+    ASSERT_TRUE(sync().success);
+
+    AppDb::shutdown();
+    await(AppDb::initAt(first));
+    ASSERT_TRUE(sync().success);
+    EXPECT_EQ(book(QStringLiteral("mine"))->name, QStringLiteral("乙改的名"));
+    EXPECT_EQ(book(QStringLiteral("mine"))->sync, QString());
+}
+
+TEST_F(SyncEngineTest, BadRepliesChangeNothing)
+{
+    HttpTimeouts::setCapForTesting(2000);
+    putBook(QStringLiteral("b1"), "add", 100);
+    putArticle(QStringLiteral("a1"), "", QStringLiteral("本地"));
+    SyncUtils::isNeedSync().set(true);
+    using Reply = TestHttpsServer::Reply;
+    const Json noStats{{"groups", Json::array()}, {"books", Json::array()},
+                       {"volumes", Json::array()}, {"articles", Json::array()},
+                       {"recycles", Json::array()}};
+    Json wrongType = noStats;
+    wrongType["stats"] = Json::array();
+    wrongType["articles"] = Json::array({Json{{"id", "a1"}, {"sync", "update"}, {"text", 5}}});
+    struct Case
+    {
+        std::function<Reply()> reply;
+        const char *msg;
+    };
+    const Case cases[] = {
+        {[] { return TestHttpsServer::raw("{}", 500); }, "网络响应错误500"},
+        {[] { return TestHttpsServer::raw(R"({"code":1001,"msg":"请求过于频繁"})"); }, "请求过于频繁"},
+        {[&] { return TestHttpsServer::ok(noStats); }, "HTTP：数据返回错误"},
+        {[&] { return TestHttpsServer::ok(wrongType); }, "HTTP：数据返回错误"},
+        {[] { return TestHttpsServer::raw("<html>"); }, "HTTP：数据返回错误"},
+        {[] {
+             Reply r;
+             r.mode = Reply::Mode::neverAnswer;
+             return r;
+         },
+         "网络响应超时"},
+        {[] {
+             Reply r = TestHttpsServer::raw(QByteArray(50000, ' '));
+             r.mode = Reply::Mode::dropMidReply;
+             return r;
+         },
+         "连接被中断"},
+    };
+    for (const Case &c : cases) {
+        server.on("sync/all/v3", [&](const auto &) { return c.reply(); });
+        EXPECT_EQ(sync(), (SyncResult{false, QString::fromUtf8(c.msg)})) << c.msg;
+        EXPECT_EQ(book(QStringLiteral("b1"))->sync, QStringLiteral("add")) << c.msg;
+        EXPECT_EQ(article(QStringLiteral("a1"))->text, QStringLiteral("本地")) << c.msg;
+        EXPECT_TRUE(SyncUtils::isNeedSync().get()) << c.msg;
+        EXPECT_FALSE(SyncUtils::isSyncing().get()) << c.msg;
+    }
+    server.setStallHandshake(true);
+    EXPECT_EQ(sync().msg, QStringLiteral("网络连接超时"));
+    EXPECT_EQ(book(QStringLiteral("b1"))->sync, QStringLiteral("add"));
+}
+
+TEST_F(SyncEngineTest, AFailingApplyRollsBackTheMarkersAndTheRows)
+{
+    putBook(QStringLiteral("b1"), "add", 100);
+    db([](DbConnection &c) {
+        c.execScript("CREATE TRIGGER refuse BEFORE INSERT ON tb_volume WHEN NEW.name = 'boom' "
+                     "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    });
+    service.editReply = [](Json &reply) {
+        reply["books"].push_back(bookRow("new", "add", "新书"));
+        reply["volumes"].push_back(Json{{"id", "v"}, {"sync", "add"}, {"name", "boom"}});
+    };
+    const SyncResult result = sync(true);
+    EXPECT_FALSE(result.success);
+    EXPECT_TRUE(result.msg.contains(QStringLiteral("refused by the test")));
+    EXPECT_EQ(toasts.last(), QStringLiteral("同步失败：") + result.msg);
+    EXPECT_EQ(book(QStringLiteral("b1"))->sync, QStringLiteral("add"));
+    EXPECT_FALSE(book(QStringLiteral("new")));
+}
+
+TEST_F(SyncEngineTest, ChangesDuringThePushStayPending)
+{
+    putArticle(QStringLiteral("a1"), "update", QStringLiteral("推送的"));
+    service.editReply = [](Json &reply) {
+        // The service answers with an older version of the row being edited here.
+        reply["articles"].push_back(Json{{"id", "a1"}, {"sync", "update"}, {"text", "服务端的"},
+                                         {"updateTime", 50}});
+    };
+    server.on("sync/all/v3", [this](const TestHttpsServer::Request &request) {
+        // The writer types while the request is on its way.
+        await(ArticleHelper::updateText(QStringLiteral("a1"), QStringLiteral("推送后又改的")));
+        Json reply = TestSyncService::handle(serviceRows, request.json());
+        service.editReply(reply);
+        TestHttpsServer::Reply r = TestHttpsServer::ok(reply);
+        r.delayMs = 100;
+        return r;
+    });
+    clock.advance(5000);
+    ASSERT_TRUE(sync().success);
+    EXPECT_EQ(article(QStringLiteral("a1"))->text, QStringLiteral("推送后又改的"));
+    EXPECT_EQ(article(QStringLiteral("a1"))->sync, QStringLiteral("update"));
+    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+}
+
+TEST_F(SyncEngineTest, SigningOutDuringARunWritesNothing)
+{
+    putBook(QStringLiteral("b1"), "", 100);
+    server.on("sync/all/v3", [](const auto &) {
+        Json reply{{"groups", Json::array()}, {"books", Json::array({bookRow("late", "add", "迟到")})},
+                   {"volumes", Json::array()}, {"articles", Json::array()},
+                   {"recycles", Json::array()}, {"stats", Json::array()}};
+        TestHttpsServer::Reply r = TestHttpsServer::ok(reply);
+        r.delayMs = 300;
+        return r;
+    });
+    std::optional<SyncResult> result;
+    unawaitedCall([&]() -> QCoro::Task<> { result = co_await SyncUtils::syncAll(false); });
+    waitUntil([&] { return !server.requestsTo("sync/all/v3").isEmpty(); });
+    await(UserUtils::exitLogin());
+    waitUntil([&] { return result.has_value(); });
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, (SyncResult{false, QStringLiteral("请先登录")}));
+    EXPECT_FALSE(book(QStringLiteral("late")));
+    EXPECT_FALSE(book(QStringLiteral("b1")));
+    EXPECT_FALSE(UserUtils::hasLogin());
+}
+
+TEST_F(SyncEngineTest, OneRunAtATimeAndItsToasts)
+{
+    server.on("sync/all/v3", [this](const TestHttpsServer::Request &request) {
+        TestHttpsServer::Reply r = TestHttpsServer::ok(TestSyncService::handle(serviceRows, request.json()));
+        r.delayMs = 100;
+        return r;
+    });
+    std::optional<SyncResult> first;
+    std::optional<SyncResult> second;
+    unawaitedCall([&]() -> QCoro::Task<> { first = co_await SyncUtils::syncAll(true); });
+    EXPECT_TRUE(SyncUtils::isSyncing().get());
+    second = sync(true);
+    TestUtils::drainEvents();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, *second);
+    EXPECT_EQ(server.requestsTo("sync/all/v3").size(), 1);
+    EXPECT_EQ(toasts, strs({"同步成功"}));
+
+    // A silent run joined by a caller that wants toasts: that caller shows the outcome.
+    toasts.clear();
+    unawaitedCall([&]() -> QCoro::Task<> { first = co_await SyncUtils::syncAll(false); });
+    second = sync(true);
+    EXPECT_EQ(server.requestsTo("sync/all/v3").size(), 2);
+    EXPECT_EQ(toasts, strs({"同步成功"}));
+}
+
+TEST_F(SyncEngineTest, OfflineAndSignedOut)
+{
+    connectivity = {QStringLiteral("none")};
+    std::optional<SyncResult> result;
+    unawaitedCall([&]() -> QCoro::Task<> { result = co_await SyncUtils::syncAll(true); });
+    TestUtils::drainEvents();
+    EXPECT_TRUE(SyncUtils::isSyncing().get());
+    EXPECT_FALSE(result);
+    clock.advance(199);
+    EXPECT_FALSE(result);
+    clock.advance(1);
+    TestUtils::drainEvents();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, (SyncResult{false, QStringLiteral("无网络连接")}));
+    EXPECT_EQ(toasts, strs({"同步失败：无网络连接"}));
+    EXPECT_FALSE(SyncUtils::isSyncing().get());
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    await(UserUtils::exitLogin());
+    toasts.clear();
+    EXPECT_EQ(sync(false).msg, QStringLiteral("请先登录"));
+    EXPECT_TRUE(toasts.isEmpty());
+    EXPECT_EQ(sync(true).msg, QStringLiteral("请先登录"));
+    EXPECT_EQ(toasts, strs({"请先登录"}));
+}
+
+TEST_F(SyncEngineTest, TimersAndResume)
+{
+    SyncUtils::startSyncService();
+    ASSERT_TRUE(SyncUtils::isSyncServiceRunning());
+    auto runs = [this] { return server.requestsTo("sync/all/v3").size(); };
+    // Runs that should not come are given a moment; those that should are waited for.
+    auto settle = [&](qsizetype expected) {
+        waitUntil([&] { return runs() >= expected; }, expected == runs() ? 300 : 10'000);
+        waitUntil([] { return !SyncUtils::isSyncing().get(); });
+    };
+    // Nothing pending: the 60 s check sends nothing; a lone statistics row does not count.
+    db([](DbConnection &c) {
+        c.execScript("INSERT INTO tb_stat (id, sync, date, updateTime) VALUES ('s1', 'add', 1, 1)");
+    });
+    clock.advance(60'000);
+    settle(0);
+    EXPECT_EQ(runs(), 0);
+    // Focus coming back restarts nothing: the full sync still comes 600 s after the start.
+    clock.advance(300'000);
+    SyncUtils::onLifecycleChanged(Qt::ApplicationActive);
+    clock.advance(240'000);
+    settle(1);
+    EXPECT_EQ(runs(), 1);
+
+    // A pending chapter goes out with the next 60 s check.
+    putArticle(QStringLiteral("a1"), "update", QStringLiteral("新"));
+    clock.advance(60'000);
+    settle(2);
+    EXPECT_EQ(runs(), 2);
+
+    // Resume bounds: exactly 600,000 ms away starts no run, one more does.
+    struct Case
+    {
+        qint64 away;
+        qsizetype runsAfter;
+    };
+    SyncUtils::stopSyncService();
+    for (const Case c : {Case{600'000, 2}, Case{600'001, 3}}) {
+        SyncUtils::markInBackground();
+        clock.advance(c.away);
+        await(SyncUtils::checkResumeSync());
+        settle(c.runsAfter);
+        EXPECT_EQ(runs(), c.runsAfter) << c.away;
+    }
+    EXPECT_TRUE(toasts.isEmpty());
+    // Away 12 hours and a millisecond: a run with toasts.
+    SyncUtils::markInBackground();
+    clock.advance(43'200'001);
+    unawaited(SyncUtils::checkResumeSync());
+    settle(4);
+    clock.advance(300);
+    TestUtils::drainEvents();
+    EXPECT_EQ(runs(), 4);
+    EXPECT_EQ(toasts, strs({"同步成功"}));
+
+    // Paused: timers stop and pending changes go out.
+    SyncUtils::startSyncService();
+    putArticle(QStringLiteral("a2"), "add", QStringLiteral("又一章"));
+    SyncUtils::onLifecycleChanged(Qt::ApplicationSuspended);
+    settle(5);
+    EXPECT_EQ(runs(), 5);
+    EXPECT_FALSE(SyncUtils::isSyncServiceRunning());
+}
+
+TEST_F(SyncEngineTest, CoversAreUploadedFromTheCoverFolderOnly)
+{
+    QDir().mkpath(BookHelper::coverDir());
+    const QString mine = QDir(BookHelper::coverDir()).filePath(QStringLiteral("c1.png"));
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(mine));
+    const QString foreign = dir.filePath(QStringLiteral("elsewhere.png"));
+    ASSERT_TRUE(picture.save(foreign));
+    putBook(QStringLiteral("b1"), "", 100, QStringLiteral("有封面"), mine);
+    putBook(QStringLiteral("b2"), "add", 100, QStringLiteral("别的机器的路径"), foreign);
+    int uploads = 0;
+    bool failUpload = true;
+    server.on("oss/upload", [&](const auto &) {
+        ++uploads;
+        return failUpload ? TestHttpsServer::raw(R"({"code":3,"msg":"存储已满"})")
+                          : TestHttpsServer::ok(Json("https://cdn.example/c1.png"));
+    });
+
+    // A failed upload keeps the local file; the sent copy carries "".
+    ASSERT_TRUE(sync(true).success);
+    EXPECT_EQ(uploads, 1);
+    EXPECT_EQ(toasts, strs({"封面同步失败：存储已满", "同步成功"}));
+    EXPECT_EQ(book(QStringLiteral("b1"))->cover, mine);
+    const Json firstPush = server.requestsTo("sync/all/v3").last().json();
+    for (const Json &row : firstPush["data"]["books"])
+        EXPECT_EQ(row["cover"], "");
+
+    // Next run: uploaded, the address is stored and pushed.
+    failUpload = false;
+    ASSERT_TRUE(sync().success);
+    EXPECT_EQ(uploads, 2);
+    EXPECT_EQ(book(QStringLiteral("b1"))->cover, QStringLiteral("https://cdn.example/c1.png"));
+    const Json sent = server.requestsTo("sync/all/v3").last().json()["data"]["books"];
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["cover"], "https://cdn.example/c1.png");
+}
+
+TEST_F(SyncEngineTest, SigningOutWithPendingRowsKeepsACopy)
+{
+    QStringList messages;
+    UserPrompts::current().message = [&](QString title, QString message, QString button, bool) {
+        messages << title << message << button;
+    };
+    putArticle(QStringLiteral("a1"), "update", QStringLiteral("还没同步的一章"));
+    unawaited(UserUtils::exitLogin(QStringLiteral("登录已失效")));
+    TestUtils::drainEvents();
+    waitUntil([&] { return !article(QStringLiteral("a1")); });
+    EXPECT_FALSE(UserUtils::hasLogin());
+    EXPECT_TRUE(messages.isEmpty());
+    clock.advance(500);
+    TestUtils::drainEvents();
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_EQ(messages[0], QStringLiteral("提示"));
+    const QString prefix = QStringLiteral("登录已失效\n未同步的修改已备份至：");
+    ASSERT_TRUE(messages[1].startsWith(prefix)) << messages[1].toStdString();
+    const QString copy = messages[1].mid(prefix.size());
+    EXPECT_TRUE(copy.startsWith(UserBackup::backupDir()));
+    QFile file(copy);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(QStringLiteral("还没同步的一章").toUtf8()));
+    UserPrompts::current().message = {};
+}

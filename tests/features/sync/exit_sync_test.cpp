@@ -1,0 +1,162 @@
+#include "core/sync/sync_fixture.h"
+#include "core/utils/async_utils.h"
+#include "features/sync/backup_page.h"
+#include "features/sync/exit_sync_dialog.h"
+#include "features/sync/exit_sync_logic.h"
+#include "features/sync/qv_title_bar_sync_menu.h"
+#include "widgets/qv_switch.h"
+
+#include <QDir>
+#include <QWidget>
+
+namespace {
+// Grabs a widget to a PNG beside the test's own files, for looking at.
+void grab(QWidget *widget, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("QV_SCREENS_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+} // namespace
+
+TEST(ExitSyncTextTest, ShortAndLongFailures)
+{
+    struct Case
+    {
+        std::optional<SyncResult> result;
+        const char *message;
+        const char *detail;
+    };
+    const Case cases[] = {
+        {std::nullopt, "数据同步中…", ""},
+        {SyncResult{true, QStringLiteral("同步成功")}, "同步成功", ""},
+        {SyncResult{false, QStringLiteral("无网络连接")}, "同步失败：无网络连接", ""},
+        {SyncResult{false, QStringLiteral("一二三四五六七八")}, "同步失败：一二三四五六七八", ""},
+        {SyncResult{false, QStringLiteral("一二三四五六七八九")}, "同步失败", "一二三四五六七八九"},
+        {SyncResult{false, QStringLiteral("服务器正在维护中，请稍后再试一次吧谢谢")}, "同步失败",
+         "服务器正在维护中，请稍后再试一次吧谢谢"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(ExitSyncLogic::messageText(c.result), QString::fromUtf8(c.message));
+        EXPECT_EQ(ExitSyncLogic::detailText(c.result), QString::fromUtf8(c.detail));
+    }
+}
+
+class ExitSyncTest : public SyncFixture
+{
+protected:
+    void SetUp() override
+    {
+        SyncFixture::SetUp();
+        logic = new ExitSyncLogic([this] { ++exits; }, [this] { ++cancels; }, [this] { ++closes; },
+                                  &owner);
+    }
+
+    ExitSyncLogic *logic = nullptr;
+    int exits = 0;
+    int cancels = 0;
+    int closes = 0;
+};
+
+TEST_F(ExitSyncTest, ASlowSuccessOffersForceExitThenExits)
+{
+    server.on("sync/all/v3", [this](const TestHttpsServer::Request &request) {
+        TestHttpsServer::Reply r =
+            TestHttpsServer::ok(TestSyncService::handle(serviceRows, request.json()));
+        r.delayMs = 400;
+        return r;
+    });
+    ExitSyncView view(logic);
+    view.resize(430, 260);
+    unawaited(logic->startSync());
+    EXPECT_EQ(view.messageText(), QStringLiteral("数据同步中…"));
+    EXPECT_TRUE(view.buttonTexts().isEmpty());
+    clock.advance(2999);
+    EXPECT_FALSE(logic->forceExit.get());
+    clock.advance(1);
+    EXPECT_EQ(view.buttonTexts(), strs({"强制退出"}));
+    grab(&view, QStringLiteral("exit_sync_force"));
+    waitUntil([&] { return logic->result.get().has_value(); });
+    EXPECT_EQ(view.messageText(), QStringLiteral("同步成功"));
+    EXPECT_TRUE(view.buttonTexts().isEmpty());
+    grab(&view, QStringLiteral("exit_sync_success"));
+    clock.advance(199);
+    EXPECT_EQ(exits, 0);
+    clock.advance(1);
+    TestUtils::drainEvents();
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(toasts.isEmpty());
+}
+
+TEST_F(ExitSyncTest, FrequentIsRetriedOnceThenShown)
+{
+    server.on("sync/all/v3", [](const auto &) {
+        return TestHttpsServer::raw(R"({"code":429,"msg":"请求过于频繁"})");
+    });
+    ExitSyncView view(logic);
+    view.resize(430, 260);
+    unawaited(logic->startSync());
+    waitUntil([&] { return server.requests().size() == 1 && !SyncUtils::isSyncing().get(); });
+    TestUtils::drainEvents();
+    EXPECT_FALSE(logic->result.get());
+    clock.advance(1000);
+    waitUntil([&] { return logic->result.get().has_value(); });
+    EXPECT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(view.messageText(), QStringLiteral("同步失败：请求过于频繁"));
+    EXPECT_TRUE(view.detailText().isEmpty());
+    EXPECT_EQ(view.buttonTexts(), strs({"取消", "仍然退出"}));
+    EXPECT_TRUE(view.retryButton()->isVisibleTo(&view));
+    grab(&view, QStringLiteral("exit_sync_short_failure"));
+    view.tapButton(QStringLiteral("取消"));
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(exits, 0);
+}
+
+TEST_F(ExitSyncTest, ALongFailureShowsItsDetailAndCanStillExit)
+{
+    server.on("sync/all/v3", [](const auto &) {
+        return TestHttpsServer::raw(R"({"code":500,"msg":"服务器正在维护中，请稍后再试一次吧谢谢"})");
+    });
+    ExitSyncView view(logic);
+    view.resize(430, 320);
+    unawaited(logic->startSync());
+    waitUntil([&] { return logic->result.get().has_value(); });
+    EXPECT_EQ(view.messageText(), QStringLiteral("同步失败"));
+    EXPECT_EQ(view.detailText(), QStringLiteral("服务器正在维护中，请稍后再试一次吧谢谢"));
+    grab(&view, QStringLiteral("exit_sync_long_failure"));
+    view.tapButton(QStringLiteral("仍然退出"));
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(ExitSyncTest, SignedOutExitsAtOnce)
+{
+    await(UserUtils::exitLogin());
+    int exited = 0;
+    ExitSyncDialog([&] { ++exited; }, [] {}).show();
+    EXPECT_EQ(exited, 1);
+}
+
+TEST_F(ExitSyncTest, TheSyncButtonShowsTheState)
+{
+    QvTitleBarSyncMenu button(Qt::black);
+    EXPECT_FALSE(button.showsDot());
+    EXPECT_EQ(button.toolTip(), QStringLiteral("同步"));
+    grab(&button, QStringLiteral("sync_button_idle"));
+    SyncUtils::isNeedSync().set(true);
+    EXPECT_TRUE(button.showsDot());
+    grab(&button, QStringLiteral("sync_button_dot"));
+    SyncUtils::isSyncing().set(true);
+    EXPECT_FALSE(button.showsDot());
+    EXPECT_TRUE(button.showsSpinner());
+    EXPECT_EQ(button.toolTip(), QStringLiteral("同步中"));
+    grab(&button, QStringLiteral("sync_button_spinner"));
+    SyncUtils::isSyncing().set(false);
+
+    BackupPage page;
+    page.resize(400, 500);
+    EXPECT_FALSE(page.syncButtonSwitch()->value());
+    grab(&page, QStringLiteral("backup_page"));
+}
