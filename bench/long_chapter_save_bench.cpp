@@ -31,18 +31,6 @@ int saves()
     return BenchSupport::smoke() ? 20 : 2'000;
 }
 
-QString prose(int length)
-{
-    const QString sentence =
-        QStringLiteral("夜色深沉，远处的山峦隐没在雾里。他推开门，风雪扑面而来。\n");
-    QString text;
-    text.reserve(length + sentence.size());
-    while (text.size() < length)
-        text += sentence;
-    text.truncate(length);
-    return text;
-}
-
 struct Library
 {
     QTemporaryDir dir;
@@ -63,7 +51,7 @@ Library &library()
             QCoro::waitFor(ArticleHelper::insert(QStringLiteral("chapter"), QStringLiteral("长章"),
                                                  QStringLiteral("book"), QString(), false));
         created->articleId = target->id;
-        created->base = prose(chapterLength());
+        created->base = BenchSupport::prose(chapterLength());
         QCoro::waitFor(ArticleHelper::updateText(target->id, created->base));
         return created;
     }();
