@@ -40,19 +40,6 @@ int libraryChapters()
     return BenchSupport::smoke() ? 20 : 2'000;
 }
 
-// Chinese prose with punctuation and paragraph breaks, like a real chapter.
-QString prose(int length)
-{
-    const QString sentence =
-        QStringLiteral("夜色深沉，远处的山峦隐没在雾里。他推开门，风雪扑面而来。\n");
-    QString text;
-    text.reserve(length + sentence.size());
-    while (text.size() < length)
-        text += sentence;
-    text.truncate(length);
-    return text;
-}
-
 struct Library
 {
     QTemporaryDir dir;
@@ -69,7 +56,7 @@ Library &library()
         const int chapters = libraryChapters();
         auto fill = [chapters](DbConnection &db) {
             db.transaction([&] {
-                const QString body = prose(2'500);
+                const QString body = BenchSupport::prose(2'500);
                 for (int i = 0; i < chapters; ++i) {
                     const std::optional<Article> a = ArticleHelper::insert(
                         db, QStringLiteral("chapter"), QStringLiteral("第%1章").arg(i),
@@ -87,7 +74,7 @@ Library &library()
             QCoro::waitFor(ArticleHelper::insert(QStringLiteral("chapter"), QStringLiteral("长章"),
                                                  QStringLiteral("book"), QString(), false));
         created->articleId = target->id;
-        QCoro::waitFor(ArticleHelper::updateText(target->id, prose(chapterLength())));
+        QCoro::waitFor(ArticleHelper::updateText(target->id, BenchSupport::prose(chapterLength())));
         return created;
     }();
     return *lib;
@@ -102,7 +89,7 @@ QString nextText(const QString &base, int i)
 void BM_StoreJobSave100k(benchmark::State &state)
 {
     Library &lib = library();
-    const QString base = prose(chapterLength());
+    const QString base = BenchSupport::prose(chapterLength());
     ArticleHelper::SaveInput input;
     input.deviceId = DeviceIdUtils::getDeviceId();
     input.runningKey = QStringLiteral("bench");
@@ -136,7 +123,7 @@ double threadCpuSeconds()
 void BM_UiShareSave100k(benchmark::State &state)
 {
     Library &lib = library();
-    const QString base = prose(chapterLength());
+    const QString base = BenchSupport::prose(chapterLength());
     std::vector<double> samples;
     int i = 0;
     for (auto _ : state) {
@@ -155,7 +142,7 @@ BENCHMARK(BM_UiShareSave100k)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_BaselinePlainTextUpdate(benchmark::State &state)
 {
     Library &lib = library();
-    const QString base = prose(chapterLength());
+    const QString base = BenchSupport::prose(chapterLength());
     int i = 0;
     for (auto _ : state) {
         const QString text = nextText(base, i++);

@@ -6,6 +6,7 @@
 #include "core/database/tb_group/group_dao.h"
 #include "core/database/tb_history/history_dao.h"
 #include "core/database/tb_recycle/recycle_dao.h"
+#include "core/database/tb_stat/running_input_cache.h"
 #include "core/database/tb_stat/stat_dao.h"
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/utils/path_utils.h"
@@ -200,6 +201,7 @@ QCoro::Task<> AppDb::clearAllTables()
             recycleDao().deleteAllRecords(db);
             statDao().deleteAllRecords(db);
         });
+        RunningInputCache::clear();
     });
 }
 

@@ -87,10 +87,11 @@ QCoro::Task<QList<ShelfItem>> ShelfHelper::queryList()
     co_return co_await AppDb::run(std::move(job));
 }
 
-QCoro::Task<> ShelfHelper::sort(QList<ShelfItem> items)
+QCoro::Task<WriteResult> ShelfHelper::sort(QList<ShelfItem> items)
 {
     auto job = [items](DbConnection &db) {
-        db.transaction([&] {
+        return db.transaction([&] {
+            WriteResult result = WriteResult::Unchanged;
             const qint64 maxSeq = queryMaxSeq(db);
             const Book *first = items.isEmpty() ? nullptr : std::get_if<Book>(&items.first());
             const bool groupList = first && !first->groupId.isEmpty();
@@ -101,14 +102,21 @@ QCoro::Task<> ShelfHelper::sort(QList<ShelfItem> items)
                     continue;
                 // The order is the only change: the other fields stay as stored.
                 const auto place = [wanted](auto &row) { row.seq = wanted; };
+                bool placed = false;
                 if (const Group *group = std::get_if<Group>(&items[i]))
-                    AppDb::groupDao().changeStored(db, group->id, place, now);
+                    placed = AppDb::groupDao().changeStored(db, group->id, place, now).has_value();
                 else
-                    AppDb::bookDao().changeStored(db, std::get<Book>(items[i]).id, place, now);
+                    placed = AppDb::bookDao()
+                                 .changeStored(db, std::get<Book>(items[i]).id, place, now)
+                                 .has_value();
+                result = placed && result != WriteResult::Gone ? WriteResult::Written
+                                                               : WriteResult::Gone;
             }
+            return result;
         });
     };
-    co_await AppDb::run(std::move(job));
+    const WriteResult result = co_await AppDb::run(std::move(job));
     SyncUtils::modifySync(true);
     EventBusUtils::eventBus().fire(EventShelfSort{});
+    co_return result;
 }

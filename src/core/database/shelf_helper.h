@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/base/write_result.h"
 #include "core/database/tb_book/book.h"
 #include "core/database/tb_group/group.h"
 
@@ -44,6 +45,7 @@ public:
     static QCoro::Task<QList<ShelfItem>> queryList();
     // Stores a new order: the top level takes 0, 1, 2, ...; a group's books (the list starts
     // with a book inside a group) take places above every seq of the shelf. Only items whose
-    // seq changes are written. Always raises the sync flag and fires EventShelfSort.
-    static QCoro::Task<> sort(QList<ShelfItem> items);
+    // seq changes are written. Always raises the sync flag and fires EventShelfSort. Gone
+    // when any listed item is gone (the others are placed all the same).
+    static QCoro::Task<WriteResult> sort(QList<ShelfItem> items);
 };

@@ -445,3 +445,34 @@ TEST_F(AppDbTest, JobsRunInIssueOrderAndErrorsReachTheAwaitingSide)
     EXPECT_EQ(await(std::move(third)), 42);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
+
+TEST_F(AppDbTest, AStatementStillBeingSteppedIsNeverHandedOutAgain)
+{
+    ASSERT_EQ(openError(file()), QString());
+    const QStringList pairs = await(AppDb::run([](DbConnection &db) {
+        db.execScript("CREATE TABLE t (x INTEGER); INSERT INTO t VALUES (1), (2), (3)");
+        const char *sql = "SELECT x FROM t WHERE x >= ? ORDER BY x";
+        QStringList seen;
+        {
+            DbStatement outer = db.prepare(sql);
+            outer.bind(1, 2);
+            // Bounded: with a shared statement the inner loop would rewind the outer one.
+            for (int guard = 0; guard < 10 && outer.step(); ++guard) {
+                DbStatement inner = db.prepare(sql);
+                inner.bind(1, 1);
+                while (inner.step())
+                    seen.append(QString::number(outer.int64(0)) + QString::number(inner.int64(0)));
+            }
+            // Held but done: still not handed out, a fresh one answers.
+            DbStatement beside = db.prepare(sql);
+            beside.bind(1, 1);
+            seen.append(beside.step() ? QString::number(beside.int64(0)) : QStringLiteral("none"));
+        }
+        // Once released, the cached statement serves the next caller as before.
+        DbStatement again = db.prepare(sql);
+        again.bind(1, 3);
+        seen.append(again.step() ? QString::number(again.int64(0)) : QStringLiteral("none"));
+        return seen;
+    }));
+    EXPECT_EQ(pairs, strs({"21", "22", "23", "31", "32", "33", "1", "3"}));
+}

@@ -10,6 +10,8 @@
 #include "core/sync/sync_helper.h"
 #include "db_fixture.h"
 
+#include <functional>
+
 namespace {
 
 class ArticleTest : public DbFixture
@@ -30,7 +32,11 @@ protected:
         return *await(ArticleHelper::insert(QStringLiteral("chapter"), name, QStringLiteral("book"),
                                             volumeId, false));
     }
-    Article stored(const QString &id) { return *await(ArticleHelper::queryById(id)); }
+    // The row as stored, tombstones included.
+    Article stored(const QString &id)
+    {
+        return db([id](DbConnection &c) { return AppDb::articleDao().query(c, id); }).value();
+    }
     std::optional<Stat> todayRow()
     {
         const QList<Stat> rows =
@@ -227,10 +233,10 @@ TEST_F(ArticleTest, SortingAndMoving)
 
     const Volume v =
         *await(VolumeHelper::insert(QStringLiteral("卷"), QStringLiteral("book"), false));
-    const Article front = await(ArticleHelper::moveToVolume(b, v.id, true));
+    const Article front = await(ArticleHelper::moveToVolume(b, v.id, true)).value();
     EXPECT_EQ(front.volumeId, v.id);
     EXPECT_EQ(front.seq, -1); // lowest of the table (0) minus 1
-    const Article last = await(ArticleHelper::moveToVolume(a, v.id));
+    const Article last = await(ArticleHelper::moveToVolume(a, v.id)).value();
     EXPECT_EQ(last.seq, 2); // highest of the table (a: 1) plus 1
     EXPECT_EQ(eventsOf<EventMoveToVolume>().size(), 2u);
     EXPECT_TRUE(SyncUtils::isNeedSync().get());
@@ -248,7 +254,7 @@ TEST_F(ArticleTest, DeletingAVolumeSendsItsChaptersToTheBin)
         s.exec();
     });
     await(ArticleHelper::updateText(one.id, QStringLiteral("正文")));
-    clock.advance(HistoryHelper::kMinIntervalMs);
+    clock.advance(180'000);
     await(ArticleHelper::updateText(one.id, QStringLiteral("正文二"))); // one snapshot
     ASSERT_EQ(await(HistoryHelper::queryList(one.id)).size(), 1);
     clearEvents();
@@ -350,4 +356,118 @@ TEST_F(ArticleTest, InfoTexts)
     EXPECT_EQ(await(VolumeHelper::queryVolumeInfo(v)),
               QStringLiteral("分卷名：卷\n章节数：0章\n总字数：0字\n创建时间：2026-03-10 "
                              "12:00:00\n修改时间：2026-03-10 12:00:00"));
+}
+
+TEST_F(ArticleTest, AGoneChapterTakesNoWriteNoEventAndNoFlag)
+{
+    // Every write of a chapter a screen may still hold, after the chapter went: true when it
+    // reports "gone".
+    struct Case
+    {
+        const char *name;
+        std::function<bool(const Article &)> write;
+    };
+    const Volume v =
+        *await(VolumeHelper::insert(QStringLiteral("卷"), QStringLiteral("book"), false));
+    const Case cases[] = {
+        {"text save",
+         [](const Article &a) {
+             return await(ArticleHelper::updateText(a.id, QStringLiteral("删除后打的字"))) ==
+                    WriteResult::Gone;
+         }},
+        {"title",
+         [](const Article &a) {
+             return await(ArticleHelper::updateTitle(a.id, QStringLiteral("新名"))) ==
+                    WriteResult::Gone;
+         }},
+        {"change with a copy",
+         [](Article a) {
+             a.name = QStringLiteral("新名");
+             a.text = QStringLiteral("删除后打的字");
+             a.updateTime += 1000;
+             return !await(ArticleHelper::update(a, true)).has_value();
+         }},
+        {"move",
+         [&v](const Article &a) {
+             return !await(ArticleHelper::moveToVolume(a, v.id)).has_value();
+         }},
+        {"sort",
+         [](Article a) {
+             a.seq = 7;
+             return await(ArticleHelper::sort({a})) == WriteResult::Gone;
+         }},
+    };
+    for (const bool synced : {true, false}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (synced ? ", tombstone" : ", removed"));
+            const Article a = chapter();
+            if (synced) {
+                db([&a](DbConnection &d) {
+                    DbStatement s = d.prepare("UPDATE tb_article SET sync = '' WHERE id = ?");
+                    s.bind(1, a.id);
+                    s.exec();
+                });
+            }
+            await(ArticleHelper::remove(a, false));
+            const std::optional<Article> before =
+                db([&a](DbConnection &d) { return AppDb::articleDao().query(d, a.id); });
+            ASSERT_EQ(before.has_value(), synced);
+            clearEvents();
+            SyncUtils::isNeedSync().set(false);
+            clock.advance(180'000);
+
+            EXPECT_TRUE(c.write(a));
+            EXPECT_FALSE(await(ArticleHelper::queryById(a.id))); // missing for the screens
+            const std::optional<Article> after =
+                db([&a](DbConnection &d) { return AppDb::articleDao().query(d, a.id); });
+            EXPECT_EQ(after, before); // nothing stored, the tombstone as it was
+            EXPECT_TRUE(eventsOf<EventArticleUpdate>().empty());
+            EXPECT_TRUE(eventsOf<EventMoveToVolume>().empty());
+            EXPECT_FALSE(SyncUtils::isNeedSync().get());
+            EXPECT_TRUE(await(HistoryHelper::queryList(a.id)).isEmpty());
+        }
+    }
+}
+
+TEST_F(ArticleTest, ATextSaveIsOneTransactionAndItsRunningInputCountsOnlyOnceCommitted)
+{
+    const Article a = chapter();
+    ASSERT_EQ(await(ArticleHelper::updateText(a.id, words(10))), WriteResult::Written);
+    const QString key = StatHelper::runningInputKey(TimeUtils::today(), a.id);
+    ASSERT_EQ(KvStore::getInt(key, -1), 10);
+    const Stat day = todayRow().value();
+
+    // The statistics write at the end of the save fails: the text written before it in the
+    // same save must not stay, nor may its input count for the day.
+    db([](DbConnection &c) {
+        c.execScript("CREATE TRIGGER fail_stat BEFORE UPDATE ON tb_stat "
+                     "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    });
+    EXPECT_THROW(await(ArticleHelper::updateText(a.id, words(15))), DbError);
+    EXPECT_EQ(stored(a.id).text, words(10));
+    EXPECT_EQ(stored(a.id).wordsNumAll, 10);
+    EXPECT_EQ(KvStore::getInt(key, -1), 10);
+    EXPECT_EQ(todayRow().value(), day);
+
+    // Once the store works again the next save counts from the committed input: 10 + 3.
+    db([](DbConnection &c) { c.execScript("DROP TRIGGER fail_stat"); });
+    ASSERT_EQ(await(ArticleHelper::updateText(a.id, words(13))), WriteResult::Written);
+    EXPECT_EQ(KvStore::getInt(key, -1), 13);
+    EXPECT_EQ(todayRow()->wordsAllInput, 13);
+}
+
+TEST_F(ArticleTest, EmptyingTheLibraryForgetsTheDaysRunningInputs)
+{
+    Article a = chapter();
+    ASSERT_EQ(await(ArticleHelper::updateText(a.id, words(20))), WriteResult::Written);
+    const QString key = StatHelper::runningInputKey(TimeUtils::today(), a.id);
+    ASSERT_EQ(KvStore::getInt(key, -1), 20);
+    await(AppDb::clearAllTables());
+    // The key-value store is emptied with the library on sign-out; the same id comes back
+    // with the next sync.
+    KvStore::remove(key);
+    db([&a](DbConnection &c) { AppDb::articleDao().insert(c, a); });
+    ASSERT_EQ(await(ArticleHelper::updateText(a.id, words(25))), WriteResult::Written);
+    // A kept cache would give 20 + 25; the store's value (none) gives the 25 typed today.
+    EXPECT_EQ(KvStore::getInt(key, -1), 25);
 }

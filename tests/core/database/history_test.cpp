@@ -49,14 +49,31 @@ TEST_F(HistoryTest, AtMostOneSnapshotEveryThreeMinutes)
         s.bind(1, a.id);
         s.exec();
     });
-    clock.advance(HistoryHelper::kMinIntervalMs);
+    clock.advance(180'000);
     await(ArticleHelper::updateText(a.id, QStringLiteral("改三")));
     EXPECT_EQ(await(HistoryHelper::queryList(a.id)).size(), 1);
-    clock.advance(HistoryHelper::kMinIntervalMs);
+    clock.advance(180'000);
     await(ArticleHelper::updateText(a.id, QStringLiteral("改四")));
     snapshots = await(HistoryHelper::queryList(a.id));
     ASSERT_EQ(snapshots.size(), 2);
     EXPECT_EQ(snapshots.first().text, QStringLiteral("改三")); // newest first
+}
+
+TEST_F(HistoryTest, TheIntervalIsThreeMinutesToTheMillisecond)
+{
+    const Article a = *await(ArticleHelper::insert(QStringLiteral("chapter"), QStringLiteral("一"),
+                                                   QStringLiteral("b"), QString(), false));
+    await(ArticleHelper::updateText(a.id, QStringLiteral("原文")));
+    await(ArticleHelper::updateText(a.id, QStringLiteral("改一"))); // snapshot of "原文"
+    ASSERT_EQ(await(HistoryHelper::queryList(a.id)).size(), 1);
+    clock.advance(179'999);
+    await(ArticleHelper::updateText(a.id, QStringLiteral("改二")));
+    EXPECT_EQ(await(HistoryHelper::queryList(a.id)).size(), 1);
+    clock.advance(1); // 180,000 ms after the last snapshot
+    await(ArticleHelper::updateText(a.id, QStringLiteral("改三")));
+    const QList<History> snapshots = await(HistoryHelper::queryList(a.id));
+    ASSERT_EQ(snapshots.size(), 2);
+    EXPECT_EQ(snapshots.first().text, QStringLiteral("改二"));
 }
 
 TEST_F(HistoryTest, ForcedSnapshotsAndEmptyTexts)
@@ -88,7 +105,7 @@ TEST_F(HistoryTest, ForcedSnapshotsAndEmptyTexts)
 TEST_F(HistoryTest, TheFiftyNewestAreKept)
 {
     for (int i = 0; i < 51; ++i) {
-        clock.advance(HistoryHelper::kMinIntervalMs);
+        clock.advance(180'000);
         await(HistoryHelper::checkAndInsert(false, article(QString::number(i))));
     }
     const QStringList kept = texts();

@@ -71,22 +71,24 @@ TEST_F(MarkersTest, DeletingDecidesFromTheStoredMarker)
 
 TEST_F(MarkersTest, TheChangeRuleDecidesFromTheStoredRowNotTheCopy)
 {
-    // stored marker, marker on the caller's copy, marker after the change.
+    // stored marker, marker on the caller's copy, marker after the change; a tombstone is
+    // gone and takes no write at all.
     struct Case
     {
         const char *stored;
         const char *copy;
         const char *after;
+        bool written;
     };
     const Case cases[] = {
-        {"", "", "update"},
-        {"add", "add", "add"},
-        {"update", "", "update"},
-        {"del", "del", "del"},
-        {"NULL", "", "update"},
-        {"", "add", "update"}, // a copy read before the push must not put "add" back
-        {"del", "", "del"},    // a stale copy must not revive a tombstone
-        {"del", "update", "del"},
+        {"", "", "update", true},
+        {"add", "add", "add", true},
+        {"update", "", "update", true},
+        {"NULL", "", "update", true},
+        {"", "add", "update", true}, // a copy read before the push must not put "add" back
+        {"del", "del", "del", false},
+        {"del", "", "del", false}, // a stale copy must not revive a tombstone
+        {"del", "update", "del", false},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -100,13 +102,53 @@ TEST_F(MarkersTest, TheChangeRuleDecidesFromTheStoredRowNotTheCopy)
         const bool changed = db([&copy](DbConnection &d) mutable {
             return AppDb::bookDao().change(d, copy, TimeUtils::now());
         });
-        EXPECT_TRUE(changed);
-        EXPECT_EQ(copy.sync, QString::fromLatin1(c.after));
+        EXPECT_EQ(changed, c.written);
         const Book stored = *book(id);
         EXPECT_EQ(stored.sync, QString::fromLatin1(c.after));
-        EXPECT_EQ(stored.name, QStringLiteral("新名"));
-        EXPECT_EQ(stored.updateTime, TimeUtils::now());
+        if (c.written) {
+            EXPECT_EQ(copy.sync, QString::fromLatin1(c.after));
+            EXPECT_EQ(stored.name, QStringLiteral("新名"));
+            EXPECT_EQ(stored.updateTime, TimeUtils::now());
+        } else {
+            EXPECT_EQ(stored.name, QStringLiteral("b"));
+            EXPECT_EQ(stored.updateTime, 5);
+        }
     }
+}
+
+TEST_F(MarkersTest, UpdateTimeOnlyGrowsSoAPushKeepsTheLaterSavePending)
+{
+    // The clock stands still: every save below happens in the same millisecond.
+    clock.setNow(1'000'000);
+    const Article a = *await(ArticleHelper::insert(QStringLiteral("chapter"), QStringLiteral("章"),
+                                                   QStringLiteral("book"), QString(), false));
+    ASSERT_EQ(a.updateTime, 1'000'000);
+    ASSERT_EQ(await(ArticleHelper::updateText(a.id, QStringLiteral("第一稿"))),
+              WriteResult::Written);
+    const QList<Sync> sent = db([](DbConnection &c) { return AppDb::articleDao().querySyncs(c); });
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().updateTime, 1'000'001);
+    ASSERT_EQ(await(ArticleHelper::updateText(a.id, QStringLiteral("第二稿"))),
+              WriteResult::Written);
+    await(SyncHelper::resetSync(AppDb::articleDao(), sent));
+    const Article after =
+        db([&a](DbConnection &c) { return AppDb::articleDao().query(c, a.id); }).value();
+    EXPECT_EQ(after.text, QStringLiteral("第二稿"));
+    EXPECT_EQ(after.updateTime, 1'000'002);
+    EXPECT_EQ(after.sync, QStringLiteral("add")); // still pending: the second save was not sent
+    EXPECT_TRUE(await(SyncHelper::checkDbNeedPush()));
+
+    // A row stored with a time ahead of the clock (another device's) still moves forward, and
+    // so does a tombstone and every other table's change rule.
+    putBook(QStringLiteral("ahead"), QStringLiteral(""), 5'000'000);
+    Book copy = *book(QStringLiteral("ahead"));
+    copy.name = QStringLiteral("改");
+    ASSERT_TRUE(db(
+        [&copy](DbConnection &c) { return AppDb::bookDao().change(c, copy, TimeUtils::now()); }));
+    EXPECT_EQ(copy.updateTime, 5'000'001);
+    EXPECT_EQ(book(QStringLiteral("ahead"))->updateTime, 5'000'001);
+    await(SyncHelper::deleteTableRecord(AppDb::bookDao(), QStringLiteral("ahead")));
+    EXPECT_EQ(book(QStringLiteral("ahead"))->updateTime, 5'000'002);
 }
 
 TEST_F(MarkersTest, ResetSyncKeepsAChangeMadeDuringThePush)

@@ -6,6 +6,7 @@
 #include "core/database/tb_group/group_helper.h"
 #include "core/database/tb_recycle/recycle_helper.h"
 #include "core/database/tb_stat/stat_dao.h"
+#include "core/database/tb_volume/volume_dao.h"
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/event/events.h"
 #include "core/setting/quick_words_setting.h"
@@ -201,7 +202,9 @@ TEST_F(ShelfTest, DeletingAGroupMovesItsBooksToTheEndInTheGroupsOrder)
 
     await(GroupHelper::remove(*await(GroupHelper::queryById(g.id))));
     EXPECT_EQ(shelf(), strs({"10:《外》", "16:《三》", "18:《一》", "20:《二》"}));
-    EXPECT_EQ(await(GroupHelper::queryById(g.id))->sync, QStringLiteral("del"));
+    EXPECT_FALSE(await(GroupHelper::queryById(g.id))); // gone for the screens
+    EXPECT_EQ(db([&g](DbConnection &c) { return AppDb::groupDao().query(c, g.id); })->sync,
+              QStringLiteral("del"));
     EXPECT_TRUE(await(GroupHelper::queryAll()).isEmpty());
     EXPECT_EQ(eventsOf<EventGroupDelete>().size(), 1u);
     EXPECT_TRUE(eventsOf<EventBookUpdate>().empty());
@@ -279,7 +282,7 @@ TEST_F(ShelfTest, MovingABookPutsItAtTheEndOfItsNewPlace)
     Book stale = a;
     stale.name = QStringLiteral("旧名");
     stale.chapterCount = 7;
-    const Book moved = await(BookHelper::moveToGroup(stale, g.id));
+    const Book moved = await(BookHelper::moveToGroup(stale, g.id)).value();
     EXPECT_EQ(moved.groupId, g.id);
     EXPECT_EQ(moved.seq, 8);
     EXPECT_EQ(moved.name, QStringLiteral("甲"));
@@ -292,7 +295,7 @@ TEST_F(ShelfTest, MovingABookPutsItAtTheEndOfItsNewPlace)
     ASSERT_EQ(updates.size(), 1u);
     EXPECT_EQ(updates.front().bookId, a.id);
     EXPECT_TRUE(SyncUtils::isNeedSync().get());
-    EXPECT_EQ(await(BookHelper::moveToGroup(moved, QString())).groupId, QString());
+    EXPECT_EQ(await(BookHelper::moveToGroup(moved, QString()))->groupId, QString());
     EXPECT_EQ(storedBook(a.id).seq, 10);
 }
 
@@ -303,7 +306,7 @@ TEST_F(ShelfTest, UpdateAppliesTheChangeRuleAndFiresWhenAsked)
     a.sync = QString();
     a.name = QStringLiteral("新名");
     clock.advance(5000);
-    const Book written = await(BookHelper::update(a, false));
+    const Book written = await(BookHelper::update(a, false)).value();
     EXPECT_EQ(written.sync, QStringLiteral("update"));
     EXPECT_EQ(written.updateTime, TimeUtils::now());
     EXPECT_EQ(storedBook(a.id).name, QStringLiteral("新名"));
@@ -313,7 +316,7 @@ TEST_F(ShelfTest, UpdateAppliesTheChangeRuleAndFiresWhenAsked)
 
     Group g = group(QStringLiteral("组"));
     g.name = QStringLiteral("改");
-    EXPECT_EQ(await(GroupHelper::update(g, true)).sync, QStringLiteral("add"));
+    EXPECT_EQ(await(GroupHelper::update(g, true))->sync, QStringLiteral("add"));
     EXPECT_EQ(await(GroupHelper::queryById(g.id))->name, QStringLiteral("改"));
     EXPECT_EQ(eventsOf<EventGroupUpdate>().size(), 1u);
 }
@@ -528,4 +531,48 @@ TEST_F(ShelfTest, InfoTextsReadTheirCounts)
     EXPECT_EQ(await(GroupHelper::queryGroupInfo(g)),
               QStringLiteral("分组：组\n作品：3本\n总字数：12字\n创建时间：2026-03-10 "
                              "08:05:09\n修改时间：2026-03-10 08:05:09"));
+}
+
+TEST_F(ShelfTest, ATombstonedBookGroupOrVolumeTakesNoChangeOrMove)
+{
+    const Group g = group(QStringLiteral("三部曲"));
+    const Book b = book(QStringLiteral("长夜"));
+    const Volume v = *await(VolumeHelper::insert(QStringLiteral("卷"), b.id, false));
+    exec("UPDATE tb_group SET sync = 'del'; UPDATE tb_book SET sync = 'del'; "
+         "UPDATE tb_volume SET sync = 'del'");
+    const auto rows = [this] {
+        return db([](DbConnection &c) {
+            return std::make_tuple(AppDb::groupDao().querySyncData(c),
+                                   AppDb::bookDao().querySyncData(c),
+                                   AppDb::volumeDao().querySyncData(c));
+        });
+    };
+    const auto before = rows();
+    clearEvents();
+    clock.advance(1000);
+
+    Book renamed = b;
+    renamed.name = QStringLiteral("改");
+    Group regrouped = g;
+    regrouped.name = QStringLiteral("改");
+    Volume revolumed = v;
+    revolumed.name = QStringLiteral("改");
+    EXPECT_FALSE(await(BookHelper::update(renamed, true)));
+    EXPECT_FALSE(await(GroupHelper::update(regrouped, true)));
+    EXPECT_FALSE(await(VolumeHelper::update(revolumed, true)));
+    EXPECT_FALSE(await(BookHelper::moveToGroup(b, QStringLiteral("other"))));
+    Volume placed = v;
+    placed.seq = 9;
+    EXPECT_EQ(await(VolumeHelper::sort({placed})), WriteResult::Gone);
+    Book shelved = b;
+    shelved.seq = 9;
+    EXPECT_EQ(await(ShelfHelper::sort({shelved})), WriteResult::Gone);
+
+    EXPECT_EQ(rows(), before);
+    EXPECT_TRUE(eventsOf<EventBookUpdate>().empty());
+    EXPECT_TRUE(eventsOf<EventGroupUpdate>().empty());
+    EXPECT_TRUE(eventsOf<EventVolumeUpdate>().empty());
+    EXPECT_FALSE(await(BookHelper::queryById(b.id)));
+    EXPECT_FALSE(await(GroupHelper::queryById(g.id)));
+    EXPECT_FALSE(await(VolumeHelper::queryById(v.id)));
 }

@@ -59,6 +59,30 @@ void execSql(const QString &path, const char *sql)
     ASSERT_EQ(rc, SQLITE_OK) << text;
 }
 
+// Flips one byte of the sealed value stored for key: at offset from the start (the ciphertext)
+// or, for a negative offset, from the end (the authentication tag).
+void flipValueByte(const QString &path, const char *key, int offset)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_stmt *read = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM kv_values WHERE key = ?", -1, &read, nullptr);
+    sqlite3_bind_text(read, 1, key, -1, SQLITE_STATIC);
+    ASSERT_EQ(sqlite3_step(read), SQLITE_ROW);
+    QByteArray value(static_cast<const char *>(sqlite3_column_blob(read, 0)),
+                     sqlite3_column_bytes(read, 0));
+    sqlite3_finalize(read);
+    const qsizetype at = offset >= 0 ? offset : value.size() + offset;
+    value[at] = char(value[at] ^ 0x01);
+    sqlite3_stmt *write = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE kv_values SET value = ? WHERE key = ?", -1, &write, nullptr);
+    sqlite3_bind_blob(write, 1, value.constData(), int(value.size()), SQLITE_STATIC);
+    sqlite3_bind_text(write, 2, key, -1, SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(write), SQLITE_DONE);
+    sqlite3_finalize(write);
+    sqlite3_close(db);
+}
+
 // The files of a folder after a refused open, for comparing with the files before: SQLite may
 // leave its shared-memory index and an empty journal beside a store it only looked at.
 QMap<QString, QByteArray> filesAfter(const QString &folder, const QMap<QString, QByteArray> &before)
@@ -273,6 +297,20 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"anotherKey",
                    [](const QString &folder) {
                        writeBytes(keyPath(folder), KvCipher::createCryptKey().toLatin1());
+                   },
+                   "does not match"},
+        // The sealed value of "number" (the integer 42) altered or read as another type: the
+        // authentication verdict refuses each, even where the bytes would decode.
+        DamageCase{"valueByteFlipped",
+                   [](const QString &folder) { flipValueByte(dbPath(folder), "number", 0); },
+                   "does not match"},
+        DamageCase{"tagByteFlipped",
+                   [](const QString &folder) { flipValueByte(dbPath(folder), "number", -1); },
+                   "does not match"},
+        DamageCase{"integerRetaggedAsReal",
+                   [](const QString &folder) {
+                       execSql(dbPath(folder),
+                               "UPDATE kv_values SET type = 2 WHERE key = 'number'");
                    },
                    "does not match"},
         DamageCase{"keyFileMissing", [](const QString &folder) { QFile::remove(keyPath(folder)); },

@@ -12,6 +12,12 @@
 // stays visible; "sync != 'del'" would hide it.
 #define QV_LIVE "(sync IS NOT 'del')"
 
+// The updateTime a local write gives a row, with now bound to its one parameter: the larger of
+// now and the stored value plus one. Two writes in one millisecond still differ, and the push
+// rule that clears a marker only while updateTime equals what was sent keeps the later one
+// pending.
+#define QV_NEXT_UPDATE_TIME "MAX(?, IFNULL(updateTime, 0) + 1)"
+
 // Reads the first column of the current row as an integer: a text holding digits gives its
 // number, NULL gives 0.
 qint64 readIntColumn(const DbStatement &row, int column = 0);
@@ -48,18 +54,21 @@ public:
                        sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE id = ?"))
                           .toUtf8();
         // The change rule decided on the stored row: "" (or NULL) becomes "update", every
-        // other marker stays, so a stale copy can neither revive a tombstone nor put "add"
-        // back on a row that was pushed meanwhile.
+        // other marker stays, so a stale copy cannot put "add" back on a row that was pushed
+        // meanwhile. A tombstone is never written: the row is gone for its screens.
         m_changeSql = (QStringLiteral("UPDATE ") + m_table + QStringLiteral(" SET ") +
-                       changeSets.join(QStringLiteral(", ")) +
-                       QStringLiteral(", updateTime = ?, sync = CASE WHEN IFNULL(sync, '') = '' "
-                                      "THEN 'update' ELSE sync END WHERE id = ? RETURNING sync"))
+                       changeSets.join(QStringLiteral(", ")) + QStringLiteral(", updateTime = ") +
+                       QLatin1String(QV_NEXT_UPDATE_TIME) +
+                       QStringLiteral(", sync = CASE WHEN IFNULL(sync, '') = '' "
+                                      "THEN 'update' ELSE sync END WHERE id = ? AND ") +
+                       QLatin1String(QV_LIVE) + QStringLiteral(" RETURNING sync, updateTime"))
                           .toUtf8();
         m_removeAddedSql = (QStringLiteral("DELETE FROM ") + m_table +
                             QStringLiteral(" WHERE id = ? AND sync = 'add'"))
                                .toUtf8();
         m_markDeletedSql = (QStringLiteral("UPDATE ") + m_table +
-                            QStringLiteral(" SET sync = 'del', updateTime = ? WHERE id = ?"))
+                            QStringLiteral(" SET sync = 'del', updateTime = ") +
+                            QLatin1String(QV_NEXT_UPDATE_TIME) + QStringLiteral(" WHERE id = ?"))
                                .toUtf8();
     }
     virtual ~BaseDao() = default;
@@ -80,14 +89,15 @@ public:
         return records;
     }
 
-    // The row with that id, tombstones included.
+    // The row with that id, tombstones included (sync and the delete rule need them).
     std::optional<T> query(DbConnection &db, const QString &id) const
     {
-        DbStatement statement = db.prepare(m_selectSql + " WHERE id = ?");
-        statement.bind(1, id);
-        if (!statement.step())
-            return std::nullopt;
-        return RecordIo::fromRow<T>(statement);
+        return queryOne(db, m_selectSql + " WHERE id = ?", id);
+    }
+    // The row with that id as its screens see it: a tombstone is missing.
+    std::optional<T> queryLive(DbConnection &db, const QString &id) const
+    {
+        return queryOne(db, m_selectSql + " WHERE id = ? AND " QV_LIVE, id);
     }
 
     // No conflict clause: an id that exists already fails with the constraint error.
@@ -113,8 +123,9 @@ public:
         return statement.exec() > 0;
     }
 
-    // The change rule: writes the row's fields with updateTime = now and the marker decided
-    // from the stored row. On success row.sync and row.updateTime hold what was stored.
+    // The change rule: writes the row's fields with the next updateTime and the marker decided
+    // from the stored row. On success row.sync and row.updateTime hold what was stored; false
+    // when the row is gone (missing or a tombstone), and nothing is written.
     bool change(DbConnection &db, T &row, qint64 now) const
     {
         DbStatement statement = db.prepare(m_changeSql);
@@ -141,19 +152,19 @@ public:
         if (!statement.step())
             return false;
         row.sync = statement.text(0);
-        row.updateTime = now;
+        row.updateTime = statement.int64(1);
         statement.exec();
         return true;
     }
 
     // Applies mutate to the row as stored and writes it with the change rule, unless nothing
     // differs: the caller's other fields, possibly stale, are never written. Returns the row as
-    // stored afterwards; none when the id is not stored.
+    // stored afterwards; none when the row is gone (missing or a tombstone).
     template <typename F>
     std::optional<T> changeStored(DbConnection &db, const QString &id, F &&mutate,
                                   qint64 now) const
     {
-        std::optional<T> stored = query(db, id);
+        std::optional<T> stored = queryLive(db, id);
         if (!stored)
             return std::nullopt;
         T next = *stored;
@@ -167,7 +178,7 @@ public:
     }
 
     // Removes the row outright while it was never pushed ("add"), else makes it a tombstone
-    // (marker "del", updateTime = now). Decided on the stored row, without reading it out.
+    // (marker "del", the next updateTime). Decided on the stored row, without reading it out.
     void removeOrMarkDeleted(DbConnection &db, const QString &id, qint64 now) const
     {
         DbStatement remove = db.prepare(m_removeAddedSql);

@@ -4,23 +4,30 @@
 
 #include <sqlite3.h>
 
-DbStatement::DbStatement(DbConnection *connection, sqlite3_stmt *stmt)
+DbStatement::DbStatement(DbConnection *connection, sqlite3_stmt *stmt, bool owned)
     : m_connection(connection)
     , m_stmt(stmt)
+    , m_owned(owned)
 {}
 
 DbStatement::DbStatement(DbStatement &&other) noexcept
     : m_connection(other.m_connection)
     , m_stmt(std::exchange(other.m_stmt, nullptr))
+    , m_owned(other.m_owned)
     , m_keep(std::move(other.m_keep))
 {}
 
 DbStatement::~DbStatement()
 {
-    if (m_stmt) {
-        sqlite3_reset(m_stmt);
-        sqlite3_clear_bindings(m_stmt);
+    if (!m_stmt)
+        return;
+    if (m_owned) {
+        sqlite3_finalize(m_stmt);
+        return;
     }
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    m_connection->m_lent.remove(m_stmt);
 }
 
 DbStatement &DbStatement::bind(int index, const QString &value)
@@ -148,6 +155,7 @@ void DbConnection::finalizeAll()
     for (sqlite3_stmt *stmt : std::as_const(m_statements))
         sqlite3_finalize(stmt);
     m_statements.clear();
+    m_lent.clear();
 }
 
 DbStatement DbConnection::prepare(const QByteArray &sql)
@@ -155,19 +163,31 @@ DbStatement DbConnection::prepare(const QByteArray &sql)
     if (!m_db)
         throw DbError(QStringLiteral("database is not open"));
     auto found = m_statements.constFind(sql);
-    if (found != m_statements.constEnd())
-        return DbStatement(this, found.value());
+    if (found != m_statements.constEnd()) {
+        sqlite3_stmt *cached = found.value();
+        if (m_lent.contains(cached) || sqlite3_stmt_busy(cached))
+            return DbStatement(this, compile(sql, 0), true);
+        m_lent.insert(cached);
+        return DbStatement(this, cached);
+    }
+    sqlite3_stmt *stmt = compile(sql, SQLITE_PREPARE_PERSISTENT);
+    // A deep copy: the key must outlive raw data that callers may have passed.
+    m_statements.insert(QByteArray(sql.constData(), sql.size()), stmt);
+    m_lent.insert(stmt);
+    return DbStatement(this, stmt);
+}
+
+sqlite3_stmt *DbConnection::compile(const QByteArray &sql, unsigned flags)
+{
     sqlite3_stmt *stmt = nullptr;
-    const int rc = sqlite3_prepare_v3(m_db, sql.constData(), int(sql.size()),
-                                      SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    const int rc =
+        sqlite3_prepare_v3(m_db, sql.constData(), int(sql.size()), flags, &stmt, nullptr);
     if (rc != SQLITE_OK) {
         if (stmt)
             sqlite3_finalize(stmt);
         check(rc);
     }
-    // A deep copy: the key must outlive raw data that callers may have passed.
-    m_statements.insert(QByteArray(sql.constData(), sql.size()), stmt);
-    return DbStatement(this, stmt);
+    return stmt;
 }
 
 void DbConnection::execScript(const QByteArray &sql)

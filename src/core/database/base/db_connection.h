@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -14,11 +15,12 @@ class DbConnection;
 
 // One prepared statement taken from the connection's cache. Values are always bound, never
 // spliced into the SQL. The statement is reset and its bindings cleared when the handle goes,
-// so the cached statement is ready for its next use.
+// so the cached statement is ready for its next use; a statement of its own (owned) is
+// finalized instead.
 class DbStatement
 {
 public:
-    DbStatement(DbConnection *connection, sqlite3_stmt *stmt);
+    DbStatement(DbConnection *connection, sqlite3_stmt *stmt, bool owned = false);
     DbStatement(DbStatement &&other) noexcept;
     DbStatement(const DbStatement &) = delete;
     DbStatement &operator=(const DbStatement &) = delete;
@@ -59,6 +61,7 @@ public:
 private:
     DbConnection *m_connection;
     sqlite3_stmt *m_stmt;
+    bool m_owned;
     // Bound texts stay alive here until the statement is reset, so SQLite need not copy them.
     QList<QByteArray> m_keep;
 };
@@ -79,7 +82,9 @@ public:
     bool isOpen() const { return m_db != nullptr; }
     const QString &path() const { return m_path; }
 
-    // A cached prepared statement for sql. Throws DbError when it does not compile.
+    // A cached prepared statement for sql. While the cached one is still held or being
+    // stepped (a caller reads its rows and runs the same SQL meanwhile) a fresh one of its own
+    // is made, so neither rewinds the other. Throws DbError when it does not compile.
     DbStatement prepare(const QByteArray &sql);
     DbStatement prepare(const char *sql)
     {
@@ -131,6 +136,7 @@ public:
     QString errorText(int rc) const;
 
 private:
+    friend class DbStatement;
     struct DepthGuard
     {
         DbConnection *c;
@@ -139,9 +145,12 @@ private:
     void commitOrRollback();
     void rollbackQuietly();
     void finalizeAll();
+    sqlite3_stmt *compile(const QByteArray &sql, unsigned flags);
 
     sqlite3 *m_db = nullptr;
     QString m_path;
     QHash<QByteArray, sqlite3_stmt *> m_statements;
+    // The cached statements a DbStatement holds right now.
+    QSet<sqlite3_stmt *> m_lent;
     int m_transactionDepth = 0;
 };

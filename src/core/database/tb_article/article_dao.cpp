@@ -5,7 +5,7 @@ std::optional<StoredArticle> ArticleDao::queryStored(DbConnection &db, const QSt
     // The table's columns with the text (the last column) read apart, undecoded.
     DbStatement statement = db.prepare(
         "SELECT id, sync, createTime, updateTime, name, type, brief, bookId, volumeId, seq, "
-        "wordsNumText, wordsNumAll, '', text FROM tb_article WHERE id = ?");
+        "wordsNumText, wordsNumAll, '', text FROM tb_article WHERE id = ? AND " QV_LIVE);
     statement.bind(1, id);
     if (!statement.step())
         return std::nullopt;

@@ -18,6 +18,7 @@ public:
         : BaseDao<Article>("tb_article")
     {}
 
+    // None when the article is missing or a tombstone: a save never writes into either.
     std::optional<StoredArticle> queryStored(DbConnection &db, const QString &id) const;
     // The book's articles of one type and volume ("" = no volume), by seq then createTime.
     QList<Article> queryArticles(DbConnection &db, const QString &type, const QString &bookId,

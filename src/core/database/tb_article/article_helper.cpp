@@ -3,6 +3,7 @@
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_history/history_helper.h"
 #include "core/database/tb_recycle/recycle_helper.h"
+#include "core/database/tb_stat/running_input_cache.h"
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/event/event_bus.h"
@@ -18,20 +19,6 @@
 #include <QDateTime>
 #include <QHash>
 
-namespace {
-
-// The running inputs this run's saves have computed, by key. Only the store thread touches
-// it: two saves issued back to back must see each other's additions even before the UI
-// thread has written the first one to the key-value store.
-QHash<QString, qint64> &runningInputs()
-{
-    static QHash<QString, qint64> values;
-    return values;
-}
-
-
-} // namespace
-
 ArticleHelper::TextSave ArticleHelper::updateText(DbConnection &db, const QString &id,
                                                   const QString &text, const SaveInput &input,
                                                   qint64 now)
@@ -39,8 +26,10 @@ ArticleHelper::TextSave ArticleHelper::updateText(DbConnection &db, const QStrin
     TextSave result;
     const ArticleDao &dao = AppDb::articleDao();
     std::optional<StoredArticle> stored = dao.queryStored(db, id);
-    if (!stored)
+    if (!stored) {
+        result.gone = true;
         return result;
+    }
     const Article &old = stored->article;
 
     HistoryHelper::checkAndInsert(db, false, id, stored->textUtf8, old.wordsNumText,
@@ -53,16 +42,17 @@ ArticleHelper::TextSave ArticleHelper::updateText(DbConnection &db, const QStrin
     const bool same = utf8 == stored->textUtf8 && wordsNumText == old.wordsNumText &&
                       wordsNumAll == old.wordsNumAll;
     if (!same) {
-        DbStatement write = db.prepare(
-            "UPDATE tb_article SET text = ?, wordsNumText = ?, wordsNumAll = ?, updateTime = ?, "
-            "sync = CASE WHEN IFNULL(sync, '') = '' THEN 'update' ELSE sync END WHERE id = ? "
-            "RETURNING sync");
+        DbStatement write =
+            db.prepare("UPDATE tb_article SET text = ?, wordsNumText = ?, wordsNumAll = ?, "
+                       "updateTime = " QV_NEXT_UPDATE_TIME ", "
+                       "sync = CASE WHEN IFNULL(sync, '') = '' THEN 'update' ELSE sync END "
+                       "WHERE id = ? AND " QV_LIVE " RETURNING sync, updateTime");
         write.bindUtf8(1, utf8);
         write.bind(2, wordsNumText).bind(3, wordsNumAll).bind(4, now).bind(5, id);
         if (write.step()) {
             Article written = old;
             written.sync = write.text(0);
-            written.updateTime = now;
+            written.updateTime = write.int64(1);
             written.text = text;
             written.wordsNumText = wordsNumText;
             written.wordsNumAll = wordsNumAll;
@@ -78,19 +68,32 @@ ArticleHelper::TextSave ArticleHelper::updateText(DbConnection &db, const QStrin
             deltaAll = 0;
             deltaText = 0;
         }
-        auto &cache = runningInputs();
-        const auto cached = cache.constFind(input.runningKey);
-        const qint64 base = cached != cache.constEnd() ? cached.value() : input.runningStored;
+        const qint64 base =
+            RunningInputCache::value(input.runningKey).value_or(input.runningStored);
         result.runningKey = input.runningKey;
         result.runningInput = StatHelper::addRunningInput(base, deltaAll);
         if (result.runningInput) {
-            cache.insert(input.runningKey, *result.runningInput);
             StatHelper::recordToday(db, deltaText, deltaAll, 0, 0, input.deviceId, now);
         } else {
             StatHelper::recordToday(db, 0, 0, 0, 0, input.deviceId, now);
         }
     }
     return result;
+}
+
+ArticleHelper::TextSave ArticleHelper::saveText(DbConnection &db, const QString &id,
+                                                const QString &text, const SaveInput &input,
+                                                qint64 now)
+{
+    const TextSave save = db.transaction([&] { return updateText(db, id, text, input, now); });
+    commitTextSave(save);
+    return save;
+}
+
+void ArticleHelper::commitTextSave(const TextSave &save)
+{
+    if (save.runningInput)
+        RunningInputCache::remember(save.runningKey, *save.runningInput);
 }
 
 ArticleHelper::Change ArticleHelper::update(DbConnection &db, const Article &article, qint64 now)
@@ -177,7 +180,7 @@ void ArticleHelper::finishTextSave(const TextSave &save, bool fireEvent)
 QCoro::Task<std::optional<Article>> ArticleHelper::queryById(QString id)
 {
     auto job = [id](DbConnection &db) {
-        return AppDb::articleDao().query(db, id);
+        return AppDb::articleDao().queryLive(db, id);
     };
     co_return co_await AppDb::run(std::move(job));
 }
@@ -227,7 +230,7 @@ QCoro::Task<std::optional<Article>> ArticleHelper::update(Article article, bool 
     co_return result.stored;
 }
 
-QCoro::Task<> ArticleHelper::updateTitle(QString id, QString name)
+QCoro::Task<WriteResult> ArticleHelper::updateTitle(QString id, QString name)
 {
     auto job = [id, name](DbConnection &db) {
         return db.transaction([&] {
@@ -240,19 +243,24 @@ QCoro::Task<> ArticleHelper::updateTitle(QString id, QString name)
         EventBusUtils::eventBus().fire(EventArticleUpdate{*result.stored});
         SyncUtils::modifySync(false);
     }
+    co_return result.result();
 }
 
-QCoro::Task<> ArticleHelper::updateText(QString id, QString text)
+QCoro::Task<WriteResult> ArticleHelper::updateText(QString id, QString text)
 {
     const SaveInput input = saveInputFor(id);
     auto job = [id, text, input](DbConnection &db) {
-        return db.transaction([&] { return updateText(db, id, text, input, TimeUtils::now()); });
+        return saveText(db, id, text, input, TimeUtils::now());
     };
     const TextSave save = co_await AppDb::run(std::move(job));
     finishTextSave(save, true);
+    if (save.gone)
+        co_return WriteResult::Gone;
+    co_return save.written ? WriteResult::Written : WriteResult::Unchanged;
 }
 
-QCoro::Task<Article> ArticleHelper::moveToVolume(Article article, QString volumeId, bool isFirst)
+QCoro::Task<std::optional<Article>> ArticleHelper::moveToVolume(Article article, QString volumeId,
+                                                                bool isFirst)
 {
     auto job = [id = article.id, volumeId, isFirst](DbConnection &db) {
         return db.transaction([&] {
@@ -268,38 +276,45 @@ QCoro::Task<Article> ArticleHelper::moveToVolume(Article article, QString volume
         });
     };
     const Change result = co_await AppDb::run(std::move(job));
-    if (result.stored)
-        article = *result.stored;
-    else
-        article.volumeId = volumeId;
-    EventBusUtils::eventBus().fire(EventMoveToVolume{article});
+    if (!result.stored)
+        co_return std::nullopt;
+    EventBusUtils::eventBus().fire(EventMoveToVolume{*result.stored});
     SyncUtils::modifySync(true);
-    co_return article;
+    co_return result.stored;
 }
 
-QCoro::Task<> ArticleHelper::sort(QList<Article> articles)
+QCoro::Task<WriteResult> ArticleHelper::sort(QList<Article> articles)
 {
     if (articles.isEmpty())
-        co_return;
+        co_return WriteResult::Unchanged;
+    struct Placed
+    {
+        bool written = false;
+        bool gone = false;
+    };
     auto job = [articles](DbConnection &db) {
         return db.transaction([&] {
-            bool any = false;
+            Placed placed;
             const qint64 now = TimeUtils::now();
             for (qsizetype i = 0; i < articles.size(); ++i) {
                 if (articles[i].seq == i)
                     continue;
-                any |= change(
-                           db, articles[i].id, [i](Article &row) { row.seq = i; }, now)
-                           .written;
+                const Change one = change(
+                    db, articles[i].id, [i](Article &row) { row.seq = i; }, now);
+                placed.written |= one.written;
+                placed.gone |= !one.stored;
             }
-            return any;
+            return placed;
         });
     };
-    const bool written = co_await AppDb::run(std::move(job));
-    if (written)
+    const Placed placed = co_await AppDb::run(std::move(job));
+    if (placed.written)
         SyncUtils::modifySync(false);
     EventBusUtils::eventBus().fire(
         EventArticleSort{articles.first().bookId, articles.first().type});
+    if (placed.gone)
+        co_return WriteResult::Gone;
+    co_return placed.written ? WriteResult::Written : WriteResult::Unchanged;
 }
 
 QCoro::Task<> ArticleHelper::remove(Article article, bool fireEvent)
@@ -332,10 +347,10 @@ QCoro::Task<> ArticleHelper::replaceWithBook(QString bookId, QString from, QStri
         // Each article is replaced in one job, on its text as stored then: a save made since
         // the list was read is kept, not overwritten by the listed copy.
         auto job = [id = listed.id, from, to, input](DbConnection &db) {
-            return db.transaction([&] {
+            const Outcome outcome = db.transaction([&] {
                 Outcome result;
                 const qint64 now = TimeUtils::now();
-                const std::optional<Article> stored = AppDb::articleDao().query(db, id);
+                const std::optional<Article> stored = AppDb::articleDao().queryLive(db, id);
                 if (!stored)
                     return result;
                 if (stored->name.contains(from)) {
@@ -353,6 +368,8 @@ QCoro::Task<> ArticleHelper::replaceWithBook(QString bookId, QString from, QStri
                 }
                 return result;
             });
+            commitTextSave(outcome.text);
+            return outcome;
         };
         const Outcome outcome = co_await AppDb::run(std::move(job));
         if (outcome.title.written) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/base/write_result.h"
 #include "core/database/tb_article/article.h"
 
 #include <QCoroTask>
@@ -37,22 +38,37 @@ public:
     {
         // The row as stored after the write; none when nothing was written.
         std::optional<Article> written;
+        // The article is missing or a tombstone: nothing was written or counted.
+        bool gone = false;
         // The article's new running input of the day, when the statistics took the change.
         std::optional<qint64> runningInput;
         QString runningKey;
     };
     // Re-reads the article, may snapshot the stored text, counts the new text, writes it with
     // the change rule and, for a chapter, adds the day's input to this device's statistics.
+    // Runs inside the caller's transaction; see commitTextSave.
     static TextSave updateText(DbConnection &db, const QString &id, const QString &text,
                                const SaveInput &input, qint64 now);
+    // The whole text save: updateText in one transaction, then commitTextSave.
+    static TextSave saveText(DbConnection &db, const QString &id, const QString &text,
+                             const SaveInput &input, qint64 now);
+    // After the save's transaction committed: the day's running input it computed becomes the
+    // base of the next save.
+    static void commitTextSave(const TextSave &save);
 
     struct Change
     {
-        std::optional<Article> stored; // the row after the operation; none when absent
+        std::optional<Article> stored; // the row after the operation; none when gone
         bool written = false;
+        WriteResult result() const
+        {
+            return !stored ? WriteResult::Gone
+                           : (written ? WriteResult::Written : WriteResult::Unchanged);
+        }
     };
     // Applies mutate to the stored row and writes it with the change rule (marker decided
-    // from the stored row, updateTime = now), unless nothing differs.
+    // from the stored row, the next updateTime), unless nothing differs. A missing row or a
+    // tombstone is gone: nothing is written.
     template <typename F>
     static Change change(DbConnection &db, const QString &id, F &&mutate, qint64 now);
     // The generic change with a caller's copy: every field of the copy, except that a copy
@@ -74,6 +90,7 @@ public:
 
     // ---- UI side ----
 
+    // The article as its screens see it: none when missing or a tombstone.
     static QCoro::Task<std::optional<Article>> queryById(QString id);
     static QCoro::Task<QList<Article>> queryArticles(QString type, QString bookId,
                                                      QString volumeId);
@@ -83,14 +100,15 @@ public:
     // The stored article, or none when it was not found after the insert.
     static QCoro::Task<std::optional<Article>> insert(QString type, QString name, QString bookId,
                                                       QString volumeId, bool fireEvent);
-    // Returns the row as stored afterwards (none when the id is not stored).
+    // Returns the row as stored afterwards (none when the article is gone).
     static QCoro::Task<std::optional<Article>> update(Article article, bool fireEvent);
-    static QCoro::Task<> updateTitle(QString id, QString name);
-    static QCoro::Task<> updateText(QString id, QString text);
-    // Returns the article after the move.
-    static QCoro::Task<Article> moveToVolume(Article article, QString volumeId,
-                                             bool isFirst = false);
-    static QCoro::Task<> sort(QList<Article> articles);
+    static QCoro::Task<WriteResult> updateTitle(QString id, QString name);
+    static QCoro::Task<WriteResult> updateText(QString id, QString text);
+    // Returns the article after the move; none when it is gone.
+    static QCoro::Task<std::optional<Article>> moveToVolume(Article article, QString volumeId,
+                                                            bool isFirst = false);
+    // Gone when any listed article is gone (the others are placed all the same).
+    static QCoro::Task<WriteResult> sort(QList<Article> articles);
     static QCoro::Task<> remove(Article article, bool fireEvent);
     // Replaces every occurrence of from by to in the names and texts of the book's articles.
     // An empty from does nothing.
@@ -116,7 +134,7 @@ ArticleHelper::Change ArticleHelper::change(DbConnection &db, const QString &id,
                                             qint64 now)
 {
     const ArticleDao &dao = AppDb::articleDao();
-    std::optional<Article> stored = dao.query(db, id);
+    std::optional<Article> stored = dao.queryLive(db, id);
     if (!stored)
         return {};
     Article next = *stored;

@@ -87,7 +87,7 @@ QCoro::Task<QList<Book>> BookHelper::queryListByGroupId(QString groupId)
 QCoro::Task<std::optional<Book>> BookHelper::queryById(QString id)
 {
     auto job = [id, onlyText = onlyTextMode()](DbConnection &db) {
-        std::optional<Book> book = AppDb::bookDao().query(db, id);
+        std::optional<Book> book = AppDb::bookDao().queryLive(db, id);
         if (book) {
             QList<Book> one{*book};
             AppDb::bookDao().fillCounts(db, one, onlyText);
@@ -129,19 +129,23 @@ QCoro::Task<std::optional<Book>> BookHelper::insert(QString name, QString author
     co_return stored;
 }
 
-QCoro::Task<Book> BookHelper::update(Book book, bool fireEvent)
+QCoro::Task<std::optional<Book>> BookHelper::update(Book book, bool fireEvent)
 {
-    auto job = [book](DbConnection &db) mutable {
-        AppDb::bookDao().change(db, book, TimeUtils::now());
+    auto job = [book](DbConnection &db) mutable -> std::optional<Book> {
+        if (!AppDb::bookDao().change(db, book, TimeUtils::now()))
+            return std::nullopt;
         return book;
     };
-    book = co_await AppDb::run(std::move(job));
+    const std::optional<Book> written = co_await AppDb::run(std::move(job));
+    if (!written)
+        co_return std::nullopt;
+    book = *written;
     if (fireEvent)
         EventBusUtils::eventBus().fire(EventBookUpdate{book.id});
     co_return book;
 }
 
-QCoro::Task<Book> BookHelper::moveToGroup(Book book, QString groupId)
+QCoro::Task<std::optional<Book>> BookHelper::moveToGroup(Book book, QString groupId)
 {
     auto job = [id = book.id, groupId](DbConnection &db) {
         return db.transaction([&] {
@@ -156,15 +160,13 @@ QCoro::Task<Book> BookHelper::moveToGroup(Book book, QString groupId)
         });
     };
     const std::optional<Book> moved = co_await AppDb::run(std::move(job));
-    if (moved) {
-        const Book counts = book;
-        book = *moved;
-        book.volumeCount = counts.volumeCount;
-        book.chapterCount = counts.chapterCount;
-        book.wordsNum = counts.wordsNum;
-    } else {
-        book.groupId = groupId;
-    }
+    if (!moved)
+        co_return std::nullopt;
+    const Book counts = book;
+    book = *moved;
+    book.volumeCount = counts.volumeCount;
+    book.chapterCount = counts.chapterCount;
+    book.wordsNum = counts.wordsNum;
     EventBusUtils::eventBus().fire(EventBookUpdate{book.id});
     SyncUtils::modifySync(true);
     co_return book;

@@ -36,17 +36,18 @@ public:
 
     static QCoro::Task<QList<Book>> queryAll();
     static QCoro::Task<QList<Book>> queryListByGroupId(QString groupId);
-    // The book (tombstones included) with its counts; none when absent.
+    // The book with its counts as its screens see it: none when missing or a tombstone.
     static QCoro::Task<std::optional<Book>> queryById(QString id);
     // The stored book, or none when it was not found after the insert. withRelate adds the
     // four related notes in the same write.
     static QCoro::Task<std::optional<Book>> insert(QString name, QString author, QString flag,
                                                    QString cover, bool fireEvent,
                                                    bool withRelate, QString groupId);
-    // The change rule on the given book; returns the book as written.
-    static QCoro::Task<Book> update(Book book, bool fireEvent);
-    // Puts the book at the end of the group ("" = the top level); returns it as moved.
-    static QCoro::Task<Book> moveToGroup(Book book, QString groupId);
+    // The change rule on the given book; returns the book as written, none when it is gone.
+    static QCoro::Task<std::optional<Book>> update(Book book, bool fireEvent);
+    // Puts the book at the end of the group ("" = the top level); returns it as moved, none
+    // when it is gone.
+    static QCoro::Task<std::optional<Book>> moveToGroup(Book book, QString groupId);
     // Deletes the book with everything in it, all in one write, then forgets its quick words.
     static QCoro::Task<> remove(Book book);
 

@@ -26,7 +26,7 @@ QCoro::Task<QList<Group>> GroupHelper::queryAll()
 QCoro::Task<std::optional<Group>> GroupHelper::queryById(QString id)
 {
     auto job = [id](DbConnection &db) {
-        return AppDb::groupDao().query(db, id);
+        return AppDb::groupDao().queryLive(db, id);
     };
     co_return co_await AppDb::run(std::move(job));
 }
@@ -50,13 +50,17 @@ QCoro::Task<std::optional<Group>> GroupHelper::insert(QString name)
     co_return stored;
 }
 
-QCoro::Task<Group> GroupHelper::update(Group group, bool fireEvent)
+QCoro::Task<std::optional<Group>> GroupHelper::update(Group group, bool fireEvent)
 {
-    auto job = [group](DbConnection &db) mutable {
-        AppDb::groupDao().change(db, group, TimeUtils::now());
+    auto job = [group](DbConnection &db) mutable -> std::optional<Group> {
+        if (!AppDb::groupDao().change(db, group, TimeUtils::now()))
+            return std::nullopt;
         return group;
     };
-    group = co_await AppDb::run(std::move(job));
+    const std::optional<Group> written = co_await AppDb::run(std::move(job));
+    if (!written)
+        co_return std::nullopt;
+    group = *written;
     if (fireEvent)
         EventBusUtils::eventBus().fire(EventGroupUpdate{});
     co_return group;

@@ -20,11 +20,12 @@ public:
     static QList<Group> queryAll(DbConnection &db, bool onlyText);
 
     static QCoro::Task<QList<Group>> queryAll();
-    // The group (tombstones included), counts empty; none when absent.
+    // The group as its screens see it, counts empty: none when missing or a tombstone.
     static QCoro::Task<std::optional<Group>> queryById(QString id);
     // The stored group at the end of the shelf, or none when it was not found after the insert.
     static QCoro::Task<std::optional<Group>> insert(QString name);
-    static QCoro::Task<Group> update(Group group, bool fireEvent);
+    // The change rule on the given group; returns it as written, none when it is gone.
+    static QCoro::Task<std::optional<Group>> update(Group group, bool fireEvent);
     // Deletes the group; its books go to the end of the top level, in the group's order.
     static QCoro::Task<> remove(Group group);
     // The info text from the counts the group carries (filled by queryAll).

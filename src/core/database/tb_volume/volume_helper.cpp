@@ -45,7 +45,7 @@ QCoro::Task<QList<Volume>> VolumeHelper::queryListByBookId(QString bookId)
 QCoro::Task<std::optional<Volume>> VolumeHelper::queryById(QString id)
 {
     auto job = [id](DbConnection &db) {
-        return AppDb::volumeDao().query(db, id);
+        return AppDb::volumeDao().queryLive(db, id);
     };
     co_return co_await AppDb::run(std::move(job));
 }
@@ -71,35 +71,46 @@ QCoro::Task<std::optional<Volume>> VolumeHelper::insert(QString name, QString bo
     co_return stored;
 }
 
-QCoro::Task<Volume> VolumeHelper::update(Volume volume, bool fireEvent)
+QCoro::Task<std::optional<Volume>> VolumeHelper::update(Volume volume, bool fireEvent)
 {
-    auto job = [volume](DbConnection &db) mutable {
-        AppDb::volumeDao().change(db, volume, TimeUtils::now());
+    auto job = [volume](DbConnection &db) mutable -> std::optional<Volume> {
+        if (!AppDb::volumeDao().change(db, volume, TimeUtils::now()))
+            return std::nullopt;
         return volume;
     };
-    volume = co_await AppDb::run(std::move(job));
+    const std::optional<Volume> written = co_await AppDb::run(std::move(job));
+    if (!written)
+        co_return std::nullopt;
+    volume = *written;
     if (fireEvent)
         EventBusUtils::eventBus().fire(EventVolumeUpdate{volume});
     co_return volume;
 }
 
-QCoro::Task<> VolumeHelper::sort(QList<Volume> volumes)
+QCoro::Task<WriteResult> VolumeHelper::sort(QList<Volume> volumes)
 {
     auto job = [volumes](DbConnection &db) {
-        db.transaction([&] {
+        return db.transaction([&] {
             const VolumeDao &dao = AppDb::volumeDao();
             const qint64 now = TimeUtils::now();
+            WriteResult result = WriteResult::Unchanged;
             for (qsizetype i = 0; i < volumes.size(); ++i) {
                 if (volumes[i].seq == i)
                     continue;
                 // The order is the only change: the other fields stay as stored.
-                dao.changeStored(
-                    db, volumes[i].id, [i](Volume &row) { row.seq = i; }, now);
+                const bool placed =
+                    dao.changeStored(
+                           db, volumes[i].id, [i](Volume &row) { row.seq = i; }, now)
+                        .has_value();
+                result = placed && result != WriteResult::Gone ? WriteResult::Written
+                                                               : WriteResult::Gone;
             }
+            return result;
         });
     };
-    co_await AppDb::run(std::move(job));
+    const WriteResult result = co_await AppDb::run(std::move(job));
     EventBusUtils::eventBus().fire(EventVolumeSort{});
+    co_return result;
 }
 
 QCoro::Task<> VolumeHelper::remove(Volume volume, bool fireEvent)

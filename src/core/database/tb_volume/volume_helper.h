@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/base/write_result.h"
 #include "core/database/tb_volume/volume.h"
 
 #include <QCoroTask>
@@ -22,12 +23,14 @@ public:
                                  qint64 now);
 
     static QCoro::Task<QList<Volume>> queryListByBookId(QString bookId);
+    // The volume as its screens see it: none when missing or a tombstone.
     static QCoro::Task<std::optional<Volume>> queryById(QString id);
     // The stored volume, or none when it was not found after the insert.
     static QCoro::Task<std::optional<Volume>> insert(QString name, QString bookId, bool fireEvent);
-    // The change rule on the given volume; returns the volume as written.
-    static QCoro::Task<Volume> update(Volume volume, bool fireEvent);
-    static QCoro::Task<> sort(QList<Volume> volumes);
+    // The change rule on the given volume; returns the volume as written, none when it is gone.
+    static QCoro::Task<std::optional<Volume>> update(Volume volume, bool fireEvent);
+    // Gone when any listed volume is gone (the others are placed all the same).
+    static QCoro::Task<WriteResult> sort(QList<Volume> volumes);
     static QCoro::Task<> remove(Volume volume, bool fireEvent);
     static QCoro::Task<QString> queryVolumeInfo(Volume volume);
     static QCoro::Task<QList<VolumeSearchResult>> searchKey(std::optional<QString> bookId,
