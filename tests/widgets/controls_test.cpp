@@ -13,6 +13,7 @@
 #include "widgets/qv_page_view.h"
 #include "widgets/qv_switch.h"
 #include "widgets/qv_text.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_toast_overlay.h"
 
 #include <QListWidget>
@@ -205,6 +206,49 @@ TEST_F(ControlsTest, SwitchAsksForTheOppositeValue)
     toggle->setValue(true);
     QTest::mouseClick(toggle, Qt::LeftButton);
     EXPECT_EQ(asked, QList<bool>({true, false}));
+}
+
+// The off track stands out from the white card on a light palette (black at 38 %), the on
+// track is the accent; the dark palette uses 0xFF555555 when off.
+TEST_F(ControlsTest, SwitchTrackIsVisibleOnTheCard)
+{
+    auto *toggle = new QvSwitch(false, {}, home);
+    toggle->resize(toggle->sizeHint());
+    toggle->show();
+    const auto trackPixel = [&] {
+        QImage shot(toggle->size(), QImage::Format_ARGB32_Premultiplied);
+        shot.fill(Qt::white);
+        toggle->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+        // Right of the off thumb, inside the track.
+        return shot.pixel(toggle->width() - 6, toggle->height() / 2);
+    };
+    EXPECT_EQ(toggle->trackColor().rgba(), 0x61000000u);
+    EXPECT_LE(qGray(trackPixel()), 0xA4); // 0x9E: black at 38 % over white
+    toggle->setValue(true);
+    EXPECT_EQ(toggle->trackColor(), QvThemeUtils::getColors(toggle).theme);
+    QvThemeUtils::setOverride(home, QvDarkTheme());
+    toggle->setValue(false);
+    EXPECT_EQ(toggle->trackColor().rgba(), 0xFF555555u);
+    QvThemeUtils::setOverride(home, std::nullopt);
+}
+
+// The "添加封面" tile takes the tone of the card under it: on a dark card it stays dark.
+TEST_F(ControlsTest, AddCoverTileFollowsTheDarkCard)
+{
+    Observable<QString> path;
+    auto *picker = new QvImagePicker(path, home);
+    picker->show();
+    TestUtils::drainEvents();
+    for (const QRgb card : {0xFFFFFFFFu, 0xFF2B2C33u}) {
+        SCOPED_TRACE(card);
+        QImage shot(picker->size(), QImage::Format_ARGB32_Premultiplied);
+        shot.fill(QColor::fromRgba(card));
+        picker->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QRgb inside = shot.pixel(12, 30); // tile surface, clear of the plus and the text
+        EXPECT_LE(std::abs(qGray(inside) - qGray(card)), 40) << std::hex << inside;
+        // The plus in the middle of the tile is drawn, and readable on either card.
+        EXPECT_GE(std::abs(qGray(shot.pixel(45, 52)) - qGray(card)), 40);
+    }
 }
 
 TEST_F(ControlsTest, HoverRebuildsItsChildOnEnterAndLeave)
