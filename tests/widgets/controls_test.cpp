@@ -450,3 +450,28 @@ TEST_F(ControlsTest, ToastsReplaceEachOtherLastTheirTimeAndNeverTakeInput)
     ToastUtils::clearToast();
     EXPECT_FALSE(toast->isShowing());
 }
+
+// A child of a rounded container is cut to its corners (a cover shows no square corners); a
+// container without radius leaves the child whole.
+TEST_F(ControlsTest, ContainerClipsItsChildToTheRoundedCorners)
+{
+    for (const qreal radius : {0.0, 8.0}) {
+        SCOPED_TRACE(radius);
+        auto *cover = new QWidget;
+        auto *box = new QvContainer(cover, home);
+        box->setRadius(radius);
+        box->setGeometry(10, 10, 90, 120);
+        box->show();
+        TestUtils::drainEvents();
+        const QRegion mask = cover->mask();
+        if (radius == 0) {
+            EXPECT_TRUE(mask.isEmpty());
+        } else {
+            EXPECT_FALSE(mask.contains(QPoint(0, 0)));
+            EXPECT_FALSE(mask.contains(QPoint(cover->width() - 1, cover->height() - 1)));
+            EXPECT_TRUE(mask.contains(QPoint(8, 0)));
+            EXPECT_TRUE(mask.contains(cover->rect().center()));
+        }
+        delete box;
+    }
+}
