@@ -1,11 +1,13 @@
 #include "widgets_fixture.h"
 
+#include "core/setting/setting_utils.h"
 #include "core/utils/toast_utils.h"
 #include "support/fake_clock.h"
 #include "widgets/qv_card.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_divider.h"
 #include "widgets/qv_drag.h"
+#include "widgets/qv_font_weight_style.h"
 #include "widgets/qv_hover.h"
 #include "widgets/qv_image.h"
 #include "widgets/qv_image_picker.h"
@@ -474,4 +476,52 @@ TEST_F(ControlsTest, ContainerClipsItsChildToTheRoundedCorners)
         }
         delete box;
     }
+}
+
+// The stroke-weight setting, for texts that take it: "略细" thins by an inner blur of sigma
+// 0.01 x the size, "常规" leaves the style, "略粗" adds a shadow in the text colour at
+// (0.4, 0.1), "粗体" sets weight 700. Texts without the flag ignore the setting.
+TEST_F(ControlsTest, TextFollowsTheStrokeWeightSettingOnlyWithItsFlag)
+{
+    const QColor red = QColor::fromRgba(0xFFDA2C06);
+    struct Case
+    {
+        QvFontWeight weight;
+        QFont::Weight fontWeight;
+        int shadows;
+        qreal sigma;
+    };
+    const Case cases[] = {
+        {QvFontWeight::slightlyThin, QFont::Normal, 0, 0.16},
+        {QvFontWeight::normal, QFont::Normal, 0, 0},
+        {QvFontWeight::slightlyBold, QFont::Normal, 1, 0},
+        {QvFontWeight::bold, QFont::Weight(700), 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.weight));
+        const QvTextWeightStyle style = applyQvFontWeight({red, 16, QFont::Normal, {}, 0}, c.weight);
+        EXPECT_EQ(style.weight, c.fontWeight);
+        EXPECT_DOUBLE_EQ(style.innerBlurSigma, c.sigma);
+        ASSERT_EQ(style.shadows.size(), c.shadows);
+        if (c.shadows) {
+            EXPECT_EQ(style.shadows.first().colour, red);
+            EXPECT_EQ(style.shadows.first().offset, QPointF(0.4, 0.1));
+            EXPECT_EQ(style.shadows.first().blurRadius, 0);
+        }
+    }
+    // No size and no colour: 14 and black.
+    const QvTextWeightStyle bare = applyQvFontWeight({}, QvFontWeight::slightlyThin);
+    EXPECT_DOUBLE_EQ(bare.innerBlurSigma, 0.14);
+    EXPECT_EQ(bare.colour, QColor(Qt::black));
+
+    QvText plain(QStringLiteral("正文"), home);
+    QvText weighted(QStringLiteral("正文"), home);
+    weighted.setApplyWeightSetting(true);
+    SettingUtils::qvFontWeight().setValue(QvFontWeight::bold);
+    EXPECT_EQ(weighted.font().weight(), QFont::Bold);
+    EXPECT_EQ(plain.font().weight(), QFont::Normal);
+    SettingUtils::qvFontWeight().setValue(QvFontWeight::slightlyThin);
+    EXPECT_LT(weighted.font().weight(), QFont::Normal);
+    SettingUtils::qvFontWeight().setValue(QvFontWeight::normal);
+    EXPECT_EQ(weighted.font().weight(), QFont::Normal);
 }
