@@ -5,6 +5,7 @@
 #include "features/main/main_header_lead.h"
 #include "features/main/main_page_desktop.h"
 #include "features/main/main_page_logic.h"
+#include "features/sync/qv_title_bar_sync_menu.h"
 #include "support/test_utils.h"
 #include "widgets/qv_divider.h"
 #include "widgets/qv_text.h"
@@ -87,6 +88,10 @@ TEST_F(MainHeaderTest, NothingOverlapsOrShrinksAtAnyWindowWidth)
                     fixed << inHeader(icon, header);
                 }
                 EXPECT_EQ(fixed.size(), update ? 4 : 3);
+                auto *sync = header->findChild<QvTitleBarSyncMenu *>();
+                ASSERT_NE(sync, nullptr);
+                EXPECT_EQ(sync->size(), QSize(32, 32));
+                fixed << inHeader(sync, header);
                 auto *bar = header->findChild<QvWindowsControlBar *>();
                 for (QWidget *button :
                      QList<QWidget *>{bar->minimizeButton(), bar->maximizeButton(),

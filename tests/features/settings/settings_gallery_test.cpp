@@ -72,7 +72,7 @@ TEST_F(SettingsGalleryTest, RendersEveryScreenInLightAndDark)
             window->restart();
             TestUtils::drainEvents();
             if (signedIn)
-                UserUtils::user().set(User{QStringLiteral("作者"), QString()});
+                UserUtils::user().set(User{.nickName = QStringLiteral("作者")});
             else
                 UserUtils::user().set(std::nullopt);
             MainPageDesktop::start();
