@@ -11,6 +11,7 @@ PACKAGES=(
     libsqlite3-dev libssl-dev libzip-dev libicu-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk fonts-dejavu-core fonts-urw-base35
+    qt6-translations-l10n
     xvfb openbox xdotool imagemagick
     clang libclang-rt-14-dev tzdata
 )

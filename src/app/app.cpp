@@ -13,6 +13,7 @@
 #include "features/start/start_page.h"
 #include "features/sync/exit_sync_dialog.h"
 #include "platform/native_channel.h"
+#include "platform/native_utils.h"
 #include "platform/window_controller.h"
 #include "widgets/navigator/app_navigation.h"
 #include "widgets/navigator/navigator.h"
@@ -187,6 +188,5 @@ void App::restartViewTree()
 
 QCoro::Task<> App::hardQuit()
 {
-    NativeChannel::instance().invokeMethod(QStringLiteral("hardQuit"));
-    co_return;
+    co_await NativeUtils::hardQuit();
 }

@@ -9,6 +9,7 @@
 #include "core/utils/catch_utils.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/worker_manger_utils.h"
+#include "widgets/qv_qt_translations.h"
 
 #include <memory>
 
@@ -36,6 +37,7 @@ int appMain(int argc, char *argv[])
     QvApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("墨屿写作"));
+    QvQtTranslations::install();
     int code = 0;
     CatchUtils::setup([&] {
         unawaited(run());

@@ -28,3 +28,8 @@ void NativeChannel::setHandler(const QString &method, Handler handler)
     else
         m_handlers.erase(method);
 }
+
+NativeChannel::Answer NativeChannel::callFromHost(const QString &method, const Arguments &arguments)
+{
+    return m_incoming ? m_incoming(method, arguments) : Answer::notImplemented;
+}

@@ -36,6 +36,13 @@ public:
     // The host side of one method ("updateIME", "hardQuit"); an empty handler removes it.
     void setHandler(const QString &method, Handler handler);
 
+    // The other direction: the host calls the application. The answer says whether the
+    // application implements the method; without an incoming handler nothing is.
+    enum class Answer { success, notImplemented };
+    using IncomingHandler = std::function<Answer(const QString &method, const Arguments &)>;
+    void setIncomingHandler(IncomingHandler handler) { m_incoming = std::move(handler); }
+    Answer callFromHost(const QString &method, const Arguments &arguments = {});
+
     const QList<Call> &calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
 
@@ -45,6 +52,7 @@ Q_SIGNALS:
 private:
     NativeChannel() = default;
     std::map<QString, Handler> m_handlers;
+    IncomingHandler m_incoming;
     // The most recent calls, for diagnostics and tests; bounded.
     QList<Call> m_calls;
 };

@@ -199,6 +199,7 @@ void QvContainer::resizeEvent(QResizeEvent *event)
     const QRect inner = QRectF(rect()).marginsRemoved(insets()).toAlignedRect();
     if (!m_alignment) {
         m_child->setGeometry(inner);
+        clipChild();
         return;
     }
     QSize size = childHint().boundedTo(inner.size());
@@ -216,6 +217,7 @@ void QvContainer::resizeEvent(QResizeEvent *event)
     else if (a & Qt::AlignBottom)
         y += inner.height() - size.height();
     m_child->setGeometry(QRect(QPoint(x, y), size));
+    clipChild();
 }
 
 bool QvContainer::event(QEvent *event)
@@ -225,6 +227,23 @@ bool QvContainer::event(QEvent *event)
         resizeEvent(nullptr);
     }
     return QWidget::event(event);
+}
+
+void QvContainer::clipChild()
+{
+    // The child is cut to the box's rounded corners (a cover would show square ones).
+    if (m_radius <= 0) {
+        m_child->clearMask();
+        return;
+    }
+    QPainterPath box;
+    box.addRoundedRect(boxRect(), m_radius, m_radius);
+    const QRegion region(box.toFillPolygon().toPolygon());
+    const QRegion own = region.translated(-m_child->pos()) & QRegion(m_child->rect());
+    if (own == QRegion(m_child->rect()))
+        m_child->clearMask();
+    else
+        m_child->setMask(own);
 }
 
 void QvContainer::paintEvent(QPaintEvent *)

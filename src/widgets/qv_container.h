@@ -73,6 +73,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void clipChild();
     void updateInteraction();
     void setPressed(bool pressed);
     QMarginsF insets() const { return m_margin + m_padding; }

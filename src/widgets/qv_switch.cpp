@@ -44,8 +44,9 @@ QColor QvSwitch::trackColor() const
     const QvBaseTheme colors = QvThemeUtils::getColors(this);
     if (colors.isDark)
         return m_value ? colors.theme : QColor::fromRgba(0xFF555555);
-    // The toolkit's light defaults: the accent when on, a light grey surface when off.
-    return m_value ? colors.theme : QColor::fromRgba(0xFFE6E0E9);
+    // The toolkit's light defaults: the accent when on, black at 38 % when off. Without the
+    // track outline a pale surface colour would vanish on the white card.
+    return m_value ? colors.theme : QColor::fromRgba(kLightOffTrack);
 }
 
 void QvSwitch::paintEvent(QPaintEvent *)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 #include <functional>
@@ -10,6 +11,8 @@ class QvSwitch : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr QRgb kLightOffTrack = 0x61000000;
+
     explicit QvSwitch(bool value = false, std::function<void(bool)> onChanged = {},
                       QWidget *parent = nullptr);
 

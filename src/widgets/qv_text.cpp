@@ -1,5 +1,7 @@
 #include "widgets/qv_text.h"
 
+#include "core/setting/setting_utils.h"
+#include "widgets/qv_font_weight_style.h"
 #include "widgets/qv_paint.h"
 #include "widgets/qv_theme/qv_theme_settings.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
@@ -175,13 +177,41 @@ qreal QvText::effectiveFontSize() const
     return m_noTextScaling ? m_fontSize : m_fontSize * QvThemeSettings::textScale();
 }
 
+void QvText::setApplyWeightSetting(bool on)
+{
+    if (m_applyWeightSetting == on)
+        return;
+    m_applyWeightSetting = on;
+    if (on) {
+        SettingUtils::qvFontWeight().observable().watch(this, [this] {
+            updateGeometry();
+            update();
+        });
+    }
+    updateGeometry();
+    update();
+}
+
+QvTextWeightStyle QvText::weightStyle() const
+{
+    QvTextWeightStyle style{currentTextColor(), effectiveFontSize(), m_weight, {}, 0};
+    if (!m_applyWeightSetting)
+        return style;
+    style = applyQvFontWeight(style, SettingUtils::qvFontWeight().getValue());
+    // An inner blur of a fraction of a pixel only shaves the strokes' edges: drawn here as the
+    // next lighter weight, which thins them alike without blurring every frame.
+    if (style.innerBlurSigma > 0)
+        style.weight = QFont::Weight(qMax(100, int(style.weight) - 50));
+    return style;
+}
+
 QFont QvText::font() const
 {
     QFont font = QWidget::font();
     if (!m_family.isEmpty())
         font.setFamilies({m_family});
     QvPaint::setPixelSizeF(font, effectiveFontSize());
-    font.setWeight(m_weight);
+    font.setWeight(weightStyle().weight);
     font.setItalic(m_italic);
     font.setUnderline(m_underline);
     font.setStrikeOut(m_lineThrough);
@@ -252,25 +282,33 @@ qreal QvText::layoutText(qreal width, QPainter *painter, const QPointF &origin) 
     layout.endLayout();
     if (painter) {
         painter->save();
-        painter->setPen(currentTextColor());
         painter->setFont(textFont);
-        for (int i = 0; i < lines.size(); ++i) {
-            const Placed &placed = lines.at(i);
-            const bool last = i == lines.size() - 1;
-            if (last && m_elide && (truncated || placed.line.naturalTextWidth() > width + 0.5)) {
-                const QString rest = text.mid(placed.line.textStart());
-                QString elided = metrics.elidedText(rest, Qt::ElideRight, width);
-                elided.replace(QChar::LineSeparator, QLatin1Char(' '));
-                const qreal w = metrics.horizontalAdvance(elided);
-                qreal x = 0;
-                if (m_textAlign & Qt::AlignHCenter)
-                    x = (width - w) / 2;
-                else if (m_textAlign & Qt::AlignRight)
-                    x = width - w;
-                painter->drawText(origin + QPointF(x, placed.y + glyphOffset + metrics.ascent()),
-                                  elided);
-            } else {
-                placed.line.draw(painter, origin);
+        // Text shadows (the stroke-weight setting's) first, then the text over them.
+        QList<std::pair<QPointF, QColor>> passes;
+        for (const QvShadow &shadow : weightStyle().shadows)
+            passes.append({shadow.offset, shadow.colour});
+        passes.append({QPointF(), currentTextColor()});
+        for (const auto &[shift, colour] : passes) {
+            painter->setPen(colour);
+            const QPointF at = origin + shift;
+            for (int i = 0; i < lines.size(); ++i) {
+                const Placed &placed = lines.at(i);
+                const bool last = i == lines.size() - 1;
+                if (last && m_elide && (truncated || placed.line.naturalTextWidth() > width + 0.5)) {
+                    const QString rest = text.mid(placed.line.textStart());
+                    QString elided = metrics.elidedText(rest, Qt::ElideRight, width);
+                    elided.replace(QChar::LineSeparator, QLatin1Char(' '));
+                    const qreal w = metrics.horizontalAdvance(elided);
+                    qreal x = 0;
+                    if (m_textAlign & Qt::AlignHCenter)
+                        x = (width - w) / 2;
+                    else if (m_textAlign & Qt::AlignRight)
+                        x = width - w;
+                    painter->drawText(at + QPointF(x, placed.y + glyphOffset + metrics.ascent()),
+                                      elided);
+                } else {
+                    placed.line.draw(painter, at);
+                }
             }
         }
         painter->restore();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/qv_font_weight_style.h"
 #include "widgets/qv_geometry.h"
 #include "widgets/qv_theme/qv_base_theme.h"
 
@@ -26,7 +27,8 @@ public:
     QString text() const { return m_text; }
 
     void setNoTextScaling(bool on);
-    void setApplyWeightSetting(bool on) { m_applyWeightSetting = on; }
+    // The editor's stroke-weight setting ("qvFontWeight") adjusts the style; followed live.
+    void setApplyWeightSetting(bool on);
     void setFontSize(qreal px);
     qreal fontSize() const { return m_fontSize; }
     // The size the text is drawn at: the font size times the application's text scale.
@@ -92,6 +94,8 @@ private:
     // Lays the text out in width; returns its height. With paint, draws it at origin.
     qreal layoutText(qreal width, QPainter *painter, const QPointF &origin) const;
     qreal naturalTextWidth() const;
+    // The weight, colour and text shadows after the stroke-weight setting, when applied.
+    QvTextWeightStyle weightStyle() const;
 
     QString m_text;
     bool m_noTextScaling = false;

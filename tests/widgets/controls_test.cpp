@@ -1,11 +1,13 @@
 #include "widgets_fixture.h"
 
+#include "core/setting/setting_utils.h"
 #include "core/utils/toast_utils.h"
 #include "support/fake_clock.h"
 #include "widgets/qv_card.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_divider.h"
 #include "widgets/qv_drag.h"
+#include "widgets/qv_font_weight_style.h"
 #include "widgets/qv_hover.h"
 #include "widgets/qv_image.h"
 #include "widgets/qv_image_picker.h"
@@ -13,6 +15,7 @@
 #include "widgets/qv_page_view.h"
 #include "widgets/qv_switch.h"
 #include "widgets/qv_text.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_toast_overlay.h"
 
 #include <QListWidget>
@@ -205,6 +208,49 @@ TEST_F(ControlsTest, SwitchAsksForTheOppositeValue)
     toggle->setValue(true);
     QTest::mouseClick(toggle, Qt::LeftButton);
     EXPECT_EQ(asked, QList<bool>({true, false}));
+}
+
+// The off track stands out from the white card on a light palette (black at 38 %), the on
+// track is the accent; the dark palette uses 0xFF555555 when off.
+TEST_F(ControlsTest, SwitchTrackIsVisibleOnTheCard)
+{
+    auto *toggle = new QvSwitch(false, {}, home);
+    toggle->resize(toggle->sizeHint());
+    toggle->show();
+    const auto trackPixel = [&] {
+        QImage shot(toggle->size(), QImage::Format_ARGB32_Premultiplied);
+        shot.fill(Qt::white);
+        toggle->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+        // Right of the off thumb, inside the track.
+        return shot.pixel(toggle->width() - 6, toggle->height() / 2);
+    };
+    EXPECT_EQ(toggle->trackColor().rgba(), 0x61000000u);
+    EXPECT_LE(qGray(trackPixel()), 0xA4); // 0x9E: black at 38 % over white
+    toggle->setValue(true);
+    EXPECT_EQ(toggle->trackColor(), QvThemeUtils::getColors(toggle).theme);
+    QvThemeUtils::setOverride(home, QvDarkTheme());
+    toggle->setValue(false);
+    EXPECT_EQ(toggle->trackColor().rgba(), 0xFF555555u);
+    QvThemeUtils::setOverride(home, std::nullopt);
+}
+
+// The "添加封面" tile takes the tone of the card under it: on a dark card it stays dark.
+TEST_F(ControlsTest, AddCoverTileFollowsTheDarkCard)
+{
+    Observable<QString> path;
+    auto *picker = new QvImagePicker(path, home);
+    picker->show();
+    TestUtils::drainEvents();
+    for (const QRgb card : {0xFFFFFFFFu, 0xFF2B2C33u}) {
+        SCOPED_TRACE(card);
+        QImage shot(picker->size(), QImage::Format_ARGB32_Premultiplied);
+        shot.fill(QColor::fromRgba(card));
+        picker->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QRgb inside = shot.pixel(12, 30); // tile surface, clear of the plus and the text
+        EXPECT_LE(std::abs(qGray(inside) - qGray(card)), 40) << std::hex << inside;
+        // The plus in the middle of the tile is drawn, and readable on either card.
+        EXPECT_GE(std::abs(qGray(shot.pixel(45, 52)) - qGray(card)), 40);
+    }
 }
 
 TEST_F(ControlsTest, HoverRebuildsItsChildOnEnterAndLeave)
@@ -405,4 +451,77 @@ TEST_F(ControlsTest, ToastsReplaceEachOtherLastTheirTimeAndNeverTakeInput)
     EXPECT_EQ(clicks, 1);
     ToastUtils::clearToast();
     EXPECT_FALSE(toast->isShowing());
+}
+
+// A child of a rounded container is cut to its corners (a cover shows no square corners); a
+// container without radius leaves the child whole.
+TEST_F(ControlsTest, ContainerClipsItsChildToTheRoundedCorners)
+{
+    for (const qreal radius : {0.0, 8.0}) {
+        SCOPED_TRACE(radius);
+        auto *cover = new QWidget;
+        auto *box = new QvContainer(cover, home);
+        box->setRadius(radius);
+        box->setGeometry(10, 10, 90, 120);
+        box->show();
+        TestUtils::drainEvents();
+        const QRegion mask = cover->mask();
+        if (radius == 0) {
+            EXPECT_TRUE(mask.isEmpty());
+        } else {
+            EXPECT_FALSE(mask.contains(QPoint(0, 0)));
+            EXPECT_FALSE(mask.contains(QPoint(cover->width() - 1, cover->height() - 1)));
+            EXPECT_TRUE(mask.contains(QPoint(8, 0)));
+            EXPECT_TRUE(mask.contains(cover->rect().center()));
+        }
+        delete box;
+    }
+}
+
+// The stroke-weight setting, for texts that take it: "略细" thins by an inner blur of sigma
+// 0.01 x the size, "常规" leaves the style, "略粗" adds a shadow in the text colour at
+// (0.4, 0.1), "粗体" sets weight 700. Texts without the flag ignore the setting.
+TEST_F(ControlsTest, TextFollowsTheStrokeWeightSettingOnlyWithItsFlag)
+{
+    const QColor red = QColor::fromRgba(0xFFDA2C06);
+    struct Case
+    {
+        QvFontWeight weight;
+        QFont::Weight fontWeight;
+        int shadows;
+        qreal sigma;
+    };
+    const Case cases[] = {
+        {QvFontWeight::slightlyThin, QFont::Normal, 0, 0.16},
+        {QvFontWeight::normal, QFont::Normal, 0, 0},
+        {QvFontWeight::slightlyBold, QFont::Normal, 1, 0},
+        {QvFontWeight::bold, QFont::Weight(700), 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.weight));
+        const QvTextWeightStyle style = applyQvFontWeight({red, 16, QFont::Normal, {}, 0}, c.weight);
+        EXPECT_EQ(style.weight, c.fontWeight);
+        EXPECT_DOUBLE_EQ(style.innerBlurSigma, c.sigma);
+        ASSERT_EQ(style.shadows.size(), c.shadows);
+        if (c.shadows) {
+            EXPECT_EQ(style.shadows.first().colour, red);
+            EXPECT_EQ(style.shadows.first().offset, QPointF(0.4, 0.1));
+            EXPECT_EQ(style.shadows.first().blurRadius, 0);
+        }
+    }
+    // No size and no colour: 14 and black.
+    const QvTextWeightStyle bare = applyQvFontWeight({}, QvFontWeight::slightlyThin);
+    EXPECT_DOUBLE_EQ(bare.innerBlurSigma, 0.14);
+    EXPECT_EQ(bare.colour, QColor(Qt::black));
+
+    QvText plain(QStringLiteral("正文"), home);
+    QvText weighted(QStringLiteral("正文"), home);
+    weighted.setApplyWeightSetting(true);
+    SettingUtils::qvFontWeight().setValue(QvFontWeight::bold);
+    EXPECT_EQ(weighted.font().weight(), QFont::Bold);
+    EXPECT_EQ(plain.font().weight(), QFont::Normal);
+    SettingUtils::qvFontWeight().setValue(QvFontWeight::slightlyThin);
+    EXPECT_LT(weighted.font().weight(), QFont::Normal);
+    SettingUtils::qvFontWeight().setValue(QvFontWeight::normal);
+    EXPECT_EQ(weighted.font().weight(), QFont::Normal);
 }

@@ -158,3 +158,29 @@ TEST_F(PopupTest, ListRowsRunTheirActionOnceAndDisabledRowsIgnoreTaps)
     EXPECT_EQ(ran, QStringList({QStringLiteral("delete")}));
     EXPECT_FALSE(PopupUtils::isOpen());
 }
+
+// Labels line up: in a list where some rows have an icon, a row without one starts its label
+// where the others do (15 padding, the 16 icon and 12 after it); with no icon at all, at 15.
+TEST_F(PopupTest, ListLabelsLineUpWithAndWithoutIcons)
+{
+    const QString icon = QStringLiteral("assets/icons/ic_common_reset.svg");
+    struct Case
+    {
+        QList<QvPopupItem> items;
+        int labelX;
+    };
+    const Case cases[] = {
+        {{{QStringLiteral("复制"), icon, {}}, {QStringLiteral("粘贴"), {}, {}}}, 15 + 16 + 12},
+        {{{QStringLiteral("复制"), {}, {}}, {QStringLiteral("粘贴"), {}, {}}}, 15},
+    };
+    for (const Case &c : cases) {
+        QvListPopup list(c.items, home);
+        list.show();
+        TestUtils::drainEvents();
+        for (int row = 0; row < list.rowCount(); ++row) {
+            SCOPED_TRACE(row);
+            auto *title = list.row(row)->findChild<QvText *>();
+            EXPECT_EQ(title->mapTo(&list, QPoint(0, 0)).x(), c.labelX);
+        }
+    }
+}

@@ -4,6 +4,7 @@
 #include "core/utils/file_utils.h"
 #include "platform/file_dialogs.h"
 #include "platform/gallery_saver.h"
+#include "widgets/qv_text.h"
 #include "widgets/qv_toast_overlay.h"
 
 #include <QDir>
@@ -128,4 +129,49 @@ TEST_F(ShareTest, SavingAScreenshotWritesIntoThePicturesFolder)
         co_return QImage();
     }));
     EXPECT_TRUE(toast().startsWith(QStringLiteral("分享失败:")));
+}
+
+// Both screenshot paths show "正在生成图片…" while the picture is made and dismiss it in every
+// case: a picture, no picture, a failed capture.
+TEST_F(ShareTest, ScreenshotsShowTheLoadingDialogWhileCapturing)
+{
+    const auto loadingShown = [this] {
+        for (auto *text : window->findChildren<QvText *>())
+            if (text->isVisible() && text->text() == QStringLiteral("正在生成图片…"))
+                return true;
+        return false;
+    };
+    QImage shot(40, 30, QImage::Format_RGB32);
+    shot.fill(Qt::red);
+    struct Case
+    {
+        const char *name;
+        bool save;
+        int outcome; // 0 a picture, 1 nothing, 2 throws
+        QString toast;
+    };
+    const Case cases[] = {
+        {"save", true, 0, QStringLiteral("已保存至图库")},
+        {"save nothing", true, 1, QStringLiteral("保存失败：null")},
+        {"save fails", true, 2, QStringLiteral("保存失败:capture broke\n")},
+        {"share nothing", false, 1, QStringLiteral("分享失败")},
+        {"share fails", false, 2, QStringLiteral("分享失败:capture broke")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        bool shownDuringCapture = false;
+        const ShareUtils::Capture capture = [&]() -> QCoro::Task<QImage> {
+            TestUtils::drainEvents();
+            shownDuringCapture = loadingShown();
+            if (c.outcome == 2)
+                throw std::runtime_error("capture broke");
+            co_return c.outcome == 0 ? shot : QImage();
+        };
+        await(c.save ? ShareUtils::saveScreenshot(capture) : ShareUtils::shareScreenshot(capture));
+        TestUtils::drainEvents();
+        EXPECT_TRUE(shownDuringCapture);
+        EXPECT_FALSE(loadingShown());
+        EXPECT_EQ(navigator()->depth(), 1);
+        EXPECT_EQ(toast(), c.toast);
+    }
 }

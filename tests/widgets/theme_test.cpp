@@ -2,11 +2,16 @@
 
 #include "core/extensions/theme_ext.h"
 #include "core/setting/setting_utils.h"
+#include "core/utils/font_utils.h"
 #include "platform/system_theme.h"
+#include "widgets/qv_qt_translations.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QSignalSpy>
+#include <QTextLayout>
 
 namespace {
 
@@ -200,4 +205,43 @@ TEST(SystemThemeScheme, PortalValues)
     EXPECT_TRUE(SystemTheme::isDarkScheme(1));
     EXPECT_FALSE(SystemTheme::isDarkScheme(2));
     EXPECT_FALSE(SystemTheme::isDarkScheme(0));
+}
+
+// The default family and its fallback reach every text of the application: Latin text in the
+// first family ("Arial", drawn by the font the system substitutes for it), Chinese text in the
+// CJK fallback ("Noto Sans CJK SC" on Linux, the design of the packaged Source Han Sans CN).
+TEST_F(ThemeTest, DefaultFontFamilyAppliesApplicationWide)
+{
+    QvThemeUtils::appTheme();
+    await(FontSettingUtils::initDefaultFontFamily());
+    const QStringList expected{QStringLiteral("Arial"), QStringLiteral("Noto Sans CJK SC")};
+    EXPECT_EQ(QApplication::font().families(), expected);
+    TestUtils::drainEvents();
+    QvText text(QStringLiteral("首页 Home"), home);
+    EXPECT_EQ(text.font().families(), expected);
+
+    // The fallback draws the Chinese text: its glyphs come from the CJK family.
+    QTextLayout layout(QStringLiteral("首页"), text.font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    ASSERT_FALSE(runs.isEmpty());
+    // One collection file holds every Noto CJK face; which name it reports varies.
+    EXPECT_TRUE(runs.first().rawFont().familyName().startsWith(QStringLiteral("Noto Sans CJK")))
+        << runs.first().rawFont().familyName().toStdString();
+
+    // A later change of the default family follows at once.
+    FontSettingUtils::defaultFontFamily().set(QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(QApplication::font().families().first(), QStringLiteral("DejaVu Sans"));
+}
+
+// Qt's own texts follow the Chinese interface: standard buttons and the text context menu.
+TEST_F(ThemeTest, QtsOwnTextsAreChinese)
+{
+    ASSERT_TRUE(QvQtTranslations::install());
+    EXPECT_TRUE(QvQtTranslations::install()); // once is enough
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
+    EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"),
+              QStringLiteral("复制(&C)"));
 }

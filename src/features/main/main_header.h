@@ -3,9 +3,9 @@
 #include <QPointer>
 #include <QWidget>
 
+class MainHeaderLead;
 class MainPageLogic;
-class QHBoxLayout;
-class QvText;
+class QvDivider;
 
 // The main window's header, which is also the window's title bar: the logos and the page
 // title, the page's pill buttons, then the icon buttons and the window buttons. Pressing on it
@@ -24,6 +24,7 @@ public:
     QStringList pillTexts() const;
     QWidget *updateButton() const { return m_update; }
     QWidget *closeButton() const;
+    MainHeaderLead *lead() const { return m_lead; }
     QSize sizeHint() const override { return QSize(800, kStatusBarHeight + kRowHeight); }
 
 protected:
@@ -32,12 +33,12 @@ protected:
 
 private:
     void rebuild();
+    void updateDividerColor();
 
     QPointer<MainPageLogic> m_logic;
     QWidget *m_area;
-    QvText *m_title;
-    QWidget *m_pills;
-    QHBoxLayout *m_pillsLayout;
+    MainHeaderLead *m_lead;
+    QvDivider *m_divider;
     QWidget *m_update;
     class QvWindowsControlBar *m_windowButtons;
 };

@@ -12,9 +12,21 @@
 
 namespace {
 constexpr int kAvatar = 32;
-constexpr int kLeft = 14;
 constexpr int kArrow = 14;
-constexpr int kRight = 10;
+constexpr int kFontSize = 13;
+
+// The narrow rail (120) is tighter, so that "未登录" and four-character names fit on one line.
+struct Insets
+{
+    int left;
+    int gap; // avatar to text
+    int right;
+    int arrowGap; // text to arrow
+};
+Insets insetsFor(int width)
+{
+    return width < 180 ? Insets{10, 6, 8, 2} : Insets{14, 8, 10, 4};
+}
 } // namespace
 
 MainUserItem::MainUserItem(std::function<void()> onTap, QWidget *parent)
@@ -51,21 +63,33 @@ void MainUserItem::setSelected(bool selected)
 
 void MainUserItem::resizeEvent(QResizeEvent *)
 {
-    m_avatarImage->setGeometry(kLeft, (height() - kAvatar) / 2, kAvatar, kAvatar);
-    m_arrow->setGeometry(width() - kRight - kArrow, (height() - kArrow) / 2, kArrow, kArrow);
+    const Insets insets = insetsFor(width());
+    m_avatarImage->setGeometry(insets.left, (height() - kAvatar) / 2, kAvatar, kAvatar);
+    m_arrow->setGeometry(width() - insets.right - kArrow, (height() - kArrow) / 2, kArrow, kArrow);
 }
 
-void MainUserItem::paintEvent(QPaintEvent *)
+QRect MainUserItem::nameRect() const
 {
-    const QvBaseTheme colors = QvThemeUtils::getColors(this);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QFont font = paintSelection(painter, colors, m_selected, 4, 13);
-    const int left = kLeft + kAvatar + 8;
-    const int textWidth = width() - left - kRight - kArrow - 4;
+    const Insets insets = insetsFor(width());
+    const int left = insets.left + kAvatar + insets.gap;
+    return QRect(left, 0, width() - left - insets.right - kArrow - insets.arrowGap, height());
+}
+
+QFont MainUserItem::nameFont() const
+{
+    QFont font = this->font();
+    font.setPixelSize(kFontSize);
+    font.setBold(m_selected);
+    return font;
+}
+
+QStringList MainUserItem::nameLines() const
+{
+    const int textWidth = nameRect().width();
     if (textWidth <= 0)
-        return;
+        return {};
     // At most two lines, the second cut with an ellipsis.
+    const QFont font = nameFont();
     QTextLayout layout(m_name, font);
     layout.beginLayout();
     QStringList lines;
@@ -75,18 +99,30 @@ void MainUserItem::paintEvent(QPaintEvent *)
             break;
         line.setLineWidth(textWidth);
         if (i == 1) {
-            lines << painter.fontMetrics().elidedText(m_name.mid(line.textStart()), Qt::ElideRight,
-                                                      textWidth);
+            lines << QFontMetrics(font).elidedText(m_name.mid(line.textStart()), Qt::ElideRight,
+                                                   textWidth);
         } else {
             lines << m_name.mid(line.textStart(), line.textLength());
         }
     }
     layout.endLayout();
+    return lines;
+}
+
+void MainUserItem::paintEvent(QPaintEvent *)
+{
+    const QvBaseTheme colors = QvThemeUtils::getColors(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintSelection(painter, colors, m_selected, 4, kFontSize);
+    painter.setFont(nameFont());
+    const QStringList lines = nameLines();
+    const QRect box = nameRect();
     const int lineHeight = painter.fontMetrics().height();
     int y = (height() - lineHeight * static_cast<int>(lines.size())) / 2;
     for (const QString &line : lines) {
-        painter.drawText(QRect(left, y, textWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         line);
+        painter.drawText(QRect(box.left(), y, box.width(), lineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, line);
         y += lineHeight;
     }
 }

@@ -23,6 +23,9 @@ public:
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
     QSize sizeHint() const override { return QSize(120, 64); }
+    // The name as drawn, line by line, and the box it is drawn in.
+    QStringList nameLines() const;
+    QRect nameRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -30,6 +33,7 @@ protected:
 
 private:
     void refresh();
+    QFont nameFont() const;
 
     QvImage *m_avatarImage;
     QvSvg *m_arrow;

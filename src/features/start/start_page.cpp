@@ -6,6 +6,7 @@
 #include "core/utils/async_utils.h"
 #include "core/utils/catch_utils.h"
 #include "core/utils/device_utils.h"
+#include "core/utils/keyboard_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/main/main_page_desktop.h"
 #include "features/start/agreement_utils.h"
@@ -28,6 +29,7 @@ QCoro::Task<> onAgree()
     co_await DeviceUtils::init();
     co_await AppUtils::init();
     CatchUtils::postErrorLog(QStringLiteral("init info success"));
+    KeyboardUtils::init();
     MainPageDesktop::start();
 }
 

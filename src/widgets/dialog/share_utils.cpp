@@ -6,6 +6,9 @@
 #include "core/utils/toast_utils.h"
 #include "platform/file_dialogs.h"
 #include "platform/gallery_saver.h"
+#include "platform/native_utils.h"
+#include "widgets/navigator/route.h"
+#include "widgets/qv_dialog/qv_loading_dialog.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,10 +39,16 @@ QCoro::Task<QString> ShareUtils::shareTxtFile(const QString &name, const QString
     co_return co_await shareFile(path);
 }
 
-QCoro::Task<> ShareUtils::shareScreenshot(Capture capture)
+QCoro::Task<> ShareUtils::shareScreenshot(Capture capture, QString loadMsg)
 {
     try {
-        const QImage image = capture ? co_await capture() : QImage();
+        // The loading dialog covers the capture; it is gone before the save dialog opens.
+        QImage image;
+        QvLoadingDialog loading(loadMsg);
+        co_await loading.during([&]() -> QCoro::Task<> {
+            if (capture)
+                image = co_await capture();
+        });
         if (image.isNull()) {
             ToastUtils::show(QStringLiteral("分享失败"));
             co_return;
@@ -57,18 +66,23 @@ QCoro::Task<> ShareUtils::shareScreenshot(Capture capture)
     }
 }
 
-QCoro::Task<> ShareUtils::saveScreenshot(Capture capture)
+QCoro::Task<> ShareUtils::saveScreenshot(Capture capture, QString loadMsg)
 {
+    co_await NativeUtils::isGrantedAndroidStoragePermission();
+    QvLoadingDialog loading(loadMsg);
     try {
-        const QImage image = capture ? co_await capture() : QImage();
-        if (image.isNull()) {
-            ToastUtils::show(QStringLiteral("保存失败：null"));
-            co_return;
-        }
-        const QString written = GallerySaver::saveImage(image, 90);
-        ToastUtils::show(written.isEmpty() ? QStringLiteral("保存失败")
-                                           : QStringLiteral("已保存至图库"));
+        co_await loading.during([&]() -> QCoro::Task<> {
+            const QImage image = capture ? co_await capture() : QImage();
+            if (image.isNull()) {
+                ToastUtils::show(QStringLiteral("保存失败：null"));
+                co_return;
+            }
+            const QString written = GallerySaver::saveImage(image, 90);
+            ToastUtils::show(written.isEmpty() ? QStringLiteral("保存失败")
+                                               : QStringLiteral("已保存至图库"));
+        });
     } catch (...) {
+        // C++ exceptions carry no stack trace: the line after the error stays empty.
         ToastUtils::show(QStringLiteral("保存失败:") + describeException(std::current_exception())
                          + QLatin1Char('\n'));
     }

@@ -22,12 +22,15 @@ public:
     static QCoro::Task<QString> shareFile(const QString &path);
     // Writes text to a file named name in the temporary folder, then shareFile of it.
     static QCoro::Task<QString> shareTxtFile(const QString &name, const QString &text);
-    // Captures a picture and offers it as a JPEG; toasts "分享失败" when the capture gives
-    // nothing and "分享失败:" with the error when it fails.
-    static QCoro::Task<> shareScreenshot(Capture capture);
-    // Captures a picture and writes it into the gallery (JPEG quality 90): "已保存至图库" when
-    // written, "保存失败" when not, "保存失败：null" when the capture gave nothing.
-    static QCoro::Task<> saveScreenshot(Capture capture);
+    static inline const QString defaultLoadMsg = QStringLiteral("正在生成图片…");
+    // Captures a picture under a loading dialog showing loadMsg and offers it as a JPEG;
+    // toasts "分享失败" when the capture gives nothing and "分享失败:" with the error when it
+    // fails. The loading dialog is dismissed in every case.
+    static QCoro::Task<> shareScreenshot(Capture capture, QString loadMsg = defaultLoadMsg);
+    // Captures a picture under the loading dialog and writes it into the gallery (JPEG quality
+    // 90): "已保存至图库" when written, "保存失败" when not, "保存失败：null" when the capture
+    // gave nothing, "保存失败:", the error and a line break when it fails.
+    static QCoro::Task<> saveScreenshot(Capture capture, QString loadMsg = defaultLoadMsg);
 };
 
 // The UI half of the text export: asks where to save and writes there.

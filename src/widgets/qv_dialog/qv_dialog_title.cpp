@@ -3,6 +3,7 @@
 #include "widgets/qv_dialog/qv_dialog_assets.h"
 #include "widgets/qv_svg.h"
 #include "widgets/qv_text.h"
+#include "widgets/qv_tooltip.h"
 
 #include <QHBoxLayout>
 
@@ -29,6 +30,7 @@ QvDialogTitle::QvDialogTitle(const QString &title, const QString &helpText, QWid
         m_help->setColorRole(&QvBaseTheme::text33);
         m_help->setCursor(Qt::PointingHandCursor);
         m_help->setToolTip(helpText);
+        new QvTooltip(m_help, helpText);
         row->addWidget(m_help);
     }
     row->addStretch(1);

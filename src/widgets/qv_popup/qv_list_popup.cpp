@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QvText *rowTitle(const QvPopupItem &item)
@@ -30,6 +32,8 @@ QvText *rowTitle(const QvPopupItem &item)
     return title;
 }
 
+constexpr int kIconSize = 16;
+constexpr int kIconGap = 12;
 } // namespace
 
 qreal QvListPopup::popupWidth()
@@ -46,6 +50,9 @@ QvListPopup::QvListPopup(const QList<QvPopupItem> &items, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    // Labels line up: where any row has an icon, a row without one keeps the icon's room.
+    const bool anyIcon = std::any_of(items.begin(), items.end(),
+                                     [](const QvPopupItem &item) { return !item.icon.isEmpty(); });
     for (const QvPopupItem &item : items) {
         auto *content = new QWidget;
         content->setAttribute(Qt::WA_TranslucentBackground);
@@ -65,9 +72,11 @@ QvListPopup::QvListPopup(const QList<QvPopupItem> &items, QWidget *parent)
                 image->setImageSize(16, 16);
                 icon = image;
             }
-            icon->setFixedSize(16, 16);
+            icon->setFixedSize(kIconSize, kIconSize);
             line->addWidget(icon);
-            line->addSpacing(12);
+            line->addSpacing(kIconGap);
+        } else if (anyIcon) {
+            line->addSpacing(kIconSize + kIconGap);
         }
         line->addWidget(rowTitle(item), 1, Qt::AlignVCenter);
         auto *row = new QvContainer(content);

@@ -1,5 +1,6 @@
 #include "widgets/qv_theme/qv_theme_utils.h"
 
+#include "core/utils/font_utils.h"
 #include "platform/system_theme.h"
 #include "widgets/navigator/app_navigation.h"
 #include "widgets/navigator/navigator.h"
@@ -69,6 +70,23 @@ void repaintAll()
     }
 }
 
+// Every text of the application draws in the default family, then its fallbacks (Latin in the
+// first, Chinese in the CJK fallback), as the theme's font family asks.
+void applyDefaultFont()
+{
+    if (!qApp)
+        return;
+    QStringList families;
+    const QString family = FontSettingUtils::defaultFontFamily().get();
+    if (!family.isEmpty())
+        families << family;
+    families << FontSettingUtils::defaultFontFamilyFallback().get();
+    if (families.isEmpty())
+        return;
+    QFont font = QApplication::font();
+    font.setFamilies(families);
+    QApplication::setFont(font);
+}
 } // namespace
 
 const QList<QvBaseTheme> &QvThemeUtils::themes()
@@ -117,6 +135,9 @@ Observable<QvBaseTheme> &QvThemeUtils::appTheme()
         SystemTheme::isDark().watch(context, [] { refresh(); });
         QvThemeSettings::watchThemeMode(context, [] { refresh(); });
         QvThemeSettings::publishDarkPalette(value->get().isDark);
+        FontSettingUtils::defaultFontFamily().watch(context, [] { applyDefaultFont(); });
+        FontSettingUtils::defaultFontFamilyFallback().watch(context, [] { applyDefaultFont(); });
+        applyDefaultFont();
         value->watch(context, [] {
             QvThemeSettings::publishDarkPalette(appTheme().get().isDark);
             if (qApp)

@@ -4,6 +4,7 @@
 #include "widgets/qv_svg.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_title_bar/qv_title_bar.h"
+#include "widgets/qv_tooltip.h"
 
 #include <QPainter>
 
@@ -20,8 +21,10 @@ QvTitleBarIconMenu::QvTitleBarIconMenu(const QString &tooltip, const QString &ic
     m_icon->setColorRole(lightBackground ? &QvBaseTheme::text00 : &QvBaseTheme::titleBarText);
     m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     setCursor(Qt::PointingHandCursor);
-    if (!tooltip.isEmpty())
+    if (!tooltip.isEmpty()) {
         setToolTip(tooltip);
+        new QvTooltip(this, tooltip);
+    }
 }
 
 QColor QvTitleBarIconMenu::iconColor() const

@@ -86,3 +86,10 @@ QvWindowsControlBar::QvWindowsControlBar(const QColor &iconColor, QWidget *paren
     row->addWidget(m_max);
     row->addWidget(m_close);
 }
+
+QvWindowsControlBar::QvWindowsControlBar(QColor QvBaseTheme::*iconRole, QWidget *parent)
+    : QvWindowsControlBar(QColor(), parent)
+{
+    for (QvWindowButton *button : {m_min, m_max, m_close})
+        button->icon()->setColorRole(iconRole);
+}

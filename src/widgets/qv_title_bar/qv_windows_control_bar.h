@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/qv_theme/qv_base_theme.h"
 #include "widgets/qv_title_bar/qv_title_bar_tap_target.h"
 
 #include <QColor>
@@ -43,6 +44,8 @@ public:
     static constexpr QRgb kHover = 0x44CCCCCC;
 
     explicit QvWindowsControlBar(const QColor &iconColor, QWidget *parent = nullptr);
+    // Icons tinted with a palette field at paint time, so they follow light and dark.
+    explicit QvWindowsControlBar(QColor QvBaseTheme::*iconRole, QWidget *parent = nullptr);
 
     QvWindowButton *minimizeButton() const { return m_min; }
     QvWindowButton *maximizeButton() const { return m_max; }

@@ -159,3 +159,15 @@ TEST_F(MainPageTest, RailItemsSwitchPagesAndTheSignedOutUserItemDoesNot)
     tap(page->userItem());
     EXPECT_EQ(page->logic()->currentIndex.get(), 2);
 }
+
+// "未登录" stays on one line in the narrow rail (120 px) and the wide one (180 px).
+TEST_F(MainPageTest, SignedOutTextFitsOneLineInEitherRail)
+{
+    for (const int windowWidth : {280, 499, 500, 1050}) {
+        SCOPED_TRACE(windowWidth);
+        page.reset();
+        open(QSize(windowWidth, 600));
+        EXPECT_EQ(page->userItem()->nameLines(), QStringList{QStringLiteral("未登录")});
+        EXPECT_GT(page->userItem()->nameRect().width(), 0);
+    }
+}

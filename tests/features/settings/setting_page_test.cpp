@@ -93,14 +93,14 @@ TEST_F(SettingPageTest, SignedOutThePageHasNoExitModeRow)
               QvThemeUtils::getColors(settings).theme);
 
     // Signing in later does not add the row to this page.
-    UserUtils::user().set(User{.token = QStringLiteral("token"), .id = 1, .nickName = QStringLiteral("作者")});
+    UserUtils::user().set(User{.nickName = QStringLiteral("作者")});
     TestUtils::drainEvents();
     EXPECT_TRUE(settings->exitRadios().isEmpty());
 }
 
 TEST_F(SettingPageTest, SignedInTheExitModeRowFollowsAndStoresTheSetting)
 {
-    UserUtils::user().set(User{.token = QStringLiteral("token"), .id = 1, .nickName = QStringLiteral("作者")});
+    UserUtils::user().set(User{.nickName = QStringLiteral("作者")});
     build();
     EXPECT_EQ(settings->rowLabels(),
               strs({"应用锁", "关闭软件时", "版本号", "政策与协议", "关于我们"}));

@@ -72,7 +72,7 @@ TEST_F(SettingsGalleryTest, RendersEveryScreenInLightAndDark)
             window->restart();
             TestUtils::drainEvents();
             if (signedIn)
-                UserUtils::user().set(User{.token = QStringLiteral("token"), .id = 1, .nickName = QStringLiteral("作者")});
+                UserUtils::user().set(User{.nickName = QStringLiteral("作者")});
             else
                 UserUtils::user().set(std::nullopt);
             MainPageDesktop::start();

@@ -57,10 +57,10 @@ QWidget *settingsPage()
     auto *list = new QVBoxLayout(rows);
     list->setContentsMargins(12, 12, 12, 12);
     list->setSpacing(2);
-    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("应用锁"), .trailing = new QvSwitch(true), .largeName = true}));
-    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("退出方式"), .subtitle = QStringLiteral("关闭窗口时同步数据"), .largeName = true, .onTap = [] {}, .value = QStringLiteral("同步后退出"), .arrow = true}));
-    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("当前版本"), .largeName = true, .value = QStringLiteral("v1.0.0"), .emphasised = true}));
-    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("检查更新"), .largeName = true, .value = QStringLiteral("有新版本"), .highlighted = true, .arrow = true}));
+    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("应用锁"), .trailing = new QvSwitch(true)}));
+    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("退出方式"), .subtitle = QStringLiteral("关闭窗口时同步数据"), .onTap = [] {}, .value = QStringLiteral("同步后退出"), .arrow = true}));
+    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("当前版本"), .value = QStringLiteral("v1.0.0"), .emphasised = true}));
+    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("检查更新"), .value = QStringLiteral("有新版本"), .highlighted = true, .arrow = true}));
     list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("用户编号"), .value = QStringLiteral("1024")}));
     list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("邀请码 QV2026"), .trailing = new QvItemButton([] {})}));
     list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("跟随系统"), .trailing = new QvItemCheckBox(true)}));
@@ -72,7 +72,8 @@ QWidget *settingsPage()
     auto *label = new QvText(QStringLiteral("对齐"));
     label->setFontSize(12);
     label->setColorRole(&QvBaseTheme::text66);
-    tabsLayout->addWidget(label);
+    tabsLayout->addWidget(label, 0, Qt::AlignVCenter);
+    tabsLayout->addSpacing(10);
     tabsLayout->addWidget(new QvItemTabs<QString>({QStringLiteral("左对齐"), QStringLiteral("居中"), QStringLiteral("两端")},
                                                   [](const QString &s) { return s; },
                                                   [](const QString &s) { return s == QStringLiteral("居中"); }, [](const QString &) {}), 100);
@@ -85,7 +86,8 @@ QWidget *settingsPage()
     auto *sliderLabel = new QvText(QStringLiteral("字号"));
     sliderLabel->setFontSize(12);
     sliderLabel->setColorRole(&QvBaseTheme::text66);
-    sliderLayout->addWidget(sliderLabel);
+    sliderLayout->addWidget(sliderLabel, 0, Qt::AlignVCenter);
+    sliderLayout->addSpacing(10);
     sliderLayout->addWidget(new QvItemSlider(18, 17.0, 12, 30, 18, {}, [](double) {}), 99);
     sliderRow->setFixedHeight(40);
     list->addWidget(sliderRow);

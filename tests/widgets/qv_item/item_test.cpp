@@ -63,6 +63,45 @@ TEST_F(ItemTest, RowShowsOnlyWhatIsSetAndTakesTapsWhenItHasAnAction)
     EXPECT_EQ(taps, 1);
 }
 
+// Every part of a 40-high row sits on its middle line: the name (with or without a subtitle,
+// centred as a column), the value, the trailing control and the arrow.
+TEST_F(ItemTest, RowCentresItsPartsVertically)
+{
+    struct Case
+    {
+        const char *name;
+        QvItem::Options options;
+    };
+    const Case cases[] = {
+        {"switch", {.name = QStringLiteral("应用锁"), .trailing = new QvItemCheckBox(true)}},
+        {"value and arrow", {.name = QStringLiteral("检查更新"), .value = QStringLiteral("v1.0.0"), .arrow = true}},
+        {"button", {.name = QStringLiteral("邀请码"), .trailing = new QvItemButton([] {})}},
+        {"subtitle", {.name = QStringLiteral("退出方式"), .subtitle = QStringLiteral("关闭窗口时同步数据"), .value = QStringLiteral("同步后退出")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *row = new QvItem(c.options);
+        auto frame = host(row);
+        TestUtils::drainEvents();
+        const auto middle = [&](const QWidget *part) {
+            return part->mapTo(row, QPointF(0, part->height() / 2.0)).y();
+        };
+        const QList<const QWidget *> parts{row->valueText(), row->trailing(), row->arrowIcon()};
+        for (const QWidget *part : parts) {
+            if (part)
+                EXPECT_NEAR(middle(part), 20, 1);
+        }
+        if (!row->subtitleText()) {
+            EXPECT_NEAR(middle(row->nameText()), 20, 1);
+        } else {
+            const qreal top = row->nameText()->mapTo(row, QPoint(0, 0)).y();
+            const qreal bottom = row->subtitleText()->mapTo(row, QPoint(0, 0)).y()
+                                 + row->subtitleText()->height();
+            EXPECT_NEAR((top + bottom) / 2, 20, 1);
+        }
+    }
+}
+
 TEST_F(ItemTest, TabsCallTheChangeActionAndFollowTheCallersState)
 {
     Observable<int> selected(1);

@@ -336,3 +336,50 @@ TEST(QvTextField, UndoStepsAndRedo)
     f.type(QStringLiteral("c"));
     EXPECT_FALSE(f.controller.canRedo()); // a new edit drops what could be redone
 }
+
+// When Qt reports a change whose lengths do not add up, the field reads the whole document
+// again. That read keeps U+00A0 and U+2028 as they are (toPlainText would turn them into a
+// space and a line break): only the real change reaches the controller.
+TEST(QvTextField, FullResyncKeepsNoBreakSpacesAndLineSeparators)
+{
+    TextFieldFixture f(mixed, 0);
+    QSignalSpy changed(f.field, &QvTextField::changed);
+    QTextDocument *document = f.field->document();
+    // A report that cannot be right: the field must fall back to reading everything.
+    Q_EMIT document->contentsChange(0, 3, 1);
+    EXPECT_EQ(f.controller.text(), mixed);
+    EXPECT_TRUE(changed.isEmpty());
+
+    // An edit Qt did not report precisely: one character at the start.
+    document->blockSignals(true);
+    QTextCursor(document).insertText(QStringLiteral("序"));
+    document->blockSignals(false);
+    Q_EMIT document->contentsChange(0, 7, 2);
+    EXPECT_EQ(f.controller.text(), QStringLiteral("序") + mixed);
+    EXPECT_TRUE(f.controller.text().contains(QChar(0x00A0)));
+    EXPECT_TRUE(f.controller.text().contains(QChar(0x2028)));
+    EXPECT_EQ(changed.size(), 1);
+}
+
+// A sync or a recovery replaces the text while the writer is composing: the new text stands
+// as it came, the composition ends, and the committed word is inserted once, nothing lost.
+TEST(QvTextField, OutsideReplacementDuringCompositionKeepsBothTexts)
+{
+    TextFieldFixture f(QStringLiteral("好的"), 0);
+    f.controller.setSelection(QvTextSelection::collapsed(1));
+    f.preedit(QStringLiteral("ni"));
+    ASSERT_TRUE(f.controller.isComposing());
+    f.controller.setText(QStringLiteral("坏的呀"));
+    EXPECT_EQ(f.controller.text(), QStringLiteral("坏的呀"));
+    EXPECT_EQ(f.field->document()->toRawText(), QStringLiteral("坏的呀"));
+    EXPECT_FALSE(f.controller.isComposing());
+
+    QSignalSpy changed(f.field, &QvTextField::changed);
+    f.commit(QStringLiteral("你"));
+    const QString text = f.controller.text();
+    EXPECT_EQ(text.count(QStringLiteral("你")), 1);
+    EXPECT_EQ(QString(text).remove(QStringLiteral("你")), QStringLiteral("坏的呀"));
+    EXPECT_EQ(f.field->document()->toRawText(), text);
+    EXPECT_FALSE(text.contains(QStringLiteral("ni")));
+    EXPECT_EQ(changed.size(), 1);
+}

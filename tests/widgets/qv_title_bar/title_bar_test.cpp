@@ -10,6 +10,10 @@
 #include "widgets/qv_title_bar/qv_title_bar.h"
 #include "widgets/qv_title_bar/qv_title_bar_icon_menu.h"
 #include "widgets/qv_title_bar/qv_windows_control_bar.h"
+#include "widgets/qv_tooltip.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <QDir>
 #include <QFileInfo>
@@ -98,6 +102,57 @@ TEST_F(TitleBarTest, BackClosesTheTopRouteAndMenusActOnRelease)
     EXPECT_EQ(text.textColor(), QvThemeUtils::getColors(&text).titleBarText);
     clickCenter(&text);
     EXPECT_EQ(taps, 2);
+}
+
+// Resting on an icon button shows our own tooltip, not Qt's: white text on black at 70 %,
+// radius 5, centred 21 below the button's middle and kept inside the window.
+TEST_F(TitleBarTest, IconButtonTooltipIsOurOwn)
+{
+    struct Case
+    {
+        int x;          // of the button in the window
+        int expectedX;  // of the bubble; -1: centred under the button
+    };
+    const Case cases[] = {{300, -1}, {window->width() - 32, -2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.x);
+        auto *icon = new QvTitleBarIconMenu(QStringLiteral("外观"),
+                                            QStringLiteral("assets/icons/ic_windows_max.svg"),
+                                            [] {}, false, home);
+        icon->setGeometry(c.x, 40, 32, 32);
+        icon->show();
+        QHelpEvent help(QEvent::ToolTip, QPoint(16, 16), icon->mapToGlobal(QPoint(16, 16)));
+        QApplication::sendEvent(icon, &help);
+        EXPECT_FALSE(QToolTip::isVisible());
+        QvTooltip *tip = QvTooltip::of(icon);
+        ASSERT_NE(tip, nullptr);
+        QWidget *bubble = tip->bubble();
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_TRUE(bubble->isVisible());
+        EXPECT_EQ(bubble->parentWidget(), window.get());
+        const QPoint middle = icon->mapTo(window.get(), icon->rect().center());
+        EXPECT_EQ(bubble->y(), middle.y() + 21);
+        if (c.expectedX == -1)
+            EXPECT_EQ(bubble->x() + bubble->width() / 2, middle.x());
+        else
+            EXPECT_EQ(bubble->geometry().right(), window->width() - 1);
+
+        QImage shot(bubble->size(), QImage::Format_ARGB32_Premultiplied);
+        shot.fill(Qt::white);
+        bubble->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+        // Black at 70 % over white is 0x4D grey; the corners stay clear (radius 5).
+        EXPECT_NEAR(qGray(shot.pixel(3, bubble->height() / 2)), 0x4D, 2);
+        EXPECT_EQ(shot.pixel(0, 0), qRgb(255, 255, 255));
+        int white = 0;
+        for (int x = 0; x < shot.width(); ++x)
+            white += qGray(shot.pixel(x, bubble->height() / 2)) > 0xF0;
+        EXPECT_GT(white, 0) << "the text is white";
+
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(icon, &leave);
+        EXPECT_EQ(tip->bubble(), nullptr);
+        delete icon;
+    }
 }
 
 TEST_F(TitleBarTest, CloseButtonTakesTheApplicationsClosePathWhenCloseIsPrevented)
