@@ -24,7 +24,6 @@ FindPageDesktop::FindPageDesktop(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
-    m_grid->setAutoFillBackground(false);
 
     m_cards = {
         new FindCard(QStringLiteral("字数统计"), QStringLiteral("统计每日码字字数"),
@@ -38,6 +37,8 @@ FindPageDesktop::FindPageDesktop(QWidget *parent)
     for (FindCard *card : std::as_const(m_cards))
         card->setParent(m_grid);
     setWidget(m_grid);
+    // The scroll area fills its widget by default; the page colour behind it shows instead.
+    m_grid->setAutoFillBackground(false);
 }
 
 int FindPageDesktop::columnsFor(int windowWidth)

@@ -86,8 +86,9 @@ void QvAxisChart::setSpotsAndUnit(QList<QvSpot> spots, const QString &unit)
     m_spots = std::move(spots);
     m_unit = unit;
     updateSeries();
-    updateAxes();
     applyTheme();
+    updateAxes();
+    updatePlotArea();
     viewport()->update();
 }
 
@@ -99,7 +100,7 @@ QRectF QvAxisChart::chartRect() const
 QRectF QvAxisChart::plotRect() const
 {
     const QRectF chart = chartRect();
-    QRectF plot = chart.adjusted(kLeftTitles, m_topTitles, 0, -kBottomTitles);
+    QRectF plot = chart.adjusted(m_leftTitles, m_topTitles, 0, -kBottomTitles);
     if (plot.width() < 1)
         plot.setWidth(1);
     if (plot.height() < 1)
@@ -148,8 +149,23 @@ void QvAxisChart::updateAxes()
 {
     m_axisMax = QvChartUtils::getYAxisMax(m_spots);
     m_interval = QvChartUtils::getYAxisInterval(m_axisMax, plotRect().height());
-    m_axisY->setRange(0, m_axisMax);
-    m_axisY->setTickInterval(static_cast<qreal>(m_interval));
+    // QtCharts lays out every tick at once: a small step over the old large range (or the
+    // other way round) would make it build thousands of labels, so the order follows the
+    // change.
+    const qreal step = static_cast<qreal>(m_interval);
+    if (step > m_axisY->tickInterval()) {
+        m_axisY->setTickInterval(step);
+        m_axisY->setRange(0, m_axisMax);
+    } else {
+        m_axisY->setRange(0, m_axisMax);
+        m_axisY->setTickInterval(step);
+    }
+    // 30 is reserved for the value labels; a library of hundreds of thousands of words needs
+    // more, and a cut-off "00000" would misstate the figures.
+    const qint64 topLabel = static_cast<qint64>(m_axisMax / step) * m_interval;
+    const qreal labelWidth =
+        QFontMetricsF(titleFont()).horizontalAdvance(QString::number(topLabel)) + 6;
+    m_leftTitles = std::max(kLeftTitles, std::ceil(labelWidth));
     if (auto *axisX = qobject_cast<QValueAxis *>(m_axisX)) {
         const auto [min, max] = xRange();
         axisX->setRange(min, max);

@@ -24,6 +24,7 @@ public:
     static constexpr qreal kInsetLeft = 10;
     static constexpr qreal kInsetRight = 22;
     static constexpr qreal kInsetBottom = 0;
+    // The least room for the value labels, widened to fit the widest.
     static constexpr qreal kLeftTitles = 30;
     static constexpr qreal kBottomTitles = 32;
     static constexpr qreal kBottomTitleGap = 10;
@@ -89,6 +90,7 @@ private:
     QString m_unit;
     qreal m_insetTop;
     qreal m_topTitles;
+    qreal m_leftTitles = kLeftTitles;
     double m_axisMax = 4.01;
     qint64 m_interval = 1;
     QValueAxis *m_axisY;

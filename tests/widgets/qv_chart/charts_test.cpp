@@ -73,6 +73,24 @@ TEST_F(ChartsTest, LineChartBoxAxisAndMapping)
     }
 }
 
+TEST_F(ChartsTest, ValueAxisFollowsDataOfVeryDifferentSizes)
+{
+    QvBarChart chart(days({3, 4}));
+    showAt(chart, 600, 250);
+    // Each change keeps the tick count small on the way (QtCharts would otherwise build a
+    // label for every step of 1 up to 400000).
+    chart.setSpots(days({314876, 200000}));
+    EXPECT_DOUBLE_EQ(chart.valueAxis()->max(), 400000.01);
+    EXPECT_DOUBLE_EQ(chart.valueAxis()->tickInterval(), 100000);
+    // The widest label fits left of the plot.
+    EXPECT_GE(chart.plotRect().left() - chart.chartRect().left(),
+              QFontMetricsF(chart.valueAxis()->labelsFont()).horizontalAdvance(
+                  QStringLiteral("400000")));
+    chart.setSpots(days({3, 4}));
+    EXPECT_DOUBLE_EQ(chart.valueAxis()->tickInterval(), 1);
+    EXPECT_DOUBLE_EQ(chart.plotRect().left(), 10 + 30);
+}
+
 TEST_F(ChartsTest, LineChartTouchFindsTheNearestPointAndKeepsIt)
 {
     QvLineChart chart(days({120, 523, 0, 80, 300, 10, 60}));

@@ -71,7 +71,6 @@ QWidget *StatPage::buildBody()
     scroll->viewport()->setAutoFillBackground(false);
 
     auto *column = new QWidget;
-    column->setAutoFillBackground(false);
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(15, 15, 15, 0);
     layout->setSpacing(0);
@@ -100,6 +99,8 @@ QWidget *StatPage::buildBody()
     layout->addSpacing(40);
 
     scroll->setWidget(column);
+    // The scroll area fills its widget by default; the page colour shows instead.
+    column->setAutoFillBackground(false);
     return scroll;
 }
 
