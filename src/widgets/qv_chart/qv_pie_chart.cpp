@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -59,6 +60,7 @@ QvPieChart::QvPieChart(QList<QvSpot> spots, QWidget *parent)
 void QvPieChart::setSpots(QList<QvSpot> spots)
 {
     m_spots = std::move(spots);
+    m_legendWidths.clear();
     touchedIndex.set(-1);
     updateGeometry();
     animateToTarget();
@@ -204,9 +206,25 @@ QRectF QvPieChart::badgeRect() const
     return {};
 }
 
+const QList<qreal> &QvPieChart::legendTextWidths() const
+{
+    // Measuring hundreds of book names is the costly part of a layout; they change only with
+    // the points and the font.
+    const QFont font = legendFont();
+    if (m_legendWidths.size() != m_spots.size() || m_legendWidthsFont != font) {
+        const QFontMetricsF metrics(font);
+        m_legendWidths.clear();
+        for (int i = 0; i < m_spots.size(); ++i)
+            m_legendWidths.append(metrics.horizontalAdvance(legendText(i)));
+        m_legendWidthsFont = font;
+    }
+    return m_legendWidths;
+}
+
 QList<QRectF> QvPieChart::legendRectsAt(qreal width) const
 {
     const QFontMetricsF metrics(legendFont());
+    const QList<qreal> &textWidths = legendTextWidths();
     const qreal rowHeight = std::max(kMark, metrics.height());
     const qreal left = kMarginLeft;
     const qreal right = std::max(left + 1, width - kMarginLeft);
@@ -214,8 +232,7 @@ QList<QRectF> QvPieChart::legendRectsAt(qreal width) const
     qreal y = kMarginTop + size.get() + kLegendGap;
     QList<QRectF> rects;
     for (int i = 0; i < m_spots.size(); ++i) {
-        const qreal entry =
-            std::min(right - left, kMark + kMarkGap + metrics.horizontalAdvance(legendText(i)));
+        const qreal entry = std::min(right - left, kMark + kMarkGap + textWidths[i]);
         if (x > left && x + entry > right) {
             x = left;
             y += rowHeight + kLegendRunSpacing;
@@ -251,8 +268,13 @@ QSize QvPieChart::minimumSizeHint() const
 
 void QvPieChart::paintPie(QPainter &painter, const QList<Shape> &shapes)
 {
+    qreal reach = 0;
+    for (const Shape &shape : shapes)
+        reach = std::max(reach, shape.radius);
+    // The layer covers the pie only, not the legend below it.
     const qreal dpr = devicePixelRatioF();
-    QImage layer((QSizeF(QWidget::size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    const QSizeF area(width(), center().y() + reach + 2);
+    QImage layer((area * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     layer.setDevicePixelRatio(dpr);
     layer.fill(Qt::transparent);
     QPainter pie(&layer);
@@ -277,9 +299,6 @@ void QvPieChart::paintPie(QPainter &painter, const QList<Shape> &shapes)
     if (boundaries.size() > 1) {
         pie.setCompositionMode(QPainter::CompositionMode_Clear);
         pie.setPen(QPen(Qt::black, kSectionGap));
-        qreal reach = 0;
-        for (const Shape &shape : shapes)
-            reach = std::max(reach, shape.radius);
         for (qreal boundary : std::as_const(boundaries))
             pie.drawLine(centre, onCircle(centre, reach + 1, boundary));
     }
@@ -292,7 +311,7 @@ void QvPieChart::paintPie(QPainter &painter, const QList<Shape> &shapes)
     }
 }
 
-void QvPieChart::paintLegend(QPainter &painter)
+void QvPieChart::paintLegend(QPainter &painter, const QRectF &clip)
 {
     const QvBaseTheme colors = QvThemeUtils::getColors(this);
     const QFont font = legendFont();
@@ -301,22 +320,30 @@ void QvPieChart::paintLegend(QPainter &painter)
     const QList<QRectF> rects = legendRects();
     for (int i = 0; i < rects.size(); ++i) {
         const QRectF &entry = rects[i];
+        if (!entry.intersects(clip))
+            continue;
         painter.setPen(Qt::NoPen);
         painter.setBrush(QvChartUtils::getColor(i));
         painter.drawEllipse(QRectF(entry.left(), entry.center().y() - kMark / 2, kMark, kMark));
         painter.setPen(colors.text33);
         const QRectF text = entry.adjusted(kMark + kMarkGap, 0, 0, 0);
+        const QString label = legendText(i);
+        // Only a name wider than the whole row is cut.
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                         metrics.elidedText(legendText(i), Qt::ElideRight, text.width()));
+                         legendTextWidths()[i] <= text.width() + 0.5
+                             ? label
+                             : metrics.elidedText(label, Qt::ElideRight, text.width()));
     }
 }
 
-void QvPieChart::paintEvent(QPaintEvent *)
+void QvPieChart::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintPie(painter, currentShapes());
-    paintLegend(painter);
+    const QRectF clip = event->rect();
+    if (clip.top() < kMarginTop + size.get() + 1)
+        paintPie(painter, currentShapes());
+    paintLegend(painter, clip);
 }
 
 void QvPieChart::resizeEvent(QResizeEvent *event)

@@ -89,11 +89,14 @@ private:
     QvChartTooltip badge() const;
     qint64 total() const;
     void paintPie(QPainter &painter, const QList<Shape> &shapes);
-    void paintLegend(QPainter &painter);
+    void paintLegend(QPainter &painter, const QRectF &clip);
+    const QList<qreal> &legendTextWidths() const;
 
     QList<QvSpot> m_spots;
     QString m_unit;
     QList<Shape> m_from;
     QList<Shape> m_to;
     QVariantAnimation *m_animation;
+    mutable QList<qreal> m_legendWidths;
+    mutable QFont m_legendWidthsFont;
 };

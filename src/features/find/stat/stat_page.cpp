@@ -109,7 +109,10 @@ void StatPage::showBean()
     const StatBean &bean = m_logic->statBean.get();
     m_line->setSpots(bean.totalSpots);
     m_bar->setSpots(bean.inputSpots);
-    m_pie->setSpots(bean.bookSpots);
+    // The books do not depend on the period: a new period leaves the pie (and the section
+    // the writer points at) as it is.
+    if (m_pie->spots() != bean.bookSpots)
+        m_pie->setSpots(bean.bookSpots);
 }
 
 void StatPage::showDays()
