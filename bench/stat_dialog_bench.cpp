@@ -5,7 +5,7 @@
 #include "bench/bench_support.h"
 #include "core/database/app_db.h"
 #include "core/database/tb_stat/stat_helper.h"
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "core/setting/kv_store.h"
 #include "core/sync/device_id_utils.h"
 #include "core/utils/path_utils.h"

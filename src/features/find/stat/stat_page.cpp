@@ -1,6 +1,6 @@
 #include "features/find/stat/stat_page.h"
 
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "core/utils/async_utils.h"
 #include "features/find/stat/stat_chart_card.h"
 #include "features/find/stat/stat_page_logic.h"

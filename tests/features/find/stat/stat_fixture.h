@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/database/db_fixture.h"
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "core/utils/path_utils.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
