@@ -1,11 +1,11 @@
 #include "features/find/stat/stat_chart_card.h"
 
 #include "features/find/stat/stat_texts.h"
+#include "widgets/qv_paint.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 StatChartCard::StatChartCard(const QString &title, QWidget *chart, std::function<void()> onLink,
                              QWidget *parent)
@@ -42,10 +42,7 @@ QSize StatChartCard::sizeHint() const
 void StatChartCard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), kRadius, kRadius);
-    painter.fillPath(path, QvThemeUtils::getColors(this).cardFF);
+    QvPaint::box(painter, QRectF(rect()), QvThemeUtils::getColors(this).cardFF, kRadius);
 }
 
 void StatChartCard::resizeEvent(QResizeEvent *event)
