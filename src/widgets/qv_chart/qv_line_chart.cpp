@@ -119,15 +119,12 @@ QvChartTooltip QvLineChart::groupTooltip(const QList<int> &group) const
 
 QRectF QvLineChart::tooltipRect(const QList<int> &group) const
 {
-    // Over the highest point of the group.
-    QPointF top(0, 1e9);
-    for (int index : group) {
-        const QPointF at = spotPosition(index);
-        if (at.y() < top.y())
-            top = at;
-    }
+    // Over the plot's top edge, in the blank band above it, at the group's first point: the
+    // indicator line leads up to it and the dot on the line stays in sight.
+    const qreal x = group.isEmpty() ? 0 : spotPosition(group.first()).x();
     const QRectF chart = chartRect();
-    return groupTooltip(group).rectOver(top, chart.left(), chart.right());
+    return groupTooltip(group).rectOver(QPointF(x, plotRect().top()), chart.left(),
+                                        chart.right());
 }
 
 void QvLineChart::paintOverlay(QPainter &painter)

@@ -27,7 +27,7 @@ public:
 
     // The point a touch at pos reaches, or -1.
     int spotAt(QPointF pos) const;
-    // Where the tooltip of a group is drawn.
+    // Where the tooltip of a group is drawn: above the plot, over the group's point.
     QRectF tooltipRect(const QList<int> &group) const;
 
 protected:

@@ -115,8 +115,10 @@ TEST_F(ChartsTest, LineChartTouchFindsTheNearestPointAndKeepsIt)
     EXPECT_LE(chart.tooltipRect({6}).right(), chart.chartRect().right());
     QTest::mouseClick(surface, Qt::LeftButton, {}, at(chart.spotPosition(0)));
     EXPECT_GE(chart.tooltipRect({0}).left(), chart.chartRect().left());
-    // Over the point by 5 less than its height: the margin is -5.
-    EXPECT_NEAR(chart.tooltipRect({0}).bottom(), chart.spotPosition(0).y() + 5, 0.01);
+    // Above the plot's box, reaching 5 into it (a margin of -5), whatever the point's value.
+    EXPECT_NEAR(chart.tooltipRect({0}).bottom(), chart.plotRect().top() + 5, 0.01);
+    EXPECT_NEAR(chart.tooltipRect({2}).bottom(), chart.plotRect().top() + 5, 0.01);
+    EXPECT_LT(chart.tooltipRect({2}).top(), chart.plotRect().top());
 
     // A click in the inset empties the groups.
     QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(4, 120));
