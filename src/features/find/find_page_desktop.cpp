@@ -1,17 +1,14 @@
 #include "features/find/find_page_desktop.h"
 
 #include "core/setting/setting_utils.h"
+#include "core/utils/async_utils.h"
 #include "core/utils/open_utils.h"
 #include "features/find/find_assets.h"
 #include "features/find/find_card.h"
+#include "features/find/name/name_page.h"
 #include "features/find/stat/stat_page.h"
 
 #include <QScrollBar>
-
-namespace {
-// The name generator's window opens from here once it is part of the build.
-void openNameGenerator() {}
-} // namespace
 
 FindPageDesktop::FindPageDesktop(QWidget *parent)
     : QScrollArea(parent)
@@ -29,7 +26,7 @@ FindPageDesktop::FindPageDesktop(QWidget *parent)
         new FindCard(QStringLiteral("字数统计"), QStringLiteral("统计每日码字字数"),
                      QStringLiteral("assets/icons/ic_find_stat.png"), [] { StatPage::start(); }),
         new FindCard(QStringLiteral("起名助手"), QStringLiteral("帮你快速起名"),
-                     QStringLiteral("assets/icons/ic_find_name.png"), [] { openNameGenerator(); }),
+                     QStringLiteral("assets/icons/ic_find_name.png"), [] { unawaited(NamePage::start()); }),
         new FindCard(QStringLiteral("使用帮助"), QStringLiteral("Q&A"),
                      QStringLiteral("assets/icons/ic_find_helper.png"),
                      [] { OpenUtils::openBrowser(helpUrl()); }),

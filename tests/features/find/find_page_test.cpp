@@ -3,6 +3,7 @@
 #include "core/setting/setting_utils.h"
 #include "features/find/find_card.h"
 #include "features/find/find_page_desktop.h"
+#include "features/find/name/name_page.h"
 #include "features/find/stat/stat_page.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
@@ -104,6 +105,13 @@ TEST_F(FindPageTest, CardsTextsAndTheirDoors)
     Route *top = navigator()->currentRoute();
     ASSERT_NE(top, nullptr);
     EXPECT_NE(top->content()->findChild<StatPage *>(), nullptr);
+    ASSERT_TRUE(navigator()->remove(top));
+    TestUtils::drainEvents();
+
+    click(cards[1]);
+    top = navigator()->currentRoute();
+    ASSERT_NE(top, nullptr);
+    EXPECT_NE(qobject_cast<NamePageState *>(top->content()), nullptr);
 }
 
 TEST_F(FindPageTest, IconsAreDimmedInTheDarkTheme)
