@@ -116,6 +116,7 @@ void QvPieChart::animateToTarget()
             from.append({0, shape.radius});
     }
     m_from = from;
+    m_sections = QImage();
     m_animation->stop();
     m_animation->start();
     update();
@@ -266,7 +267,7 @@ QSize QvPieChart::minimumSizeHint() const
     return QSize(100, static_cast<int>(kMarginTop + size.get()));
 }
 
-void QvPieChart::paintPie(QPainter &painter, const QList<Shape> &shapes)
+QImage QvPieChart::renderSections(const QList<Shape> &shapes) const
 {
     qreal reach = 0;
     for (const Shape &shape : shapes)
@@ -302,13 +303,25 @@ void QvPieChart::paintPie(QPainter &painter, const QList<Shape> &shapes)
         for (qreal boundary : std::as_const(boundaries))
             pie.drawLine(centre, onCircle(centre, reach + 1, boundary));
     }
-    pie.end();
-    painter.drawImage(QPointF(0, 0), layer);
+    return layer;
+}
 
-    const QRectF badge = badgeRect();
-    if (!badge.isNull()) {
-        this->badge().paint(painter, badge, QvThemeUtils::getColors(this).textFF);
+void QvPieChart::paintPie(QPainter &painter)
+{
+    // Sections of hundreds of books are costly to draw; at rest the drawing is kept until the
+    // data, the touch or the size change. The colours do not follow the theme.
+    if (isAnimating()) {
+        painter.drawImage(QPointF(0, 0), renderSections(currentShapes()));
+    } else {
+        if (m_sections.isNull() || m_sectionsWidth != width()) {
+            m_sections = renderSections(m_to);
+            m_sectionsWidth = width();
+        }
+        painter.drawImage(QPointF(0, 0), m_sections);
     }
+    const QRectF badge = badgeRect();
+    if (!badge.isNull())
+        this->badge().paint(painter, badge, QvThemeUtils::getColors(this).textFF);
 }
 
 void QvPieChart::paintLegend(QPainter &painter, const QRectF &clip)
@@ -342,7 +355,7 @@ void QvPieChart::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF clip = event->rect();
     if (clip.top() < kMarginTop + size.get() + 1)
-        paintPie(painter, currentShapes());
+        paintPie(painter);
     paintLegend(painter, clip);
 }
 

@@ -4,6 +4,7 @@
 #include "core/utils/observable.h"
 #include "widgets/qv_chart/chart_tooltip.h"
 
+#include <QImage>
 #include <QList>
 #include <QWidget>
 
@@ -88,7 +89,8 @@ private:
     QFont legendFont() const;
     QvChartTooltip badge() const;
     qint64 total() const;
-    void paintPie(QPainter &painter, const QList<Shape> &shapes);
+    QImage renderSections(const QList<Shape> &shapes) const;
+    void paintPie(QPainter &painter);
     void paintLegend(QPainter &painter, const QRectF &clip);
     const QList<qreal> &legendTextWidths() const;
 
@@ -97,6 +99,8 @@ private:
     QList<Shape> m_from;
     QList<Shape> m_to;
     QVariantAnimation *m_animation;
+    QImage m_sections;
+    int m_sectionsWidth = 0;
     mutable QList<qreal> m_legendWidths;
     mutable QFont m_legendWidthsFont;
 };
