@@ -8,6 +8,7 @@
 #include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/time_utils.h"
+#include "features/find/find_page_desktop.h"
 #include "features/lock/lock_page.h"
 #include "features/lock/lock_utils.h"
 #include "features/main/main_pending_page.h"
@@ -57,8 +58,17 @@ const QList<QWidget *> &MainPageLogic::desktopPages()
         m_pages.clear();
         m_pageGuards.clear();
         for (const QString &title : desktopPageTitles()) {
-            QWidget *page = m_pages.size() == kSetting ? static_cast<QWidget *>(new SettingPageDesktop)
-                                                       : new MainPendingPage(title);
+            QWidget *page = nullptr;
+            switch (m_pages.size()) {
+            case kFind:
+                page = new FindPageDesktop;
+                break;
+            case kSetting:
+                page = new SettingPageDesktop;
+                break;
+            default:
+                page = new MainPendingPage(title);
+            }
             m_pages.append(page);
             m_pageGuards.append(page);
         }

@@ -2,6 +2,7 @@
 
 #include "core/database/base/base.h"
 #include "core/database/base/record_io.h"
+#include "core/database/tb_stat/qv_spot.h"
 
 #include <QList>
 
@@ -48,14 +49,6 @@ struct WordTotalBean
     qint64 wordAll = 0;
     qint64 wordText = 0;
     bool operator==(const WordTotalBean &) const = default;
-};
-
-// One chart point: a label and an integer value.
-struct QvSpot
-{
-    QString label;
-    qint64 value = 0;
-    bool operator==(const QvSpot &) const = default;
 };
 
 struct StatBean
