@@ -1,7 +1,9 @@
 #include "features/main/main_header.h"
 
+#include "widgets/dialog/dialog_collection.h"
 #include "core/config/app_update_utils.h"
 #include "core/utils/async_utils.h"
+#include "features/home/dialogs/add_or_edit_book_dialog.h"
 #include "features/main/main_assets.h"
 #include "features/main/main_page_logic.h"
 #include "features/main/main_pill_button.h"
@@ -133,10 +135,14 @@ void MainHeader::rebuild()
 
     for (auto *pill : m_pills->findChildren<MainPillButton *>(Qt::FindDirectChildrenOnly))
         delete pill;
-    // The book, group and recycle-bin dialogs come with the shelf and recycle-bin screens.
+    // The recycle-bin dialog comes with the recycle-bin screen.
     if (index == MainPageLogic::kHome) {
-        m_pillsLayout->addWidget(new MainPillButton(QStringLiteral("新建作品"), [] {}, m_pills));
-        m_pillsLayout->addWidget(new MainPillButton(QStringLiteral("新建分组"), [] {}, m_pills));
+        m_pillsLayout->addWidget(new MainPillButton(
+            QStringLiteral("新建作品"),
+            [] { unawaited(AddOrEditBookDialog::showCreate(QString())); }, m_pills));
+        m_pillsLayout->addWidget(new MainPillButton(
+            QStringLiteral("新建分组"),
+            [] { unawaited(DialogCollection::showCreateGroupDialog()); }, m_pills));
     } else if (index == MainPageLogic::kRecycle) {
         m_pillsLayout->addWidget(new MainPillButton(QStringLiteral("清空回收站"), [] {}, m_pills));
     }

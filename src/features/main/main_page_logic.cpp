@@ -8,6 +8,7 @@
 #include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/time_utils.h"
+#include "features/home/home_page_desktop.h"
 #include "features/lock/lock_page.h"
 #include "features/lock/lock_utils.h"
 #include "features/main/main_pending_page.h"
@@ -57,8 +58,13 @@ const QList<QWidget *> &MainPageLogic::desktopPages()
         m_pages.clear();
         m_pageGuards.clear();
         for (const QString &title : desktopPageTitles()) {
-            QWidget *page = m_pages.size() == kSetting ? static_cast<QWidget *>(new SettingPageDesktop)
-                                                       : new MainPendingPage(title);
+            QWidget *page = nullptr;
+            if (m_pages.size() == kHome)
+                page = new HomePageDesktop;
+            else if (m_pages.size() == kSetting)
+                page = new SettingPageDesktop;
+            else
+                page = new MainPendingPage(title);
             m_pages.append(page);
             m_pageGuards.append(page);
         }

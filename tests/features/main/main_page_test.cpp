@@ -1,5 +1,6 @@
 #include "core/setting/kv_store.h"
 #include "core/utils/controller_registry.h"
+#include "features/home/home_page_desktop.h"
 #include "features/main/main_header.h"
 #include "features/main/main_page_desktop.h"
 #include "features/main/main_page_logic.h"
@@ -134,6 +135,11 @@ TEST_F(MainPageTest, EachPageHasItsTitleAndPillButtons)
         QWidget *shown = page->pageView()->pageWidget(c.index);
         if (c.index == MainPageLogic::kSetting) {
             EXPECT_NE(qobject_cast<SettingPageDesktop *>(shown), nullptr);
+            continue;
+        }
+        if (c.index == MainPageLogic::kHome) {
+            // The first page is the shelf itself.
+            EXPECT_NE(qobject_cast<HomePageDesktop *>(shown), nullptr);
             continue;
         }
         auto *frame = qobject_cast<MainPendingPage *>(shown);
