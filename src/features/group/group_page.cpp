@@ -7,6 +7,8 @@
 #include "features/home/home_assets.h"
 #include "features/home/popups/shelf_context_menu.h"
 #include "features/home/shelf_mode/grid_shelf.h"
+#include "features/home/shelf_mode/shelf_drag_state.h"
+#include "features/home/shelf_mode/shelf_order.h"
 #include "widgets/navigator/app_navigation.h"
 #include "widgets/navigator/qv_window.h"
 #include "widgets/qv_container.h"
@@ -21,12 +23,15 @@
 namespace {
 // The dialog frame around the grid: the card colour, radius 12. A right-click on it opens the
 // shelf-area menu of the group (only "新建作品").
-class GroupFrame final : public QWidget
+class GroupFrame final : public QWidget, public QvDropArea
 {
 public:
     explicit GroupFrame(QString groupId)
         : m_groupId(std::move(groupId))
     {}
+
+    // Releasing over the frame beside the books is no drop on the backdrop.
+    bool dragEnter(const std::any &) override { return false; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -49,8 +54,11 @@ private:
 };
 
 // The strip above the frame takes presses so they never reach the barrier.
-class TitleStrip final : public QWidget
+class TitleStrip final : public QWidget, public QvDropArea
 {
+public:
+    bool dragEnter(const std::any &) override { return false; }
+
 protected:
     void mousePressEvent(QMouseEvent *event) override { event->accept(); }
 };
@@ -78,8 +86,8 @@ GroupPage::GroupPage(Group group, QWidget *parent)
     m_name->setOnTap([this] { NavigatorUtils::close(this); });
     auto *icon = new QvImage(QStringLiteral("assets/icons/ic_common_add.png"));
     icon->setFixedSize(22, 22);
-    auto *add = new QvContainer(m_title);
-    add->setChild(icon);
+    auto *add = new QvContainer(icon);
+    add->setParent(m_title);
     add->setBoxWidth(22);
     add->setBoxHeight(22);
     const QString groupId = group.id;
@@ -130,6 +138,29 @@ void GroupPage::relayout()
 bool GroupPage::isOnBackdrop(QPoint pos) const
 {
     return !m_title->geometry().contains(pos) && !m_frame->geometry().contains(pos);
+}
+
+bool GroupPage::dragEnter(const std::any &)
+{
+    ShelfDragState::isOutGroupPage().set(true);
+    return true;
+}
+
+void GroupPage::dragMove(const std::any &)
+{
+    ShelfDragState::isOutGroupPage().set(true);
+}
+
+void GroupPage::dragLeave(const std::any &)
+{
+    ShelfDragState::isOutGroupPage().set(false);
+}
+
+void GroupPage::drop(const std::any &data)
+{
+    const auto *item = std::any_cast<ShelfItem>(&data);
+    if (item && ShelfOrder::isBook(*item))
+        unawaited(m_logic->moveOut(std::get<Book>(*item)));
 }
 
 void GroupPage::mousePressEvent(QMouseEvent *event)

@@ -2,6 +2,7 @@
 
 #include "core/database/tb_group/group.h"
 #include "widgets/navigator/route.h"
+#include "widgets/qv_window_drag.h"
 
 #include <QCoroTask>
 #include <QWidget>
@@ -13,7 +14,7 @@ class QvText;
 // A group opened over the blurred window: its name with the add icon, then its books in the
 // grid mode at scale 0.9 inside a dialog frame. A press on the backdrop, or on the name, closes
 // it; a book dropped on the backdrop leaves the group.
-class GroupPage final : public QWidget
+class GroupPage final : public QWidget, public QvDropArea
 {
     Q_OBJECT
 public:
@@ -36,6 +37,13 @@ public:
 
     // Whether a point (page coordinates) lies on the backdrop, outside the strip and frame.
     bool isOnBackdrop(QPoint pos) const;
+
+    // The backdrop as a drop area: a dragged item over it shrinks (it will leave the group);
+    // a book dropped on it leaves the grid at once and the group in the store.
+    bool dragEnter(const std::any &data) override;
+    void dragMove(const std::any &data) override;
+    void dragLeave(const std::any &data) override;
+    void drop(const std::any &data) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -6,6 +6,8 @@
 #include "core/utils/scroll_utils.h"
 #include "features/home/shelf_mode/shelf_drag_state.h"
 
+#include <QTimer>
+
 namespace {
 template<typename... E>
 bool isOneOf(const std::any &event)
@@ -36,7 +38,9 @@ HomePageLogic::HomePageLogic(QObject *parent)
     ShelfDragState::dragItem().watch(this, [this] {
         if (!ShelfDragState::isDragging() && m_reloadAfterDrag) {
             m_reloadAfterDrag = false;
-            unawaited(refreshList());
+            // On the next turn: the drag's own store write is issued first, and the store
+            // runs its jobs in order, so this read sees the order the drag reached.
+            QTimer::singleShot(0, this, [this] { unawaited(refreshList()); });
         }
     });
     unawaited(refreshList());

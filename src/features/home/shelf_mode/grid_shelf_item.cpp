@@ -6,8 +6,11 @@
 #include "features/home/popups/book_context_menu.h"
 #include "features/home/popups/group_context_menu.h"
 #include "features/home/shelf_mode/shelf_actions.h"
+#include "features/home/shelf_mode/shelf_drag_state.h"
+#include "features/home/shelf_mode/shelf_order.h"
 #include "widgets/qv_text.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QVBoxLayout>
 
 using NumUnitExtension::autoSize;
@@ -99,10 +102,36 @@ void GridShelfItem::setContentHidden(bool hidden)
     m_hidden = hidden;
     for (QWidget *child : {static_cast<QWidget *>(m_cover), static_cast<QWidget *>(m_name),
                            static_cast<QWidget *>(m_line)}) {
-        // The layout keeps the room of a hidden child, so the slot keeps the cell's size.
-        QSizePolicy policy = child->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        child->setSizePolicy(policy);
-        child->setVisible(!hidden);
+        // Drawn fully transparent rather than hidden: the slot keeps its size, and the pressed
+        // cover keeps the mouse grab the drag runs on.
+        if (hidden) {
+            auto *effect = new QGraphicsOpacityEffect(child);
+            effect->setOpacity(0);
+            child->setGraphicsEffect(effect);
+        } else {
+            child->setGraphicsEffect(nullptr);
+        }
     }
+}
+
+bool GridShelfItem::dragEnter(const std::any &data)
+{
+    const auto *dragged = std::any_cast<ShelfItem>(&data);
+    if (dragged && m_list && ShelfOrder::reordersOnEnter(*dragged, item())) {
+        const QString draggedId = ShelfOrder::idOf(*dragged);
+        const QString targetId = ShelfOrder::idOf(item());
+        m_list->update(
+            [&](QList<ShelfItem> &items) { ShelfOrder::moveItem(items, draggedId, targetId); });
+    }
+    return true;
+}
+
+void GridShelfItem::dragMove(const std::any &)
+{
+    ShelfDragState::targetItem().set(item());
+}
+
+void GridShelfItem::dragLeave(const std::any &)
+{
+    ShelfDragState::targetItem().set(std::nullopt);
 }

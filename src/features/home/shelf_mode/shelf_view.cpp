@@ -53,8 +53,11 @@ void ShelfView::sync()
         }
         kept.insert(id, cell);
     }
-    for (ShelfCell *gone : std::as_const(m_cells))
-        delete gone;
+    // Later: a removed cell may be the source of the drag that is ending right now.
+    for (ShelfCell *gone : std::as_const(m_cells)) {
+        gone->hide();
+        gone->deleteLater();
+    }
     m_cells = kept;
     relayout();
 }
