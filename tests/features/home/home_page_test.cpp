@@ -94,8 +94,7 @@ TEST_F(HomePageTest, EmptyShelfShowsTheInvitationAndNoTipBarThenTheGridWithTheBa
 
     await(BookHelper::insert(QStringLiteral("长夜"), QStringLiteral("甲"), QStringLiteral("新作品"),
                              QString(), true, false, QString()));
-    settle();
-    EXPECT_FALSE(shelf->emptyView()->isVisible());
+    QTRY_VERIFY(!shelf->emptyView()->isVisible());
     EXPECT_TRUE(shelf->tipBar()->isVisible());
     ASSERT_NE(qobject_cast<GridShelf *>(shelf->shelfView()), nullptr);
     EXPECT_EQ(shelf->shelfView()->cells().size(), 1);
@@ -196,9 +195,8 @@ TEST_F(HomePageTest, CreateDialogDefaultsLimitsAndTheEmptyName)
     settle();
     EXPECT_EQ(top<AddOrEditBookDialog>(window.get()), dialog);
     QTest::keyClick(dialog->nameField(), Qt::Key_Return);
-    settle();
-    EXPECT_EQ(top<AddOrEditBookDialog>(window.get()), nullptr);
-    EXPECT_EQ(shelfNames(*shelf->logic()), QList<QString>{QStringLiteral("  ")});
+    QTRY_COMPARE(top<AddOrEditBookDialog>(window.get()), nullptr);
+    QTRY_COMPARE(shelfNames(*shelf->logic()), QList<QString>{QStringLiteral("  ")});
 }
 
 TEST_F(HomePageTest, CreatedBookLandsLastAndTheShelfScrollsToIt)
@@ -238,7 +236,7 @@ TEST_F(HomePageTest, EditingWritesOnlyTheDialogsFieldsOntoTheStoredRow)
     EXPECT_EQ(dialog->nameController()->text(), QStringLiteral("旧名"));
     dialog->nameController()->setText(QStringLiteral("新名"));
     click(dialog->confirmButton());
-    EXPECT_EQ(top<AddOrEditBookDialog>(window.get()), nullptr);
+    QTRY_COMPARE(top<AddOrEditBookDialog>(window.get()), nullptr);
     const Book stored = *await(BookHelper::queryById(book.id));
     EXPECT_EQ(stored.name, QStringLiteral("新名"));
     EXPECT_EQ(stored.brief, QStringLiteral("同步来的简介"));
@@ -262,16 +260,14 @@ TEST_F(HomePageTest, ArticleUpdatesReloadOnceTwoSecondsAfterTheLast)
     settle();
     EXPECT_TRUE(shelf->logic()->shelfItems.get().isEmpty());
     clock.advance(1);
-    settle();
-    EXPECT_EQ(shelfNames(*shelf->logic()), QList<QString>{QStringLiteral("静默")});
+    QTRY_COMPARE(shelfNames(*shelf->logic()), QList<QString>{QStringLiteral("静默")});
     // Volume and chapter reorders leave the shelf alone; an added article reloads at once.
     addBook(QStringLiteral("又一"));
     EventBusUtils::eventBus().fire(EventArticleSort{});
     settle();
     EXPECT_EQ(shelf->logic()->shelfItems.get().size(), 1);
     EventBusUtils::eventBus().fire(EventArticleAdd{});
-    settle();
-    EXPECT_EQ(shelf->logic()->shelfItems.get().size(), 2);
+    QTRY_COMPARE(shelf->logic()->shelfItems.get().size(), 2);
 }
 
 TEST_F(HomePageTest, ReloadsWaitForTheDragToEnd)
@@ -284,8 +280,7 @@ TEST_F(HomePageTest, ReloadsWaitForTheDragToEnd)
     settle();
     EXPECT_EQ(shelf->logic()->shelfItems.get().size(), 1);
     ShelfDragState::reset();
-    settle();
-    EXPECT_EQ(shelf->logic()->shelfItems.get().size(), 2);
+    QTRY_COMPARE(shelf->logic()->shelfItems.get().size(), 2);
 }
 
 TEST_F(HomePageTest, OpeningABookRereadsItAndRefusesAGoneOne)
@@ -295,8 +290,7 @@ TEST_F(HomePageTest, OpeningABookRereadsItAndRefusesAGoneOne)
     await(BookHelper::remove(deleted));
     openShelf();
     await(BookPage::start(QStringLiteral("nope")));
-    settle();
-    EXPECT_EQ(toast(), QStringLiteral("操作失败：作品不存在"));
+    QTRY_COMPARE(toast(), QStringLiteral("操作失败：作品不存在"));
     EXPECT_NE(topRouteName(), QStringLiteral("EditorPageDesktop"));
     await(BookPage::start(deleted.id));
     settle();

@@ -135,9 +135,8 @@ TEST_F(ShelfDragTest, GroupPageDropOnTheBackdropMovesTheBookOutButNotOnTheTitle)
     addBook(QStringLiteral("里二"), group.id);
     openShelf();
     auto task = GroupPage::show(group);
-    settle();
+    QTRY_VERIFY(window->findChild<GroupPage *>() != nullptr);
     auto *page = window->findChild<GroupPage *>();
-    ASSERT_NE(page, nullptr);
     QTRY_COMPARE(page->logic()->books.get().size(), 2);
     EXPECT_FALSE(page->emptyLabel()->isVisible());
     EXPECT_EQ(page->frame()->width(), int(1050 * 0.8));
@@ -163,7 +162,7 @@ TEST_F(ShelfDragTest, GroupPageDropOnTheBackdropMovesTheBookOutButNotOnTheTitle)
     EXPECT_TRUE(ShelfDragState::isOutGroupPage().get());
     EXPECT_DOUBLE_EQ(QvWindowDrag::active()->imageScale(), 0.7);
     release(QPoint(10, 10));
-    EXPECT_EQ(page->logic()->books.get().size(), 1);
+    QTRY_COMPARE(page->logic()->books.get().size(), 1);
     QTRY_COMPARE(toast(), QStringLiteral("移出分组"));
     EXPECT_FALSE(ShelfDragState::isOutGroupPage().get());
     const QList<Book> top = await(BookHelper::queryListByGroupId(QString()));
@@ -206,8 +205,7 @@ TEST_F(ShelfDragTest, RoadFromCreatingABookIntoAGroupAndBackWithTheSheet)
     EXPECT_EQ(moved.groupId, group.id);
     auto *sheet = new BookMoveDialog(moved);
     auto shown = sheet->show();
-    settle();
-    ASSERT_EQ(sheet->rows().size(), 2);
+    QTRY_COMPARE(sheet->rows().size(), 2);
     EXPECT_EQ(sheet->topLevelCount.get(), 24);
     click(sheet->rows()[1]); // its own group: nothing, the sheet stays
     EXPECT_TRUE(sheet->isVisible());
