@@ -6,6 +6,7 @@
 #include "features/home/home_assets.h"
 #include "features/home/home_page_logic.h"
 #include "features/home/shelf_mode/shelf_view.h"
+#include "features/image/image_pick_utils.h"
 #include "features/home/home_tip_bar.h"
 #include "features/home/popups/shelf_context_menu.h"
 #include "features/home/shelf_mode/classic_shelf.h"
@@ -54,6 +55,7 @@ HomePageDesktop::HomePageDesktop(QWidget *parent)
     , m_logic(new HomePageLogic(this))
 {
     HomeAssets::ensureLoaded();
+    ImagePickUtils::install();
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);

@@ -151,6 +151,7 @@ void SortPage::rebuildRows()
 {
     qDeleteAll(m_rows);
     m_rows.clear();
+    m_handles.clear();
     while (QLayoutItem *item = m_column->takeAt(0))
         delete item;
     const QList<ShelfItem> &items = sortItems.get();
@@ -165,7 +166,9 @@ void SortPage::rebuildRows()
         title->setMaxLines(1);
         title->setElide(true);
         line->addWidget(title, 1);
-        line->addWidget(new SortHandle(this, i));
+        auto *handle = new SortHandle(this, i);
+        line->addWidget(handle);
+        m_handles.append(handle);
         auto *divider = new QvDivider(row);
         divider->setGeometry(0, 50, 4000, 1);
         m_column->addWidget(row);
@@ -176,8 +179,7 @@ void SortPage::rebuildRows()
 
 QWidget *SortPage::handleOf(int row) const
 {
-    QWidget *widget = m_rows.value(row);
-    return widget ? widget->findChild<SortHandle *>() : nullptr;
+    return m_handles.value(row);
 }
 
 int SortPage::dropIndexAt(int y) const

@@ -48,4 +48,5 @@ private:
     QWidget *m_list;
     QVBoxLayout *m_column;
     QList<QWidget *> m_rows;
+    QList<QWidget *> m_handles;
 };

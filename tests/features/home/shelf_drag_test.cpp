@@ -11,6 +11,7 @@
 #include "features/home/shelf_mode/grid_shelf_item.h"
 #include "features/home/shelf_mode/shelf_order.h"
 #include "features/home/shelf_fixture.h"
+#include "features/sort/sort_page.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_text_field/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
@@ -213,4 +214,50 @@ TEST_F(ShelfDragTest, RoadFromCreatingABookIntoAGroupAndBackWithTheSheet)
     QTRY_COMPARE(toast(), QStringLiteral("移动成功"));
     EXPECT_EQ(await(BookHelper::queryById(created.id))->groupId, QString());
     QTRY_VERIFY(order(shelf->logic()->shelfItems.get()).endsWith(QStringLiteral("收纳 新作")));
+}
+
+TEST_F(ShelfDragTest, SortPageOrdersByTheHandleAndStoresOnlyOnDone)
+{
+    const Group group = addGroup(QStringLiteral("组"));
+    for (const char *name : {"一", "二", "三"})
+        addBook(QString::fromUtf8(name));
+    openShelf();
+    auto task = SortPage::startByShelfSort(QString());
+    QTRY_VERIFY(window->findChild<SortPage *>() != nullptr);
+    auto *page = window->findChild<SortPage *>();
+    QTRY_COMPARE(page->rows().size(), 4);
+    QStringList titles;
+    for (QWidget *row : page->rows())
+        titles << row->findChild<QvText *>()->text();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("分组：组"), QStringLiteral("《一》"),
+                                   QStringLiteral("《二》"), QStringLiteral("《三》")}));
+    // The first row dragged by its handle below the third: 2, 3, 1, 4.
+    QWidget *handle = page->handleOf(0);
+    const QPoint grab = inWindow(handle, handle->rect().center());
+    press(grab);
+    moveTo(grab + QPoint(0, SortPage::kRowHeight * 2 + 30));
+    release(grab + QPoint(0, SortPage::kRowHeight * 2 + 30));
+    EXPECT_EQ(order(page->sortItems.get()), QStringLiteral("一 二 组 三"));
+    // Nothing stored until "完成".
+    EXPECT_EQ(order(await(ShelfHelper::queryList())), QStringLiteral("组 一 二 三"));
+    click(page->doneButton());
+    QTRY_COMPARE(toast(), QStringLiteral("排序完成"));
+    QTRY_COMPARE(order(await(ShelfHelper::queryList())), QStringLiteral("一 二 组 三"));
+    QTRY_VERIFY(window->findChild<SortPage *>() == nullptr);
+
+    // A group's sort page lists only its books; back stores nothing.
+    addBook(QStringLiteral("内一"), group.id);
+    addBook(QStringLiteral("内二"), group.id);
+    auto inGroup = SortPage::startByShelfSort(group.id);
+    QTRY_VERIFY(window->findChild<SortPage *>() != nullptr);
+    page = window->findChild<SortPage *>();
+    EXPECT_EQ(order(page->sortItems.get()), QStringLiteral("内一 内二"));
+    page->dropRow(1, 0);
+    EXPECT_EQ(order(page->sortItems.get()), QStringLiteral("内二 内一"));
+    window->navigator()->pop();
+    settle();
+    QStringList stored;
+    for (const Book &book : await(BookHelper::queryListByGroupId(group.id)))
+        stored << book.name;
+    EXPECT_EQ(stored, (QStringList{QStringLiteral("内一"), QStringLiteral("内二")}));
 }

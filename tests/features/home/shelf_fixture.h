@@ -15,6 +15,7 @@
 #include "widgets/navigator/qv_window.h"
 #include "widgets/qv_toast_overlay.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +32,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        // The application's temporary folder lives in this test's own home.
+        const QString temp = TestUtils::homePath() + QStringLiteral("/tmp");
+        QDir().mkpath(temp);
+        qputenv("TMPDIR", temp.toLocal8Bit());
         await(PathUtils::init());
         await(KvStore::init());
         DeviceIdUtils::setDeviceId(QStringLiteral("device0000000000000000000000000a"));
