@@ -132,7 +132,9 @@ void ClassicShelfItem::resizeEvent(QResizeEvent *)
     const int w = m_card->width();
     const int h = m_card->height();
     if (m_author) {
-        m_name->setGeometry(6, 0, w - 12, h - 30);
+        // The name centred in the space above the line.
+        const int nameHeight = qMin(m_name->heightForWidth(w - 12), h - 30);
+        m_name->setGeometry(6, (h - 30 - nameHeight) / 2, w - 12, nameHeight);
         m_author->setGeometry(4, h - 30, w - 8, 30);
     } else {
         const int band = m_name->heightForWidth(w);

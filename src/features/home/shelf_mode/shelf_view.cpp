@@ -16,8 +16,9 @@ ShelfView::ShelfView(Observable<QList<ShelfItem>> &items, AlignedGrid grid,
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
     viewport()->setAutoFillBackground(false);
-    m_canvas->setAutoFillBackground(false);
     setWidget(m_canvas);
+    // setWidget fills the content with the palette's window colour: the page behind shows.
+    m_canvas->setAutoFillBackground(false);
     if (scrollController)
         *scrollController = verticalScrollBar();
     m_items.watch(this, [this] { sync(); });
