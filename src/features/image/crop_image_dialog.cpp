@@ -1,6 +1,6 @@
 #include "features/image/crop_image_dialog.h"
 
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "core/utils/id_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/home/covers/cover_source.h"

@@ -1,7 +1,7 @@
 #include "core/database/tb_book/book_helper.h"
 #include "core/event/event_bus.h"
 #include "core/event/events.h"
-#include "core/dialog/popup_utils.h"
+#include "widgets/dialog/popup_utils.h"
 #include "core/setting/setting_utils.h"
 #include "features/book/book_page.h"
 #include "features/editor/editor_page_desktop.h"

@@ -4,7 +4,7 @@
 #include "core/database/shelf_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_group/group_helper.h"
-#include "core/dialog/dialog_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "core/setting/kv_store.h"
 #include "core/sync/device_id_utils.h"
 #include "core/utils/path_utils.h"
