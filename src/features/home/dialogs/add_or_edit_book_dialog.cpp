@@ -179,6 +179,16 @@ void AddOrEditBookDialog::confirm()
         unawaited(editBook());
 }
 
+std::optional<AddOrEditBookDialog::Fields> AddOrEditBookDialog::readFields() const
+{
+    // Only the name is required; spaces count as a name.
+    if (m_name->text().isEmpty()) {
+        ToastUtils::show(QStringLiteral("书名不能为空"));
+        return std::nullopt;
+    }
+    return Fields{m_name->text(), m_author->text(), m_tags->text()};
+}
+
 QCoro::Task<> AddOrEditBookDialog::addBook()
 {
     if (busy.get())
@@ -186,13 +196,10 @@ QCoro::Task<> AddOrEditBookDialog::addBook()
     busy.set(true);
     BusyGuard guard{this};
     QPointer<AddOrEditBookDialog> self(this);
-    const QString name = m_name->text();
-    if (name.isEmpty()) {
-        ToastUtils::show(QStringLiteral("书名不能为空"));
+    const std::optional<Fields> fields = readFields();
+    if (!fields)
         co_return;
-    }
-    const QString author = m_author->text();
-    const QString flag = m_tags->text();
+    const auto &[name, author, flag] = *fields;
     const QString groupId = m_groupId;
     const QString cover = co_await BookHelper::copyCover(coverPath.get());
     co_await BookHelper::insert(name, author, flag, cover, true, true, groupId);
@@ -204,13 +211,10 @@ QCoro::Task<> AddOrEditBookDialog::addBook()
 QCoro::Task<> AddOrEditBookDialog::editBook()
 {
     QPointer<AddOrEditBookDialog> self(this);
-    const QString name = m_name->text();
-    if (name.isEmpty()) {
-        ToastUtils::show(QStringLiteral("书名不能为空"));
+    const std::optional<Fields> fields = readFields();
+    if (!fields)
         co_return;
-    }
-    const QString author = m_author->text();
-    const QString flag = m_tags->text();
+    const auto &[name, author, flag] = *fields;
     const QString path = coverPath.get();
     const bool coverChanged = path != m_initialCover;
     // The shelf's copy may be older than the row (a sync may have renamed the book or changed

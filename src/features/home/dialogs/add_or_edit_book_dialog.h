@@ -50,6 +50,14 @@ public:
     QCoro::Task<> editBook();
 
 private:
+    struct Fields
+    {
+        QString name;
+        QString author;
+        QString flag;
+    };
+    // The fields as typed; none (after the toast) while the name is empty.
+    std::optional<Fields> readFields() const;
     QvTextField *addRow(class QVBoxLayout *column, const QString &label, const QString &hint,
                         QvTextEditingController *controller, int maxLength);
     void confirm();
