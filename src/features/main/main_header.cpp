@@ -1,7 +1,9 @@
 #include "features/main/main_header.h"
 
+#include "widgets/dialog/dialog_collection.h"
 #include "core/config/app_update_utils.h"
 #include "core/utils/async_utils.h"
+#include "features/home/dialogs/add_or_edit_book_dialog.h"
 #include "features/main/main_assets.h"
 #include "features/main/main_header_lead.h"
 #include "features/main/main_page_logic.h"
@@ -111,11 +113,13 @@ void MainHeader::rebuild()
     const int index = m_logic->currentIndex.get();
     m_lead->setTitle(m_logic->desktopPageTitles().value(index));
 
-    // The book, group and recycle-bin dialogs come with the shelf and recycle-bin screens.
+    // The recycle-bin dialog comes with the recycle-bin screen.
     QList<QWidget *> pills;
     if (index == MainPageLogic::kHome) {
-        pills << new MainPillButton(QStringLiteral("新建作品"), [] {});
-        pills << new MainPillButton(QStringLiteral("新建分组"), [] {});
+        pills << new MainPillButton(QStringLiteral("新建作品"),
+                                    [] { unawaited(AddOrEditBookDialog::showCreate(QString())); });
+        pills << new MainPillButton(QStringLiteral("新建分组"),
+                                    [] { unawaited(DialogCollection::showCreateGroupDialog()); });
     } else if (index == MainPageLogic::kRecycle) {
         pills << new MainPillButton(QStringLiteral("清空回收站"), [] {});
     }

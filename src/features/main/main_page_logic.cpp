@@ -9,6 +9,7 @@
 #include "core/utils/async_utils.h"
 #include "core/utils/time_utils.h"
 #include "features/find/find_page_desktop.h"
+#include "features/home/home_page_desktop.h"
 #include "features/lock/lock_page.h"
 #include "features/lock/lock_utils.h"
 #include "features/main/main_pending_page.h"
@@ -60,6 +61,9 @@ const QList<QWidget *> &MainPageLogic::desktopPages()
         for (const QString &title : desktopPageTitles()) {
             QWidget *page = nullptr;
             switch (m_pages.size()) {
+            case kHome:
+                page = new HomePageDesktop;
+                break;
             case kFind:
                 page = new FindPageDesktop;
                 break;

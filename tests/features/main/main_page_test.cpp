@@ -1,6 +1,7 @@
 #include "core/setting/kv_store.h"
 #include "core/utils/controller_registry.h"
 #include "features/find/find_page_desktop.h"
+#include "features/home/home_page_desktop.h"
 #include "features/main/main_header.h"
 #include "features/main/main_page_desktop.h"
 #include "features/main/main_page_logic.h"
@@ -139,6 +140,11 @@ TEST_F(MainPageTest, EachPageHasItsTitleAndPillButtons)
         }
         if (c.index == MainPageLogic::kFind) {
             EXPECT_NE(qobject_cast<FindPageDesktop *>(shown), nullptr);
+            continue;
+        }
+        if (c.index == MainPageLogic::kHome) {
+            // The first page is the shelf itself.
+            EXPECT_NE(qobject_cast<HomePageDesktop *>(shown), nullptr);
             continue;
         }
         auto *frame = qobject_cast<MainPendingPage *>(shown);

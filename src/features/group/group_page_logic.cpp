@@ -1,0 +1,80 @@
+#include "features/group/group_page_logic.h"
+
+#include "core/database/tb_book/book_helper.h"
+#include "core/database/tb_group/group_helper.h"
+#include "core/event/events.h"
+#include "core/utils/async_utils.h"
+#include "core/utils/scroll_utils.h"
+#include "core/utils/toast_utils.h"
+#include "features/home/shelf_mode/shelf_drag_state.h"
+#include "features/home/shelf_mode/shelf_order.h"
+
+GroupPageLogic::Reaction GroupPageLogic::reactionTo(const std::any &event, const QString &groupId)
+{
+    if (const auto *added = std::any_cast<EventBookAdd>(&event))
+        return added->book.groupId == groupId ? Reaction::ReloadAndScroll : Reaction::None;
+    const std::type_info &type = event.type();
+    if (type == typeid(EventShelfSort) || type == typeid(EventGroupUpdate)
+        || type == typeid(EventGroupDelete) || type == typeid(EventBookUpdate)
+        || type == typeid(EventBookDelete)) {
+        return Reaction::Reload;
+    }
+    return Reaction::None;
+}
+
+GroupPageLogic::GroupPageLogic(Group group, QObject *parent)
+    : QObject(parent)
+    , group(std::move(group))
+{
+    unawaited(refresh());
+    m_subscription = EventBusUtils::eventBus().on(this, [this](const std::any &event) {
+        onEvent(event);
+    });
+}
+
+QCoro::Task<> GroupPageLogic::refresh()
+{
+    QPointer<GroupPageLogic> self(this);
+    const quint64 generation = ++m_generation;
+    const QString id = group.get().id;
+    const std::optional<Group> fresh = co_await GroupHelper::queryById(id);
+    const QList<Book> list = co_await BookHelper::queryListByGroupId(id);
+    // A newer reload, or a drag reordering this very list, wins over this one.
+    if (!self || generation != m_generation || ShelfDragState::isDragging())
+        co_return;
+    if (fresh && fresh->sync != SyncMark::del())
+        group.set(*fresh);
+    QList<ShelfItem> items;
+    for (const Book &book : list)
+        items.append(book);
+    books.set(items);
+}
+
+void GroupPageLogic::onEvent(const std::any &event)
+{
+    switch (reactionTo(event, group.get().id)) {
+    case Reaction::None:
+        return;
+    case Reaction::Reload:
+        unawaited(refresh());
+        return;
+    case Reaction::ReloadAndScroll: {
+        QPointer<GroupPageLogic> self(this);
+        unawaitedCall([self]() -> QCoro::Task<> {
+            co_await self->refresh();
+            if (self)
+                co_await ScrollUtils::scrollToEnd(self->scrollController);
+        });
+        return;
+    }
+    }
+}
+
+QCoro::Task<> GroupPageLogic::moveOut(Book book)
+{
+    books.update([&book](QList<ShelfItem> &list) {
+        list.removeIf([&book](const ShelfItem &item) { return ShelfOrder::idOf(item) == book.id; });
+    });
+    co_await BookHelper::moveToGroup(book, QString());
+    ToastUtils::show(QStringLiteral("移出分组"));
+}

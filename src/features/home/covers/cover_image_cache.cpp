@@ -1,0 +1,100 @@
+#include "features/home/covers/cover_image_cache.h"
+
+#include "core/utils/async_utils.h"
+#include "core/utils/worker_manger_utils.h"
+#include "platform/qv_default_cache_manager.h"
+#include "widgets/qv_assets.h"
+
+#include <QImageReader>
+#include <QThreadPool>
+#include <QUrl>
+#include <QtConcurrent>
+
+namespace {
+// Decodes straight to the drawn size (stretched to fill, as the covers draw).
+QImage decodeFile(const QString &path, QSize size)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    if (!reader.canRead())
+        return {};
+    reader.setScaledSize(size);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QThreadPool *workers()
+{
+    QThreadPool *pool = WorkerMangerUtils::pool();
+    return pool ? pool : QThreadPool::globalInstance();
+}
+} // namespace
+
+CoverImageCache &CoverImageCache::instance()
+{
+    static auto *cache = [] {
+        QImageReader::setAllocationLimit(kAllocationLimitMb);
+        return new CoverImageCache;
+    }();
+    return *cache;
+}
+
+QString CoverImageCache::keyOf(const CoverSource &source, QSize size)
+{
+    return QString::number(int(source.kind)) + QLatin1Char('|') + QString::number(size.width())
+           + QLatin1Char('x') + QString::number(size.height()) + QLatin1Char('|') + source.value;
+}
+
+void CoverImageCache::clear()
+{
+    m_images.clear();
+}
+
+QImage CoverImageCache::image(const CoverSource &source, QSize pixelSize, const QObject *context,
+                              std::function<void()> onReady)
+{
+    if (pixelSize.isEmpty())
+        return {};
+    const QString key = keyOf(source, pixelSize);
+    if (const QImage *found = m_images.object(key))
+        return *found;
+    if (source.kind == CoverSource::Kind::Default || source.kind == CoverSource::Kind::Asset) {
+        // Packaged drawings are small vector pictures: rendered here, once per size.
+        const QString asset = source.kind == CoverSource::Kind::Asset
+                                  ? source.value
+                                  : QString::fromLatin1(CoverSource::defaultCover);
+        QImage drawn = QvAssets::load(asset, pixelSize);
+        auto *stored = new QImage(drawn);
+        m_images.insert(key, stored, int(qMax<qsizetype>(1, drawn.sizeInBytes())));
+        return drawn;
+    }
+    auto &waiters = m_pending[key];
+    waiters.append({context, std::move(onReady)});
+    if (waiters.size() > 1)
+        return {};
+    ++m_decodes;
+    unawaitedCall([this, source, pixelSize, key]() -> QCoro::Task<> {
+        QString path = source.value;
+        if (source.kind == CoverSource::Kind::Remote)
+            path = co_await QvDefaultCacheManager::instance().getFile(QUrl(source.value));
+        QImage decoded;
+        if (!path.isEmpty())
+            decoded = co_await QtConcurrent::run(workers(), decodeFile, path, pixelSize);
+        if (decoded.isNull())
+            decoded = QvAssets::load(QString::fromLatin1(CoverSource::defaultCover), pixelSize);
+        finish(key, decoded);
+    });
+    return {};
+}
+
+void CoverImageCache::finish(const QString &key, QImage image)
+{
+    m_images.insert(key, new QImage(image), int(qMax<qsizetype>(1, image.sizeInBytes())));
+    const QList<Waiter> waiters = m_pending.take(key);
+    for (const Waiter &waiter : waiters) {
+        if (waiter.context && waiter.onReady)
+            waiter.onReady();
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+
+// The layers the book and group covers share.
+namespace CoverPainter {
+inline constexpr qreal kCoverWidth = 96 * 1.2;
+inline constexpr qreal kCoverHeight = 128 * 1.2;
+inline constexpr QRgb kNumberColour = 0xFFFFEA00;
+inline constexpr QRgb kMoreTint = 0xDDFFFFFF;
+
+// The spine shadow: 5 wide at the left edge, left corners rounded, at opacity 0.5.
+void spineShadow(QPainter &painter, const QRectF &cover);
+// The hover layer's lines, each a label, a bold number in 0xFFFFEA00 and a unit, in white,
+// aligned left and centred vertically.
+struct CountLine
+{
+    QString label;
+    qint64 number;
+    QString unit;
+};
+void hoverLines(QPainter &painter, const QRectF &cover, const QList<CountLine> &lines);
+// The more icon in a 24-high box at the bottom-right corner; its box, for hit tests.
+QRectF moreBox(const QRectF &cover, qreal boxHeight);
+void moreIcon(QPainter &painter, const QRectF &box, QColor tint);
+} // namespace CoverPainter

@@ -1,0 +1,102 @@
+#include "features/home/covers/group_cover.h"
+
+#include "core/extensions/num_unit_extension.h"
+#include "core/setting/setting_utils.h"
+#include "features/home/covers/cover_image_cache.h"
+#include "features/home/covers/cover_painter.h"
+#include "features/home/covers/normal_book_cover.h"
+#include "widgets/qv_paint.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+using NumUnitExtension::autoSize;
+
+GroupCover::GroupCover(Group group, qreal scale, bool showMore, bool hoverCounts, QWidget *parent)
+    : CoverBase(hoverCounts, parent)
+    , m_group(std::move(group))
+    , m_scale(scale)
+    , m_showMore(showMore)
+{
+    setFixedSize(sizeHint());
+}
+
+QSize GroupCover::sizeHint() const
+{
+    return NormalBookCover::coverSize(m_scale).toSize();
+}
+
+void GroupCover::setGroup(const Group &group)
+{
+    if (group == m_group)
+        return;
+    m_group = group;
+    update();
+}
+
+bool GroupCover::isOnMore(QPointF pos) const
+{
+    // The group's more box is 24 high whatever the scale.
+    return m_showMore && CoverPainter::moreBox(QRectF(rect()), 24).contains(pos);
+}
+
+QList<QRectF> GroupCover::miniCoverRects() const
+{
+    // Two columns of cells at most half the tile wide, padding 6 at the sides and 13 x scale at
+    // the top, gaps 3 across and 6 down; each mini cover 36 x 48 times the scale, centred.
+    const qreal cellWidth = (width() - 12 - 3) / 2.0;
+    const QSizeF mini(36 * m_scale, 48 * m_scale);
+    QList<QRectF> rects;
+    const int count = int(qMin<qsizetype>(4, m_group.covers.size()));
+    for (int i = 0; i < count; ++i) {
+        const int row = i / 2;
+        const int column = i % 2;
+        const qreal cellLeft = 6 + column * (cellWidth + 3);
+        const qreal top = 13 * m_scale + row * (mini.height() + 6);
+        rects.append(QRectF(cellLeft + (cellWidth - mini.width()) / 2, top, mini.width(),
+                            mini.height()));
+    }
+    return rects;
+}
+
+void GroupCover::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const QvBaseTheme colours = QvThemeUtils::getColors(this);
+    painter.setOpacity(colours.opacity);
+    const QRectF tile(rect());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(kTileColour));
+    painter.drawRoundedRect(tile, 4, 4);
+
+    const QList<QRectF> minis = miniCoverRects();
+    for (int i = 0; i < minis.size(); ++i) {
+        const CoverSource source = CoverSource::resolve(m_group.covers.at(i));
+        const QImage image = CoverImageCache::instance().image(
+            source, (minis.at(i).size() * devicePixelRatioF()).toSize(), this, [this] { update(); });
+        if (image.isNull())
+            continue;
+        QPainterPath clip;
+        clip.addRoundedRect(minis.at(i), 3, 3);
+        painter.save();
+        painter.setClipPath(clip);
+        painter.drawImage(minis.at(i), image);
+        painter.restore();
+    }
+    if (SettingUtils::isShowShadow().getValue())
+        CoverPainter::spineShadow(painter, tile);
+    if (hoverLayerShown()) {
+        painter.setBrush(QColor(0, 0, 0, 153));
+        painter.drawRoundedRect(tile, autoSize(6), autoSize(6));
+        CoverPainter::hoverLines(painter, tile,
+                                 {{QStringLiteral("作品："), m_group.bookCount, QStringLiteral("本")},
+                                  {QStringLiteral("字数："), m_group.wordsNum, QStringLiteral("字")}});
+    }
+    if (m_showMore) {
+        CoverPainter::moreIcon(painter, CoverPainter::moreBox(tile, 24),
+                               QColor::fromRgba(CoverPainter::kMoreTint));
+    }
+}
+

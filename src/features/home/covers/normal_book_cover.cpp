@@ -1,0 +1,118 @@
+#include "features/home/covers/normal_book_cover.h"
+
+#include "core/extensions/num_unit_extension.h"
+#include "core/setting/setting_utils.h"
+#include "features/home/covers/cover_image_cache.h"
+#include "features/home/covers/cover_painter.h"
+#include "widgets/qv_paint.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+using NumUnitExtension::autoSize;
+
+namespace {
+constexpr QRgb kRibbonColour = 0xFFFF9204;
+constexpr qreal kRibbonAngle = -0.75; // radian
+} // namespace
+
+NormalBookCover::NormalBookCover(Book book, Options options, QWidget *parent)
+    : CoverBase(options.hoverCounts, parent)
+    , m_book(std::move(book))
+    , m_options(options)
+{
+    setFixedSize(sizeHint());
+}
+
+QSizeF NormalBookCover::coverSize(qreal scale)
+{
+    return {CoverPainter::kCoverWidth * scale, CoverPainter::kCoverHeight * scale};
+}
+
+QSize NormalBookCover::sizeHint() const
+{
+    return coverSize(m_options.scale).toSize();
+}
+
+void NormalBookCover::setBook(const Book &book)
+{
+    if (book == m_book)
+        return;
+    m_book = book;
+    update();
+}
+
+bool NormalBookCover::isOnMore(QPointF pos) const
+{
+    return m_options.showMore
+           && CoverPainter::moreBox(QRectF(rect()), autoSize(24)).contains(pos);
+}
+
+void NormalBookCover::paintRibbon(QPainter &painter) const
+{
+    const qreal s = m_options.scale;
+    const QRectF band(-18 * s, 12 * s, 80 * s, 16 * s);
+    const QColor colour = SettingUtils::isFlagFollowTheme().getValue()
+                              ? QvThemeUtils::getColors(this).theme
+                              : QColor::fromRgba(kRibbonColour);
+    painter.save();
+    painter.translate(band.center());
+    painter.rotate(qRadiansToDegrees(kRibbonAngle));
+    const QRectF local(-band.width() / 2, -band.height() / 2, band.width(), band.height());
+    painter.fillRect(local, colour);
+    QFont font = painter.font();
+    QvPaint::setPixelSizeF(font, 10.8 * s);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(local, Qt::AlignCenter, m_book.flag);
+    painter.restore();
+}
+
+void NormalBookCover::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const QvBaseTheme colours = QvThemeUtils::getColors(this);
+    painter.setOpacity(colours.opacity);
+    const QRectF cover(rect());
+    QPainterPath rounded;
+    rounded.addRoundedRect(cover, 4, 4);
+
+    if (!m_book.cover.isEmpty() || m_options.defaultImage) {
+        const CoverSource source = CoverSource::resolve(m_book.cover, m_options.allowCropped);
+        const QImage image = CoverImageCache::instance().image(
+            source, (cover.size() * devicePixelRatioF()).toSize(), this, [this] { update(); });
+        if (!image.isNull()) {
+            painter.save();
+            painter.setClipPath(rounded);
+            painter.drawImage(cover, image);
+            painter.restore();
+        }
+    }
+    if (SettingUtils::isShowFlag().getValue()) {
+        painter.save();
+        painter.setClipPath(rounded);
+        paintRibbon(painter);
+        painter.restore();
+    }
+    if (SettingUtils::isShowShadow().getValue() && m_options.allowShadow)
+        CoverPainter::spineShadow(painter, cover);
+    if (hoverLayerShown()) {
+        painter.save();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 153));
+        painter.drawRoundedRect(cover, autoSize(4), autoSize(4));
+        painter.restore();
+        CoverPainter::hoverLines(painter, cover,
+                                 {{QStringLiteral("分卷："), m_book.volumeCount, QStringLiteral("卷")},
+                                  {QStringLiteral("章节："), m_book.chapterCount, QStringLiteral("章")},
+                                  {QStringLiteral("字数："), m_book.wordsNum, QStringLiteral("字")}});
+    }
+    if (m_options.showMore) {
+        const QColor tint = m_options.defaultImage ? QColor::fromRgba(CoverPainter::kMoreTint)
+                                                   : QColor(Qt::transparent);
+        CoverPainter::moreIcon(painter, CoverPainter::moreBox(cover, autoSize(24)), tint);
+    }
+}
+

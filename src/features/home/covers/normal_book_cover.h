@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/database/tb_book/book.h"
+
+#include "features/home/covers/cover_base.h"
+
+// A book's cover, 96 x 1.2 by 128 x 1.2 times the scale, painted in five layers: the picture,
+// the tag ribbon, the spine shadow, the hover counts and the more button; the whole at the
+// theme's cover opacity. Redraws when the shelf settings or the theme change.
+class NormalBookCover : public CoverBase
+{
+    Q_OBJECT
+public:
+    struct Options
+    {
+        qreal scale = 1;
+        bool showMore = false;
+        bool allowShadow = false;
+        bool defaultImage = true;
+        bool hoverCounts = false;
+        // Cropped files of the temporary image folder may be shown (the book dialog).
+        bool allowCropped = false;
+    };
+
+    NormalBookCover(Book book, Options options, QWidget *parent = nullptr);
+
+    void setBook(const Book &book);
+    const Book &book() const { return m_book; }
+    const Options &options() const { return m_options; }
+    // Whether a press at pos (widget coordinates) is on the more button.
+    bool isOnMore(QPointF pos) const override;
+
+    static QSizeF coverSize(qreal scale);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void paintRibbon(QPainter &painter) const;
+
+    Book m_book;
+    Options m_options;
+};

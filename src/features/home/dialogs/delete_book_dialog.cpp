@@ -1,0 +1,39 @@
+#include "features/home/dialogs/delete_book_dialog.h"
+
+#include "core/database/tb_book/book_helper.h"
+#include "core/sync/sync_utils.h"
+#include "core/utils/async_utils.h"
+#include "widgets/qv_dialog/qv_confirm_dialog.h"
+#include "widgets/qv_dialog/qv_loading_dialog.h"
+#include "widgets/qv_dialog/qv_message_dialog.h"
+
+#include <exception>
+#include <memory>
+
+QCoro::Task<> DeleteBookDialog::show(Book book)
+{
+    auto *dialog = new QvConfirmDialog(
+        QStringLiteral("删除作品：《") + book.name + QStringLiteral("》"),
+        QStringLiteral("章节和相关将移入回收站。回收站中的内容保留30天，可在30天内恢复。"), true,
+        false, QStringLiteral("取消"), QStringLiteral("删除"), [book](QvConfirmDialog &confirm) {
+            confirm.closeDialog();
+            unawaited(deleteBook(book));
+        });
+    co_await dialog->show();
+}
+
+QCoro::Task<> DeleteBookDialog::deleteBook(Book book)
+{
+    auto loading = std::make_unique<QvLoadingDialog>(QStringLiteral("删除中…"), false);
+    QString error;
+    try {
+        co_await loading->during([book]() -> QCoro::Task<> { co_await BookHelper::remove(book); });
+    } catch (...) {
+        error = describeException(std::current_exception());
+    }
+    if (!error.isEmpty()) {
+        co_await (new QvMessageDialog(QStringLiteral("删除失败"), error, QStringLiteral("确定")))->show();
+        co_return;
+    }
+    SyncUtils::modifySync(true);
+}

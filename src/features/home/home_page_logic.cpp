@@ -1,0 +1,116 @@
+#include "features/home/home_page_logic.h"
+
+#include "core/event/events.h"
+#include "core/utils/async_utils.h"
+#include "core/utils/debounce_utils.h"
+#include "core/utils/scroll_utils.h"
+#include "features/home/shelf_mode/shelf_drag_state.h"
+
+#include <QTimer>
+
+namespace {
+template<typename... E>
+bool isOneOf(const std::any &event)
+{
+    return ((event.type() == typeid(E)) || ...);
+}
+} // namespace
+
+HomePageLogic::Reaction HomePageLogic::reactionTo(const std::any &event)
+{
+    if (isOneOf<EventGroupAdd>(event))
+        return Reaction::ReloadAndScroll;
+    if (const auto *added = std::any_cast<EventBookAdd>(&event))
+        return added->book.groupId.isEmpty() ? Reaction::ReloadAndScroll : Reaction::Reload;
+    if (isOneOf<EventArticleUpdate>(event))
+        return Reaction::DebouncedReload;
+    if (isOneOf<EventSyncSuccess, EventShelfSort, EventGroupUpdate, EventGroupDelete,
+                EventBookUpdate, EventBookDelete, EventVolumeAdd, EventVolumeUpdate,
+                EventVolumeDelete, EventArticleAdd, EventArticleDelete>(event)) {
+        return Reaction::Reload;
+    }
+    return Reaction::None;
+}
+
+HomePageLogic::HomePageLogic(QObject *parent)
+    : QObject(parent)
+{
+    ShelfDragState::dragItem().watch(this, [this] {
+        if (!ShelfDragState::isDragging() && m_reloadAfterDrag) {
+            m_reloadAfterDrag = false;
+            // On the next turn: the drag's own store write is issued first, and the store
+            // runs its jobs in order, so this read sees the order the drag reached.
+            QTimer::singleShot(0, this, [this] { unawaited(refreshList()); });
+        }
+    });
+    unawaited(refreshList());
+}
+
+HomePageLogic::~HomePageLogic()
+{
+    cancelEventBus();
+}
+
+QCoro::Task<> HomePageLogic::refreshList()
+{
+    QPointer<HomePageLogic> self(this);
+    const quint64 generation = ++m_generation;
+    if (ShelfDragState::isDragging()) {
+        m_reloadAfterDrag = true;
+        co_return;
+    }
+    QList<ShelfItem> items = co_await ShelfHelper::queryList();
+    if (!self || generation != m_generation)
+        co_return;
+    if (ShelfDragState::isDragging()) {
+        m_reloadAfterDrag = true;
+        co_return;
+    }
+    shelfItems.set(std::move(items));
+}
+
+QCoro::Task<> HomePageLogic::reloadThenScroll()
+{
+    QPointer<HomePageLogic> self(this);
+    co_await refreshList();
+    if (self)
+        co_await ScrollUtils::scrollToEnd(scrollController);
+}
+
+void HomePageLogic::onEvent(const std::any &event)
+{
+    switch (reactionTo(event)) {
+    case Reaction::None:
+        return;
+    case Reaction::Reload:
+        unawaited(refreshList());
+        return;
+    case Reaction::ReloadAndScroll:
+        unawaited(reloadThenScroll());
+        return;
+    case Reaction::DebouncedReload: {
+        QPointer<HomePageLogic> self(this);
+        DebounceUtils::delay(
+            refreshKey,
+            [self] {
+                if (self)
+                    unawaited(self->refreshList());
+            },
+            kArticleDebounceMs);
+        return;
+    }
+    }
+}
+
+void HomePageLogic::setEventBus()
+{
+    cancelEventBus();
+    m_subscription = EventBusUtils::eventBus().on(this, [this](const std::any &event) {
+        onEvent(event);
+    });
+}
+
+void HomePageLogic::cancelEventBus()
+{
+    m_subscription.cancel();
+}

@@ -1,0 +1,15 @@
+#include "features/home/shelf_mode/classic_shelf.h"
+
+#include "features/home/shelf_mode/classic_shelf_item.h"
+
+ClassicShelf::ClassicShelf(Observable<QList<ShelfItem>> &items, QPointer<QObject> *scrollController,
+                           QWidget *parent)
+    : ShelfView(items, AlignedGrid::classicMode(), scrollController, parent)
+{
+    populate();
+}
+
+ShelfCell *ClassicShelf::createCell(const ShelfItem &item)
+{
+    return new ClassicShelfItem(item);
+}

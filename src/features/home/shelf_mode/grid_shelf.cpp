@@ -1,0 +1,82 @@
+#include "features/home/shelf_mode/grid_shelf.h"
+
+#include "core/database/tb_book/book_helper.h"
+#include "core/utils/async_utils.h"
+#include "core/utils/toast_utils.h"
+#include "features/home/shelf_mode/grid_left_strip.h"
+#include "features/home/shelf_mode/grid_shelf_item.h"
+#include "features/home/shelf_mode/shelf_drag_state.h"
+#include "features/home/shelf_mode/shelf_order.h"
+#include "widgets/qv_window_drag.h"
+
+GridShelf::GridShelf(Observable<QList<ShelfItem>> &items, qreal scale,
+                     QPointer<QObject> *scrollController, QWidget *parent)
+    : ShelfView(items, AlignedGrid::gridMode(scale), scrollController, parent)
+    , m_scale(scale)
+{
+    auto rescale = [] {
+        if (QvWindowDrag *drag = QvWindowDrag::active())
+            drag->setImageScale(dragImageScale());
+    };
+    ShelfDragState::targetItem().watch(this, rescale);
+    ShelfDragState::isOutGroupPage().watch(this, rescale);
+    populate();
+}
+
+qreal GridShelf::dragImageScale()
+{
+    const auto &dragged = ShelfDragState::dragItem().get();
+    const auto &target = ShelfDragState::targetItem().get();
+    const bool intoGroup = dragged && target && ShelfOrder::isBook(*dragged)
+                           && ShelfOrder::isGroup(*target);
+    return intoGroup || ShelfDragState::isOutGroupPage().get() ? kIntoGroupScale : 1.0;
+}
+
+ShelfCell *GridShelf::createCell(const ShelfItem &item)
+{
+    auto *cell = new GridShelfItem(item, m_scale);
+    buildDragItem(cell);
+    return cell;
+}
+
+void GridShelf::buildDragItem(GridShelfItem *cell)
+{
+    Observable<QList<ShelfItem>> *list = &items();
+    cell->setList(list);
+    if (ShelfOrder::isGroup(cell->item()))
+        cell->setLeftStrip(new GridLeftStrip(cell));
+    QvWindowDrag::Options options;
+    options.data = [cell] { return std::any(cell->item()); };
+    options.image = [cell] {
+        QPixmap image = cell->grab();
+        if (image.deviceIndependentSize().width() > kImageMaxWidth) {
+            image = image.scaledToWidth(int(kImageMaxWidth * image.devicePixelRatio()),
+                                        Qt::SmoothTransformation);
+        }
+        return image;
+    };
+    options.onStarted = [cell] { ShelfDragState::dragItem().set(cell->item()); };
+    options.onEnd = [list](bool dropped) { unawaited(endDrag(list->get(), dropped)); };
+    new QvWindowDrag(cell, options);
+    // The dragged item's own cell stays as an empty slot of its size.
+    ShelfDragState::dragItem().watch(cell, [cell] {
+        const auto &dragged = ShelfDragState::dragItem().get();
+        cell->setContentHidden(dragged && ShelfOrder::idOf(*dragged) == ShelfOrder::idOf(cell->item()));
+    });
+}
+
+QCoro::Task<> GridShelf::endDrag(QList<ShelfItem> list, bool dropped)
+{
+    const std::optional<ShelfItem> dragged = ShelfDragState::dragItem().get();
+    const std::optional<ShelfItem> target = ShelfDragState::targetItem().get();
+    ShelfDragState::reset();
+    if (dropped) {
+        const ShelfOrder::DropDecision decision = ShelfOrder::decideDrop(dragged, target);
+        if (decision.kind == ShelfOrder::DropDecision::Kind::MoveToGroup) {
+            co_await BookHelper::moveToGroup(std::get<Book>(*dragged), decision.groupId);
+            ToastUtils::show(QStringLiteral("移至分组：") + decision.groupName);
+            co_return;
+        }
+    }
+    co_await ShelfHelper::sort(list);
+}

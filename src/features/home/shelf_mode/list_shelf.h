@@ -1,0 +1,17 @@
+#pragma once
+
+#include "features/home/shelf_mode/shelf_view.h"
+
+// The list display mode: one full-width row per item with its cover, name and counts.
+class ListShelf final : public ShelfView
+{
+    Q_OBJECT
+public:
+    ListShelf(Observable<QList<ShelfItem>> &items, QPointer<QObject> *scrollController,
+              QWidget *parent = nullptr);
+
+    static AlignedGrid listGrid();
+
+protected:
+    ShelfCell *createCell(const ShelfItem &item) override;
+};

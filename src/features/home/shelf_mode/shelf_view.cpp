@@ -1,0 +1,88 @@
+#include "features/home/shelf_mode/shelf_view.h"
+
+#include "features/home/shelf_mode/shelf_cell.h"
+#include "features/home/shelf_mode/shelf_order.h"
+
+#include <QScrollBar>
+
+ShelfView::ShelfView(Observable<QList<ShelfItem>> &items, AlignedGrid grid,
+                     QPointer<QObject> *scrollController, QWidget *parent)
+    : QScrollArea(parent)
+    , m_items(items)
+    , m_grid(grid)
+    , m_canvas(new QWidget)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(false);
+    viewport()->setAutoFillBackground(false);
+    setWidget(m_canvas);
+    // setWidget fills the content with the palette's window colour: the page behind shows.
+    m_canvas->setAutoFillBackground(false);
+    if (scrollController)
+        *scrollController = verticalScrollBar();
+    m_items.watch(this, [this] { sync(); });
+}
+
+void ShelfView::populate()
+{
+    sync();
+}
+
+QList<ShelfCell *> ShelfView::cells() const
+{
+    QList<ShelfCell *> ordered;
+    for (const ShelfItem &item : m_items.get()) {
+        if (ShelfCell *cell = m_cells.value(ShelfOrder::idOf(item)))
+            ordered.append(cell);
+    }
+    return ordered;
+}
+
+void ShelfView::sync()
+{
+    QHash<QString, ShelfCell *> kept;
+    for (const ShelfItem &item : m_items.get()) {
+        const QString id = ShelfOrder::idOf(item);
+        ShelfCell *cell = m_cells.take(id);
+        if (cell) {
+            cell->setItem(item);
+        } else {
+            cell = createCell(item);
+            cell->setParent(m_canvas);
+            cell->show();
+        }
+        kept.insert(id, cell);
+    }
+    // Later: a removed cell may be the source of the drag that is ending right now.
+    for (ShelfCell *gone : std::as_const(m_cells)) {
+        gone->hide();
+        gone->deleteLater();
+    }
+    m_cells = kept;
+    relayout();
+}
+
+void ShelfView::relayout()
+{
+    const int width = viewport()->width();
+    const QList<ShelfCell *> ordered = cells();
+    const int cellWidth = int(m_grid.cellWidth(width));
+    QList<qreal> heights;
+    heights.reserve(ordered.size());
+    for (ShelfCell *cell : ordered)
+        heights.append(cell->heightAt(cellWidth));
+    qreal total = 0;
+    const QList<QRectF> rects = m_grid.place(width, heights, &total);
+    for (qsizetype i = 0; i < ordered.size(); ++i)
+        ordered.at(i)->setGeometry(rects.at(i).toRect());
+    m_canvas->resize(width, int(std::ceil(total)));
+    m_laidOutWidth = width;
+}
+
+void ShelfView::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    if (viewport()->width() != m_laidOutWidth)
+        relayout();
+}

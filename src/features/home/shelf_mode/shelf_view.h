@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/database/shelf_helper.h"
+#include "core/utils/observable.h"
+#include "features/home/shelf_mode/aligned_grid.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QScrollArea>
+
+class ShelfCell;
+
+// What the three display modes share: a scroll view over the shelf items, one cell per item
+// kept by id across reloads (so nothing is built or decoded again), laid out on an aligned
+// grid. The owner's scroll controller is pointed at this view's vertical scroll bar.
+class ShelfView : public QScrollArea
+{
+    Q_OBJECT
+public:
+    ShelfView(Observable<QList<ShelfItem>> &items, AlignedGrid grid,
+              QPointer<QObject> *scrollController, QWidget *parent = nullptr);
+
+    const AlignedGrid &grid() const { return m_grid; }
+    QWidget *canvas() const { return m_canvas; }
+    // The cells in list order.
+    QList<ShelfCell *> cells() const;
+    ShelfCell *cellOf(const QString &id) const { return m_cells.value(id); }
+    Observable<QList<ShelfItem>> &items() const { return m_items; }
+
+    // Lays the cells out again (after a live reorder, a resize).
+    void relayout();
+
+protected:
+    // Builds the cell of an item (called once per id).
+    virtual ShelfCell *createCell(const ShelfItem &item) = 0;
+    // Called once the subclass is complete.
+    void populate();
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void sync();
+
+    Observable<QList<ShelfItem>> &m_items;
+    AlignedGrid m_grid;
+    QWidget *m_canvas;
+    QHash<QString, ShelfCell *> m_cells;
+    int m_laidOutWidth = -1;
+};

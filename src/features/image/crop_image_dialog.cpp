@@ -1,0 +1,106 @@
+#include "features/image/crop_image_dialog.h"
+
+#include "widgets/dialog/dialog_utils.h"
+#include "core/utils/id_utils.h"
+#include "core/utils/toast_utils.h"
+#include "features/home/covers/cover_source.h"
+#include "features/image/crop_area.h"
+#include "widgets/qv_dialog/qv_dialog_footer.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace {
+// A picture beyond this is refused rather than decoded (a file can claim any size).
+constexpr int kAllocationLimitMb = 256;
+
+QByteArray outputFormat(const QByteArray &source)
+{
+    if (source == "jpeg" || source == "jpg")
+        return "jpeg";
+    if (source == "bmp")
+        return "bmp";
+    if (source == "ico" && QImageWriter::supportedImageFormats().contains("ico"))
+        return "ico";
+    return "png";
+}
+} // namespace
+
+CropImageDialog::Source CropImageDialog::readSource(const QString &file)
+{
+    QImageReader::setAllocationLimit(kAllocationLimitMb);
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    Source source;
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() * 4
+                                 > qint64(kAllocationLimitMb) * 1024 * 1024) {
+        source.error = QStringLiteral("图片太大，无法打开");
+        return source;
+    }
+    source.format = reader.format();
+    source.image = reader.read();
+    if (source.image.isNull()) {
+        source.error = QStringLiteral("无法识别该图片");
+        source.format.clear();
+    }
+    return source;
+}
+
+CropImageDialog::CropImageDialog(Source source, int width, int height, QWidget *parent)
+    : QvDialog(nullptr, parent)
+    , m_source(std::move(source))
+{
+    m_area = new CropArea(m_source.image, height > 0 ? qreal(width) / height : 1);
+    m_area->setFixedHeight(kAreaHeight);
+    setBody(m_area);
+    m_cancel = new QvDialogFooterButton(QStringLiteral("取消"), &QvBaseTheme::text66,
+                                        QvFooterCorners::BottomLeft, [this] { dismiss(); });
+    m_confirm = new QvDialogFooterButton(QStringLiteral("确定"), &QvBaseTheme::text33,
+                                         QvFooterCorners::BottomRight, [this] { crop(); });
+    setFooter(new QvDialogFooter({m_cancel, m_confirm}, 0.5));
+}
+
+QCoro::Task<QString> CropImageDialog::show(QString file, int width, int height)
+{
+    Source source = readSource(file);
+    if (source.image.isNull()) {
+        ToastUtils::show(source.error);
+        co_return QString();
+    }
+    const RouteResult result = co_await DialogUtils::showCenterDialog(
+        new CropImageDialog(std::move(source), width, height));
+    co_return result ? result->toString() : QString();
+}
+
+void CropImageDialog::dismiss()
+{
+    closeDialog();
+}
+
+QRect CropImageDialog::cropRect() const
+{
+    return m_area->selectionInImage();
+}
+
+QString CropImageDialog::crop()
+{
+    const QRect rect = cropRect();
+    if (rect.isEmpty())
+        return {};
+    const QImage cropped = m_source.image.copy(rect);
+    const QString folder = CoverSource::croppedImageDir();
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(IdUtils::createUUID() + QStringLiteral(".jpg"));
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return {};
+    QImageWriter writer(&out, outputFormat(m_source.format));
+    if (!writer.write(cropped) || !out.commit())
+        return {};
+    closeDialog(QVariant(path));
+    return path;
+}

@@ -1,0 +1,388 @@
+#include "core/database/tb_book/book_helper.h"
+#include "core/event/event_bus.h"
+#include "core/event/events.h"
+#include "widgets/dialog/popup_utils.h"
+#include "core/setting/setting_utils.h"
+#include "features/book/book_page.h"
+#include "features/editor/editor_page_desktop.h"
+#include "features/home/covers/cover_source.h"
+#include "features/home/covers/normal_book_cover.h"
+#include "features/home/dialogs/add_or_edit_book_dialog.h"
+#include "features/home/dialogs/shelf_setting_dialog.h"
+#include "features/home/home_page_desktop.h"
+#include "features/home/home_page_logic.h"
+#include "features/home/home_tip_bar.h"
+#include "features/home/popups/shelf_context_menu.h"
+#include "features/home/shelf_mode/grid_shelf.h"
+#include "features/home/shelf_mode/grid_shelf_item.h"
+#include "features/home/shelf_mode/list_shelf.h"
+#include "features/home/shelf_mode/classic_shelf.h"
+#include "features/home/shelf_mode/classic_shelf_item.h"
+#include "features/home/shelf_fixture.h"
+#include "widgets/qv_dialog/qv_confirm_dialog.h"
+#include "widgets/qv_dialog/qv_dialog_footer.h"
+#include "widgets/qv_popup/qv_popup_view.h"
+#include "widgets/qv_text.h"
+#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "widgets/qv_text_field/qv_text_field.h"
+
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QFile>
+#include <QImage>
+#include <QScrollBar>
+
+namespace {
+QStringList popupTitles()
+{
+    QStringList titles;
+    if (QvPopupView *view = PopupUtils::openPopup()) {
+        for (QvText *text : view->findChildren<QvText *>())
+            titles << text->text();
+    }
+    return titles;
+}
+
+QList<QString> shelfNames(const HomePageLogic &logic)
+{
+    QList<QString> names;
+    for (const ShelfItem &item : logic.shelfItems.get())
+        names << std::visit([](const auto &value) { return value.name; }, item);
+    return names;
+}
+
+// Types text as an input method commits it (the way Chinese text arrives).
+void commitText(QWidget *field, const QString &text)
+{
+    field->setFocus();
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(field, &commit);
+    TestUtils::drainEvents();
+}
+
+template<typename T>
+T *top(QvWindow *window)
+{
+    Route *route = window->navigator()->currentRoute();
+    return route ? route->content()->findChild<T *>() ? route->content()->findChild<T *>()
+                                                       : qobject_cast<T *>(route->content())
+                 : nullptr;
+}
+} // namespace
+
+class HomePageTest : public ShelfFixture
+{
+protected:
+    HomePageDesktop *openShelf(QSize size = {1050, 720})
+    {
+        openWindow([this] { return shelf = new HomePageDesktop; }, size);
+        return shelf;
+    }
+    HomePageDesktop *shelf = nullptr;
+};
+
+TEST_F(HomePageTest, EmptyShelfShowsTheInvitationAndNoTipBarThenTheGridWithTheBar)
+{
+    openShelf();
+    EXPECT_TRUE(shelf->emptyView()->isVisible());
+    EXPECT_FALSE(shelf->tipBar()->isVisible()); // signed out, but nothing on the shelf
+    EXPECT_FALSE(shelf->shelfView()->isVisible());
+    auto texts = shelf->emptyView()->findChildren<QvText *>();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0]->text(), QStringLiteral("您还没有作品哦，开始创作吧～"));
+
+    await(BookHelper::insert(QStringLiteral("长夜"), QStringLiteral("甲"), QStringLiteral("新作品"),
+                             QString(), true, false, QString()));
+    QTRY_VERIFY(!shelf->emptyView()->isVisible());
+    EXPECT_TRUE(shelf->tipBar()->isVisible());
+    ASSERT_NE(qobject_cast<GridShelf *>(shelf->shelfView()), nullptr);
+    EXPECT_EQ(shelf->shelfView()->cells().size(), 1);
+}
+
+TEST_F(HomePageTest, TipBarCloseAsksAndHidesForFifteenDays)
+{
+    FakeClock clock;
+    addBook(QStringLiteral("一"));
+    openShelf();
+    ASSERT_TRUE(shelf->tipBar()->isVisible());
+    click(shelf->tipBar()->closeButton());
+    auto *dialog = top<QvConfirmDialog>(window.get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->confirmButton()->text(), QStringLiteral("15天内不再提示"));
+    click(dialog->cancelButton());
+    EXPECT_TRUE(shelf->tipBar()->isVisible());
+
+    click(shelf->tipBar()->closeButton());
+    dialog = top<QvConfirmDialog>(window.get());
+    ASSERT_NE(dialog, nullptr);
+    click(dialog->confirmButton());
+    EXPECT_FALSE(shelf->tipBar()->isVisible());
+    EXPECT_EQ(SettingUtils::loginTipCloseTime().getValue(), clock.nowMs());
+}
+
+TEST_F(HomePageTest, ShelfModeSettingPicksTheView)
+{
+    addBook(QStringLiteral("一"));
+    addGroup(QStringLiteral("组"));
+    const std::pair<const char *, const char *> cases[] = {
+        {"list", "ListShelf"}, {"classics", "ClassicShelf"}, {"grid", "GridShelf"}, {"x", "GridShelf"}};
+    openShelf();
+    for (const auto &[mode, view] : cases) {
+        SettingUtils::shelfMode().setValue(QString::fromLatin1(mode));
+        settle();
+        EXPECT_STREQ(shelf->shelfView()->metaObject()->className(), view) << mode;
+        EXPECT_EQ(shelf->shelfView()->cells().size(), 2);
+    }
+}
+
+TEST_F(HomePageTest, RightClickOpensOnlyTheItemsMenuAndBesideItTheShelfMenu)
+{
+    addBook(QStringLiteral("一"));
+    addGroup(QStringLiteral("组"));
+    openShelf();
+    const QList<ShelfCell *> cells = shelf->shelfView()->cells();
+    ASSERT_EQ(cells.size(), 2);
+    click(static_cast<GridShelfItem *>(cells[0])->cover(), {}, Qt::RightButton);
+    EXPECT_EQ(popupTitles(), (QStringList{QStringLiteral("修改信息"), QStringLiteral("详情"),
+                                          QStringLiteral("导出"), QStringLiteral("删除")}));
+    PopupUtils::dismiss();
+    settle();
+    click(static_cast<GridShelfItem *>(cells[1])->nameText(), {}, Qt::RightButton);
+    EXPECT_EQ(popupTitles(), (QStringList{QStringLiteral("重命名"), QStringLiteral("详情"),
+                                          QStringLiteral("解散分组")}));
+    PopupUtils::dismiss();
+    settle();
+    QWidget *canvas = shelf->shelfView()->canvas();
+    click(canvas, QPoint(canvas->width() - 5, canvas->height() - 3), Qt::RightButton);
+    EXPECT_EQ(popupTitles(), (QStringList{QStringLiteral("新建作品"), QStringLiteral("新建分组"),
+                                          QStringLiteral("书架设置"), QStringLiteral("导入作品")}));
+    // Inside a group the shelf-area menu offers one entry.
+    const auto inGroup = ShelfContextMenu::items(QStringLiteral("g"));
+    ASSERT_EQ(inGroup.size(), 1);
+    EXPECT_EQ(inGroup[0].title, QStringLiteral("新建作品"));
+}
+
+TEST_F(HomePageTest, CreateDialogDefaultsLimitsAndTheEmptyName)
+{
+    openShelf();
+    auto task = AddOrEditBookDialog::showCreate(QString());
+    settle();
+    auto *dialog = top<AddOrEditBookDialog>(window.get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(topRouteName(), QStringLiteral("AddOrEditBookDialog"));
+    EXPECT_EQ(dialog->authorController()->text(), QStringLiteral("未知"));
+    EXPECT_EQ(dialog->tagsController()->text(), QStringLiteral("新作品"));
+    EXPECT_EQ(dialog->nameController()->text(), QString());
+
+    // A fifth tag character is refused.
+    commitText(dialog->tagsField(), QStringLiteral("甲乙"));
+    EXPECT_EQ(dialog->tagsController()->text(), QStringLiteral("新作品甲"));
+
+    click(dialog->confirmButton());
+    EXPECT_EQ(toast(), QStringLiteral("书名不能为空"));
+    EXPECT_EQ(top<AddOrEditBookDialog>(window.get()), dialog);
+    EXPECT_FALSE(dialog->busy.get());
+
+    // Not dismissible: Escape leaves it open.
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(top<AddOrEditBookDialog>(window.get()), dialog);
+
+    // Spaces are a name; the keypad's Enter is not the Enter key, the main one saves.
+    dialog->nameController()->setText(QStringLiteral("  "));
+    QTest::keyClick(dialog->nameField(), Qt::Key_Enter, Qt::KeypadModifier);
+    settle();
+    EXPECT_EQ(top<AddOrEditBookDialog>(window.get()), dialog);
+    QTest::keyClick(dialog->nameField(), Qt::Key_Return);
+    QTRY_COMPARE(top<AddOrEditBookDialog>(window.get()), nullptr);
+    QTRY_COMPARE(shelfNames(*shelf->logic()), QList<QString>{QStringLiteral("  ")});
+}
+
+TEST_F(HomePageTest, CreatedBookLandsLastAndTheShelfScrollsToIt)
+{
+    for (int i = 0; i < 30; ++i)
+        addBook(QStringLiteral("书") + QString::number(i));
+    openShelf({900, 500});
+    auto *bar = shelf->shelfView()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), 0);
+    auto task = AddOrEditBookDialog::showCreate(QString());
+    settle();
+    auto *dialog = top<AddOrEditBookDialog>(window.get());
+    ASSERT_NE(dialog, nullptr);
+    commitText(dialog->nameField(), QStringLiteral("新书"));
+    click(dialog->confirmButton());
+    QTRY_COMPARE(shelfNames(*shelf->logic()).value(30), QStringLiteral("新书"));
+    QTRY_COMPARE(bar->value(), bar->maximum());
+    const Book stored = std::get<Book>(shelf->logic()->shelfItems.get().last());
+    EXPECT_EQ(stored.author, QStringLiteral("未知"));
+    EXPECT_EQ(stored.flag, QStringLiteral("新作品"));
+    EXPECT_EQ(stored.groupId, QString());
+}
+
+TEST_F(HomePageTest, EditingWritesOnlyTheDialogsFieldsOntoTheStoredRow)
+{
+    Book book = addBook(QStringLiteral("旧名"));
+    openShelf();
+    const Book stale = book;
+    // Meanwhile a sync changed the brief of the stored row.
+    book.brief = QStringLiteral("同步来的简介");
+    await(BookHelper::update(book, false));
+    auto task = AddOrEditBookDialog::showEdit(stale);
+    settle();
+    auto *dialog = top<AddOrEditBookDialog>(window.get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->nameController()->text(), QStringLiteral("旧名"));
+    dialog->nameController()->setText(QStringLiteral("新名"));
+    click(dialog->confirmButton());
+    QTRY_COMPARE(top<AddOrEditBookDialog>(window.get()), nullptr);
+    const Book stored = *await(BookHelper::queryById(book.id));
+    EXPECT_EQ(stored.name, QStringLiteral("新名"));
+    EXPECT_EQ(stored.brief, QStringLiteral("同步来的简介"));
+    EXPECT_EQ(stored.cover, QString()); // unchanged cover: nothing copied
+}
+
+TEST_F(HomePageTest, ArticleUpdatesReloadOnceTwoSecondsAfterTheLast)
+{
+    FakeClock clock;
+    openShelf();
+    EXPECT_TRUE(shelf->logic()->shelfItems.get().isEmpty());
+    addBook(QStringLiteral("静默")); // no event: the shelf does not know yet
+    for (int i = 0; i < 3; ++i) {
+        EventBusUtils::eventBus().fire(EventArticleUpdate{});
+        settle();
+        clock.advance(1500);
+        settle();
+    }
+    EXPECT_TRUE(shelf->logic()->shelfItems.get().isEmpty());
+    clock.advance(499);
+    settle();
+    EXPECT_TRUE(shelf->logic()->shelfItems.get().isEmpty());
+    clock.advance(1);
+    QTRY_COMPARE(shelfNames(*shelf->logic()), QList<QString>{QStringLiteral("静默")});
+    // Volume and chapter reorders leave the shelf alone; an added article reloads at once.
+    addBook(QStringLiteral("又一"));
+    EventBusUtils::eventBus().fire(EventArticleSort{});
+    settle();
+    EXPECT_EQ(shelf->logic()->shelfItems.get().size(), 1);
+    EventBusUtils::eventBus().fire(EventArticleAdd{});
+    QTRY_COMPARE(shelf->logic()->shelfItems.get().size(), 2);
+}
+
+TEST_F(HomePageTest, ReloadsWaitForTheDragToEnd)
+{
+    addBook(QStringLiteral("一"));
+    openShelf();
+    ShelfDragState::dragItem().set(shelf->logic()->shelfItems.get().first());
+    await(BookHelper::insert(QStringLiteral("二"), QString(), QString(), QString(), true, false,
+                             QString()));
+    settle();
+    EXPECT_EQ(shelf->logic()->shelfItems.get().size(), 1);
+    ShelfDragState::reset();
+    QTRY_COMPARE(shelf->logic()->shelfItems.get().size(), 2);
+}
+
+TEST_F(HomePageTest, OpeningABookRereadsItAndRefusesAGoneOne)
+{
+    Book book = addBook(QStringLiteral("在"));
+    Book deleted = addBook(QStringLiteral("删"));
+    await(BookHelper::remove(deleted));
+    openShelf();
+    await(BookPage::start(QStringLiteral("nope")));
+    QTRY_COMPARE(toast(), QStringLiteral("操作失败：作品不存在"));
+    EXPECT_NE(topRouteName(), QStringLiteral("EditorPageDesktop"));
+    await(BookPage::start(deleted.id));
+    settle();
+    EXPECT_NE(topRouteName(), QStringLiteral("EditorPageDesktop"));
+    window->toastOverlay()->clearToast();
+    // A click on the cover opens the book's editor window.
+    auto *cell = static_cast<GridShelfItem *>(shelf->shelfView()->cells().value(0));
+    ASSERT_NE(cell, nullptr);
+    click(cell->cover(), QPoint(20, 20));
+    QTRY_COMPARE(topRouteName(), QStringLiteral("EditorPageDesktop"));
+    auto *editor = qobject_cast<EditorPageDesktop *>(window->navigator()->currentRoute()->content());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->book().id, book.id);
+}
+
+TEST_F(HomePageTest, CoverValuesFromElsewhereShowTheDefaultCover)
+{
+    // A picture in the cover folder is shown; the same picture anywhere else is not.
+    QImage picture(36, 48, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QDir().mkpath(BookHelper::coverDir());
+    const QString inside = QDir(BookHelper::coverDir()).filePath(QStringLiteral("a.jpg"));
+    const QString outside = dir.filePath(QStringLiteral("b.jpg"));
+    const QString cropped = QDir(CoverSource::croppedImageDir()).filePath(QStringLiteral("c.jpg"));
+    QDir().mkpath(CoverSource::croppedImageDir());
+    ASSERT_TRUE(picture.save(inside, "JPG"));
+    ASSERT_TRUE(picture.save(outside, "JPG"));
+    ASSERT_TRUE(picture.save(cropped, "JPG"));
+    using K = CoverSource::Kind;
+    const std::tuple<QString, bool, K> cases[] = {
+        {inside, false, K::File},
+        {outside, false, K::Default},
+        {BookHelper::coverDir() + QStringLiteral("/../b.jpg"), false, K::Default},
+        {QStringLiteral("/etc/passwd"), false, K::Default},
+        {cropped, false, K::Default},
+        {cropped, true, K::File},
+        {QStringLiteral("https://example.com/c.jpg"), false, K::Remote},
+        {QStringLiteral("http://example.com/c.jpg"), false, K::Remote},
+        {QStringLiteral("assets/images/img_book_cover_default.png"), false, K::Asset},
+        {QStringLiteral("assets/images/none.png"), false, K::Default},
+        {QStringLiteral("file:///etc/passwd"), false, K::Default},
+        {QString(), false, K::Default},
+    };
+    for (const auto &[value, allowCropped, kind] : cases)
+        EXPECT_EQ(CoverSource::resolve(value, allowCropped).kind, kind) << value.toStdString();
+}
+
+TEST_F(HomePageTest, CoversRedrawWhenTheShelfSettingsChangeAndTheShadowSwitchRefusesClassic)
+{
+    Book book = addBook(QStringLiteral("封"));
+    openShelf();
+    auto *cell = static_cast<GridShelfItem *>(shelf->shelfView()->cells().value(0));
+    ASSERT_NE(cell, nullptr);
+    QWidget *cover = cell->cover();
+    const QImage before = cover->grab().toImage();
+    SettingUtils::isShowFlag().setValue(false);
+    settle();
+    EXPECT_NE(cover->grab().toImage(), before);
+    SettingUtils::isShowFlag().setValue(true);
+    settle();
+    EXPECT_EQ(cover->grab().toImage(), before);
+
+    SettingUtils::shelfMode().setValue(QStringLiteral("classics"));
+    ShelfSettingDialog::changeShadow(false);
+    EXPECT_EQ(toast(), QStringLiteral("经典模式下不支持显示阴影"));
+    EXPECT_TRUE(SettingUtils::isShowShadow().getValue());
+    SettingUtils::shelfMode().setValue(QStringLiteral("grid"));
+    ShelfSettingDialog::changeShadow(false);
+    EXPECT_FALSE(SettingUtils::isShowShadow().getValue());
+}
+
+TEST_F(HomePageTest, HoverCountsShowOnlyUnderThePointerAndNeverInTheList)
+{
+    addBook(QStringLiteral("悬"));
+    openShelf();
+    auto *cell = static_cast<GridShelfItem *>(shelf->shelfView()->cells().value(0));
+    ASSERT_NE(cell, nullptr);
+    auto *cover = static_cast<NormalBookCover *>(cell->cover());
+    const QImage plain = cover->grab().toImage();
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), cover->mapToGlobal(QPointF(10, 10)));
+    QApplication::sendEvent(cover, &enter);
+    EXPECT_TRUE(cover->isHovered());
+    EXPECT_NE(cover->grab().toImage(), plain);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(cover, &leave);
+    EXPECT_EQ(cover->grab().toImage(), plain);
+
+    SettingUtils::shelfMode().setValue(QStringLiteral("list"));
+    settle();
+    auto *row = shelf->shelfView()->cells().value(0);
+    auto *listCover = row->findChild<NormalBookCover *>();
+    ASSERT_NE(listCover, nullptr);
+    EXPECT_FALSE(listCover->options().hoverCounts);
+    EXPECT_FALSE(listCover->options().showMore);
+}

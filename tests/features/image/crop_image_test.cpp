@@ -1,0 +1,141 @@
+#include "features/home/covers/cover_source.h"
+#include "features/image/crop_area.h"
+#include "features/image/crop_image_dialog.h"
+#include "features/image/image_pick_utils.h"
+#include "features/home/shelf_fixture.h"
+#include "platform/file_dialogs.h"
+#include "widgets/qv_dialog/qv_dialog_footer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+
+class CropImageTest : public ShelfFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShelfFixture::SetUp();
+        openWindow([] { return new QWidget; });
+    }
+    QString picture(const char *name, const char *format, QSize size = {600, 400})
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(image.save(path, format));
+        return path;
+    }
+    CropImageDialog *openCrop(const QString &file, int width, int height, QString *result)
+    {
+        auto run = [](QString f, int w, int h, QString *out) -> QCoro::Task<> {
+            *out = co_await CropImageDialog::show(f, w, h);
+        };
+        m_running.emplace_back(run(file, width, height, result));
+        settle();
+        return window->findChild<CropImageDialog *>();
+    }
+    QStringList croppedFiles() const
+    {
+        return QDir(CoverSource::croppedImageDir()).entryList(QDir::Files);
+    }
+    std::vector<QCoro::Task<>> m_running;
+};
+
+TEST_F(CropImageTest, TheRectangleKeepsTheAspectAndTheFormatFollowsTheSource)
+{
+    struct Case
+    {
+        const char *name;
+        const char *format;
+        int width, height;
+        QByteArray written;
+    };
+    const Case cases[] = {
+        {"a.png", "PNG", 360, 480, "png"},
+        {"b.jpg", "JPG", 360, 480, "jpeg"},
+        {"c.bmp", "BMP", 300, 300, "bmp"},
+        {"d.ppm", "PPM", 300, 300, "png"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString result;
+        CropImageDialog *dialog = openCrop(picture(c.name, c.format), c.width, c.height, &result);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->area()->height(), 400);
+        const QRectF selection = dialog->area()->selection();
+        EXPECT_NEAR(selection.width() / selection.height(), qreal(c.width) / c.height, 1e-6);
+        // Resized by the corner handle, and moved: the ratio holds.
+        QTest::mousePress(dialog->area(), Qt::LeftButton, {}, (selection.bottomRight() - QPointF(4, 4)).toPoint());
+        QTest::mouseMove(dialog->area(), (selection.bottomRight() - QPointF(40, 4)).toPoint());
+        QTest::mouseRelease(dialog->area(), Qt::LeftButton, {}, (selection.bottomRight() - QPointF(40, 4)).toPoint());
+        const QRectF resized = dialog->area()->selection();
+        EXPECT_LT(resized.width(), selection.width());
+        EXPECT_NEAR(resized.width() / resized.height(), qreal(c.width) / c.height, 1e-6);
+        const QRect inImage = dialog->cropRect();
+        click(dialog->confirmButton());
+        QTRY_VERIFY(!result.isEmpty());
+        EXPECT_TRUE(result.startsWith(CoverSource::croppedImageDir() + QLatin1Char('/')));
+        EXPECT_TRUE(QFileInfo(result).fileName().contains(QRegularExpression(QStringLiteral("^[0-9a-f]{32}\\.jpg$"))));
+        QImageReader reader(result);
+        reader.setDecideFormatFromContent(true);
+        EXPECT_EQ(reader.format(), c.written);
+        EXPECT_EQ(reader.size(), inImage.size());
+    }
+}
+
+TEST_F(CropImageTest, CancelAndBadFilesGiveNothingAndWriteNothing)
+{
+    QString result = QStringLiteral("x");
+    CropImageDialog *dialog = openCrop(picture("a.png", "PNG"), 360, 480, &result);
+    ASSERT_NE(dialog, nullptr);
+    click(dialog->cancelButton());
+    QTRY_VERIFY(result.isEmpty());
+    EXPECT_TRUE(croppedFiles().isEmpty());
+
+    // Not a picture: refused with a message, no dialog.
+    const QString text = dir.filePath(QStringLiteral("note.png"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture at all");
+    file.close();
+    result = QStringLiteral("x");
+    EXPECT_EQ(openCrop(text, 360, 480, &result), nullptr);
+    QTRY_VERIFY(result.isEmpty());
+    EXPECT_EQ(window->toastOverlay()->currentText(), QStringLiteral("无法识别该图片"));
+
+    // A header that claims 60000 x 60000 pixels is refused before decoding.
+    QByteArray bmp(54, 0);
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    auto put32 = [&bmp](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            bmp[at + i] = char((value >> (8 * i)) & 0xFF);
+    };
+    put32(2, 54);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 60000);
+    put32(22, 60000);
+    bmp[26] = 1;
+    bmp[28] = 24;
+    const QString huge = dir.filePath(QStringLiteral("huge.bmp"));
+    QFile hugeFile(huge);
+    ASSERT_TRUE(hugeFile.open(QIODevice::WriteOnly));
+    hugeFile.write(bmp);
+    hugeFile.close();
+    EXPECT_FALSE(CropImageDialog::readSource(huge).error.isEmpty());
+    EXPECT_TRUE(CropImageDialog::readSource(huge).image.isNull());
+    EXPECT_TRUE(croppedFiles().isEmpty());
+}
+
+TEST_F(CropImageTest, PickImageGoesThroughTheFileDialogHook)
+{
+    FileDialogs::setOpenHook([](const QString &, const QString &, const QString &) { return QString(); });
+    QString result = QStringLiteral("x");
+    auto run = [](QString *out) -> QCoro::Task<> { *out = co_await ImagePickUtils::pickImage(360, 480); };
+    auto task = run(&result);
+    QTRY_VERIFY(result.isEmpty());
+    EXPECT_EQ(window->findChild<CropImageDialog *>(), nullptr);
+    FileDialogs::setOpenHook({});
+}
