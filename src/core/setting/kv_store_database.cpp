@@ -263,8 +263,11 @@ std::unique_ptr<KvStoreDatabase> KvStoreDatabase::open(const QString &folder)
 
     // Two processes starting together must not both make a key file.
     QLockFile lock(dir.filePath(QLatin1StringView(lockFileName)));
-    if (!lock.tryLock(10'000))
+    if (!lock.tryLock(10'000)) {
+        if (lock.error() == QLockFile::PermissionError)
+            fail(QStringLiteral("the store folder \"%1\" is read-only").arg(folder));
         fail(QStringLiteral("the store \"%1\" is locked by another process").arg(folder));
+    }
 
     const QFileInfo databaseInfo(databasePath);
     if (databaseInfo.exists() && !databaseInfo.isFile())

@@ -52,6 +52,9 @@ QCoro::Task<> StartPage::loadData()
     } catch (const std::exception &error) {
         // DbError carries its message as UTF-8 in what(), like every other error here.
         const QString message = QString::fromUtf8(error.what());
+        // Without a library nothing can go on: the process ends with a failure status.
+        AppUtils::setExitStatus(1);
+        // Not dismissible: a dismissed dialog would leave a window with no library in it.
         auto *dialog = new QvMessageDialog(dbFailTitle, message, dbFailButton, false,
                                            [](QvMessageDialog &) {
                                                unawaited(AppUtils::exitApp());

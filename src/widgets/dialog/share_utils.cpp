@@ -28,9 +28,12 @@ QCoro::Task<QString> ShareUtils::shareFile(const QString &path)
     co_return target;
 }
 
-QCoro::Task<QString> ShareUtils::shareTxtFile(const QString &name, const QString &text)
+QCoro::Task<QString> ShareUtils::shareTxtFile(QString name, QString text)
 {
-    const QString path = co_await FileUtils::saveTxtFile(PathUtils::temporaryPath(), name, text);
+    // A temporary folder that is not our own is refused: nothing is written then.
+    const QString folder = PathUtils::createTemporaryFolder();
+    const QString path =
+        folder.isEmpty() ? QString() : co_await FileUtils::saveTxtFile(folder, name, text);
     if (path.isEmpty())
         throw FileError(QStringLiteral("Cannot create file ") + name);
     co_return co_await shareFile(path);

@@ -21,7 +21,7 @@ public:
     // dialog was cancelled. Throws FileError when the copy fails.
     static QCoro::Task<QString> shareFile(const QString &path);
     // Writes text to a file named name in the temporary folder, then shareFile of it.
-    static QCoro::Task<QString> shareTxtFile(const QString &name, const QString &text);
+    static QCoro::Task<QString> shareTxtFile(QString name, QString text);
     // Captures a picture and offers it as a JPEG; toasts "分享失败" when the capture gives
     // nothing and "分享失败:" with the error when it fails.
     static QCoro::Task<> shareScreenshot(Capture capture);
