@@ -9,10 +9,13 @@
 #include "core/utils/toast_utils.h"
 #include "features/main/main_page_desktop.h"
 #include "features/start/agreement_utils.h"
+#include "features/start/ui_report.h"
+#include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 QvPage::Options startOptions()
@@ -60,6 +63,9 @@ QCoro::Task<> StartPage::loadData()
                                                unawaited(AppUtils::exitApp());
                                            });
         unawaited(dialog->show());
+        QTimer::singleShot(0, dialog, [dialog] {
+            UiReport::position(QStringLiteral("database failure button"), dialog->button());
+        });
         throw;
     }
     co_await PlatformUpdateUtils::execute();
