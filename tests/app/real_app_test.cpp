@@ -19,6 +19,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,7 +62,9 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 class AppRun
 {
 public:
-    AppRun(const XDisplay &display, const QString &home)
+    // With asUser, the process runs under that user id (the test runs as root, for whom no
+    // folder is read-only).
+    AppRun(const XDisplay &display, const QString &home, std::optional<uint> asUser = {})
     {
         QProcessEnvironment env = display.environment();
         env.insert(QStringLiteral("HOME"), home);
@@ -71,7 +77,15 @@ public:
         env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         m_process.setProcessEnvironment(env);
         m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.start(QStringLiteral(QV_APP_EXECUTABLE), {});
+        if (asUser) {
+            const QString id = QString::number(*asUser);
+            m_process.start(QStringLiteral("setpriv"),
+                            {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
+                             QStringLiteral("--clear-groups"),
+                             QStringLiteral(QV_APP_EXECUTABLE)});
+        } else {
+            m_process.start(QStringLiteral(QV_APP_EXECUTABLE), {});
+        }
         m_process.waitForStarted(10000);
     }
     ~AppRun()
@@ -155,7 +169,10 @@ protected:
 public:
     QString dataFolder() const { return home.filePath(QStringLiteral("share/quorvel")); }
     QString kvFolder() const { return dataFolder() + QStringLiteral("/kv_store"); }
-    std::unique_ptr<AppRun> start() { return std::make_unique<AppRun>(display, home.path()); }
+    std::unique_ptr<AppRun> start(std::optional<uint> asUser = {})
+    {
+        return std::make_unique<AppRun>(display, home.path(), asUser);
+    }
 
     // A sound key-value store holding a value, closed again.
     void makeStore()
@@ -306,4 +323,38 @@ TEST_F(RealAppTest, ASecondStartRaisesTheFirstAndEndsAndAKilledCopysLockIsTakenO
     auto third = start();
     EXPECT_FALSE(third->waitForLine(QStringLiteral("agree button at ")).isEmpty())
         << third->errors().toStdString();
+}
+
+TEST_F(RealAppTest, AReadOnlyDataFolderIsReportedAsSuchNotAsLocked)
+{
+    // Folder permissions bind everybody but root: run the application as "nobody" then.
+    const bool root = ::geteuid() == 0;
+    if (root && QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        GTEST_SKIP() << "running as root without setpriv";
+    const uint nobody = 65534;
+    QDir().mkpath(dataFolder());
+    writeBytes(dataFolder() + QStringLiteral("/qv_database.db"), "kept");
+    if (root) {
+        // The way down to the case's home, and the home itself, open to that user.
+        for (QString dir = home.path(); dir != QDir::rootPath() && dir.size() > 1;
+             dir = QFileInfo(dir).absolutePath())
+            ::chmod(QFile::encodeName(dir).constData(), 0755);
+        QDirIterator it(home.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        ::chown(QFile::encodeName(home.path()).constData(), nobody, nobody);
+        while (it.hasNext())
+            ::chown(QFile::encodeName(it.next()).constData(), nobody, nobody);
+    }
+    ::chmod(QFile::encodeName(dataFolder()).constData(), 0555);
+    const auto before = checksums(dataFolder());
+
+    auto app = start(root ? std::optional<uint>(nobody) : std::nullopt);
+    ASSERT_FALSE(app->waitForLine(QStringLiteral("start failure shown")).isEmpty())
+        << app->errors().toStdString();
+    EXPECT_TRUE(app->errors().contains(QStringLiteral("只读"))) << app->errors().toStdString();
+    EXPECT_TRUE(app->errors().contains(dataFolder())) << app->errors().toStdString();
+    EXPECT_FALSE(app->errors().contains(QStringLiteral("locked"))) << app->errors().toStdString();
+    app->kill();
+    EXPECT_EQ(checksums(dataFolder()), before);
+    ::chmod(QFile::encodeName(dataFolder()).constData(), 0755);
 }

@@ -48,10 +48,10 @@ bool XDisplay::start()
         return false;
     }
     QByteArray number;
-    QTest::qWaitFor([&] {
+    static_cast<void>(QTest::qWaitFor([&] {
         number += m_server.readAllStandardOutput();
         return number.contains('\n') || m_server.state() == QProcess::NotRunning;
-    }, 10000);
+    }, 10000));
     number = number.trimmed();
     if (number.isEmpty()) {
         m_error = QStringLiteral("Xvfb reported no display");

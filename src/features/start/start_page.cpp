@@ -5,6 +5,7 @@
 #include "core/utils/app_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/catch_utils.h"
+#include "core/utils/coro_guard.h"
 #include "core/utils/device_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/main/main_page_desktop.h"
@@ -50,6 +51,9 @@ StartPage::StartPage(QWidget *parent)
 QCoro::Task<> StartPage::loadData()
 {
     // The toast host is bound by the window; the desktop build has no splash to close.
+    // A restart of the view tree may drop this page while a step runs; its successor then
+    // does the work, and this one must not show anything in the new tree.
+    const CoroGuard alive(this);
     try {
         co_await AppDb::init();
     } catch (const std::exception &error) {
@@ -68,6 +72,10 @@ QCoro::Task<> StartPage::loadData()
         });
         throw;
     }
+    if (!alive)
+        co_return;
     co_await PlatformUpdateUtils::execute();
+    if (!alive)
+        co_return;
     AgreementUtils::check([] { unawaited(onAgree()); }, [] { onRefuse(); });
 }

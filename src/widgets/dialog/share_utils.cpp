@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-QCoro::Task<QString> ShareUtils::shareFile(const QString &path)
+QCoro::Task<QString> ShareUtils::shareFile(QString path)
 {
     const QString name = QFileInfo(path).fileName();
     const QString target = co_await FileDialogs::getSaveFileName(
@@ -77,8 +77,8 @@ QCoro::Task<> ShareUtils::saveScreenshot(Capture capture)
     }
 }
 
-QCoro::Task<std::optional<QString>> FileDialogUtils::saveTxtFileToPickDir(const QString &name,
-                                                                          const QString &text)
+QCoro::Task<std::optional<QString>> FileDialogUtils::saveTxtFileToPickDir(QString name,
+                                                                          QString text)
 {
     const QString valid = FileUtils::toValidFileName(name);
     const QString target = co_await FileDialogs::getSaveFileName(

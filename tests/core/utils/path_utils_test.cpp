@@ -44,7 +44,7 @@ TEST(PathUtilsTest, TemporaryFolderIsTheUsersOwnAndPrivate)
 {
     await(PathUtils::init());
     const QString path = PathUtils::temporaryPath();
-    enum class Before { nothing, openFolder, link, file };
+    enum class Before { nothing, openFolder, link, file, othersFolder };
     const struct
     {
         Before before;
@@ -54,6 +54,7 @@ TEST(PathUtilsTest, TemporaryFolderIsTheUsersOwnAndPrivate)
         {Before::openFolder, true}, // our own folder, tightened
         {Before::link, false},
         {Before::file, false},
+        {Before::othersFolder, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.before));
@@ -73,6 +74,13 @@ TEST(PathUtilsTest, TemporaryFolderIsTheUsersOwnAndPrivate)
             break;
         case Before::file:
             ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+            break;
+        case Before::othersFolder:
+            // Only root can hand a folder to another user.
+            if (::geteuid() != 0)
+                continue;
+            QDir().mkpath(path);
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
             break;
         }
         EXPECT_EQ(PathUtils::createTemporaryFolder(), c.used ? path : QString());
