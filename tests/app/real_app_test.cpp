@@ -108,13 +108,13 @@ public:
         const QRegularExpression re(QStringLiteral("^qv-ui: ") + pattern + QStringLiteral(".*$"),
                                     QRegularExpression::MultilineOption);
         QString found;
-        QTest::qWaitFor([&] {
+        static_cast<void>(QTest::qWaitFor([&] {
             m_process.waitForReadyRead(50);
             const auto match = re.match(errors());
             if (match.hasMatch())
                 found = match.captured(0);
             return !found.isEmpty() || m_process.state() == QProcess::NotRunning;
-        }, ms);
+        }, ms));
         return found;
     }
 
