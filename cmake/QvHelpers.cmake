@@ -10,6 +10,9 @@ target_compile_definitions(qv_flags INTERFACE
     QV_VERSION="${PROJECT_VERSION}"
     QV_BUILD_NUMBER=1)
 target_include_directories(qv_flags INTERFACE ${PROJECT_SOURCE_DIR}/src)
+# A dropped QCoro::Task (neither awaited nor started with unawaited()) fails the build.
+target_compile_options(qv_flags INTERFACE
+    -include ${PROJECT_SOURCE_DIR}/src/core/utils/task_nodiscard.h -Werror=unused-result)
 if(QV_SANITIZE)
     target_compile_options(qv_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(qv_flags INTERFACE -fsanitize=address,undefined)

@@ -30,7 +30,6 @@
 #include <QLocale>
 #include <QTimer>
 
-#include <cstdlib>
 
 namespace {
 App *g_app = nullptr;
@@ -46,6 +45,8 @@ App::App()
     m_guard = m_window;
     m_window->installEventFilter(this);
     m_border = new QvWindowResizeBorder(m_window);
+    // The root's start-up steps run again for every new tree.
+    connect(m_window, &QvWindow::restarted, this, [this] { initState(); });
 
     WindowController &controller = WindowController::instance();
     controller.setWindow(m_window);
@@ -95,10 +96,8 @@ App::App()
     };
 
     // The in-process host ends the process when the window cannot be destroyed.
-    NativeChannel::instance().setHandler(QStringLiteral("hardQuit"), [](const auto &) {
-        CatchUtils::flush();
-        std::_Exit(0);
-    });
+    NativeChannel::instance().setHandler(QStringLiteral("hardQuit"),
+                                         [](const auto &) { AppUtils::endProcess(0); });
 }
 
 App::~App()
@@ -182,7 +181,6 @@ void App::restartViewTree()
 {
     if (!m_guard)
         return;
-    initState();
     m_window->restart();
 }
 

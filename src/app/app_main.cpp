@@ -1,7 +1,9 @@
 #include "app/app_main.h"
 
 #include "app/app.h"
+#include "app/instance_lock.h"
 #include "app/qv_application.h"
+#include "app/start_failure.h"
 #include "app/window_utils.h"
 #include "core/database/app_db.h"
 #include "core/setting/kv_store.h"
@@ -9,12 +11,61 @@
 #include "core/utils/catch_utils.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/worker_manger_utils.h"
+#include "features/start/ui_report.h"
+#include "platform/window_controller.h"
 #include "widgets/qv_qt_translations.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
 #include <memory>
 
 namespace {
 std::unique_ptr<App> g_root;
+std::unique_ptr<InstanceLock> g_lock;
+
+void raiseWindow()
+{
+    UiReport::line(QStringLiteral("raised by a second start"));
+    QWidget *window = WindowController::instance().window();
+    if (!window)
+        return; // still starting: the window comes to the front when it is shown
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// False when start-up must stop here (another copy runs, or the lock cannot be written).
+bool takeInstanceLock()
+{
+    const QString folder = PathUtils::applicationSupportPath();
+    g_lock = std::make_unique<InstanceLock>();
+    switch (g_lock->acquire(folder)) {
+    case InstanceLock::Outcome::acquired:
+        g_lock->listen(&raiseWindow);
+        return true;
+    case InstanceLock::Outcome::heldByAnother:
+        if (!InstanceLock::raiseRunning(folder))
+            std::fprintf(stderr, "墨屿写作已在运行，但没有应答。\n");
+        g_lock.reset();
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+        return false;
+    case InstanceLock::Outcome::failed:
+        StartFailure::report(g_lock->error());
+        g_lock.reset();
+        return false;
+    }
+    return false;
+}
+
+QString failureText(const QString &what, std::exception_ptr error)
+{
+    return what + describeException(error);
+}
 } // namespace
 
 QCoro::Task<> run()
@@ -25,8 +76,22 @@ QCoro::Task<> run()
     } catch (...) {
         // The pool is optional for start-up; work that needs it reports its own failure.
     }
-    co_await PathUtils::init();
-    co_await KvStore::init();
+    // Nothing below may leave a process without a window: every failure ends it.
+    try {
+        co_await PathUtils::init();
+    } catch (...) {
+        StartFailure::report(failureText({}, std::current_exception()));
+        co_return;
+    }
+    if (!takeInstanceLock())
+        co_return;
+    try {
+        co_await KvStore::init();
+    } catch (...) {
+        StartFailure::report(failureText(QStringLiteral("无法打开设置存储："),
+                                         std::current_exception()));
+        co_return;
+    }
     g_root = std::make_unique<App>();
     co_await WindowUtils::init();
     g_root->start();
@@ -43,9 +108,12 @@ int appMain(int argc, char *argv[])
         unawaited(run());
         code = app.exec();
     });
+    // The exit sequence awaited the store barrier before the window went; the rest of the
+    // store's work runs here, after the window and before the process ends.
     g_root.reset();
     AppDb::shutdown();
     WorkerMangerUtils::shutdown();
     CatchUtils::flush();
-    return code;
+    g_lock.reset();
+    return code != 0 ? code : AppUtils::exitStatus();
 }

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <stdexcept>
 
 // A window control that records what the application asks of the window.
@@ -22,6 +24,8 @@ public:
     bool preventClose = false;
     bool failDestroy = false;
     int destroys = 0;
+    // Runs as the window goes (the state the exit left behind at that moment).
+    std::function<void()> onDestroy;
 
     void setPreventClose(bool prevent) override
     {
@@ -34,6 +38,8 @@ public:
         if (failDestroy)
             throw std::runtime_error("cannot destroy");
         ++destroys;
+        if (onDestroy)
+            onDestroy();
     }
     QSize size() const override { return currentSize; }
     bool isMaximized() const override { return maximized; }

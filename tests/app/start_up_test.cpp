@@ -138,11 +138,17 @@ TEST_F(StartUpTest, ADatabaseThatCannotBeOpenedShowsTheFailureDialogAndQuits)
         ASSERT_TRUE(QTest::qWaitFor([&] { return currentContent<QvMessageDialog>() != nullptr; },
                                     10000));
         auto *dialog = currentContent<QvMessageDialog>();
-        EXPECT_EQ(dialog->button()->text(), StartPage::dbFailButton);
+        EXPECT_EQ(dialog->button()->text(), QStringLiteral("退出应用"));
         auto *title = qobject_cast<QvText *>(dialog->header());
         ASSERT_NE(title, nullptr);
-        EXPECT_EQ(title->text(), StartPage::dbFailTitle);
+        EXPECT_EQ(title->text(), QStringLiteral("提示"));
+        // It stays: a dismissed dialog would leave a window without a library.
         EXPECT_FALSE(window->navigator()->maybePop(current()));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QWidget *barrier = current()->host();
+        QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
+        TestUtils::drainEvents();
+        ASSERT_EQ(currentContent<QvMessageDialog>(), dialog);
         EXPECT_EQ(window->navigator()->findRoute(AgreementDialog::routeName), nullptr);
         clickButton(dialog->button());
         EXPECT_EQ(control.destroys, 1);

@@ -30,6 +30,10 @@ bool TestEnvironment::prepare(QTemporaryDir &home)
     qputenv("XDG_CACHE_HOME", root + "/cache");
     qputenv("XDG_RUNTIME_DIR", root + "/runtime");
     QDir(home.path()).mkpath(QStringLiteral("runtime"));
+    // Every temporary file of the case stays inside its own home, never under a shared name
+    // in the system's temporary folder.
+    QDir(home.path()).mkpath(QStringLiteral("tmp"));
+    qputenv("TMPDIR", root + "/tmp");
     QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

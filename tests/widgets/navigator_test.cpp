@@ -159,6 +159,28 @@ TEST_F(NavigatorTest, InputToTheRoutesBelowAModalRouteIsBlocked)
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(NavigatorTest, FocusIsNotRestoredToAWidgetDeletedUnderAModalRoute)
+{
+    auto *page = new QWidget;
+    auto *field = new QPushButton(QStringLiteral("正文"), page);
+    auto *other = new QPushButton(QStringLiteral("目录"), page);
+    other->setGeometry(0, 40, 100, 30);
+    NavigatorUtils::pushPage(page, QStringLiteral("Page"));
+    field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+
+    Route *dialog = DialogUtils::pushCenterDialog(fixedBox(QStringLiteral("D")), true);
+    // The screen below drops the widget that had the focus while the dialog covers it.
+    delete field;
+    dialog->close();
+    TestUtils::drainEvents();
+    // No use of the deleted widget (the sanitizer would stop here); the page keeps the focus.
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(navigator()->currentRoute()->host()->isAncestorOf(focused)
+                || navigator()->currentRoute()->host() == focused);
+}
+
 TEST_F(NavigatorTest, BarrierAndEscapeCloseOnlyDismissibleDialogs)
 {
     struct Case
@@ -231,16 +253,33 @@ TEST_F(NavigatorTest, RestartDisposesEveryRouteAndControllerAndBuildsTheHomeAgai
     EXPECT_FALSE(ControllerRegistry::dispose<Counted>());
     EXPECT_EQ(ControllerRegistry::find<Counted>(), kept);
 
-    auto pending = DialogUtils::showCenterDialog(fixedBox(QStringLiteral("D")));
+    QWidget *box = fixedBox(QStringLiteral("D"));
+    auto pending = DialogUtils::showCenterDialog(box);
     QPointer<Navigator> old = navigator();
     QPointer<QWidget> oldHome = home;
-    window->restart();
+    QPointer<QObject> keptObject = kept;
+    // Asked from a click inside the old tree: the tree must outlive the handler.
+    auto *button = new QPushButton(QStringLiteral("退出登录"), box);
+    button->show();
+    bool handlerSawItsTree = false;
+    QObject::connect(button, &QPushButton::clicked, [&] {
+        window->restart();
+        handlerSawItsTree = !old.isNull() && !keptObject.isNull() && button->isVisible();
+    });
+    button->click();
+    EXPECT_TRUE(handlerSawItsTree);
+    EXPECT_EQ(navigator(), old.data()); // posted, not yet run
 
-    EXPECT_TRUE(old.isNull());
-    EXPECT_TRUE(oldHome.isNull());
+    QSignalSpy restarted(window.get(), &QvWindow::restarted);
+    ASSERT_TRUE(restarted.wait(5000));
+    // Routes are completed at once; the widgets and controllers go with the next turns.
     EXPECT_FALSE(await(std::move(pending)).has_value());
     EXPECT_EQ(ControllerRegistry::count(), 0);
     EXPECT_EQ(closed, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    EXPECT_TRUE(oldHome.isNull());
+    EXPECT_TRUE(keptObject.isNull());
     ASSERT_NE(navigator(), nullptr);
     EXPECT_EQ(navigator()->depth(), 1);
     EXPECT_EQ(navigator()->currentRoute()->content(), home);

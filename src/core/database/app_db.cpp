@@ -13,7 +13,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QCoroSignal>
 #include <QPointer>
 
 #if defined(__GLIBC__)
@@ -27,11 +29,16 @@
 
 namespace {
 
-// Resumes awaiting coroutines on the UI thread, in the order their jobs finished.
+// Hands the UI thread the coroutines whose jobs have run; one wake-up resumes all of them in
+// the order their jobs finished.
 class Resumer final : public QObject
 {
 };
 
+// Jobs and their continuations in flight. A job counts from the moment it is issued until its
+// awaiting coroutine, resumed on the UI thread, has run up to its next suspension: so a barrier
+// that waits for the count to reach zero also covers what a store operation does after its
+// co_await (events, flags, the next job it issues).
 class StoreThread
 {
 public:
@@ -54,12 +61,54 @@ public:
             m_stopping = false;
             m_thread = std::thread([this] { loop(); });
         }
+        ++m_inFlight;
         m_queue.push_back({std::move(job), handle});
         m_wake.notify_one();
     }
 
+    int inFlight()
+    {
+        std::unique_lock lock(m_lock);
+        return m_inFlight;
+    }
+
+    // UI thread: resumes every coroutine whose job has run. A continuation may issue new jobs;
+    // they are counted before the finished one is taken off.
+    void resumeFinished()
+    {
+        for (;;) {
+            std::coroutine_handle<> handle;
+            {
+                std::unique_lock lock(m_lock);
+                if (m_finished.empty())
+                    break;
+                handle = m_finished.front();
+                m_finished.pop_front();
+            }
+            handle.resume();
+            bool drained = false;
+            {
+                std::unique_lock lock(m_lock);
+                drained = --m_inFlight == 0;
+            }
+            if (drained)
+                Q_EMIT AppDb::notifier().drained();
+        }
+    }
+
+    // UI thread: runs every issued job and its continuation, then closes the connection and
+    // joins the thread. Nothing queued is dropped.
     void stop()
     {
+        for (;;) {
+            {
+                std::unique_lock lock(m_lock);
+                if (m_inFlight == 0 || !m_thread.joinable())
+                    break;
+                m_done.wait(lock, [this] { return !m_finished.empty(); });
+            }
+            resumeFinished();
+        }
         {
             std::unique_lock lock(m_lock);
             if (!m_thread.joinable()) {
@@ -71,8 +120,6 @@ public:
             m_wake.notify_one();
         }
         m_thread.join();
-        // Resumptions still queued for the UI thread are dropped with the object: the
-        // application is going away and nobody waits for them any more.
         delete m_resumer;
         m_resumer = nullptr;
     }
@@ -97,16 +144,26 @@ private:
                 m_queue.pop_front();
             }
             item.job(m_connection);
-            const std::coroutine_handle<> handle = item.handle;
-            QMetaObject::invokeMethod(
-                m_resumer, [handle] { handle.resume(); }, Qt::QueuedConnection);
+            bool wake = false;
+            {
+                std::unique_lock lock(m_lock);
+                wake = m_finished.empty();
+                m_finished.push_back(item.handle);
+                m_done.notify_all();
+            }
+            if (wake)
+                QMetaObject::invokeMethod(
+                    m_resumer, [this] { resumeFinished(); }, Qt::QueuedConnection);
         }
         m_connection.close();
     }
 
     std::mutex m_lock;
     std::condition_variable m_wake;
+    std::condition_variable m_done;
     std::deque<Item> m_queue;
+    std::deque<std::coroutine_handle<>> m_finished;
+    int m_inFlight = 0;
     bool m_stopping = false;
     bool m_postRoutine = false;
     std::thread m_thread;
@@ -142,12 +199,46 @@ void AppDb::shutdown()
     g_open = false;
 }
 
+AppDbNotifier &AppDb::notifier()
+{
+    static AppDbNotifier notifier;
+    return notifier;
+}
+
+QCoro::Task<> AppDb::barrier()
+{
+    while (storeThread().inFlight() > 0)
+        co_await qCoro(&notifier(), &AppDbNotifier::drained);
+}
+
 QCoro::Task<> AppDb::init()
 {
     const QString dir = co_await PathUtils::getDatabasesDir();
     QDir().mkpath(dir);
     const QString path = QDir(dir).filePath(fileName());
-    co_await initAt(path);
+    // A file that is refused stays as it was: no journal files are left beside it.
+    const QStringList sideFiles{path + QStringLiteral("-wal"), path + QStringLiteral("-shm")};
+    QStringList existed;
+    for (const QString &side : sideFiles) {
+        if (QFileInfo::exists(side))
+            existed.append(side);
+    }
+    std::optional<DbError> failure;
+    try {
+        co_await initAt(path);
+    } catch (const DbError &error) {
+        failure.emplace(error);
+    }
+    if (!failure)
+        co_return;
+    for (const QString &side : sideFiles) {
+        if (!existed.contains(side))
+            QFile::remove(side);
+    }
+    // The message names the file, so the writer knows which one to look at.
+    throw DbError(failure->message() + QStringLiteral("\n数据库文件：")
+                      + QDir::toNativeSeparators(path),
+                  failure->code());
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "core/database/base/db_error.h"
 
 #include <QCoroTask>
+#include <QObject>
 #include <QString>
 #include <coroutine>
 #include <exception>
@@ -27,6 +28,14 @@ template <typename R> struct JobState
     std::exception_ptr error;
 };
 } // namespace AppDbDetail
+
+// Tells barrier() waiters that no store job or continuation is in flight any more.
+class AppDbNotifier final : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void drained();
+};
 
 // The library database. One store thread owns the only connection and runs jobs strictly in
 // the order they were issued; the UI thread awaits each job. A store operation that reads and
@@ -74,9 +83,17 @@ public:
         });
     }
 
-    // Finishes every queued job, closes the connection and joins the store thread. Also runs
-    // on its own when the application object is destroyed.
+    // Completes once every job issued so far has run and the coroutine that awaited it has
+    // gone on to its next suspension, including the jobs those continuations issued. The exit
+    // awaits it before the window goes, so a save's events and flags are set while the screens
+    // that hear them still exist.
+    static QCoro::Task<> barrier();
+
+    // Runs every queued job and the continuation of each (on the calling UI thread), then
+    // closes the connection and joins the store thread. Also runs on its own when the
+    // application object is destroyed.
     static void shutdown();
+    static AppDbNotifier &notifier();
 
     static const GroupDao &groupDao();
     static const BookDao &bookDao();

@@ -263,8 +263,11 @@ std::unique_ptr<KvStoreDatabase> KvStoreDatabase::open(const QString &folder)
 
     // Two processes starting together must not both make a key file.
     QLockFile lock(dir.filePath(QLatin1StringView(lockFileName)));
-    if (!lock.tryLock(10'000))
+    if (!lock.tryLock(10'000)) {
+        if (lock.error() == QLockFile::PermissionError)
+            fail(QStringLiteral("the store folder \"%1\" is read-only").arg(folder));
         fail(QStringLiteral("the store \"%1\" is locked by another process").arg(folder));
+    }
 
     const QFileInfo databaseInfo(databasePath);
     if (databaseInfo.exists() && !databaseInfo.isFile())
@@ -281,76 +284,99 @@ std::unique_ptr<KvStoreDatabase> KvStoreDatabase::open(const QString &folder)
     const bool existing = databaseInfo.exists() && !emptyFile;
 
     ConnectionGuard connection;
-    std::vector<StoredRow> rows;
-    if (existing) {
-        const int rc = sqlite3_open_v2(databasePath.toUtf8().constData(), &connection.db,
-                                       SQLITE_OPEN_READWRITE, nullptr);
-        if (rc != SQLITE_OK)
-            fail(QStringLiteral("cannot open the store \"%1\": %2; it was left as it is")
-                     .arg(databasePath, sqliteError(connection.db)));
-        sqlite3_db_config(connection.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_busy_timeout(connection.db, 5000);
-        rows = readExisting(connection.db, databasePath);
+    // Reading a store in WAL mode makes SQLite create its journal files; a store refused
+    // below must be left as it was found, without them.
+    const QStringList sideFiles{databasePath + QStringLiteral("-wal"),
+                                databasePath + QStringLiteral("-shm")};
+    QStringList sideFilesBefore;
+    for (const QString &side : sideFiles) {
+        if (QFileInfo::exists(side))
+            sideFilesBefore.append(side);
     }
+    const auto refuse = [&] {
+        sqlite3_close_v2(connection.release());
+        for (const QString &side : sideFiles) {
+            if (!sideFilesBefore.contains(side))
+                QFile::remove(side);
+        }
+    };
+    try {
+        return [&]() -> std::unique_ptr<KvStoreDatabase> {
+            std::vector<StoredRow> rows;
+            if (existing) {
+                const int rc = sqlite3_open_v2(databasePath.toUtf8().constData(), &connection.db,
+                                               SQLITE_OPEN_READWRITE, nullptr);
+                if (rc != SQLITE_OK)
+                    fail(QStringLiteral("cannot open the store \"%1\": %2; it was left as it is")
+                             .arg(databasePath, sqliteError(connection.db)));
+                sqlite3_db_config(connection.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+                sqlite3_busy_timeout(connection.db, 5000);
+                rows = readExisting(connection.db, databasePath);
+            }
 
-    QString cryptKey;
-    if (QFileInfo::exists(keyPath))
-        cryptKey = readKeyFile(keyPath);
-    else if (!rows.empty())
-        fail(QStringLiteral("the key file \"%1\" is missing but the store \"%2\" holds %3 values; "
-                            "nothing was changed")
-                 .arg(keyPath, databasePath)
-                 .arg(rows.size()));
-    else
-        cryptKey = createKeyFile(keyPath);
-    auto cipher = std::make_unique<KvCipher>(cryptKey);
+            QString cryptKey;
+            if (QFileInfo::exists(keyPath))
+                cryptKey = readKeyFile(keyPath);
+            else if (!rows.empty())
+                fail(QStringLiteral("the key file \"%1\" is missing but the store \"%2\" holds %3 values; "
+                                    "nothing was changed")
+                         .arg(keyPath, databasePath)
+                         .arg(rows.size()));
+            else
+                cryptKey = createKeyFile(keyPath);
+            auto cipher = std::make_unique<KvCipher>(cryptKey);
 
-    QHash<QString, KvValue> values;
-    values.reserve(static_cast<qsizetype>(rows.size()));
-    for (const StoredRow &row : rows) {
-        const auto type = static_cast<ValueType>(row.type);
-        const auto plain = cipher->open(row.nonce, row.data, associatedData(row.key, type));
-        if (!plain)
-            fail(QStringLiteral("the key file \"%1\" does not match the store \"%2\" (the value "
-                                "of \"%3\" does not open); nothing was changed")
-                     .arg(keyPath, databasePath, row.key));
-        auto value = decode(row.type, *plain);
-        if (!value)
-            fail(QStringLiteral("the store \"%1\" is damaged (the value of \"%2\" has a wrong "
-                                "form); it was left as it is")
-                     .arg(databasePath, row.key));
-        values.insert(row.key, std::move(*value));
+            QHash<QString, KvValue> values;
+            values.reserve(static_cast<qsizetype>(rows.size()));
+            for (const StoredRow &row : rows) {
+                const auto type = static_cast<ValueType>(row.type);
+                const auto plain = cipher->open(row.nonce, row.data, associatedData(row.key, type));
+                if (!plain)
+                    fail(QStringLiteral("the key file \"%1\" does not match the store \"%2\" (the value "
+                                        "of \"%3\" does not open); nothing was changed")
+                             .arg(keyPath, databasePath, row.key));
+                auto value = decode(row.type, *plain);
+                if (!value)
+                    fail(QStringLiteral("the store \"%1\" is damaged (the value of \"%2\" has a wrong "
+                                        "form); it was left as it is")
+                             .arg(databasePath, row.key));
+                values.insert(row.key, std::move(*value));
+            }
+
+            if (!existing) {
+                const int rc = sqlite3_open_v2(databasePath.toUtf8().constData(), &connection.db,
+                                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                if (rc != SQLITE_OK)
+                    fail(QStringLiteral("cannot create the store \"%1\": %2")
+                             .arg(databasePath, sqliteError(connection.db)));
+                sqlite3_busy_timeout(connection.db, 5000);
+            }
+            exec(connection.db, "PRAGMA journal_mode = WAL", databasePath);
+            exec(connection.db, "PRAGMA synchronous = NORMAL", databasePath);
+            exec(connection.db,
+                 "CREATE TABLE IF NOT EXISTS kv_values (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
+                 "NULL, nonce BLOB NOT NULL, value BLOB NOT NULL) WITHOUT ROWID",
+                 databasePath);
+            sqlite3_db_config(connection.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+            std::unique_ptr<KvStoreDatabase> store(new KvStoreDatabase(
+                connection.release(), databasePath, std::move(cipher), std::move(values)));
+            if (sqlite3_prepare_v3(
+                    store->m_db,
+                    "INSERT INTO kv_values (key, type, nonce, value) VALUES (?1, ?2, ?3, ?4) "
+                    "ON CONFLICT (key) DO UPDATE SET type = excluded.type, nonce = "
+                    "excluded.nonce, value = excluded.value",
+                    -1, SQLITE_PREPARE_PERSISTENT, &store->m_upsert, nullptr) != SQLITE_OK ||
+                sqlite3_prepare_v3(store->m_db, "DELETE FROM kv_values WHERE key = ?1", -1,
+                                   SQLITE_PREPARE_PERSISTENT, &store->m_delete, nullptr) != SQLITE_OK)
+                fail(QStringLiteral("cannot prepare the store \"%1\": %2")
+                         .arg(databasePath, sqliteError(store->m_db)));
+            return store;
+        }();
+    } catch (...) {
+        refuse();
+        throw;
     }
-
-    if (!existing) {
-        const int rc = sqlite3_open_v2(databasePath.toUtf8().constData(), &connection.db,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc != SQLITE_OK)
-            fail(QStringLiteral("cannot create the store \"%1\": %2")
-                     .arg(databasePath, sqliteError(connection.db)));
-        sqlite3_busy_timeout(connection.db, 5000);
-    }
-    exec(connection.db, "PRAGMA journal_mode = WAL", databasePath);
-    exec(connection.db, "PRAGMA synchronous = NORMAL", databasePath);
-    exec(connection.db,
-         "CREATE TABLE IF NOT EXISTS kv_values (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
-         "NULL, nonce BLOB NOT NULL, value BLOB NOT NULL) WITHOUT ROWID",
-         databasePath);
-    sqlite3_db_config(connection.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-
-    std::unique_ptr<KvStoreDatabase> store(new KvStoreDatabase(
-        connection.release(), databasePath, std::move(cipher), std::move(values)));
-    if (sqlite3_prepare_v3(
-            store->m_db,
-            "INSERT INTO kv_values (key, type, nonce, value) VALUES (?1, ?2, ?3, ?4) "
-            "ON CONFLICT (key) DO UPDATE SET type = excluded.type, nonce = "
-            "excluded.nonce, value = excluded.value",
-            -1, SQLITE_PREPARE_PERSISTENT, &store->m_upsert, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v3(store->m_db, "DELETE FROM kv_values WHERE key = ?1", -1,
-                           SQLITE_PREPARE_PERSISTENT, &store->m_delete, nullptr) != SQLITE_OK)
-        fail(QStringLiteral("cannot prepare the store \"%1\": %2")
-                 .arg(databasePath, sqliteError(store->m_db)));
-    return store;
 }
 
 KvStoreDatabase::KvStoreDatabase(sqlite3 *db, QString databasePath,

@@ -53,6 +53,7 @@ public:
     QString databasePath() const { return m_databasePath; }
 
 private:
+
     KvStoreDatabase(sqlite3 *db, QString databasePath, std::unique_ptr<KvCipher> cipher,
                     QHash<QString, KvValue> values);
 

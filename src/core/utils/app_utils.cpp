@@ -1,11 +1,14 @@
 #include "core/utils/app_utils.h"
 
+#include "core/database/app_db.h"
 #include "core/enums/exit_app_mode.h"
 #include "core/setting/setting_utils.h"
 #include "core/sync/sync_utils.h"
 #include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/catch_utils.h"
 #include "core/utils/debounce_utils.h"
+#include "core/utils/worker_manger_utils.h"
 
 #include <QDebug>
 
@@ -25,6 +28,21 @@
 namespace {
 AppWindowControl *g_window = nullptr;
 AppShell *g_shell = nullptr;
+AppUtils::FlushStep g_chapterFlush;
+
+// Everything a store operation does after its job must happen before the window and the
+// screens that hear its events go away. A failing flush must not keep the window open.
+QCoro::Task<> drainBeforeExit()
+{
+    try {
+        if (g_chapterFlush)
+            co_await g_chapterFlush();
+    } catch (...) {
+        CatchUtils::postErrorLog(QStringLiteral("exit: ") +
+                                 describeException(std::current_exception()));
+    }
+    co_await AppDb::barrier();
+}
 } // namespace
 
 QCoro::Task<> AppUtils::init()
@@ -70,8 +88,22 @@ QCoro::Task<> AppUtils::exitApp(bool needSync)
     co_await destroyWindow();
 }
 
+void AppUtils::setChapterFlush(FlushStep step)
+{
+    g_chapterFlush = std::move(step);
+}
+
+void AppUtils::endProcess(int code)
+{
+    AppDb::shutdown();
+    WorkerMangerUtils::shutdown();
+    CatchUtils::flush();
+    std::_Exit(code);
+}
+
 QCoro::Task<> AppUtils::destroyWindow()
 {
+    co_await drainBeforeExit();
     std::exception_ptr failure;
     try {
         if (!g_window)
@@ -93,7 +125,7 @@ QCoro::Task<> AppUtils::destroyWindow()
         failure = std::current_exception();
     }
     qDebug().noquote() << describeException(failure);
-    std::_Exit(0);
+    endProcess(0);
 }
 
 QCoro::Task<> AppUtils::handleWindowClose()

@@ -73,14 +73,28 @@ public:
     // Quits: with needSync and a signed-in writer, pushes pending changes under a loading
     // dialog first; then destroys the window.
     static QCoro::Task<> exitApp(bool needSync = false);
-    // Destroys the window; when that fails asks the host to quit; when that fails too the
-    // process ends with code 0. Never leaves a window that cannot be closed.
+    // The exit sequence: awaits the chapter flush and the store barrier (every issued store
+    // job and its continuation), then destroys the window; the store itself is shut down after
+    // the window, when the event loop has ended. When the window cannot be destroyed the host
+    // is asked to quit; when that fails too the store is shut down and the process ends with
+    // code 0. Never leaves a window that cannot be closed.
     static QCoro::Task<> destroyWindow();
+    // The step that queues the save of every open chapter and completes when they are queued;
+    // the chapter-document service installs it. Without one there is nothing to flush.
+    using FlushStep = std::function<QCoro::Task<>()>;
+    static void setChapterFlush(FlushStep step);
+    // The last resort of an exit: shuts the store, the worker pool and the error log down in
+    // that order and ends the process at once with code.
+    [[noreturn]] static void endProcess(int code);
     // The close button's path: throttled ("windowClose"), then by the exit mode either destroys
     // the window or goes through the exit-sync dialog.
     static QCoro::Task<> handleWindowClose();
     // Rebuilds the whole view tree (signing out): the start page runs again.
     static QCoro::Task<> restartApp();
+
+    // The status the process ends with once the window is gone: 0 unless start-up failed.
+    static void setExitStatus(int status) { s_exitStatus = status; }
+    static int exitStatus() { return s_exitStatus; }
 
     // True while a close request is being handled through the exit-sync dialog.
     static bool isClosing() { return s_closing; }
@@ -90,4 +104,5 @@ public:
 
 private:
     static inline bool s_closing = false;
+    static inline int s_exitStatus = 0;
 };

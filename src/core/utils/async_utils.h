@@ -33,7 +33,8 @@ QCoro::Task<> runUnawaited(QCoro::Task<T> task)
 template<typename T>
 void unawaited(QCoro::Task<T> &&task)
 {
-    detail::runUnawaited(std::move(task));
+    // The wrapper frees itself when done; its own task object is the one result meant to drop.
+    static_cast<void>(detail::runUnawaited(std::move(task)));
 }
 
 // Runs a coroutine function without waiting; the callable is kept alive until it finishes.

@@ -75,6 +75,18 @@ void ControllerRegistry::clear()
     }
 }
 
+void ControllerRegistry::clearLater()
+{
+    auto &all = entries();
+    while (!all.empty()) {
+        std::unique_ptr<QObject> object = std::move(all.back().object);
+        all.pop_back();
+        if (auto *controller = qobject_cast<Controller *>(object.get()))
+            controller->onClose();
+        object.release()->deleteLater();
+    }
+}
+
 int ControllerRegistry::count()
 {
     return static_cast<int>(entries().size());

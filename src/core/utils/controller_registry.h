@@ -57,6 +57,9 @@ public:
 
     // Deletes every controller, permanent ones included, newest first.
     static void clear();
+    // The same, but each controller, once closed and unregistered, is deleted by the event
+    // loop: the restart of the view tree may run inside one of their own handlers.
+    static void clearLater();
     static int count();
 
 private:

@@ -1,23 +1,85 @@
 #include "core/utils/path_utils.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#include <stdexcept>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 QString g_supportPath;
 QString g_tempPath;
 
+constexpr QFile::Permissions kOwnerOnly =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
 QString resolveTemporaryPath()
 {
-    return QDir::tempPath() + u'/' + QLatin1String(PathUtils::tempFolderName);
+    QString name = QLatin1String(PathUtils::tempFolderName);
+#ifdef Q_OS_UNIX
+    // The system temporary folder is shared by every user: a name of our own per user.
+    name += u'-' + QString::number(::getuid());
+#endif
+    return QDir::tempPath() + u'/' + name;
+}
+
+// Creates path's missing parents as usual and path itself owner-only.
+bool makeOwnerOnlyFolder(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        return true;
+    const QFileInfo info(path);
+    return QDir().mkpath(info.absolutePath()) && QDir().mkdir(path, kOwnerOnly);
+}
+
+[[noreturn]] void failPaths(const QString &message)
+{
+    throw std::runtime_error(message.toStdString());
 }
 } // namespace
 
 QCoro::Task<> PathUtils::init()
 {
-    g_supportPath = resolveApplicationSupportPath();
+    const QString support = resolveApplicationSupportPath();
+    if (support.isEmpty())
+        failPaths(QStringLiteral("系统没有提供应用数据文件夹。"));
+    const QFileInfo info(support);
+    if (!info.isDir())
+        failPaths(QStringLiteral("无法创建数据文件夹“%1”。").arg(QDir::toNativeSeparators(support)));
+    if (!info.isWritable())
+        failPaths(QStringLiteral("数据文件夹“%1”是只读的，无法写入。")
+                      .arg(QDir::toNativeSeparators(support)));
+    g_supportPath = support;
     g_tempPath = resolveTemporaryPath();
     co_return;
+}
+
+QString PathUtils::createTemporaryFolder()
+{
+    const QString path = temporaryPath();
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st = {};
+    if (::lstat(native.constData(), &st) != 0) {
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()) ||
+            ::mkdir(native.constData(), 0700) != 0 || ::lstat(native.constData(), &st) != 0)
+            return {};
+    }
+    // Someone else may have made the name first in the shared folder: only a real folder of
+    // our own, closed to others, is used.
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return {};
+    if ((st.st_mode & 0077) != 0 && ::chmod(native.constData(), 0700) != 0)
+        return {};
+    return path;
+#else
+    return makeOwnerOnlyFolder(path) ? path : QString();
+#endif
 }
 
 QString PathUtils::applicationSupportPath()
@@ -43,7 +105,7 @@ QString PathUtils::resolveApplicationSupportPath()
 {
     const QString path = locateApplicationSupportPath();
     if (!path.isEmpty())
-        QDir().mkpath(path);
+        makeOwnerOnlyFolder(path);
     return path;
 }
 

@@ -13,7 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-QCoro::Task<QString> ShareUtils::shareFile(const QString &path)
+QCoro::Task<QString> ShareUtils::shareFile(QString path)
 {
     const QString name = QFileInfo(path).fileName();
     const QString target = co_await FileDialogs::getSaveFileName(
@@ -31,9 +31,12 @@ QCoro::Task<QString> ShareUtils::shareFile(const QString &path)
     co_return target;
 }
 
-QCoro::Task<QString> ShareUtils::shareTxtFile(const QString &name, const QString &text)
+QCoro::Task<QString> ShareUtils::shareTxtFile(QString name, QString text)
 {
-    const QString path = co_await FileUtils::saveTxtFile(PathUtils::temporaryPath(), name, text);
+    // A temporary folder that is not our own is refused: nothing is written then.
+    const QString folder = PathUtils::createTemporaryFolder();
+    const QString path =
+        folder.isEmpty() ? QString() : co_await FileUtils::saveTxtFile(folder, name, text);
     if (path.isEmpty())
         throw FileError(QStringLiteral("Cannot create file ") + name);
     co_return co_await shareFile(path);
@@ -88,8 +91,8 @@ QCoro::Task<> ShareUtils::saveScreenshot(Capture capture, QString loadMsg)
     }
 }
 
-QCoro::Task<std::optional<QString>> FileDialogUtils::saveTxtFileToPickDir(const QString &name,
-                                                                          const QString &text)
+QCoro::Task<std::optional<QString>> FileDialogUtils::saveTxtFileToPickDir(QString name,
+                                                                          QString text)
 {
     const QString valid = FileUtils::toValidFileName(name);
     const QString target = co_await FileDialogs::getSaveFileName(

@@ -19,9 +19,9 @@ public:
     // Offers the file under its own name in a save dialog titled "分享 - " and the name, and
     // copies it to the chosen path (replacing a file there). Answers that path, or "" when the
     // dialog was cancelled. Throws FileError when the copy fails.
-    static QCoro::Task<QString> shareFile(const QString &path);
+    static QCoro::Task<QString> shareFile(QString path);
     // Writes text to a file named name in the temporary folder, then shareFile of it.
-    static QCoro::Task<QString> shareTxtFile(const QString &name, const QString &text);
+    static QCoro::Task<QString> shareTxtFile(QString name, QString text);
     static inline const QString defaultLoadMsg = QStringLiteral("正在生成图片…");
     // Captures a picture under a loading dialog showing loadMsg and offers it as a JPEG;
     // toasts "分享失败" when the capture gives nothing and "分享失败:" with the error when it
@@ -40,6 +40,5 @@ public:
     // A save dialog suggesting toValidFileName(name) + ".txt"; writes text as UTF-8 to the
     // chosen path and toasts "保存成功". nullopt when cancelled (no toast) or when the file
     // could not be written ("保存失败").
-    static QCoro::Task<std::optional<QString>> saveTxtFileToPickDir(const QString &name,
-                                                                    const QString &text);
+    static QCoro::Task<std::optional<QString>> saveTxtFileToPickDir(QString name, QString text);
 };

@@ -61,15 +61,25 @@ void QvWindow::buildNavigator()
 
 void QvWindow::restart()
 {
+    // Posted: the request may come from a click handler or a coroutine inside the old tree,
+    // which must be left before anything of it goes.
+    QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
+}
+
+void QvWindow::rebuild()
+{
     PopupUtils::dismiss();
     if (Navigator *old = m_navigator.data()) {
         m_navigator = nullptr;
+        // Awaiters of the old routes complete now; the widgets go once the loop is back.
         old->disposeAll();
-        delete old;
+        old->hide();
+        old->deleteLater();
     }
-    // Controllers go after the widgets that used them and before the new tree registers its own.
-    ControllerRegistry::clear();
+    // Controllers go with the widgets that used them and before the new tree registers its own.
+    ControllerRegistry::clearLater();
     buildNavigator();
+    Q_EMIT restarted();
 }
 
 void QvWindow::resizeEvent(QResizeEvent *event)

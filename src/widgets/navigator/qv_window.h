@@ -27,8 +27,9 @@ public:
     // Builds a navigator with the home page as its first route (name "/").
     void start(HomeBuilder home);
 
-    // Disposes every route and every registered controller, then builds a fresh navigator with
-    // the home page. Awaiters of the old routes get nullopt.
+    // Posts the restart of the view tree to the event loop. When it runs, every route is
+    // completed (awaiters get nullopt), the old tree and every registered controller are
+    // released with deleteLater, and a fresh navigator is built with the home page.
     void restart();
 
     Navigator *navigator() const;
@@ -36,6 +37,8 @@ public:
 
 Q_SIGNALS:
     void navigatorChanged(Navigator *navigator);
+    // The posted restart has built the new tree.
+    void restarted();
     // Emitted for every move and resize of the window; open popups close on it.
     void geometryChanging();
 
@@ -46,6 +49,7 @@ protected:
 
 private:
     void buildNavigator();
+    void rebuild();
 
     HomeBuilder m_home;
     QPointer<Navigator> m_navigator;

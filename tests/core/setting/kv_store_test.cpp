@@ -85,15 +85,10 @@ void flipValueByte(const QString &path, const char *key, int offset)
 
 // The files of a folder after a refused open, for comparing with the files before: SQLite may
 // leave its shared-memory index and an empty journal beside a store it only looked at.
-QMap<QString, QByteArray> filesAfter(const QString &folder, const QMap<QString, QByteArray> &before)
+// A refused store is left as it was found: no journal files beside it either.
+QMap<QString, QByteArray> filesAfter(const QString &folder, const QMap<QString, QByteArray> &)
 {
-    auto after = snapshot(folder);
-    const QString db = QString::fromLatin1(KvStoreDatabase::databaseFileName);
-    if (!before.contains(db + u"-shm"_s))
-        after.remove(db + u"-shm"_s);
-    if (!before.contains(db + u"-wal"_s) && after.value(db + u"-wal"_s).isEmpty())
-        after.remove(db + u"-wal"_s);
-    return after;
+    return snapshot(folder);
 }
 
 // The message init() fails with, "" when it succeeds.

@@ -6,18 +6,90 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
-TEST(PathUtilsTest, InitResolvesTheSupportFolderAndLeavesTheTemporaryFolderUncreated)
+#include <unistd.h>
+
+TEST(PathUtilsTest, InitResolvesTheSupportFolderOwnerOnlyAndLeavesTheTemporaryFolderUncreated)
 {
-    QDir(QDir::tempPath() + QStringLiteral("/quorvel")).removeRecursively();
+    // The case's own temporary folder (the test entry point points TMPDIR into its home).
+    ASSERT_TRUE(QDir::tempPath().startsWith(TestUtils::homePath()));
     await(PathUtils::init());
     const QString support = PathUtils::applicationSupportPath();
     EXPECT_EQ(support, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     EXPECT_TRUE(support.startsWith(TestUtils::homePath()));
     EXPECT_TRUE(QFileInfo(support).isDir());
+    EXPECT_EQ(QFileInfo(support).permissions() & 0x7077, QFile::Permissions(0x7000));
     EXPECT_EQ(await(PathUtils::getDatabasesDir()), support);
 
-    EXPECT_EQ(PathUtils::temporaryPath(), QDir::tempPath() + QStringLiteral("/quorvel"));
+    EXPECT_EQ(PathUtils::temporaryPath(),
+              QDir::tempPath() + QStringLiteral("/quorvel-%1").arg(::getuid()));
     EXPECT_FALSE(QFileInfo::exists(PathUtils::temporaryPath()));
+}
+
+TEST(PathUtilsTest, InitFailsNamingTheFolderWhenItCannotBeCreated)
+{
+    const QString support = PathUtils::locateApplicationSupportPath();
+    QDir().mkpath(QFileInfo(support).absolutePath());
+    ASSERT_TRUE(QFile(support).open(QIODevice::WriteOnly)); // a file where the folder should be
+    try {
+        await(PathUtils::init());
+        FAIL() << "no failure";
+    } catch (const std::runtime_error &error) {
+        const QString message = QString::fromUtf8(error.what());
+        EXPECT_TRUE(message.contains(QStringLiteral("无法创建数据文件夹"))) << error.what();
+        EXPECT_TRUE(message.contains(support)) << error.what();
+    }
+}
+
+TEST(PathUtilsTest, TemporaryFolderIsTheUsersOwnAndPrivate)
+{
+    await(PathUtils::init());
+    const QString path = PathUtils::temporaryPath();
+    enum class Before { nothing, openFolder, link, file, othersFolder };
+    const struct
+    {
+        Before before;
+        bool used;
+    } cases[] = {
+        {Before::nothing, true},
+        {Before::openFolder, true}, // our own folder, tightened
+        {Before::link, false},
+        {Before::file, false},
+        {Before::othersFolder, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.before));
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        const QString elsewhere = QDir::tempPath() + QStringLiteral("/elsewhere");
+        QDir().mkpath(elsewhere);
+        switch (c.before) {
+        case Before::nothing:
+            break;
+        case Before::openFolder:
+            QDir().mkpath(path);
+            QFile::setPermissions(path, QFile::Permissions(0x7755));
+            break;
+        case Before::link:
+            ASSERT_TRUE(QFile::link(elsewhere, path));
+            break;
+        case Before::file:
+            ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+            break;
+        case Before::othersFolder:
+            // Only root can hand a folder to another user.
+            if (::geteuid() != 0)
+                continue;
+            QDir().mkpath(path);
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+            break;
+        }
+        EXPECT_EQ(PathUtils::createTemporaryFolder(), c.used ? path : QString());
+        if (c.used) {
+            const QFileInfo info(path);
+            EXPECT_TRUE(info.isDir() && !info.isSymLink());
+            EXPECT_EQ(info.permissions() & 0x7077, QFile::Permissions(0x7000));
+        }
+    }
 }
 
 TEST(PathUtilsTest, SupportFolderIsResolvedAfreshAndRecreated)

@@ -1,5 +1,6 @@
 // The page title bar, its buttons, the window buttons and the window controller; the last case
 // runs the window buttons against a real window manager (Xvfb and openbox, started here).
+#include "support/x_display.h"
 #include "widgets/widgets_fixture.h"
 
 #include "platform/window_controller.h"
@@ -253,63 +254,23 @@ TEST(WindowManagerChild, ButtonsMaximiseRestoreAndMinimiseTheWindow)
 // Starts Xvfb and openbox, runs the case above against them with the xcb platform, stops both.
 TEST(WindowManagerTest, WindowButtonsWorkUnderARealWindowManager)
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    if (xvfb.isEmpty() || openbox.isEmpty())
+    if (!XDisplay::available())
         GTEST_SKIP() << "Xvfb or openbox is not installed";
+    XDisplay display;
+    ASSERT_TRUE(display.start()) << display.error().toStdString();
 
-    // A display number no one else uses.
-    int display = 0;
-    for (int n = 90 + static_cast<int>(QCoreApplication::applicationPid() % 50); n < 400; ++n) {
-        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
-            && !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
-            display = n;
-            break;
-        }
-    }
-    ASSERT_NE(display, 0);
-    const QString name = QStringLiteral(":%1").arg(display);
-
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedChannels);
-    server.start(xvfb, {name, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24"),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    ASSERT_TRUE(server.waitForStarted(5000));
-    const bool up = QTest::qWaitFor([&] {
-        return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display));
-    }, 10000);
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), name);
-    QProcess manager;
-    manager.setProcessEnvironment(env);
-    manager.setProcessChannelMode(QProcess::ForwardedChannels);
-    if (up)
-        manager.start(openbox, {});
-
+    QProcessEnvironment env = display.environment();
+    env.insert(QStringLiteral("QV_WM_CHILD"), QStringLiteral("1"));
     QProcess child;
-    QString output;
-    if (up && manager.waitForStarted(5000)) {
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("QV_WM_CHILD"), QStringLiteral("1"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=WindowManagerChild.*")});
-        if (!child.waitForFinished(90000))
-            child.kill();
-        child.waitForFinished(5000);
-        output = QString::fromLocal8Bit(child.readAll());
-    }
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=WindowManagerChild.*")});
+    if (!child.waitForFinished(90000))
+        child.kill();
+    child.waitForFinished(5000);
+    const QString output = QString::fromLocal8Bit(child.readAll());
 
-    manager.terminate();
-    if (!manager.waitForFinished(5000))
-        manager.kill();
-    server.terminate();
-    if (!server.waitForFinished(5000))
-        server.kill();
-
-    ASSERT_TRUE(up) << "Xvfb did not start";
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();

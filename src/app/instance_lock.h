@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+
+// One running copy per data folder: the running copy holds a lock file in the data folder and
+// listens on a local socket in the user's runtime folder; a second start finds the lock held,
+// asks the running copy to bring its window to the front and ends. A lock left behind by a
+// process that no longer runs is taken over.
+class InstanceLock final : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Outcome {
+        acquired, // this process is the running copy
+        heldByAnother, // another live process holds the lock
+        failed, // the lock file cannot be written (see error())
+    };
+
+    static constexpr const char *lockFileName = "quorvel.lock";
+
+    explicit InstanceLock(QObject *parent = nullptr);
+    ~InstanceLock() override;
+
+    Outcome acquire(const QString &dataFolder);
+    // Why acquire() failed, in the words the start failure shows.
+    QString error() const { return m_error; }
+
+    // The running copy: onRaise runs on the UI thread for every second start.
+    void listen(std::function<void()> onRaise);
+
+    // A second start: asks the copy that holds the lock of dataFolder to raise its window.
+    // True when it answered.
+    static bool raiseRunning(const QString &dataFolder);
+
+    // The socket of dataFolder's running copy: in the runtime folder, named after the folder.
+    static QString socketName(const QString &dataFolder);
+
+private:
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer *m_server = nullptr;
+    QString m_folder;
+    QString m_error;
+};

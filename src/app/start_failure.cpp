@@ -1,0 +1,36 @@
+#include "app/start_failure.h"
+
+#include "core/utils/catch_utils.h"
+#include "features/start/ui_report.h"
+
+#include <QPushButton>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+
+void StartFailure::report(const QString &message)
+{
+    std::fprintf(stderr, "%s: %s\n", title.toUtf8().constData(), message.toUtf8().constData());
+    std::fflush(stderr);
+    CatchUtils::saveErrorLogNow(title + QStringLiteral("：") + message);
+
+    // Posted, so that the status also holds when this runs before the event loop has started.
+    const auto quit = [] {
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [] { QCoreApplication::exit(exitCode); });
+    };
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        quit();
+        return;
+    }
+    // Opened, not exec()'d: start-up is a coroutine and must not spin a nested event loop.
+    auto *box = new QMessageBox(QMessageBox::Critical, title, message, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("退出"));
+    QObject::connect(box, &QMessageBox::finished, box, quit);
+    box->open();
+    UiReport::line(QStringLiteral("start failure shown"));
+}

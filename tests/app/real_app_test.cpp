@@ -1,0 +1,360 @@
+// The real executable under Xvfb with a window manager: start-up failures end the process and
+// leave the damaged files as they were, and one data folder has one running copy.
+#include "core/setting/kv_cipher.h"
+#include "core/setting/kv_store_database.h"
+#include "support/x_display.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Every file under folder with the SHA-256 of its bytes.
+QMap<QString, QByteArray> checksums(const QString &folder)
+{
+    QMap<QString, QByteArray> sums;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        sums.insert(QDir(folder).relativeFilePath(path),
+                    QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+    }
+    return sums;
+}
+
+QByteArray fileSum(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// One start of the executable with a home of its own.
+class AppRun
+{
+public:
+    // With asUser, the process runs under that user id (the test runs as root, for whom no
+    // folder is read-only).
+    AppRun(const XDisplay &display, const QString &home, std::optional<uint> asUser = {})
+    {
+        QProcessEnvironment env = display.environment();
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/share"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+        env.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/tmp"));
+        env.insert(QStringLiteral("QV_REPORT_UI_EVENTS"), QStringLiteral("1"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        m_process.setProcessEnvironment(env);
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        if (asUser) {
+            const QString id = QString::number(*asUser);
+            m_process.start(QStringLiteral("setpriv"),
+                            {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
+                             QStringLiteral("--clear-groups"),
+                             QStringLiteral(QV_APP_EXECUTABLE)});
+        } else {
+            m_process.start(QStringLiteral(QV_APP_EXECUTABLE), {});
+        }
+        m_process.waitForStarted(10000);
+    }
+    ~AppRun()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    QString errors()
+    {
+        m_errors += QString::fromUtf8(m_process.readAllStandardError());
+        return m_errors;
+    }
+
+    // The first "qv-ui: ..." line matching pattern, or "" after ms.
+    QString waitForLine(const QString &pattern, int ms = 60000)
+    {
+        const QRegularExpression re(QStringLiteral("^qv-ui: ") + pattern + QStringLiteral(".*$"),
+                                    QRegularExpression::MultilineOption);
+        QString found;
+        static_cast<void>(QTest::qWaitFor([&] {
+            m_process.waitForReadyRead(50);
+            const auto match = re.match(errors());
+            if (match.hasMatch())
+                found = match.captured(0);
+            return !found.isEmpty() || m_process.state() == QProcess::NotRunning;
+        }, ms));
+        return found;
+    }
+
+    // The exit code, or -1 when the process did not end within ms.
+    int waitForExit(int ms = 30000)
+    {
+        if (!m_process.waitForFinished(ms))
+            return -1;
+        errors();
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -2;
+    }
+
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+private:
+    QProcess m_process;
+    QString m_errors;
+};
+
+QByteArray xdotoolOutput(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(15000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    return process.readAllStandardOutput().trimmed();
+}
+
+class RealAppTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!XDisplay::available()
+            || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
+        ASSERT_TRUE(display.start()) << display.error().toStdString();
+        ASSERT_TRUE(home.isValid());
+        QDir(home.path()).mkpath(QStringLiteral("tmp"));
+        QDir(home.path()).mkpath(QStringLiteral("runtime"));
+        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("DISPLAY", display.name().toLatin1());
+    }
+
+public:
+    QString dataFolder() const { return home.filePath(QStringLiteral("share/quorvel")); }
+    QString kvFolder() const { return dataFolder() + QStringLiteral("/kv_store"); }
+    std::unique_ptr<AppRun> start(std::optional<uint> asUser = {})
+    {
+        return std::make_unique<AppRun>(display, home.path(), asUser);
+    }
+
+    // A sound key-value store holding a value, closed again.
+    void makeStore()
+    {
+        auto store = KvStoreDatabase::open(kvFolder());
+        store->put(QStringLiteral("isAgreeAgreement"), KvValue(true));
+    }
+
+    QString errorLog() const
+    {
+        QString all;
+        QDirIterator it(dataFolder() + QStringLiteral("/logs"), QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadOnly))
+                all += QString::fromUtf8(file.readAll());
+        }
+        return all;
+    }
+
+    XDisplay display;
+    QTemporaryDir home{QDir::tempPath() + QStringLiteral("/real-app-XXXXXX")};
+};
+
+struct DamageCase
+{
+    const char *name;
+    std::function<void(RealAppTest &)> damage;
+    // The folder whose files must stay byte for byte as they were, relative to the data folder.
+    const char *kept;
+    // What the message must name.
+    const char *named;
+};
+
+} // namespace
+
+TEST_F(RealAppTest, AStartThatFailsBeforeTheWindowShowsWhyAndEnds)
+{
+    const DamageCase cases[] = {
+        {"store overwritten with garbage",
+         [](RealAppTest &t) {
+             t.makeStore();
+             writeBytes(t.kvFolder() + QStringLiteral("/kv_store.db"), QByteArray(20000, 'Z'));
+         },
+         "kv_store", "kv_store.db"},
+        {"store cut in half",
+         [](RealAppTest &t) {
+             t.makeStore();
+             QFile file(t.kvFolder() + QStringLiteral("/kv_store.db"));
+             file.resize(file.size() / 2);
+         },
+         "kv_store", "kv_store.db"},
+        {"key file missing",
+         [](RealAppTest &t) {
+             t.makeStore();
+             QFile::remove(t.kvFolder() + QStringLiteral("/kv_store.key"));
+         },
+         "kv_store", "kv_store.key"},
+        {"key file of another store",
+         [](RealAppTest &t) {
+             t.makeStore();
+             writeBytes(t.kvFolder() + QStringLiteral("/kv_store.key"),
+                        KvCipher::createCryptKey().toLatin1());
+         },
+         "kv_store", "kv_store.key"},
+        {"data folder is a file",
+         [](RealAppTest &t) { writeBytes(t.dataFolder(), "not a folder"); }, "", "share/quorvel"},
+    };
+    for (const DamageCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dataFolder()).removeRecursively();
+        QFile::remove(dataFolder());
+        c.damage(*this);
+        const QString kept = QDir(dataFolder()).filePath(QString::fromLatin1(c.kept));
+        const auto before = QFileInfo(kept).isDir() ? checksums(kept) : QMap<QString, QByteArray>();
+        const QByteArray fileBefore = fileSum(dataFolder());
+
+        auto app = start();
+        ASSERT_FALSE(app->waitForLine(QStringLiteral("start failure shown")).isEmpty())
+            << app->errors().toStdString();
+        // The message names the file and the cause, on standard error as well.
+        EXPECT_TRUE(app->errors().contains(QString::fromLatin1(c.named))) << app->errors().toStdString();
+        EXPECT_TRUE(app->errors().contains(QStringLiteral("无法启动墨屿写作"))) << app->errors().toStdString();
+        // The writer closes the message: the process ends with a failure status.
+        const QString box = QString::fromUtf8(
+            xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"),
+                           QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                           QStringLiteral("无法启动墨屿写作")})).split(u'\n').constFirst();
+        ASSERT_FALSE(box.isEmpty());
+        xdotoolOutput({QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
+        xdotoolOutput({QStringLiteral("key"), QStringLiteral("Escape")});
+        EXPECT_EQ(app->waitForExit(), 1) << app->errors().toStdString();
+
+        if (QFileInfo(kept).isDir()) {
+            // Byte for byte, and no journal files beside the refused store.
+            const auto after = checksums(kept);
+            EXPECT_EQ(after.keys(), before.keys());
+            EXPECT_EQ(after, before);
+            EXPECT_TRUE(errorLog().contains(QString::fromLatin1(c.named))) << errorLog().toStdString();
+        } else {
+            EXPECT_EQ(fileSum(dataFolder()), fileBefore);
+        }
+    }
+}
+
+TEST_F(RealAppTest, ADatabaseThatIsNotOneIsNamedAndKeptAndTheProcessEndsWithAFailure)
+{
+    const QString database = dataFolder() + QStringLiteral("/qv_database.db");
+    writeBytes(database, QByteArray(8192, '\x33'));
+    const auto before = checksums(dataFolder());
+
+    auto app = start();
+    const QString line = app->waitForLine(QStringLiteral("database failure button at "));
+    ASSERT_FALSE(line.isEmpty()) << app->errors().toStdString();
+    const QStringList at = line.split(u' ');
+    const QString x = at.at(at.size() - 2);
+    const QString y = at.last();
+    QTest::qWait(300);
+    // "退出应用" ends the process; without a library the status says it failed.
+    xdotoolOutput({QStringLiteral("mousemove"), x, y, QStringLiteral("sleep"),
+                   QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
+    EXPECT_EQ(app->waitForExit(), 1) << app->errors().toStdString();
+
+    const QString log = errorLog();
+    EXPECT_TRUE(log.contains(QStringLiteral("file is not a database"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(database)) << log.toStdString();
+    const auto after = checksums(dataFolder());
+    EXPECT_EQ(after.value(QStringLiteral("qv_database.db")), before.value(QStringLiteral("qv_database.db")));
+    EXPECT_FALSE(after.contains(QStringLiteral("qv_database.db-wal")));
+    EXPECT_FALSE(after.contains(QStringLiteral("qv_database.db-shm")));
+}
+
+TEST_F(RealAppTest, ASecondStartRaisesTheFirstAndEndsAndAKilledCopysLockIsTakenOver)
+{
+    auto first = start();
+    ASSERT_FALSE(first->waitForLine(QStringLiteral("agree button at ")).isEmpty())
+        << first->errors().toStdString();
+
+    auto second = start();
+    EXPECT_EQ(second->waitForExit(), 0) << second->errors().toStdString();
+    EXPECT_FALSE(second->errors().contains(QStringLiteral("agree button")));
+    EXPECT_FALSE(first->waitForLine(QStringLiteral("raised by a second start"), 10000).isEmpty());
+
+    // A copy that was killed leaves its lock behind; the next start takes it over.
+    first->kill();
+    EXPECT_TRUE(QFileInfo::exists(dataFolder() + QStringLiteral("/quorvel.lock")));
+    auto third = start();
+    EXPECT_FALSE(third->waitForLine(QStringLiteral("agree button at ")).isEmpty())
+        << third->errors().toStdString();
+}
+
+TEST_F(RealAppTest, AReadOnlyDataFolderIsReportedAsSuchNotAsLocked)
+{
+    // Folder permissions bind everybody but root: run the application as "nobody" then.
+    const bool root = ::geteuid() == 0;
+    if (root && QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        GTEST_SKIP() << "running as root without setpriv";
+    const uint nobody = 65534;
+    QDir().mkpath(dataFolder());
+    writeBytes(dataFolder() + QStringLiteral("/qv_database.db"), "kept");
+    if (root) {
+        // The way down to the case's home, and the home itself, open to that user.
+        for (QString dir = home.path(); dir != QDir::rootPath() && dir.size() > 1;
+             dir = QFileInfo(dir).absolutePath())
+            ::chmod(QFile::encodeName(dir).constData(), 0755);
+        QDirIterator it(home.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        ::chown(QFile::encodeName(home.path()).constData(), nobody, nobody);
+        while (it.hasNext())
+            ::chown(QFile::encodeName(it.next()).constData(), nobody, nobody);
+    }
+    ::chmod(QFile::encodeName(dataFolder()).constData(), 0555);
+    const auto before = checksums(dataFolder());
+
+    auto app = start(root ? std::optional<uint>(nobody) : std::nullopt);
+    ASSERT_FALSE(app->waitForLine(QStringLiteral("start failure shown")).isEmpty())
+        << app->errors().toStdString();
+    EXPECT_TRUE(app->errors().contains(QStringLiteral("只读"))) << app->errors().toStdString();
+    EXPECT_TRUE(app->errors().contains(dataFolder())) << app->errors().toStdString();
+    EXPECT_FALSE(app->errors().contains(QStringLiteral("locked"))) << app->errors().toStdString();
+    app->kill();
+    EXPECT_EQ(checksums(dataFolder()), before);
+    ::chmod(QFile::encodeName(dataFolder()).constData(), 0755);
+}
