@@ -53,7 +53,7 @@ TEST_F(SortScrollUtilsTest, DraggedItemIsRaisedWithTheShadow)
     auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(item->graphicsEffect());
     ASSERT_NE(shadow, nullptr);
     EXPECT_EQ(shadow->color().rgba(), 0x60000000u);
-    QTest::qWaitFor([&] { return shadow->blurRadius() == 6.0; }, 2000);
+    (void)QTest::qWaitFor([&] { return shadow->blurRadius() == 6.0; }, 2000);
     EXPECT_EQ(shadow->blurRadius(), 6.0);
     EXPECT_EQ(shadow->offset(), QPointF(0, 1.5));
     SortUtils::undecorate(item);

@@ -74,10 +74,15 @@ QCoro::Task<> BookMoveDialog::choose(QString groupId)
     if (book.get().groupId == groupId)
         co_return;
     QPointer<BookMoveDialog> self(this);
-    const Book moved = co_await BookHelper::moveToGroup(book.get(), groupId);
+    const std::optional<Book> moved = co_await BookHelper::moveToGroup(book.get(), groupId);
     if (!self)
         co_return;
-    book.set(moved);
+    // A book deleted meanwhile (here or by a sync) has nowhere to move.
+    if (!moved) {
+        self->closeSheet();
+        co_return;
+    }
+    book.set(*moved);
     QTimer settle;
     settle.setSingleShot(true);
     settle.start(kSettleMs);

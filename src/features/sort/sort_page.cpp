@@ -143,7 +143,9 @@ QCoro::Task<> SortPage::startByShelfSort(QString groupId)
         for (const Book &book : co_await BookHelper::queryListByGroupId(groupId))
             items.append(book);
     }
-    auto *page = new SortPage(items, [](QList<ShelfItem> list) { return ShelfHelper::sort(list); });
+    auto *page = new SortPage(items, [](QList<ShelfItem> list) -> QCoro::Task<> {
+        co_await ShelfHelper::sort(std::move(list));
+    });
     co_await NavigatorUtils::startPage([page] { return page; });
 }
 

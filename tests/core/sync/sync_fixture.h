@@ -94,7 +94,8 @@ protected:
     // Lets the event loop run until done() holds, at most timeoutMs.
     static void waitUntil(const std::function<bool()> &done, int timeoutMs = 10'000)
     {
-        QTest::qWaitFor(done, timeoutMs);
+        // Callers check the outcome themselves; a time-out only ends the wait.
+        (void)QTest::qWaitFor(done, timeoutMs);
     }
 
     SyncResult sync(bool showToast = false) { return await(SyncUtils::syncAll(showToast)); }
