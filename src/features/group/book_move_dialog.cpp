@@ -4,6 +4,7 @@
 #include "core/database/tb_group/group_helper.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/toast_utils.h"
+#include "features/book/book_page.h"
 #include "widgets/qv_dialog/qv_dialog_cancel.h"
 #include "widgets/qv_dialog/qv_dialog_title.h"
 #include "widgets/qv_item/qv_item.h"
@@ -77,8 +78,9 @@ QCoro::Task<> BookMoveDialog::choose(QString groupId)
     const std::optional<Book> moved = co_await BookHelper::moveToGroup(book.get(), groupId);
     if (!self)
         co_return;
-    // A book deleted meanwhile (here or by a sync) has nowhere to move.
     if (!moved) {
+        // Deleted meanwhile (here or on another device): nothing to move.
+        ToastUtils::show(BookPage::goneMessage);
         self->closeSheet();
         co_return;
     }

@@ -4,7 +4,7 @@
 #include "core/database/tb_group/group_helper.h"
 #include "core/event/events.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/scroll_utils.h"
+#include "widgets/scroll_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/home/shelf_mode/shelf_drag_state.h"
 #include "features/home/shelf_mode/shelf_order.h"
@@ -63,7 +63,7 @@ void GroupPageLogic::onEvent(const std::any &event)
         unawaitedCall([self]() -> QCoro::Task<> {
             co_await self->refresh();
             if (self)
-                co_await ScrollUtils::scrollToEnd(self->scrollController);
+                co_await ScrollUtils::scrollToEnd(self->scrollController.data());
         });
         return;
     }

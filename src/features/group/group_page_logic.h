@@ -6,6 +6,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QAbstractScrollArea>
 #include <QPointer>
 
 #include <any>
@@ -24,7 +25,7 @@ public:
     Observable<Group> group;
     // The group's books (as shelf items, so the grid and the drag share the shelf's rules).
     Observable<QList<ShelfItem>> books;
-    QPointer<QObject> scrollController;
+    QPointer<QAbstractScrollArea> scrollController;
 
     // Re-reads the group (keeping the last known one when it is gone) and its books.
     QCoro::Task<> refresh();

@@ -3,7 +3,7 @@
 #include "core/event/events.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/debounce_utils.h"
-#include "core/utils/scroll_utils.h"
+#include "widgets/scroll_utils.h"
 #include "features/home/shelf_mode/shelf_drag_state.h"
 
 #include <QTimer>
@@ -74,7 +74,7 @@ QCoro::Task<> HomePageLogic::reloadThenScroll()
     QPointer<HomePageLogic> self(this);
     co_await refreshList();
     if (self)
-        co_await ScrollUtils::scrollToEnd(scrollController);
+        co_await ScrollUtils::scrollToEnd(scrollController.data());
 }
 
 void HomePageLogic::onEvent(const std::any &event)

@@ -6,6 +6,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QAbstractScrollArea>
 #include <QPointer>
 
 #include <any>
@@ -28,9 +29,8 @@ public:
     ~HomePageLogic() override;
 
     Observable<QList<ShelfItem>> shelfItems;
-    // The vertical scroll bar of the shelf view on screen (any object with "value" and
-    // "maximum"); set by the view.
-    QPointer<QObject> scrollController;
+    // The shelf view on screen; set by the view.
+    QPointer<QAbstractScrollArea> scrollController;
 
     // Replaces the list with the shelf as stored. A load that completes after a newer one
     // started is dropped, and so is one that completes while an item is dragged: the drag

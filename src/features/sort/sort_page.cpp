@@ -144,7 +144,7 @@ QCoro::Task<> SortPage::startByShelfSort(QString groupId)
             items.append(book);
     }
     auto *page = new SortPage(items, [](QList<ShelfItem> list) -> QCoro::Task<> {
-        co_await ShelfHelper::sort(std::move(list));
+        co_await ShelfHelper::sort(list);
     });
     co_await NavigatorUtils::startPage([page] { return page; });
 }

@@ -2,7 +2,7 @@
 
 #include "features/home/shelf_mode/classic_shelf_item.h"
 
-ClassicShelf::ClassicShelf(Observable<QList<ShelfItem>> &items, QPointer<QObject> *scrollController,
+ClassicShelf::ClassicShelf(Observable<QList<ShelfItem>> &items, QPointer<QAbstractScrollArea> *scrollController,
                            QWidget *parent)
     : ShelfView(items, AlignedGrid::classicMode(), scrollController, parent)
 {

@@ -7,7 +7,7 @@ class ClassicShelf final : public ShelfView
 {
     Q_OBJECT
 public:
-    ClassicShelf(Observable<QList<ShelfItem>> &items, QPointer<QObject> *scrollController,
+    ClassicShelf(Observable<QList<ShelfItem>> &items, QPointer<QAbstractScrollArea> *scrollController,
                  QWidget *parent = nullptr);
 
 protected:

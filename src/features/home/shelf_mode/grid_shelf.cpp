@@ -10,7 +10,7 @@
 #include "widgets/qv_window_drag.h"
 
 GridShelf::GridShelf(Observable<QList<ShelfItem>> &items, qreal scale,
-                     QPointer<QObject> *scrollController, QWidget *parent)
+                     QPointer<QAbstractScrollArea> *scrollController, QWidget *parent)
     : ShelfView(items, AlignedGrid::gridMode(scale), scrollController, parent)
     , m_scale(scale)
 {

@@ -7,7 +7,7 @@ class ListShelf final : public ShelfView
 {
     Q_OBJECT
 public:
-    ListShelf(Observable<QList<ShelfItem>> &items, QPointer<QObject> *scrollController,
+    ListShelf(Observable<QList<ShelfItem>> &items, QPointer<QAbstractScrollArea> *scrollController,
               QWidget *parent = nullptr);
 
     static AlignedGrid listGrid();

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 
 ShelfView::ShelfView(Observable<QList<ShelfItem>> &items, AlignedGrid grid,
-                     QPointer<QObject> *scrollController, QWidget *parent)
+                     QPointer<QAbstractScrollArea> *scrollController, QWidget *parent)
     : QScrollArea(parent)
     , m_items(items)
     , m_grid(grid)
@@ -20,7 +20,7 @@ ShelfView::ShelfView(Observable<QList<ShelfItem>> &items, AlignedGrid grid,
     // setWidget fills the content with the palette's window colour: the page behind shows.
     m_canvas->setAutoFillBackground(false);
     if (scrollController)
-        *scrollController = verticalScrollBar();
+        *scrollController = this;
     m_items.watch(this, [this] { sync(); });
 }
 

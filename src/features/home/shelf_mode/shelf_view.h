@@ -12,13 +12,13 @@ class ShelfCell;
 
 // What the three display modes share: a scroll view over the shelf items, one cell per item
 // kept by id across reloads (so nothing is built or decoded again), laid out on an aligned
-// grid. The owner's scroll controller is pointed at this view's vertical scroll bar.
+// grid. The owner's scroll controller is pointed at this view.
 class ShelfView : public QScrollArea
 {
     Q_OBJECT
 public:
     ShelfView(Observable<QList<ShelfItem>> &items, AlignedGrid grid,
-              QPointer<QObject> *scrollController, QWidget *parent = nullptr);
+              QPointer<QAbstractScrollArea> *scrollController, QWidget *parent = nullptr);
 
     const AlignedGrid &grid() const { return m_grid; }
     QWidget *canvas() const { return m_canvas; }
