@@ -313,7 +313,6 @@ void BM_ShelfReloadAfterBookUpdate(benchmark::State &state)
     openLibrary();
     std::unique_ptr<QvWindow> window = shelfWindow();
     untilCoversDrawn(*window, topLevel());
-    HomePageLogic *logic = pageOf(*window)->logic();
     const int decodesBefore = CoverImageCache::instance().decodeCount();
     const QString bookId = QStringLiteral("book%1").arg(groups() * booksPerGroup(), 28, 10, QChar(u'0'));
     int round = 0;
@@ -327,12 +326,11 @@ void BM_ShelfReloadAfterBookUpdate(benchmark::State &state)
         };
         QCoro::waitFor(AppDb::run(std::move(rename)));
         state.ResumeTiming();
-        bool reloaded = false;
-        QObject context;
-        logic->shelfItems.watch(&context, [&reloaded] { reloaded = true; });
+        // The bus delivers the event on the next turn; the reload's query and its
+        // continuation are done once the store's barrier returns.
         EventBusUtils::eventBus().fire(EventBookUpdate{bookId});
-        while (!reloaded)
-            QApplication::processEvents(QEventLoop::AllEvents, 1);
+        QApplication::processEvents();
+        QCoro::waitFor(AppDb::barrier());
         QApplication::processEvents();
         window->repaint();
     }
