@@ -5,6 +5,7 @@
 #include "features/book/book_logic.h"
 #include "features/book/catalog/catalog_drag_state.h"
 #include "features/book/catalog/catalog_drop.h"
+#include "features/book/catalog/catalog_reader.h"
 #include "features/book/catalog/catalog_row_delegate.h"
 #include "features/book/catalog/group_list_logic.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
@@ -80,6 +81,13 @@ GroupList::GroupList(GroupListLogic *logic, QWidget *parent)
             qOverload<>(&QWidget::update));
     if (BookLogic *book = logic->bookLogic())
         book->curTagLogic.watch(this, [this] { viewport()->update(); });
+    if (logic->scene() == CatalogScene::readerPage) {
+        if (CatalogReader *reader = CatalogReader::find()) {
+            if (ObservableSignal *notifier = reader->curArticleNotifier())
+                connect(notifier, &ObservableSignal::changed, viewport(),
+                        qOverload<>(&QWidget::update));
+        }
+    }
 
     QvWindowDrag::Options drag;
     drag.imageOffset = QPoint(dragImageShift, 0);
