@@ -98,6 +98,15 @@ public:
     using FindBarText = std::function<std::optional<QString>()>;
     static void setFindBarText(FindBarText source);
 
+    // Layout tidying of the body as one change (one save, one undo step when it changed); the
+    // toast "智能排版完成" shows either way. The three steps are pure.
+    void smartCompose();
+    static QString clearExtraSpace(const QString &text);
+    static QString handleParagraphIndent(const QString &text);
+    static QString handleBlankLine(const QString &text);
+    // Unicode White_Space plus U+FEFF.
+    static bool isWhitespace(QChar c);
+
     // Called with each committed body change of a chapter (typing speed).
     using ChapterTyped = std::function<void()>;
     static void setChapterTypedHandler(ChapterTyped handler);

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
-class QAbstractScrollArea;
+#include <QAbstractScrollArea>
 class QVariantAnimation;
 
 // The scroll position of one chapter tab: title and body scroll as one view, the body field's
