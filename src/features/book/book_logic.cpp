@@ -17,7 +17,6 @@
 #include "features/book/tag_logic_access.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_popup/qv_popup_view.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
 
 #include <QKeyEvent>
 
@@ -26,14 +25,6 @@ const QString refreshBookKey = QStringLiteral("bookLogicRefreshBook");
 constexpr qint64 refreshBookDelayMs = 5000;
 constexpr qint64 restoreScrollDelayMs = 100;
 
-// Replaces a field's whole value with the stored text, unless it already holds it or the
-// writer is composing in it (replacing would throw the composition away mid-word).
-void replaceFieldText(QvTextEditingController *field, const QString &text)
-{
-    if (!field || field->text() == text || field->isComposing())
-        return;
-    field->setValue(text, QvTextSelection{});
-}
 } // namespace
 
 BookLogic::BookLogic(const Book &value, QObject *parent)
@@ -503,8 +494,8 @@ QCoro::Task<> BookLogic::revisitTabs()
         if (stored->updateTime <= held.updateTime)
             continue;
         TagLogicAccess::setArticle(tab, *stored);
-        replaceFieldText(TagLogicAccess::titleController(tab), stored->name);
-        replaceFieldText(TagLogicAccess::bodyController(tab), stored->text);
+        TagLogicAccess::replaceText(tab, true, stored->name);
+        TagLogicAccess::replaceText(tab, false, stored->text);
     }
 }
 

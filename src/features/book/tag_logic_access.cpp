@@ -1,43 +1,77 @@
 #include "features/book/tag_logic_access.h"
 
-// Until the chapter tab lands no tab can be made: the workspace opens with an empty tab list.
+#include "features/editor/tag_page/tag_logic.h"
+
 namespace TagLogicAccess {
 
-TagLogic *create(const Article &, QObject *)
+TagLogic *create(const Article &article, QObject *parent)
 {
-    return nullptr;
+    return new TagLogic(article, parent);
 }
 
-void dispose(TagLogic *) {}
-
-Article article(const TagLogic *)
+void dispose(TagLogic *tab)
 {
-    return {};
+    // Later, not now: the tab's page or a signal of the tab may still be on the stack.
+    if (tab)
+        tab->deleteLater();
 }
 
-QString articleId(const TagLogic *)
+Article article(const TagLogic *tab)
 {
-    return {};
+    return tab ? tab->article.get() : Article{};
 }
 
-void setArticle(TagLogic *, const Article &) {}
-void onShow(TagLogic *) {}
-void onHide(TagLogic *) {}
-void find(TagLogic *, const QString &) {}
-
-QvTextEditingController *titleController(TagLogic *)
+QString articleId(const TagLogic *tab)
 {
-    return nullptr;
+    return tab ? tab->articleId() : QString();
 }
 
-QvTextEditingController *bodyController(TagLogic *)
+void setArticle(TagLogic *tab, const Article &article)
 {
-    return nullptr;
+    if (tab)
+        tab->article.set(article);
 }
 
-ObservableSignal *articleNotifier(const TagLogic *)
+void onShow(TagLogic *tab)
 {
-    return nullptr;
+    if (tab)
+        tab->onShow();
+}
+
+void onHide(TagLogic *tab)
+{
+    if (tab)
+        tab->onHide();
+}
+
+void find(TagLogic *tab, const QString &text)
+{
+    if (tab)
+        tab->find(text);
+}
+
+QvTextEditingController *titleController(TagLogic *tab)
+{
+    return tab ? tab->titleController() : nullptr;
+}
+
+QvTextEditingController *bodyController(TagLogic *tab)
+{
+    return tab ? tab->textController() : nullptr;
+}
+
+void replaceText(TagLogic *tab, bool isTitle, const QString &text)
+{
+    QvTextEditingController *field = isTitle ? titleController(tab) : bodyController(tab);
+    // A field mid-composition keeps its text: replacing it would throw the composition away.
+    if (!field || field->text() == text || field->isComposing())
+        return;
+    tab->setValue(isTitle, text, QvTextSelection{});
+}
+
+ObservableSignal *articleNotifier(const TagLogic *tab)
+{
+    return tab ? tab->article.notifier() : nullptr;
 }
 
 } // namespace TagLogicAccess

@@ -28,6 +28,9 @@ void find(TagLogic *tab, const QString &text);
 
 QvTextEditingController *titleController(TagLogic *tab);
 QvTextEditingController *bodyController(TagLogic *tab);
+// Puts a stored name or text into the tab's field through its change road (saved again), with
+// no selection; nothing when the field holds it already or is mid-composition.
+void replaceText(TagLogic *tab, bool isTitle, const QString &text);
 
 // The tab's observable article's change signal, for views that redraw with it.
 ObservableSignal *articleNotifier(const TagLogic *tab);

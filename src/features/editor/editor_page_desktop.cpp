@@ -10,6 +10,7 @@
 #include "features/book/live_record.h"
 #include "features/book/tag_logic_access.h"
 #include "features/editor/editor_tab_host.h"
+#include "features/editor/tag_page/tag_logic.h"
 #include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_dialog/hardware_keyboard.h"
 #include "widgets/qv_title_bar/qv_title_bar.h"
@@ -58,6 +59,12 @@ void EditorPageDesktop::startWorkspace(const QString &articleId, const QString &
     if (!articleId.isEmpty() && !searchKey.isEmpty())
         unawaited(openSearchArticle(articleId, searchKey));
     const QPointer<BookLogic> logic = m_bookLogic;
+    // A tab shown while the find bar is open finds the bar's text.
+    TagLogic::setFindBarText([logic]() -> std::optional<QString> {
+        if (!logic || !logic->findBarLogic.visible.get())
+            return std::nullopt;
+        return logic->findBarLogic.findController.text();
+    });
     m_keyHandlerId = HardwareKeyboard::instance().addHandler(this, [logic](const QKeyEvent &event) {
         return logic ? logic->keyHandler(event) : false;
     });
@@ -69,6 +76,8 @@ void EditorPageDesktop::closeWorkspace()
         m_bookLogic->onDispose();
         m_bookLogic->findBarLogic.hide();
     }
+    if (m_bookLogic)
+        TagLogic::setFindBarText({});
     if (m_keyHandlerId != 0) {
         HardwareKeyboard::instance().removeHandler(m_keyHandlerId);
         m_keyHandlerId = 0;
