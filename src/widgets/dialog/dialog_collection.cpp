@@ -38,6 +38,8 @@ NameRule articleRule(const QString &label)
             label + QStringLiteral("名限1～100个字符")};
 }
 
+// Callers name their step before passing it: a lambda made inside a co_await expression is
+// destroyed twice by GCC 12.
 using StoreStep = std::function<QCoro::Task<Outcome>(QString name)>;
 
 // The shared shape of the six name dialogs: the name is checked as typed; an accepted one runs
@@ -95,9 +97,7 @@ void DialogCollection::showFailure(const QString &title, const QString &error)
 
 QCoro::Task<> DialogCollection::showCreateGroupDialog()
 {
-    co_await showNameDialog(
-        QStringLiteral("新建作品分组"), QString(), QStringLiteral("请输入分组名称"), groupRule,
-        QStringLiteral("新建失败"), [](QString name) -> QCoro::Task<Outcome> {
+    StoreStep step = [](QString name) -> QCoro::Task<Outcome> {
             const std::optional<Group> group = co_await GroupHelper::insert(name);
             if (!group) {
                 ToastUtils::showLong(QStringLiteral("新建作品分组失败"));
@@ -105,19 +105,23 @@ QCoro::Task<> DialogCollection::showCreateGroupDialog()
             }
             SyncUtils::modifySync(true);
             co_return Outcome::close;
-        });
+        };
+    co_await showNameDialog(
+        QStringLiteral("新建作品分组"), QString(), QStringLiteral("请输入分组名称"), groupRule,
+        QStringLiteral("新建失败"), std::move(step));
 }
 
 QCoro::Task<> DialogCollection::showRenameGroupDialog(Group group)
 {
-    co_await showNameDialog(
-        QStringLiteral("分组重命名"), group.name, QStringLiteral("请输入新的分组名"), groupRule,
-        QStringLiteral("重命名失败"), [id = group.id](QString name) -> QCoro::Task<Outcome> {
+    StoreStep step = [id = group.id](QString name) -> QCoro::Task<Outcome> {
             // Only the name is written, onto the row as stored: the held record may be stale.
             (void)co_await GroupHelper::rename(id, name);
             SyncUtils::modifySync(true);
             co_return Outcome::close;
-        });
+        };
+    co_await showNameDialog(
+        QStringLiteral("分组重命名"), group.name, QStringLiteral("请输入新的分组名"), groupRule,
+        QStringLiteral("重命名失败"), std::move(step));
 }
 
 QCoro::Task<> DialogCollection::showAddVolumeDialog(QString bookId)
@@ -125,9 +129,7 @@ QCoro::Task<> DialogCollection::showAddVolumeDialog(QString bookId)
     const QList<Volume> volumes = co_await VolumeHelper::queryListByBookId(bookId);
     const QString initial = NumberUtils::getNextName(
         volumes.isEmpty() ? QString() : volumes.last().name, QStringLiteral("卷"));
-    co_await showNameDialog(
-        QStringLiteral("新建分卷"), initial, QStringLiteral("请输入分卷名"), volumeRule,
-        QStringLiteral("新建失败"), [bookId](QString name) -> QCoro::Task<Outcome> {
+    StoreStep step = [bookId](QString name) -> QCoro::Task<Outcome> {
             const std::optional<Volume> volume = co_await VolumeHelper::insert(name, bookId, true);
             if (!volume) {
                 ToastUtils::show(QStringLiteral("新建分卷失败"));
@@ -135,14 +137,15 @@ QCoro::Task<> DialogCollection::showAddVolumeDialog(QString bookId)
             }
             SyncUtils::modifySync(true);
             co_return Outcome::close;
-        });
+        };
+    co_await showNameDialog(
+        QStringLiteral("新建分卷"), initial, QStringLiteral("请输入分卷名"), volumeRule,
+        QStringLiteral("新建失败"), std::move(step));
 }
 
 QCoro::Task<> DialogCollection::showAddRelateDialog(QString bookId)
 {
-    co_await showNameDialog(
-        QStringLiteral("新建作品相关"), QString(), QStringLiteral("请输入作品相关名称"),
-        relateRule, QStringLiteral("新建失败"), [bookId](QString name) -> QCoro::Task<Outcome> {
+    StoreStep step = [bookId](QString name) -> QCoro::Task<Outcome> {
             const std::optional<Article> article = co_await ArticleHelper::insert(
                 ArticleHelper::relateType(), name, bookId, QString(), true);
             SyncUtils::modifySync(true);
@@ -151,37 +154,41 @@ QCoro::Task<> DialogCollection::showAddRelateDialog(QString bookId)
                 co_return Outcome::stayOpen;
             }
             co_return Outcome::close;
-        });
+        };
+    co_await showNameDialog(
+        QStringLiteral("新建作品相关"), QString(), QStringLiteral("请输入作品相关名称"),
+        relateRule, QStringLiteral("新建失败"), std::move(step));
 }
 
 QCoro::Task<> DialogCollection::showRenameVolumeDialog(Volume volume)
 {
-    co_await showNameDialog(
-        QStringLiteral("重命名分卷"), volume.name, QStringLiteral("请输入新的分卷名"),
-        volumeRule, QStringLiteral("重命名失败"),
-        [id = volume.id](QString name) -> QCoro::Task<Outcome> {
+    StoreStep step = [id = volume.id](QString name) -> QCoro::Task<Outcome> {
             if (!co_await VolumeHelper::rename(id, name))
                 ToastUtils::show(QStringLiteral("分卷不存在"));
             else
                 SyncUtils::modifySync(true);
             co_return Outcome::close;
-        });
+        };
+    co_await showNameDialog(
+        QStringLiteral("重命名分卷"), volume.name, QStringLiteral("请输入新的分卷名"),
+        volumeRule, QStringLiteral("重命名失败"), std::move(step));
 }
 
 QCoro::Task<> DialogCollection::showRenameArticleDialog(Article article)
 {
     const QString label = ArticleHelper::getTypeStr(article.type);
-    co_await showNameDialog(
-        label + QStringLiteral("重命名"), article.name,
-        QStringLiteral("请输入新的") + label + QStringLiteral("名"), articleRule(label),
-        QStringLiteral("重命名失败"), [id = article.id](QString name) -> QCoro::Task<Outcome> {
+    StoreStep step = [id = article.id](QString name) -> QCoro::Task<Outcome> {
             const WriteResult result = co_await ArticleHelper::updateTitle(id, name);
             if (result == WriteResult::Gone)
                 ToastUtils::show(QStringLiteral("文章不存在"));
             else
                 SyncUtils::modifySync(true);
             co_return Outcome::close;
-        });
+        };
+    co_await showNameDialog(
+        label + QStringLiteral("重命名"), article.name,
+        QStringLiteral("请输入新的") + label + QStringLiteral("名"), articleRule(label),
+        QStringLiteral("重命名失败"), std::move(step));
 }
 
 QCoro::Task<> DialogCollection::showDeleteArticleDialog(Article article)
