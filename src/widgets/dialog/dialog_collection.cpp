@@ -1,24 +1,81 @@
 #include "widgets/dialog/dialog_collection.h"
 
+#include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_group/group_helper.h"
+#include "core/database/tb_volume/volume_helper.h"
+#include "core/utils/app_utils.h"
+#include "core/utils/device_utils.h"
+#include "core/utils/number_utils.h"
 #include "core/sync/sync_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/toast_utils.h"
+#include "widgets/qv_dialog/qv_confirm_dialog.h"
 #include "widgets/qv_dialog/qv_input_dialog.h"
+#include "widgets/qv_dialog/qv_loading_dialog.h"
+#include "widgets/qv_dialog/qv_message_dialog.h"
 
 #include <QPointer>
 
 namespace {
-const QString kGroupEmpty = QStringLiteral("请输入分组名");
-const QString kGroupTooLong = QStringLiteral("分组名限1～100个字符");
+const QString kRecoveryNote = QStringLiteral("可在回收站中保留30天，期间可随时恢复。");
 
-// Shows the long toast when the name is refused.
-bool acceptName(const QString &name)
+// What a name dialog does once its store call returned.
+enum class Outcome { close, stayOpen };
+
+struct NameRule
 {
-    const QString message = DialogCollection::validateName(name, kGroupEmpty, kGroupTooLong);
-    if (!message.isEmpty())
-        ToastUtils::showLong(message);
-    return message.isEmpty();
+    QString emptyMessage;
+    QString tooLongMessage;
+};
+
+const NameRule volumeRule{QStringLiteral("请输入分卷名"), QStringLiteral("分卷名限1～100个字符")};
+const NameRule relateRule{QStringLiteral("请输入相关名"), QStringLiteral("相关名限1～100个字符")};
+const NameRule groupRule{QStringLiteral("请输入分组名"), QStringLiteral("分组名限1～100个字符")};
+
+NameRule articleRule(const QString &label)
+{
+    return {QStringLiteral("请输入") + label + QStringLiteral("名"),
+            label + QStringLiteral("名限1～100个字符")};
+}
+
+// Callers name their step before passing it: a lambda made inside a co_await expression is
+// destroyed twice by GCC 12.
+using StoreStep = std::function<QCoro::Task<Outcome>(QString name)>;
+
+// The shared shape of the six name dialogs: the name is checked as typed; an accepted one runs
+// the store step, and the dialog closes only when the step says so. A step that throws is told
+// to the writer and leaves the dialog open.
+QCoro::Task<> showNameDialog(QString title, QString initial, QString hint, NameRule rule,
+                             QString failureTitle, StoreStep step)
+{
+    auto busy = std::make_shared<bool>(false);
+    auto *dialog = new QvInputDialog(
+        title, initial, hint, QStringLiteral("确定"),
+        [rule, failureTitle, step, busy](QvInputDialog &input, const QString &text) {
+            const QString message =
+                DialogCollection::validateName(text, rule.emptyMessage, rule.tooLongMessage);
+            if (!message.isEmpty()) {
+                ToastUtils::showLong(message);
+                return;
+            }
+            if (*busy)
+                return;
+            *busy = true;
+            QPointer<QvInputDialog> guard(&input);
+            unawaitedCall([guard, text, step, failureTitle, busy]() -> QCoro::Task<> {
+                Outcome outcome = Outcome::stayOpen;
+                try {
+                    outcome = co_await step(text);
+                } catch (...) {
+                    DialogCollection::showFailure(failureTitle,
+                                                  describeException(std::current_exception()));
+                }
+                *busy = false;
+                if (outcome == Outcome::close && guard)
+                    guard->closeDialog();
+            });
+        });
+    co_await dialog->show();
 }
 } // namespace
 
@@ -32,44 +89,178 @@ QString DialogCollection::validateName(const QString &name, const QString &empty
     return {};
 }
 
+void DialogCollection::showFailure(const QString &title, const QString &error)
+{
+    auto *dialog = new QvMessageDialog(title, error, QStringLiteral("确定"));
+    unawaited(dialog->show());
+}
+
 QCoro::Task<> DialogCollection::showCreateGroupDialog()
 {
-    auto *dialog = new QvInputDialog(
-        QStringLiteral("新建作品分组"), QString(), QStringLiteral("请输入分组名称"),
-        QStringLiteral("确定"), [](QvInputDialog &input, const QString &text) {
-            if (!acceptName(text))
-                return;
-            QPointer<QvInputDialog> guard(&input);
-            unawaitedCall([guard, text]() -> QCoro::Task<> {
-                const std::optional<Group> group = co_await GroupHelper::insert(text);
-                if (!group) {
-                    ToastUtils::showLong(QStringLiteral("新建作品分组失败"));
-                    co_return;
-                }
+    StoreStep step = [](QString name) -> QCoro::Task<Outcome> {
+            const std::optional<Group> group = co_await GroupHelper::insert(name);
+            if (!group) {
+                ToastUtils::showLong(QStringLiteral("新建作品分组失败"));
+                co_return Outcome::stayOpen;
+            }
+            SyncUtils::modifySync(true);
+            co_return Outcome::close;
+        };
+    co_await showNameDialog(
+        QStringLiteral("新建作品分组"), QString(), QStringLiteral("请输入分组名称"), groupRule,
+        QStringLiteral("新建失败"), std::move(step));
+}
+
+QCoro::Task<> DialogCollection::showRenameGroupDialog(Group group)
+{
+    StoreStep step = [id = group.id](QString name) -> QCoro::Task<Outcome> {
+            // Only the name is written, onto the row as stored: the held record may be stale.
+            (void)co_await GroupHelper::rename(id, name);
+            SyncUtils::modifySync(true);
+            co_return Outcome::close;
+        };
+    co_await showNameDialog(
+        QStringLiteral("分组重命名"), group.name, QStringLiteral("请输入新的分组名"), groupRule,
+        QStringLiteral("重命名失败"), std::move(step));
+}
+
+QCoro::Task<> DialogCollection::showAddVolumeDialog(QString bookId)
+{
+    const QList<Volume> volumes = co_await VolumeHelper::queryListByBookId(bookId);
+    const QString initial = NumberUtils::getNextName(
+        volumes.isEmpty() ? QString() : volumes.last().name, QStringLiteral("卷"));
+    StoreStep step = [bookId](QString name) -> QCoro::Task<Outcome> {
+            const std::optional<Volume> volume = co_await VolumeHelper::insert(name, bookId, true);
+            if (!volume) {
+                ToastUtils::show(QStringLiteral("新建分卷失败"));
+                co_return Outcome::stayOpen;
+            }
+            SyncUtils::modifySync(true);
+            co_return Outcome::close;
+        };
+    co_await showNameDialog(
+        QStringLiteral("新建分卷"), initial, QStringLiteral("请输入分卷名"), volumeRule,
+        QStringLiteral("新建失败"), std::move(step));
+}
+
+QCoro::Task<> DialogCollection::showAddRelateDialog(QString bookId)
+{
+    StoreStep step = [bookId](QString name) -> QCoro::Task<Outcome> {
+            const std::optional<Article> article = co_await ArticleHelper::insert(
+                ArticleHelper::relateType(), name, bookId, QString(), true);
+            SyncUtils::modifySync(true);
+            if (!article) {
+                ToastUtils::show(QStringLiteral("新建作品相关失败"));
+                co_return Outcome::stayOpen;
+            }
+            co_return Outcome::close;
+        };
+    co_await showNameDialog(
+        QStringLiteral("新建作品相关"), QString(), QStringLiteral("请输入作品相关名称"),
+        relateRule, QStringLiteral("新建失败"), std::move(step));
+}
+
+QCoro::Task<> DialogCollection::showRenameVolumeDialog(Volume volume)
+{
+    StoreStep step = [id = volume.id](QString name) -> QCoro::Task<Outcome> {
+            if (!co_await VolumeHelper::rename(id, name))
+                ToastUtils::show(QStringLiteral("分卷不存在"));
+            else
                 SyncUtils::modifySync(true);
-                if (guard)
-                    guard->closeDialog();
+            co_return Outcome::close;
+        };
+    co_await showNameDialog(
+        QStringLiteral("重命名分卷"), volume.name, QStringLiteral("请输入新的分卷名"),
+        volumeRule, QStringLiteral("重命名失败"), std::move(step));
+}
+
+QCoro::Task<> DialogCollection::showRenameArticleDialog(Article article)
+{
+    const QString label = ArticleHelper::getTypeStr(article.type);
+    StoreStep step = [id = article.id](QString name) -> QCoro::Task<Outcome> {
+            const WriteResult result = co_await ArticleHelper::updateTitle(id, name);
+            if (result == WriteResult::Gone)
+                ToastUtils::show(QStringLiteral("文章不存在"));
+            else
+                SyncUtils::modifySync(true);
+            co_return Outcome::close;
+        };
+    co_await showNameDialog(
+        label + QStringLiteral("重命名"), article.name,
+        QStringLiteral("请输入新的") + label + QStringLiteral("名"), articleRule(label),
+        QStringLiteral("重命名失败"), std::move(step));
+}
+
+QCoro::Task<> DialogCollection::showDeleteArticleDialog(Article article)
+{
+    const QString label = ArticleHelper::getTypeStr(article.type);
+    auto *dialog = new QvConfirmDialog(
+        QStringLiteral("删除") + label + QStringLiteral("：") + article.name,
+        label + QStringLiteral("将放入回收站。") + kRecoveryNote, true, false,
+        QStringLiteral("取消"), QStringLiteral("删除"), [article](QvConfirmDialog &confirm) {
+            confirm.closeDialog();
+            unawaitedCall([article]() -> QCoro::Task<> {
+                try {
+                    co_await ArticleHelper::remove(article, true);
+                    SyncUtils::modifySync(true);
+                } catch (...) {
+                    showFailure(QStringLiteral("删除失败"),
+                                describeException(std::current_exception()));
+                }
             });
         });
     co_await dialog->show();
 }
 
-QCoro::Task<> DialogCollection::showRenameGroupDialog(Group group)
+QCoro::Task<> DialogCollection::showDeleteVolumeDialog(Volume volume)
 {
-    auto target = std::make_shared<Group>(group);
-    auto *dialog = new QvInputDialog(
-        QStringLiteral("分组重命名"), group.name, QStringLiteral("请输入新的分组名"),
-        QStringLiteral("确定"), [target](QvInputDialog &input, const QString &text) {
-            if (!acceptName(text))
-                return;
-            target->name = text;
-            QPointer<QvInputDialog> guard(&input);
-            unawaitedCall([guard, renamed = *target]() -> QCoro::Task<> {
-                co_await GroupHelper::update(renamed, true);
-                SyncUtils::modifySync(true);
-                if (guard)
-                    guard->closeDialog();
+    auto *dialog = new QvConfirmDialog(
+        QStringLiteral("删除分卷：") + volume.name,
+        QStringLiteral("分卷内章节移入回收站。") + kRecoveryNote, true, false,
+        QStringLiteral("取消"), QStringLiteral("删除"), [volume](QvConfirmDialog &confirm) {
+            confirm.closeDialog();
+            unawaitedCall([volume]() -> QCoro::Task<> {
+                auto loading = std::make_shared<QvLoadingDialog>(QStringLiteral("删除中…"), false);
+                loading->show();
+                try {
+                    co_await VolumeHelper::remove(volume, true);
+                    loading->dismiss();
+                    SyncUtils::modifySync(true);
+                } catch (...) {
+                    loading->dismiss();
+                    showFailure(QStringLiteral("删除失败"),
+                                describeException(std::current_exception()));
+                }
             });
         });
+    co_await dialog->show();
+}
+
+QCoro::Task<> DialogCollection::showArticleDetailsDialog(Article article)
+{
+    auto *dialog = new QvMessageDialog(QStringLiteral("详细信息"),
+                                       ArticleHelper::queryArticleInfo(article),
+                                       QStringLiteral("知道了"));
+    co_await dialog->show();
+}
+
+QCoro::Task<> DialogCollection::showVolumeDetailsDialog(Volume volume)
+{
+    const QString info = co_await VolumeHelper::queryVolumeInfo(volume);
+    auto *dialog = new QvMessageDialog(QStringLiteral("详细信息"), info, QStringLiteral("知道了"));
+    co_await dialog->show();
+}
+
+QString DialogCollection::appVersionText()
+{
+    return QStringLiteral("墨屿写作") + QStringLiteral(" for ") + DeviceUtils::platformName() +
+           QStringLiteral(" v") + AppUtils::version + QStringLiteral(" (") +
+           AppUtils::buildNumber + QStringLiteral(")");
+}
+
+QCoro::Task<> DialogCollection::showAppVersionDialog()
+{
+    auto *dialog = new QvMessageDialog(QStringLiteral("APP版本信息"), appVersionText(),
+                                       QStringLiteral("确定"));
     co_await dialog->show();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/database/tb_article/article.h"
 #include "core/database/tb_group/group.h"
+#include "core/database/tb_volume/volume.h"
 
 #include <QCoroTask>
 #include <QString>
 
-// The small input, confirm and message dialogs of the library's items.
+// The small input, confirm and message dialogs of the library's items. A name dialog stays open
+// while its name is refused or its store call fails; a failure is told to the writer.
 class DialogCollection
 {
 public:
@@ -20,4 +23,24 @@ public:
     // Renames the group; holders see the new name through the group-update event (a record
     // held by reference could be gone by the time the writer confirms).
     static QCoro::Task<> showRenameGroupDialog(Group group);
+
+    static QCoro::Task<> showAddVolumeDialog(QString bookId);
+    static QCoro::Task<> showAddRelateDialog(QString bookId);
+    static QCoro::Task<> showRenameVolumeDialog(Volume volume);
+    static QCoro::Task<> showRenameArticleDialog(Article article);
+    static QCoro::Task<> showDeleteArticleDialog(Article article);
+    static QCoro::Task<> showDeleteVolumeDialog(Volume volume);
+    static QCoro::Task<> showArticleDetailsDialog(Article article);
+    static QCoro::Task<> showVolumeDetailsDialog(Volume volume);
+    static QCoro::Task<> showAppVersionDialog();
+    // "墨屿写作 for <platform> v<version> (<build>)".
+    static QString appVersionText();
+
+    // The two dialogs of the open book's workspace. They need its controller, so they are
+    // defined with the workspace (features/book/catalog).
+    static QCoro::Task<> showAddChapterDialog();
+    static QCoro::Task<> showMoveChapterDialog(Article article);
+
+    // A store call that failed: a message dialog titled title with the error's text.
+    static void showFailure(const QString &title, const QString &error);
 };

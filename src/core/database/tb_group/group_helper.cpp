@@ -66,6 +66,18 @@ QCoro::Task<std::optional<Group>> GroupHelper::update(Group group, bool fireEven
     co_return group;
 }
 
+QCoro::Task<std::optional<Group>> GroupHelper::rename(QString id, QString name)
+{
+    auto job = [id, name](DbConnection &db) {
+        return AppDb::groupDao().changeStored(
+            db, id, [&name](Group &row) { row.name = name; }, TimeUtils::now());
+    };
+    const std::optional<Group> written = co_await AppDb::run(std::move(job));
+    if (written)
+        EventBusUtils::eventBus().fire(EventGroupUpdate{});
+    co_return written;
+}
+
 QCoro::Task<> GroupHelper::remove(Group group)
 {
     auto job = [id = group.id](DbConnection &db) {

@@ -26,6 +26,9 @@ public:
     static QCoro::Task<std::optional<Group>> insert(QString name);
     // The change rule on the given group; returns it as written, none when it is gone.
     static QCoro::Task<std::optional<Group>> update(Group group, bool fireEvent);
+    // Sets only the name on the row as stored; the row afterwards, or none when it is gone.
+    // Fires the group update.
+    static QCoro::Task<std::optional<Group>> rename(QString id, QString name);
     // Deletes the group; its books go to the end of the top level, in the group's order.
     static QCoro::Task<> remove(Group group);
     // The info text from the counts the group carries (filled by queryAll).

@@ -87,6 +87,18 @@ QCoro::Task<std::optional<Volume>> VolumeHelper::update(Volume volume, bool fire
     co_return volume;
 }
 
+QCoro::Task<std::optional<Volume>> VolumeHelper::rename(QString id, QString name)
+{
+    auto job = [id, name](DbConnection &db) {
+        return AppDb::volumeDao().changeStored(
+            db, id, [&name](Volume &row) { row.name = name; }, TimeUtils::now());
+    };
+    const std::optional<Volume> written = co_await AppDb::run(std::move(job));
+    if (written)
+        EventBusUtils::eventBus().fire(EventVolumeUpdate{*written});
+    co_return written;
+}
+
 QCoro::Task<WriteResult> VolumeHelper::sort(QList<Volume> volumes)
 {
     auto job = [volumes](DbConnection &db) {

@@ -29,6 +29,9 @@ public:
     static QCoro::Task<std::optional<Volume>> insert(QString name, QString bookId, bool fireEvent);
     // The change rule on the given volume; returns the volume as written, none when it is gone.
     static QCoro::Task<std::optional<Volume>> update(Volume volume, bool fireEvent);
+    // Sets only the name on the row as stored (a held copy may be stale in its other fields);
+    // the row afterwards, or none when it is gone. Fires the volume update.
+    static QCoro::Task<std::optional<Volume>> rename(QString id, QString name);
     // Gone when any listed volume is gone (the others are placed all the same).
     static QCoro::Task<WriteResult> sort(QList<Volume> volumes);
     static QCoro::Task<> remove(Volume volume, bool fireEvent);

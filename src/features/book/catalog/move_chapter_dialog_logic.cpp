@@ -1,0 +1,29 @@
+#include "features/book/catalog/move_chapter_dialog_logic.h"
+
+#include "core/database/tb_article/article_helper.h"
+#include "core/utils/async_utils.h"
+#include "core/utils/coro_guard.h"
+#include "core/utils/toast_utils.h"
+
+MoveChapterDialogLogic::MoveChapterDialogLogic(Article article, QObject *parent)
+    : VolumeChoiceLogic(parent)
+    , m_article(std::move(article))
+{
+    unawaited(loadVolumes(m_article.bookId));
+}
+
+QCoro::Task<bool> MoveChapterDialogLogic::moveChapter()
+{
+    if (!canAct())
+        co_return false;
+    const BusyScope busy(*this);
+    const CoroGuard alive(this);
+    const QString volumeId = selectItem.get().id;
+    const QPointer<BookLogic> book(bookLogic());
+    const std::optional<Article> moved = co_await ArticleHelper::moveToVolume(m_article, volumeId);
+    if (!moved)
+        ToastUtils::show(QStringLiteral("文章不存在"));
+    else if (book)
+        book->curVolumeId.set(moved->volumeId);
+    co_return bool(alive);
+}

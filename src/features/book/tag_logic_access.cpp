@@ -1,0 +1,77 @@
+#include "features/book/tag_logic_access.h"
+
+#include "features/editor/tag_page/tag_logic.h"
+
+namespace TagLogicAccess {
+
+TagLogic *create(const Article &article, QObject *parent)
+{
+    return new TagLogic(article, parent);
+}
+
+void dispose(TagLogic *tab)
+{
+    // Later, not now: the tab's page or a signal of the tab may still be on the stack.
+    if (tab)
+        tab->deleteLater();
+}
+
+Article article(const TagLogic *tab)
+{
+    return tab ? tab->article.get() : Article{};
+}
+
+QString articleId(const TagLogic *tab)
+{
+    return tab ? tab->articleId() : QString();
+}
+
+void setArticle(TagLogic *tab, const Article &article)
+{
+    if (tab)
+        tab->article.set(article);
+}
+
+void onShow(TagLogic *tab)
+{
+    if (tab)
+        tab->onShow();
+}
+
+void onHide(TagLogic *tab)
+{
+    if (tab)
+        tab->onHide();
+}
+
+void find(TagLogic *tab, const QString &text)
+{
+    if (tab)
+        tab->find(text);
+}
+
+QvTextEditingController *titleController(TagLogic *tab)
+{
+    return tab ? tab->titleController() : nullptr;
+}
+
+QvTextEditingController *bodyController(TagLogic *tab)
+{
+    return tab ? tab->textController() : nullptr;
+}
+
+void replaceText(TagLogic *tab, bool isTitle, const QString &text)
+{
+    QvTextEditingController *field = isTitle ? titleController(tab) : bodyController(tab);
+    // A field mid-composition keeps its text: replacing it would throw the composition away.
+    if (!field || field->text() == text || field->isComposing())
+        return;
+    tab->setValue(isTitle, text, QvTextSelection{});
+}
+
+ObservableSignal *articleNotifier(const TagLogic *tab)
+{
+    return tab ? tab->article.notifier() : nullptr;
+}
+
+} // namespace TagLogicAccess

@@ -1,0 +1,211 @@
+#include "core/database/tb_volume/volume_helper.h"
+#include "core/event/event_bus.h"
+#include "core/event/events.h"
+#include "core/setting/kv_store.h"
+#include "features/book/book_logic.h"
+#include "features/book/book_tab_controller.h"
+#include "features/editor/tag_page/tag_logic.h"
+#include "features/editor/tag_fixture.h"
+#include "support/fake_clock.h"
+#include "widgets/navigator/app_navigation.h"
+
+#include <QKeyEvent>
+
+namespace {
+QStringList tabIds(const BookLogic &logic)
+{
+    QStringList ids;
+    for (TagLogic *tab : logic.tagLogics.get())
+        ids.append(tab->articleId());
+    return ids;
+}
+} // namespace
+
+class BookLogicTest : public TagFixture
+{
+protected:
+    void SetUp() override
+    {
+        TagFixture::SetUp();
+        logic = std::make_unique<BookLogic>(book);
+    }
+    void TearDown() override
+    {
+        logic.reset();
+        settle();
+        TagFixture::TearDown();
+    }
+    QString stored(const QString &key) { return KvStore::getString(key + book.id, QStringLiteral("?")); }
+    std::unique_ptr<BookLogic> logic;
+};
+
+TEST_F(BookLogicTest, TheEleventhTabDropsTheLeftmostAndEveryChangeIsRecorded)
+{
+    QList<Article> chapters;
+    for (int i = 0; i < 11; ++i)
+        chapters.append(addArticle(QStringLiteral("第%1章").arg(i + 1), QStringLiteral("正文")));
+    for (const Article &a : chapters)
+        logic->openTabPage(a, false);
+    ASSERT_EQ(logic->tagLogics.get().size(), 10);
+    EXPECT_EQ(logic->tagLogics.get().first()->articleId(), chapters[1].id);
+    EXPECT_EQ(logic->curTagLogic.get()->articleId(), chapters[10].id);
+    EXPECT_EQ(logic->tabController()->index(), 9);
+    EXPECT_EQ(stored(QStringLiteral("spKeyTagPageIds_v2_")), tabIds(*logic).join(QLatin1Char(',')));
+    EXPECT_EQ(stored(QStringLiteral("spKeyTagPageCurId_v2_")), chapters[10].id);
+
+    // An open chapter is only selected.
+    logic->openTabPage(chapters[3], false);
+    EXPECT_EQ(logic->tagLogics.get().size(), 10);
+    EXPECT_EQ(logic->curTagLogic.get()->articleId(), chapters[3].id);
+    EXPECT_EQ(stored(QStringLiteral("spKeyTagPageCurId_v2_")), chapters[3].id);
+}
+
+TEST_F(BookLogicTest, ClosingSortingAndClearingOthers)
+{
+    const Article a = addArticle(QStringLiteral("甲"), QStringLiteral("一"));
+    const Article b = addArticle(QStringLiteral("乙"), QStringLiteral("二"));
+    const Article c = addArticle(QStringLiteral("丙"), QStringLiteral("三"));
+    logic->openTabPage(a, false);
+    logic->openTabPage(b, false);
+    logic->openTabPage(c, false);
+    logic->openTabPage(a, false); // select the first
+    QPointer<TagLogic> first = logic->curTagLogic.get();
+
+    logic->sortTagViews(0, 2);
+    EXPECT_EQ(tabIds(*logic), (QStringList{b.id, a.id, c.id}));
+    EXPECT_EQ(logic->curTagLogic.get(), first.data());
+
+    logic->openTabPage(b, false);
+    logic->closeTabPage(b); // the current first tab: the new first becomes current
+    EXPECT_EQ(tabIds(*logic), (QStringList{a.id, c.id}));
+    EXPECT_EQ(logic->curTagLogic.get()->articleId(), a.id);
+
+    // A lone tab is replaced by a fresh one for the tapped chapter, even the same one.
+    logic->closeOtherTabPage(a);
+    QPointer<TagLogic> lone = logic->curTagLogic.get();
+    logic->openTabPage(a, true);
+    settle();
+    EXPECT_TRUE(lone.isNull()) << "a dropped tab is deleted with its controllers";
+    EXPECT_EQ(tabIds(*logic), (QStringList{a.id}));
+
+    logic->closeTabPage(a);
+    EXPECT_EQ(logic->curTagLogic.get(), nullptr);
+    EXPECT_EQ(stored(QStringLiteral("spKeyTagPageIds_v2_")), QString());
+    EXPECT_EQ(stored(QStringLiteral("spKeyTagPageCurId_v2_")), QString());
+}
+
+TEST_F(BookLogicTest, RestoreSkipsEmptyMissingAndForeignIds)
+{
+    const Article a = addArticle(QStringLiteral("甲"), QStringLiteral("一"));
+    const Article gone = addArticle(QStringLiteral("乙"), QStringLiteral("二"));
+    await(ArticleHelper::remove(gone, false));
+    const Book other = *await(BookHelper::insert(QStringLiteral("别的书"), QString(),
+                                                 QStringLiteral("新作品"), QString(), false,
+                                                 false, QString()));
+    const Article foreign =
+        *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("外"), other.id,
+                                     QString(), false));
+    KvStore::putString(QStringLiteral("spKeyTagPageIds_v2_") + book.id,
+                       a.id + QStringLiteral(",,") + gone.id + QStringLiteral(",") + foreign.id);
+    KvStore::putString(QStringLiteral("spKeyTagPageCurId_v2_") + book.id, gone.id);
+    await(logic->recoverLastOpenStatus());
+    EXPECT_EQ(tabIds(*logic), (QStringList{a.id}));
+    EXPECT_EQ(logic->curTagLogic.get()->articleId(), a.id);
+
+    // Nothing restored: the stored values stay as they were.
+    BookLogic fresh(other);
+    KvStore::putString(QStringLiteral("spKeyTagPageIds_v2_") + other.id, gone.id);
+    KvStore::putString(QStringLiteral("spKeyTagPageCurId_v2_") + other.id, gone.id);
+    await(fresh.recoverLastOpenStatus());
+    EXPECT_TRUE(fresh.tagLogics.get().isEmpty());
+    EXPECT_EQ(KvStore::getString(QStringLiteral("spKeyTagPageIds_v2_") + other.id, {}), gone.id);
+}
+
+TEST_F(BookLogicTest, AnArticleUpdateAddsTheWordDeltaAtOnceAndRereadsTheBookFiveSecondsLater)
+{
+    FakeClock clock;
+    const Article a = addArticle(QStringLiteral("甲"), QStringLiteral("一二三"));
+    logic->onInitState();
+    QTRY_VERIFY(logic->getNode(a.id).has_value());
+    QTRY_VERIFY(logic->book.get().wordsNum > 0);
+    const qint64 before = logic->book.get().wordsNum;
+
+    Article grown = a;
+    grown.wordsNumAll = a.wordsNumAll + 7;
+    grown.wordsNumText = a.wordsNumText + 7;
+    grown.name = QStringLiteral("甲改");
+    EventBusUtils::eventBus().fire(EventArticleUpdate{grown});
+    TestUtils::drainEvents();
+    EXPECT_EQ(logic->book.get().wordsNum, before + 7) << "no store read on the keystroke path";
+    EXPECT_EQ(logic->getNode(a.id)->article()->name, QStringLiteral("甲改"));
+
+    clock.advance(4999);
+    settle();
+    EXPECT_EQ(logic->book.get().wordsNum, before + 7);
+    clock.advance(1);
+    // The store's own total after 5 s.
+    QTRY_COMPARE(logic->book.get().wordsNum, before);
+}
+
+TEST_F(BookLogicTest, ASyncClosesGoneTabsWithOneDialogEachAndTakesNewerRows)
+{
+    openWindow([] { return new QWidget; });
+    const Article a = addArticle(QStringLiteral("甲"), QStringLiteral("一"));
+    const Article b = addArticle(QStringLiteral("乙"), QStringLiteral("二"));
+    const Article c = addArticle(QStringLiteral("丙"), QStringLiteral("三"));
+    logic->onInitState();
+    logic->openTabPage(a, false);
+    logic->openTabPage(b, false);
+    logic->openTabPage(c, false);
+    await(ArticleHelper::remove(a, false));
+    await(ArticleHelper::remove(b, false));
+    (void)await(ArticleHelper::updateTitle(c.id, QStringLiteral("丙新")));
+
+    EventBusUtils::eventBus().fire(EventSyncSuccess{});
+    QTRY_COMPARE(logic->tagLogics.get().size(), 1);
+    QTRY_COMPARE(logic->curTagLogic.get()->titleController()->text(), QStringLiteral("丙新"));
+    int dialogs = 0;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->isVisible() && w->inherits("QvMessageDialog"))
+            ++dialogs;
+    }
+    EXPECT_EQ(dialogs, 2);
+}
+
+TEST_F(BookLogicTest, ADeletedVolumeClosesTheTabsOfItsChapters)
+{
+    const Volume v = *await(VolumeHelper::insert(QStringLiteral("第一卷"), book.id, false));
+    const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("甲"),
+                                                   book.id, v.id, false));
+    const Article loose = addArticle(QStringLiteral("乙"), QStringLiteral("二"));
+    logic->onInitState();
+    logic->openTabPage(a, false);
+    logic->openTabPage(loose, false);
+    await(VolumeHelper::remove(v, true));
+    QTRY_COMPARE(tabIds(*logic), (QStringList{loose.id}));
+}
+
+TEST_F(BookLogicTest, KeysShowAndHideTheFindBarWithoutConsumingThem)
+{
+    struct Case { Qt::Key key; Qt::KeyboardModifiers mods; bool visible; bool replace; };
+    const Case cases[] = {
+        {Qt::Key_F, Qt::ControlModifier, true, false},
+        {Qt::Key_R, Qt::ControlModifier, true, true},
+        {Qt::Key_F, Qt::ControlModifier, true, false},
+        {Qt::Key_Escape, Qt::NoModifier, false, false},
+        {Qt::Key_Escape, Qt::NoModifier, false, false},
+        {Qt::Key_F, Qt::NoModifier, false, false},
+    };
+    for (const Case &c : cases) {
+        QKeyEvent event(QEvent::KeyPress, c.key, c.mods);
+        EXPECT_FALSE(logic->keyHandler(event));
+        EXPECT_EQ(logic->findBarLogic.visible.get(), c.visible) << c.key;
+        EXPECT_EQ(logic->findBarLogic.replaceMode.get(), c.replace) << c.key;
+    }
+    // Key-ups and repeats do nothing.
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_FALSE(logic->keyHandler(up));
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_R, Qt::ControlModifier, QString(), true);
+    EXPECT_FALSE(logic->keyHandler(repeat));
+    EXPECT_FALSE(logic->findBarLogic.visible.get());
+}

@@ -1,0 +1,139 @@
+#include "core/database/tb_volume/volume_helper.h"
+#include "core/utils/async_utils.h"
+#include "widgets/dialog/navigator_utils.h"
+#include "features/book/book_logic.h"
+#include "features/book/book_page.h"
+#include "features/book/catalog/add_chapter_dialog.h"
+#include "features/book/catalog/catalog_menus.h"
+#include "features/book/catalog/catalog_view.h"
+#include "features/book/catalog/group_list.h"
+#include "features/editor/editor_page_desktop.h"
+#include "features/editor/editor_tab_host.h"
+#include "features/editor/tag_page/tag_logic.h"
+#include "features/editor/tag_fixture.h"
+#include "widgets/dialog/dialog_collection.h"
+#include "widgets/qv_dialog/qv_dialog_footer.h"
+#include "widgets/qv_dialog/qv_input_dialog.h"
+
+#include <QScrollBar>
+
+namespace {
+template<typename T>
+T *shown(QWidget *root)
+{
+    for (T *w : root->findChildren<T *>()) {
+        if (w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+void click(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+QStringList rowNames(GroupList *list)
+{
+    QStringList names;
+    for (const QvNode &row : list->rowModel()->rows())
+        names.append(row.volume() ? row.volume()->name : row.article()->name);
+    return names;
+}
+} // namespace
+
+class BookRoadTest : public TagFixture
+{
+protected:
+    EditorPageDesktop *openBook()
+    {
+        await(BookPage::start(book.id));
+        EditorPageDesktop *page = nullptr;
+        [&] { QTRY_VERIFY((page = shown<EditorPageDesktop>(window.get())) != nullptr); }();
+        settle();
+        return page;
+    }
+};
+
+TEST_F(BookRoadTest, NewVolumeNewChapterTapAndTheTabComesBack)
+{
+    for (int i = 0; i < 40; ++i)
+        addArticle(QStringLiteral("第%1章").arg(i + 1), QStringLiteral("正文"));
+    openWindow([] { return new QWidget; });
+    EditorPageDesktop *page = openBook();
+    BookLogic *logic = BookLogic::find();
+    ASSERT_NE(logic, nullptr);
+    GroupList *list = page->catalogView()->catalogList();
+    QTRY_COMPARE(list->rowModel()->rowCount(), 40);
+
+    // "新建分卷" from the panel menu proposes the first volume.
+    unawaited(DialogCollection::showAddVolumeDialog(book.id));
+    QvInputDialog *input = nullptr;
+    QTRY_VERIFY((input = shown<QvInputDialog>(window.get())) != nullptr);
+    EXPECT_EQ(input->controller()->text(), QStringLiteral("第1卷"));
+    click(input->confirmButton());
+    QTRY_COMPARE(list->rowModel()->rowCount(), 41);
+    const Volume volume = await(VolumeHelper::queryListByBookId(book.id)).first();
+
+    // "新建章节" from the volume's menu preselects it and proposes its first chapter.
+    const QList<QvPopupItem> items = CatalogMenus::volumeMenuItems(logic, volume);
+    ASSERT_EQ(items.first().title, QStringLiteral("新建章节"));
+    items.first().onTap();
+    AddChapterDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = shown<AddChapterDialog>(window.get())) != nullptr);
+    QTRY_COMPARE(dialog->logic().nameController.text(), QStringLiteral("第1章"));
+    EXPECT_EQ(dialog->logic().selectItem.get().id, volume.id);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(dialog->nameField(), &enter);
+    QTRY_VERIFY(shown<AddChapterDialog>(window.get()) == nullptr);
+    EXPECT_EQ(logic->curVolumeId.get(), volume.id);
+
+    // The new chapter shows in its (now open) volume, at the top after the scroll.
+    QTRY_COMPARE(list->rowModel()->rowCount(), 42);
+    EXPECT_EQ(rowNames(list).mid(0, 2), (QStringList{QStringLiteral("第1卷"), QStringLiteral("第1章")}));
+    EXPECT_TRUE(logic->tagLogics.get().isEmpty()) << "no tab for a new chapter";
+
+    // A tap on the row opens its tab.
+    const QRect row = list->visualRect(list->rowModel()->index(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QTRY_COMPARE(logic->tagLogics.get().size(), 1);
+    const QString openId = logic->curTagLogic.get()->articleId();
+    EXPECT_EQ(logic->curTagLogic.get()->article.get().volumeId, volume.id);
+    EXPECT_NE(page->tabHost()->currentPage(), nullptr);
+
+    // Closing and reopening the book restores the tab.
+    NavigatorUtils::close(page);
+    settle();
+    EXPECT_EQ(BookLogic::find(), nullptr);
+    openBook();
+    QTRY_VERIFY(BookLogic::find() && BookLogic::find()->curTagLogic.get());
+    EXPECT_EQ(BookLogic::find()->curTagLogic.get()->articleId(), openId);
+}
+
+TEST_F(BookRoadTest, MenusHoldExactlyTheirEntries)
+{
+    openWindow([] { return new QWidget; });
+    openBook();
+    BookLogic *logic = BookLogic::find();
+    auto titles = [](const QList<QvPopupItem> &items) {
+        QStringList out;
+        for (const QvPopupItem &item : items)
+            out.append(item.title + (item.danger ? QStringLiteral("!") : QString()) +
+                       (item.dividerAfter ? QStringLiteral("|") : QString()));
+        return out;
+    };
+    EXPECT_EQ(titles(CatalogMenus::catalogMenuItems(logic, true)), strs({"新建相关"}));
+    EXPECT_EQ(titles(CatalogMenus::catalogMenuItems(logic, false)), strs({"新建章节", "新建分卷"}));
+    EXPECT_EQ(titles(CatalogMenus::volumeMenuItems(logic, Volume{})),
+              strs({"新建章节", "新建分卷", "重命名", "导出分卷", "详细信息", "删除分卷!"}));
+    Article chapter;
+    chapter.type = QStringLiteral("chapter");
+    EXPECT_EQ(titles(CatalogMenus::articleMenuItems(logic, chapter)),
+              strs({"新建章节", "新建分卷|", "在新标签页打开|", "重命名", "详细信息", "移至分卷",
+                    "导出章节|", "删除章节!"}));
+    Article note;
+    note.type = QStringLiteral("relate");
+    EXPECT_EQ(titles(CatalogMenus::articleMenuItems(logic, note)),
+              strs({"新建章节", "新建分卷|", "在新标签页打开|", "重命名", "详细信息", "导出相关|",
+                    "删除相关!"}));
+}
