@@ -1,43 +1,92 @@
 #include "features/book/tag_logic_access.h"
 
-// Until the chapter tab lands no tab can be made: the workspace opens with an empty tab list.
+#include "features/book/book_logic.h"
+#include "features/editor/tag_page/tag_logic.h"
+#include "features/editor/tag_page/tag_page.h"
+#include "features/editor/tag_page/tag_page_factory.h"
+
+// The workspace's one road to its tabs: real chapter tab controllers, shown by TagPage.
 namespace TagLogicAccess {
 
-TagLogic *create(const Article &, QObject *)
+TagLogic *create(const Article &article, QObject *parent)
 {
-    return nullptr;
+    // The tab page is plugged into the workspace's factory once, with the first tab.
+    static const bool pagePlugged = [] {
+        TagPageFactory::set([](TagLogic *tab, QWidget *pageParent) -> QWidget * {
+            return new TagPage(tab, pageParent);
+        });
+        // A shown tab runs the open find bar's text; the body's Tab reaches the current tab.
+        TagLogic::setFindBarText([]() -> std::optional<QString> {
+            BookLogic *book = BookLogic::find();
+            if (!book || !book->findBarLogic.visible.get())
+                return std::nullopt;
+            return book->findBarLogic.findController.text();
+        });
+        QvFocusNode::setInsertSymbolHandler([](const QString &text) {
+            if (BookLogic *book = BookLogic::find())
+                if (TagLogic *tab = book->curTagLogic.get())
+                    tab->insertSymbol(text);
+        });
+        return true;
+    }();
+    Q_UNUSED(pagePlugged);
+    return new TagLogic(article, parent);
 }
 
-void dispose(TagLogic *) {}
-
-Article article(const TagLogic *)
+void dispose(TagLogic *tab)
 {
-    return {};
+    // Its timers, undo stack and controllers go with it; queued saves stay with the
+    // chapter-document service.
+    delete tab;
 }
 
-QString articleId(const TagLogic *)
+Article article(const TagLogic *tab)
 {
-    return {};
+    return tab ? tab->article() : Article();
 }
 
-void setArticle(TagLogic *, const Article &) {}
-void onShow(TagLogic *) {}
-void onHide(TagLogic *) {}
-void find(TagLogic *, const QString &) {}
-
-QvTextEditingController *titleController(TagLogic *)
+QString articleId(const TagLogic *tab)
 {
-    return nullptr;
+    return tab ? tab->articleId() : QString();
 }
 
-QvTextEditingController *bodyController(TagLogic *)
+void setArticle(TagLogic *tab, const Article &article)
 {
-    return nullptr;
+    if (tab)
+        tab->article.set(article);
 }
 
-ObservableSignal *articleNotifier(const TagLogic *)
+void onShow(TagLogic *tab)
 {
-    return nullptr;
+    if (tab)
+        tab->onShow();
+}
+
+void onHide(TagLogic *tab)
+{
+    if (tab)
+        tab->onHide();
+}
+
+void find(TagLogic *tab, const QString &text)
+{
+    if (tab)
+        tab->find(text);
+}
+
+QvTextEditingController *titleController(TagLogic *tab)
+{
+    return tab ? tab->titleController() : nullptr;
+}
+
+QvTextEditingController *bodyController(TagLogic *tab)
+{
+    return tab ? tab->textController() : nullptr;
+}
+
+ObservableSignal *articleNotifier(const TagLogic *tab)
+{
+    return tab ? tab->article.notifier() : nullptr;
 }
 
 } // namespace TagLogicAccess
