@@ -25,6 +25,45 @@ std::pair<qsizetype, qsizetype> commonEnds(QStringView a, QStringView b)
 }
 } // namespace
 
+namespace {
+bool isSpaceLike(QChar c)
+{
+    return c.isSpace() || c == u'\uFEFF';
+}
+
+// The line without any whitespace: what tidying keeps of it.
+QString lineKey(QStringView line)
+{
+    QString key;
+    key.reserve(line.size());
+    for (QChar c : line)
+        if (!isSpaceLike(c))
+            key += c;
+    return key;
+}
+
+// Lines with their "\n" (the last one may have none).
+QList<QStringView> splitKeepingBreaks(QStringView text)
+{
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype end = text.indexOf(u'\n', start);
+        const qsizetype stop = end < 0 ? text.size() : end + 1;
+        lines.append(text.mid(start, stop - start));
+        start = stop;
+    }
+    return lines;
+}
+
+void appendEdit(QList<TextPatch::Edit> &edits, int start, QStringView removed, QStringView inserted)
+{
+    if (removed.isEmpty() && inserted.isEmpty())
+        return;
+    edits.append({start, removed.toString(), inserted.toString()});
+}
+} // namespace
+
 TextPatch TextPatch::diff(const QString &before, const QString &after)
 {
     const auto [prefix, suffix] = commonEnds(before, after);
@@ -33,7 +72,64 @@ TextPatch TextPatch::diff(const QString &before, const QString &after)
     if (a.isEmpty() && b.isEmpty())
         return {};
     TextPatch whole = single(int(prefix), a.toString(), b.toString());
-    return whole;
+    // Small changes and changes inside one line are best kept as they are.
+    constexpr qsizetype sparseFrom = 4096;
+    if (a.size() + b.size() < sparseFrom || !a.contains(u'\n'))
+        return whole;
+
+    // Lines that still hold the same words are paired; blank lines between them may come and
+    // go. Each pair gives the small edit inside its line.
+    const QList<QStringView> oldLines = splitKeepingBreaks(a);
+    const QList<QStringView> newLines = splitKeepingBreaks(b);
+    QList<Edit> edits;
+    qsizetype i = 0, j = 0;
+    qsizetype at = prefix; // offset in before of oldLines[i]
+    while (i < oldLines.size() || j < newLines.size()) {
+        // The blank lines on either side, up to the next pair.
+        const qsizetype gapStart = at;
+        qsizetype oldGap = 0;
+        qsizetype i0 = i, j0 = j;
+        while (i < oldLines.size() && lineKey(oldLines[i]).isEmpty())
+            oldGap += oldLines[i++].size();
+        qsizetype newGapSize = 0;
+        while (j < newLines.size() && lineKey(newLines[j]).isEmpty())
+            newGapSize += newLines[j++].size();
+        if (oldGap || newGapSize) {
+            QString removed, inserted;
+            for (qsizetype k = i0; k < i; ++k)
+                removed += oldLines[k];
+            for (qsizetype k = j0; k < j; ++k)
+                inserted += newLines[k];
+            if (removed != inserted)
+                edits.append({int(gapStart), removed, inserted});
+            at += oldGap;
+        }
+        if (i >= oldLines.size() || j >= newLines.size()) {
+            if (i < oldLines.size() || j < newLines.size())
+                return whole; // words added or removed: no pairing
+            break;
+        }
+        if (lineKey(oldLines[i]) != lineKey(newLines[j]))
+            return whole;
+        const auto [p, s] = commonEnds(oldLines[i], newLines[j]);
+        const QStringView o = oldLines[i].mid(p, oldLines[i].size() - p - s);
+        const QStringView n = newLines[j].mid(p, newLines[j].size() - p - s);
+        appendEdit(edits, int(at + p), o, n);
+        at += oldLines[i].size();
+        ++i;
+        ++j;
+    }
+    TextPatch sparse;
+    sparse.m_edits = std::move(edits);
+    return sparse.heldSize() < whole.heldSize() ? sparse : whole;
+}
+
+TextPatch TextPatch::shifted(int offset) const
+{
+    TextPatch moved = *this;
+    for (Edit &edit : moved.m_edits)
+        edit.start += offset;
+    return moved;
 }
 
 qsizetype TextPatch::heldSize() const

@@ -31,6 +31,9 @@ public:
     // Falls back to one range over the differing middle.
     static TextPatch diff(const QString &before, const QString &after);
 
+    // The same edits at positions moved by offset (a patch of a part of a longer text).
+    TextPatch shifted(int offset) const;
+
     const QList<Edit> &edits() const { return m_edits; }
     bool isEmpty() const { return m_edits.isEmpty(); }
     // The units the patch holds (removed plus inserted), what it costs to keep.

@@ -142,7 +142,11 @@ void TagLogic::updateUndo(QvTextEditingController *controller, QvFocusNode *focu
     if (m_undoUtils.busy() || controller->isComposing())
         return;
     const QvTextChange &change = controller->lastChange();
-    const TextPatch patch = TextPatch::single(change.start, change.removed, change.inserted);
+    // A change spread over the whole chapter (tidying, a replace-all) keeps only its small
+    // edits, so fifty of them never hold fifty copies of the chapter.
+    TextPatch patch = TextPatch::single(change.start, change.removed, change.inserted);
+    if (change.removed.size() + change.inserted.size() > 4096)
+        patch = TextPatch::diff(change.removed, change.inserted).shifted(change.start);
     const QvTextSelection before = change.selectionBefore;
     const QvTextSelection after = change.selectionAfter;
     QPointer<QvTextEditingController> target(controller);

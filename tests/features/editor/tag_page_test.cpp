@@ -1,0 +1,212 @@
+#include "tag_fixture.h"
+
+#include "core/setting/editor_top_bottom_buttons_settings.h"
+#include "core/setting/quick_scroll_settings.h"
+#include "core/setting/settings.h"
+#include "core/setting/setting_utils.h"
+#include "features/editor/tag_page/tag_page.h"
+#include "features/editor/widgets/editor_top_bottom_buttons.h"
+#include "features/editor/widgets/quick_scroll_slider.h"
+#include "support/fake_clock.h"
+
+#include <QClipboard>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QWheelEvent>
+
+namespace {
+QString longChapter(int paragraphs)
+{
+    QString text;
+    for (int i = 0; i < paragraphs; ++i)
+        text += QStringLiteral("\u3000\u3000夜色渐深，山间的雾气慢慢漫上石阶，他提着灯笼一步一步往上走。\n");
+    return text;
+}
+
+void wheel(QWidget *viewport, int deltaY)
+{
+    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, deltaY), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &event);
+}
+
+// Saves a grab of the page when QV_SCREENSHOT_DIR names a folder (for looking at the screens).
+void shoot(QWidget *widget, const char *name)
+{
+    const QString folder = qEnvironmentVariable("QV_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        widget->grab().save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
+}
+} // namespace
+
+class TagPageTest : public TagFixture
+{
+protected:
+    TagPage *openPage(TagLogic &logic, QSize size = {900, 700})
+    {
+        TagPage *page = nullptr;
+        openWindow([&] { return page = new TagPage(&logic); }, size);
+        settle();
+        return page;
+    }
+};
+
+// Title and body are one scrolling view; the title keys go to the tab's stack; Tab in the
+// title does nothing; Shift+Return never puts U+2028 into the chapter.
+TEST_F(TagPageTest, OneViewOneStackAndTheKeys)
+{
+    const Article article = addArticle(QStringLiteral("第一章"), QStringLiteral("abc"));
+    TagLogic logic(article);
+    TagPage *page = openPage(logic);
+    shoot(window.get(), "tag_short");
+    QvTextField *body = page->bodyField();
+    QvTextField *title = page->titleField();
+    EXPECT_EQ(title->parentWidget(), body->viewport());
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_GT(body->document()->rootFrame()->frameFormat().topMargin(), title->height());
+
+    logic.textController()->setSelection(QvTextSelection::collapsed(3));
+    body->setFocus();
+    key(body, Qt::Key_Return, QStringLiteral("\r"), Qt::ShiftModifier);
+    EXPECT_FALSE(logic.textController()->text().contains(QChar(0x2028)));
+    title->setFocus();
+    key(title, Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_TRUE(title->hasFocus());
+    EXPECT_EQ(logic.titleController()->text(), QStringLiteral("第一章"));
+    key(title, Qt::Key_Z, QString(), Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(logic.textController()->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(body->hasFocus());
+    key(body, Qt::Key_Y, QString(), Qt::ControlModifier);
+    EXPECT_NE(logic.textController()->text(), QStringLiteral("abc"));
+    key(body, Qt::Key_Z, QString(), Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(toast(), QStringLiteral("无可重做的操作"));
+
+    // A pasted title keeps its first 100 characters, and its line breaks go.
+    title->setFocus();
+    logic.titleController()->setSelection({0, int(logic.titleController()->text().size())});
+    QApplication::clipboard()->setText(QString(120, QChar(0x9898)));
+    title->paste();
+    settle();
+    EXPECT_EQ(logic.titleController()->text(), QString(100, QChar(0x9898)));
+}
+
+// A hidden title takes no room: the body starts at the top.
+TEST_F(TagPageTest, HiddenTitleTakesNoRoom)
+{
+    SettingUtils::editorLayoutTitleAlign().setValue(LayoutTitleAlign::hide);
+    const Article article = addArticle(QStringLiteral("第一章"), longChapter(40));
+    TagLogic logic(article);
+    TagPage *page = openPage(logic);
+    shoot(window.get(), "tag_title_hidden");
+    EXPECT_FALSE(page->titleField()->isVisible());
+    EXPECT_LT(page->bodyField()->document()->rootFrame()->frameFormat().topMargin(), 20);
+    EXPECT_EQ(logic.titleController()->text(), QStringLiteral("第一章"));
+    SettingUtils::editorLayoutTitleAlign().setValue(LayoutTitleAlign::left);
+}
+
+// Only hand scrolls show the jump button; the 80 px and 1.5-screen rules; it hides 1500 ms
+// after the last scroll and at a pointer-down.
+TEST_F(TagPageTest, JumpButtonFollowsHandScrollsOnly)
+{
+    Settings::editorTopBottomButtons().setEnabled(true);
+    SettingUtils::editorRowLineShow().setValue(true);
+    const Article article = addArticle(QStringLiteral("第一章"), longChapter(200));
+    TagLogic logic(article);
+    TagPage *page = openPage(logic);
+    FakeClock clock;
+    EditorTopBottomButtons *buttons = page->topBottomButtons();
+    QWidget *viewport = page->bodyField()->viewport();
+
+    logic.scrollController()->jumpTo(400); // programmatic
+    settle();
+    EXPECT_FALSE(buttons->isShown());
+    wheel(viewport, -120); // down, by hand
+    settle();
+    EXPECT_TRUE(buttons->isShown());
+    EXPECT_FALSE(buttons->isTop());
+    shoot(window.get(), "tag_jump_button_lines_solid");
+    wheel(viewport, 120);
+    settle();
+    EXPECT_TRUE(buttons->isTop());
+    clock.advance(1499);
+    EXPECT_TRUE(buttons->isShown());
+    clock.advance(1);
+    EXPECT_FALSE(buttons->isShown());
+    wheel(viewport, -120);
+    settle();
+    ASSERT_TRUE(buttons->isShown());
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_FALSE(buttons->isShown());
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(100, 100));
+
+    // Near the end, moving down hides it.
+    logic.scrollController()->jumpTo(logic.scrollController()->maxScrollExtent() - 50);
+    wheel(viewport, -40);
+    settle();
+    EXPECT_FALSE(buttons->isShown());
+    Settings::editorTopBottomButtons().setEnabled(false);
+    SettingUtils::editorRowLineShow().setValue(false);
+}
+
+TEST_F(TagPageTest, ShortChapterShowsNeitherButtonNorThumb)
+{
+    Settings::editorTopBottomButtons().setEnabled(true);
+    Settings::quickScroll().setEnabled(true);
+    const Article article = addArticle(QStringLiteral("第一章"), longChapter(3));
+    TagLogic logic(article);
+    TagPage *page = openPage(logic);
+    wheel(page->bodyField()->viewport(), -120);
+    settle();
+    EXPECT_FALSE(page->topBottomButtons()->isShown());
+    EXPECT_FALSE(page->quickScrollSlider()->isShown());
+    EXPECT_EQ(page->bodyField()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    Settings::editorTopBottomButtons().setEnabled(false);
+    Settings::quickScroll().setEnabled(false);
+}
+
+// The thumb shows on a hand scroll, and dragging it to the bottom of its track shows the end.
+TEST_F(TagPageTest, ThumbDragMovesThroughTheChapter)
+{
+    Settings::quickScroll().setEnabled(true);
+    SettingUtils::editorRowLineShow().setValue(true);
+    SettingUtils::editorRowLineDash().setValue(true);
+    SettingUtils::editorRowLineCenter().setValue(false);
+    const Article article = addArticle(QStringLiteral("第一章"), longChapter(200));
+    TagLogic logic(article);
+    TagPage *page = openPage(logic);
+    QuickScrollSlider *slider = page->quickScrollSlider();
+    logic.scrollController()->jumpTo(300);
+    settle();
+    EXPECT_FALSE(slider->isShown());
+    wheel(page->bodyField()->viewport(), -120);
+    settle();
+    ASSERT_TRUE(slider->isShown());
+    shoot(window.get(), "tag_thumb_lines_dashed");
+    const QPoint grab = slider->thumbRect().center().toPoint();
+    QTest::mousePress(slider, Qt::LeftButton, {}, grab);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grab.x(), slider->height() + 500),
+                     slider->mapToGlobal(QPointF(grab.x(), slider->height() + 500)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(slider, &move);
+    EXPECT_EQ(logic.scrollController()->offset(), logic.scrollController()->maxScrollExtent());
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, grab);
+    EXPECT_TRUE(slider->isShown());
+    Settings::quickScroll().setEnabled(false);
+    SettingUtils::editorRowLineShow().setValue(false);
+    SettingUtils::editorRowLineDash().setValue(false);
+    SettingUtils::editorRowLineCenter().setValue(true);
+}
+
+TEST_F(TagPageTest, OpenMoveToBottomShowsTheEnd)
+{
+    SettingUtils::openMoveToBottom().setValue(true);
+    const Article article = addArticle(QStringLiteral("第一章"), longChapter(200));
+    TagLogic logic(article);
+    openPage(logic);
+    EXPECT_GT(logic.scrollController()->offset(), 0);
+    EXPECT_EQ(logic.scrollController()->offset(), logic.scrollController()->maxScrollExtent());
+    SettingUtils::openMoveToBottom().setValue(false);
+}
