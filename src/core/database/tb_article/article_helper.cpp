@@ -412,6 +412,14 @@ QCoro::Task<ArticleHelper::BookReplace> ArticleHelper::replaceWithBook(QString b
     co_return outcome.counts;
 }
 
+QCoro::Task<qint64> ArticleHelper::queryBookWords(QString bookId, bool onlyText)
+{
+    auto job = [bookId, onlyText](DbConnection &db) {
+        return AppDb::articleDao().queryWordsOfBookBySetting(db, bookId, onlyText);
+    };
+    co_return co_await AppDb::run(std::move(job));
+}
+
 QString ArticleHelper::snippetOf(const QString &text, const QString &key)
 {
     const qsizetype at = text.indexOf(key);

@@ -129,6 +129,9 @@ public:
     // changed), not one event per article. Book and volume names stay. An empty from does
     // nothing.
     static QCoro::Task<BookReplace> replaceWithBook(QString bookId, QString from, QString to);
+    // The book's word count by the counting setting: a SUM over the chapters' stored counts,
+    // never loading a text.
+    static QCoro::Task<qint64> queryBookWords(QString bookId, bool onlyText);
     static QCoro::Task<QList<ArticleSearchResult>> searchKey(std::optional<QString> bookId,
                                                              QString key, QString type);
 
