@@ -1,43 +1,55 @@
 #include "features/editor/editor_page_desktop.h"
 
 #include "core/database/tb_article/article_helper.h"
-#include "core/setting/setting_editor_bar.h"
+#include "core/document/chapter_document_service.h"
 #include "core/sync/clock_wait.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/coro_guard.h"
 #include "features/book/book_logic.h"
-#include "features/book/catalog/catalog_view.h"
 #include "features/book/live_record.h"
 #include "features/book/tag_logic_access.h"
 #include "features/editor/editor_tab_host.h"
 #include "features/editor/tag_page/tag_logic.h"
+#include "features/editor/modules/bottom_bar/editor_bottom_bar.h"
+#include "features/editor/modules/find_replace/find_replace_bar.h"
+#include "features/editor/modules/find_replace/tag_find_replace.h"
+#include "features/editor/modules/theme/editor_theme_utils.h"
+#include "features/editor/tag_page/editor_tab_bar.h"
+#include "features/editor/title_bar/editor_title_bar.h"
+#include "features/editor/window/editor_border_line.h"
+#include "features/editor/window/editor_window_strip.h"
+#include "features/editor/window/editor_working_row.h"
 #include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_dialog/hardware_keyboard.h"
-#include "widgets/qv_title_bar/qv_title_bar.h"
+#include "widgets/qv_text.h"
 
-#include <QHBoxLayout>
+#include <QAbstractScrollArea>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
 
 namespace {
-QvPage::Options pageOptions(const Book &book)
+QList<QPointer<EditorPageDesktop>> &openPages()
 {
-    QvPage::Options options;
-    QvTitleBar::Options bar;
-    bar.title = book.name;
-    bar.showBack = true;
-    options.topBar = new QvTitleBar(bar);
-    return options;
+    static QList<QPointer<EditorPageDesktop>> pages;
+    return pages;
 }
+
 } // namespace
 
 EditorPageDesktop::EditorPageDesktop(Book book, QWidget *parent)
-    : QvPage(new QWidget, pageOptions(book), parent)
+    : QvPage(new QWidget, QvPage::Options{}, parent)
     , m_book(std::move(book))
 {
     setObjectName(routeName);
+    openPages() << this;
+    TagFindReplace::setCloseEditor([](const QString &bookId) { unawaited(closeOf(bookId)); });
 }
 
 EditorPageDesktop::~EditorPageDesktop()
 {
+    openPages().removeAll(this);
     closeWorkspace();
 }
 
@@ -46,6 +58,21 @@ void EditorPageDesktop::start(const Book &book, const QString &articleId, const 
     auto *page = new EditorPageDesktop(book);
     NavigatorUtils::pushPage(page, routeName);
     page->startWorkspace(articleId, searchKey);
+}
+
+QCoro::Task<> EditorPageDesktop::closeOf(QString bookId)
+{
+    // The open chapters' queued saves reach the store before their tabs go.
+    co_await ChapterDocumentService::instance().flush();
+    for (const QPointer<EditorPageDesktop> &page : QList(openPages())) {
+        if (page && page->book().id == bookId)
+            NavigatorUtils::close(page);
+    }
+}
+
+CatalogView *EditorPageDesktop::catalogView() const
+{
+    return m_row ? m_row->catalogView() : nullptr;
 }
 
 void EditorPageDesktop::startWorkspace(const QString &articleId, const QString &searchKey)
@@ -73,8 +100,10 @@ void EditorPageDesktop::startWorkspace(const QString &articleId, const QString &
 void EditorPageDesktop::closeWorkspace()
 {
     if (m_bookLogic) {
-        m_bookLogic->onDispose();
+        // Hidden first: clearing the find field finds "" on the current tab, which the
+        // dispose below deletes.
         m_bookLogic->findBarLogic.hide();
+        m_bookLogic->onDispose();
     }
     if (m_bookLogic)
         TagLogic::setFindBarText({});
@@ -107,15 +136,66 @@ QCoro::Task<> EditorPageDesktop::openSearchArticle(QString articleId, QString se
 
 void EditorPageDesktop::buildLayout()
 {
-    auto *row = new QHBoxLayout(body());
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    m_catalog = new CatalogView(&m_bookLogic->editorCatalogLogic(), false, body());
-    m_catalog->setFixedWidth(int(SettingEditorBar::getLeftAreaWidth()));
-    row->addWidget(m_catalog);
-    m_tabHost = new EditorTabHost(m_bookLogic, body());
-    row->addWidget(m_tabHost, 1);
-    m_bookLogic->isShowCatalog.watch(m_catalog, [this] {
-        m_catalog->setVisible(m_bookLogic && m_bookLogic->isShowCatalog.get());
-    });
+    auto *column = new QVBoxLayout(body());
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_strip = new EditorWindowStrip(m_bookLogic);
+    column->addWidget(m_strip);
+    EditorTitleBar::WindowActions actions;
+    const QString bookId = m_book.id;
+    actions.closeEditor = [bookId] { unawaited(closeOf(bookId)); };
+    m_titleBar = new EditorTitleBar(m_bookLogic, actions);
+    column->addWidget(m_titleBar);
+    column->addWidget(new EditorBorderLine(Qt::Horizontal));
+
+    auto *centre = new QWidget;
+    centre->setObjectName(QStringLiteral("editorCentre"));
+    auto *centreColumn = new QVBoxLayout(centre);
+    centreColumn->setContentsMargins(0, 0, 0, 0);
+    centreColumn->setSpacing(0);
+    m_tabBar = new EditorTabBar(m_bookLogic, centre);
+    centreColumn->addWidget(m_tabBar);
+    m_findBar = new FindReplaceBar(m_bookLogic, centre);
+    centreColumn->addWidget(m_findBar);
+    m_pages = new QStackedWidget;
+    m_tabHost = new EditorTabHost(m_bookLogic);
+    // The strip above replaces the host's own bar.
+    m_tabHost->tabBar()->hide();
+    m_pages->addWidget(m_tabHost);
+    auto *empty = new QvText(QStringLiteral("未打开章节或相关"));
+    empty->setObjectName(QStringLiteral("editorEmptyHint"));
+    empty->setFontSize(14);
+    QColor hint = QColor::fromRgba(EditorThemeUtils::getEditorFontColor());
+    hint.setAlphaF(hint.alphaF() * 0.8);
+    empty->setColor(hint);
+    empty->setTextAlign(Qt::AlignCenter);
+    m_empty = empty;
+    m_pages->addWidget(m_empty);
+    centreColumn->addWidget(m_pages, 1);
+
+    m_row = new EditorWorkingRow(m_bookLogic, centre);
+    column->addWidget(m_row, 1);
+    column->addWidget(new EditorBorderLine(Qt::Horizontal));
+    m_bottomBar = new EditorBottomBar(m_bookLogic);
+    column->addWidget(m_bottomBar);
+
+    m_bookLogic->tagLogics.watch(this, [this] { refreshCentre(); });
+    refreshCentre();
+}
+
+void EditorPageDesktop::refreshCentre()
+{
+    const bool anyTab = m_bookLogic && !m_bookLogic->tagLogics.get().isEmpty();
+    m_pages->setCurrentWidget(anyTab ? static_cast<QWidget *>(m_tabHost) : m_empty);
+}
+
+void EditorPageDesktop::paintEvent(QPaintEvent *event)
+{
+    QvPage::paintEvent(event);
+    QPainter painter(this);
+    // A solid editor background; a picture background is drawn by the background view.
+    bool isColour = false;
+    const qint64 argb = EditorThemeUtils::getEditorBg().toLongLong(&isColour);
+    if (isColour)
+        painter.fillRect(rect(), QColor::fromRgba(QRgb(argb)));
 }

@@ -1,0 +1,284 @@
+#include "features/editor/modules/find_replace/find_replace_bar.h"
+
+#include "core/setting/setting_editor_bar_color.h"
+#include "core/utils/async_utils.h"
+#include "features/book/book_logic.h"
+#include "features/editor/modules/find_replace/find_bar_logic.h"
+#include "features/editor/modules/find_replace/tag_find_replace.h"
+#include "features/editor/tag_page/tag_logic.h"
+#include "widgets/qv_text.h"
+#include "widgets/qv_text_field/qv_text_field.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
+
+#include <QAbstractScrollArea>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kFieldHeight = 28;
+
+// A small outlined button: an icon drawn from a few strokes, or a text label.
+class BarButton final : public QWidget
+{
+public:
+    enum class Glyph { None, Repeat, Down, Up, Close };
+
+    BarButton(const QString &name, Glyph glyph, const QString &label, std::function<void()> onTap)
+        : m_glyph(glyph)
+        , m_label(label)
+        , m_onTap(std::move(onTap))
+    {
+        setObjectName(name);
+        setCursor(Qt::PointingHandCursor);
+        if (glyph == Glyph::None)
+            setFixedSize(label.size() == 2 ? 48 : 56, 26);
+        else
+            setFixedSize(26, 26);
+    }
+    void setSelected(bool selected)
+    {
+        m_selected = selected;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QvBaseTheme colours = QvThemeUtils::getColors(this);
+        const QColor ink = m_selected ? colours.theme : colours.text33;
+        painter.setPen(QPen(m_selected ? colours.theme : colours.borderCC, m_selected ? 1.0 : 0.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+        if (m_glyph == Glyph::None) {
+            QFont font = painter.font();
+            font.setPixelSize(13);
+            painter.setFont(font);
+            painter.setPen(ink);
+            painter.drawText(rect(), Qt::AlignCenter, m_label);
+            return;
+        }
+        painter.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF c = QRectF(rect()).center();
+        switch (m_glyph) {
+        case Glyph::Down:
+            painter.drawPolyline(QList<QPointF>{c + QPointF(-5, -2.5), c + QPointF(0, 2.5), c + QPointF(5, -2.5)});
+            break;
+        case Glyph::Up:
+            painter.drawPolyline(QList<QPointF>{c + QPointF(-5, 2.5), c + QPointF(0, -2.5), c + QPointF(5, 2.5)});
+            break;
+        case Glyph::Close:
+            painter.drawLine(c + QPointF(-4.5, -4.5), c + QPointF(4.5, 4.5));
+            painter.drawLine(c + QPointF(4.5, -4.5), c + QPointF(-4.5, 4.5));
+            break;
+        case Glyph::Repeat:
+            painter.drawArc(QRectF(c - QPointF(6, 5), QSizeF(12, 10)), 30 * 16, 300 * 16);
+            painter.drawLine(c + QPointF(5, -5), c + QPointF(6, -1.5));
+            break;
+        case Glyph::None:
+            break;
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_onTap();
+    }
+
+private:
+    Glyph m_glyph;
+    QString m_label;
+    std::function<void()> m_onTap;
+    bool m_selected = false;
+};
+
+QvTextField *buildField(QvTextEditingController *controller, QvFocusNode *focus,
+                        const QString &hint)
+{
+    auto *field = new QvTextField(controller);
+    field->setObjectName(hint == QStringLiteral("查找") ? QStringLiteral("findField")
+                                                        : QStringLiteral("replaceField"));
+    field->setMaxLines(1);
+    field->setFocusNode(focus);
+    field->setHintText(hint);
+    QvTextStyle style;
+    style.fontSize = 14;
+    field->setTextStyle(style);
+    QvTextStyle hintStyle;
+    hintStyle.fontSize = 13.5;
+    field->setHintStyle(hintStyle);
+    field->setBoxHeight(kFieldHeight);
+    field->setBoxPadding(QMargins(10, 0, 50, 0));
+    field->setFixedHeight(kFieldHeight);
+    return field;
+}
+} // namespace
+
+FindReplaceBar::FindReplaceBar(BookLogic *bookLogic, QWidget *parent)
+    : QWidget(parent)
+    , m_bookLogic(bookLogic)
+{
+    setObjectName(QStringLiteral("findReplaceBar"));
+    FindBarLogic &bar = bookLogic->findBarLogic;
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 6, 8, 6);
+    column->setSpacing(6);
+
+    auto *first = new QHBoxLayout;
+    first->setSpacing(8);
+    m_findField = buildField(&bar.findController, &bar.findFocusNode, QStringLiteral("查找"));
+    first->addWidget(m_findField, 1);
+    m_counter = new QvText(QString(), m_findField);
+    m_counter->setObjectName(QStringLiteral("findCounter"));
+    m_counter->setFontSize(14);
+    m_counter->setColorRole(&QvBaseTheme::text99);
+    m_counter->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPointer<BookLogic> book(bookLogic);
+    auto current = [book]() -> TagLogic * { return book ? book->curTagLogic.get() : nullptr; };
+    auto *toggle = new BarButton(QStringLiteral("replaceToggle"), BarButton::Glyph::Repeat, {},
+                                 [book] {
+                                     if (book)
+                                         book->findBarLogic.replaceMode.set(
+                                             !book->findBarLogic.replaceMode.get());
+                                 });
+    m_toggle = toggle;
+    first->addWidget(toggle);
+    first->addWidget(new BarButton(QStringLiteral("findNext"), BarButton::Glyph::Down, {}, [current] {
+        if (TagLogic *tab = current())
+            TagFindReplace::findNext(*tab);
+    }));
+    first->addWidget(new BarButton(QStringLiteral("findPrev"), BarButton::Glyph::Up, {}, [current] {
+        if (TagLogic *tab = current())
+            TagFindReplace::findPrev(*tab);
+    }));
+    first->addWidget(new BarButton(QStringLiteral("findClose"), BarButton::Glyph::Close, {}, [book] {
+        if (book)
+            book->findBarLogic.hide();
+    }));
+    first->addSpacing(40);
+    column->addLayout(first);
+
+    m_replaceRow = new QWidget;
+    auto *second = new QHBoxLayout(m_replaceRow);
+    second->setContentsMargins(0, 0, 0, 0);
+    second->setSpacing(5);
+    m_replaceField =
+        buildField(&bar.replaceController, &bar.replaceFocusNode, QStringLiteral("替换"));
+    second->addWidget(m_replaceField, 1);
+    auto texts = [book] {
+        return std::pair{book->findBarLogic.findController.text(),
+                         book->findBarLogic.replaceController.text()};
+    };
+    second->addWidget(new BarButton(QStringLiteral("replaceSingle"), BarButton::Glyph::None,
+                                    QStringLiteral("替换"), [current, texts] {
+                                        if (TagLogic *tab = current()) {
+                                            auto [find, to] = texts();
+                                            unawaited(TagFindReplace::replaceSingle(tab, find, to));
+                                        }
+                                    }));
+    second->addWidget(new BarButton(QStringLiteral("replaceArticle"), BarButton::Glyph::None,
+                                    QStringLiteral("替换全文"), [current, texts] {
+                                        if (TagLogic *tab = current()) {
+                                            auto [find, to] = texts();
+                                            unawaited(TagFindReplace::replaceArticle(tab, find, to));
+                                        }
+                                    }));
+    second->addWidget(new BarButton(
+        QStringLiteral("replaceWithBook"), BarButton::Glyph::None, QStringLiteral("替换全书"),
+        [current, texts, book] {
+            if (TagLogic *tab = current()) {
+                auto [find, to] = texts();
+                unawaited(TagFindReplace::replaceWithBook(tab, find, to,
+                                                          &book->findBarLogic.findFocusNode,
+                                                          &book->findBarLogic.replaceFocusNode));
+            }
+        }));
+    second->addSpacing(40);
+    column->addWidget(m_replaceRow);
+
+    // Typing in the find field finds on the current tab at every change of its text.
+    auto lastFind = std::make_shared<QString>();
+    connect(&bar.findController, &QvTextEditingController::valueChanged, this,
+            [current, lastFind, book] {
+                if (!book)
+                    return;
+                const QString text = book->findBarLogic.findController.text();
+                if (text == *lastFind)
+                    return;
+                *lastFind = text;
+                if (TagLogic *tab = current())
+                    tab->find(text);
+            });
+    TagLogic::setFindBarText([book]() -> std::optional<QString> {
+        if (!book || !book->findBarLogic.visible.get())
+            return std::nullopt;
+        return book->findBarLogic.findController.text();
+    });
+
+    auto again = [this] { refresh(); };
+    bar.visible.watch(this, again);
+    bar.replaceMode.watch(this, again);
+    bookLogic->curTagLogic.watch(this, [this] { watchCurrentTab(); });
+    auto repaint = [this] { update(); };
+    SettingEditorBarColor::setting().observable().watch(this, repaint);
+    SettingEditorBarColor::darkSetting().observable().watch(this, repaint);
+    watchCurrentTab();
+}
+
+QWidget *FindReplaceBar::button(const QString &name) const
+{
+    return findChild<QWidget *>(name);
+}
+
+void FindReplaceBar::watchCurrentTab()
+{
+    for (const QMetaObject::Connection &c : std::as_const(m_tabConnections))
+        disconnect(c);
+    m_tabConnections.clear();
+    if (TagLogic *tab = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr) {
+        m_tabConnections << tab->findIndex.watch(this, [this] { refresh(); })
+                         << tab->findCount.watch(this, [this] { refresh(); });
+    }
+    refresh();
+}
+
+QString FindReplaceBar::counterText() const
+{
+    TagLogic *tab = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr;
+    if (!tab)
+        return {};
+    return QString::number(tab->findIndex() + 1) + QLatin1Char('/') + QString::number(tab->findCount());
+}
+
+void FindReplaceBar::refresh()
+{
+    if (!m_bookLogic)
+        return;
+    const FindBarLogic &bar = m_bookLogic->findBarLogic;
+    if (!bar.visible.get())
+        hide();
+    else if (parentWidget())
+        show();
+    m_replaceRow->setVisible(bar.replaceMode.get());
+    static_cast<BarButton *>(m_toggle)->setSelected(bar.replaceMode.get());
+    m_counter->setText(counterText());
+    const QSize hint = m_counter->sizeHint();
+    m_counter->setGeometry(m_findField->width() - hint.width() - 10,
+                           (m_findField->height() - hint.height()) / 2, hint.width(), hint.height());
+    m_counter->raise();
+}
+
+void FindReplaceBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    refresh();
+}
+
+void FindReplaceBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), SettingEditorBarColor::getValue());
+}

@@ -1,0 +1,218 @@
+#include "core/database/tb_article/article_helper.h"
+#include "core/setting/setting_editor_bar.h"
+#include "core/setting/setting_editor_title_bar_type.h"
+#include "core/setting/setting_utils.h"
+#include "core/utils/controller_registry.h"
+#include "features/book/book_logic.h"
+#include "features/editor/editor_page_desktop.h"
+#include "features/editor/modules/bottom_bar/editor_bottom_bar.h"
+#include "features/editor/modules/find_replace/find_replace_bar.h"
+#include "features/editor/tag_page/editor_tab_bar.h"
+#include "features/editor/title_bar/editor_title_bar.h"
+#include "features/editor/utils/editor_right_area.h"
+#include "features/editor/widgets/editor_right_area_view.h"
+#include "features/editor/window/editor_window_strip.h"
+#include "features/editor/window/editor_working_row.h"
+#include "features/home/shelf_fixture.h"
+#include "widgets/qv_text.h"
+
+#include <QMouseEvent>
+
+namespace {
+class EditorWindowTest : public ShelfFixture
+{
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        ControllerRegistry::clear();
+        ShelfFixture::TearDown();
+    }
+
+    EditorPageDesktop *open(const Book &book)
+    {
+        if (!window)
+            openWindow([] { return new QWidget; });
+        EditorPageDesktop::start(book);
+        settle();
+        return qobject_cast<EditorPageDesktop *>(window->navigator()->currentRoute()->content());
+    }
+
+    static void drag(QWidget *handle, int dx)
+    {
+        const QPoint from = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, from);
+        const int steps = 4;
+        for (int i = 1; i <= steps; ++i) {
+            const QPointF at(from.x() + double(dx) * i / steps, from.y());
+            QMouseEvent move(QEvent::MouseMove, at, handle->mapToGlobal(at), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(handle, &move);
+        }
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, from + QPoint(dx, 0));
+        TestUtils::drainEvents();
+    }
+
+    static QStringList labels(const EditorTitleBar *bar)
+    {
+        QStringList texts;
+        for (QWidget *item : bar->shownItems()) {
+            if (auto *label = item->findChild<QvText *>(QStringLiteral("editorTitleLabel")))
+                texts << label->text();
+        }
+        return texts;
+    }
+
+    static void tapEntry(EditorTitleBar *bar, const QString &label)
+    {
+        for (QWidget *item : bar->shownItems()) {
+            auto *text = item->findChild<QvText *>(QStringLiteral("editorTitleLabel"));
+            if (text && text->text() == label) {
+                QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center());
+                TestUtils::drainEvents();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no entry " << label.toStdString();
+    }
+};
+} // namespace
+
+TEST_F(EditorWindowTest, WindowWithoutTabsShowsItsPartsAndThePlainBookName)
+{
+    const Book book = addBook(QStringLiteral("<b>x</b>"));
+    EditorPageDesktop *page = open(book);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->windowStrip()->height(), 24);
+    EXPECT_EQ(page->windowStrip()->nameText()->text(), QStringLiteral("《<b>x</b>》"));
+    EXPECT_TRUE(page->emptyHint()->isVisible());
+    EXPECT_EQ(static_cast<QvText *>(page->emptyHint())->text(), QStringLiteral("未打开章节或相关"));
+    EXPECT_FALSE(page->tabBar()->isVisible());
+    EXPECT_FALSE(page->findBar()->isVisible());
+    EXPECT_EQ(page->titleBar()->height(), 52);
+    // 1050 wide: all 21 entries fit, 17 of them labelled, no overflow button.
+    EXPECT_EQ(page->titleBar()->shownItems().size(), 21);
+    EXPECT_FALSE(page->titleBar()->overflowButton()->isVisible());
+    EXPECT_EQ(labels(page->titleBar()).size(), 17);
+    EXPECT_FALSE(page->bottomBar()->articleText()->isVisible());
+    EXPECT_TRUE(page->bottomBar()->bookText()->isVisible());
+}
+
+TEST_F(EditorWindowTest, EntriesThatNeedATabSaySoAndTheFindEntryHidesAVisibleBar)
+{
+    EditorPageDesktop *page = open(addBook(QStringLiteral("长夜")));
+    ASSERT_TRUE(page);
+    for (const char *label : {"撤销", "重做", "智能排版", "查找替换"}) {
+        window->toastOverlay()->clearToast();
+        tapEntry(page->titleBar(), QString::fromUtf8(label));
+        EXPECT_EQ(toast(), QStringLiteral("未打开文章")) << label;
+    }
+    page->bookLogic()->findBarLogic.show();
+    settle();
+    EXPECT_TRUE(page->findBar()->isVisible());
+    tapEntry(page->titleBar(), QStringLiteral("查找替换"));
+    EXPECT_FALSE(page->bookLogic()->findBarLogic.visible.get());
+    EXPECT_FALSE(page->findBar()->isVisible());
+}
+
+TEST_F(EditorWindowTest, HandlesClampStoreAndResetTheWidths)
+{
+    SettingEditorBar::setLeftAreaWidth(450);
+    SettingEditorBar::setRightAreaWidth(160);
+    SettingUtils::editorRightAreaType().setValue(EditorRightAreaType::font);
+    EditorPageDesktop *page = open(addBook(QStringLiteral("长夜")));
+    ASSERT_TRUE(page);
+    EditorWorkingRow *row = page->workingRow();
+    EXPECT_EQ(row->leftArea()->width(), 450);
+    EXPECT_EQ(row->leftHandle()->x(), 448);
+    drag(row->leftHandle(), 100);
+    EXPECT_EQ(SettingEditorBar::getLeftAreaWidth(), 500);
+    EXPECT_EQ(KvStore::getDouble(QStringLiteral("SettingEditorBar_leftAreaWidth"), 0), 500);
+    settle();
+    EXPECT_EQ(row->leftArea()->width(), 500);
+    drag(row->rightHandle(), 30);
+    EXPECT_EQ(SettingEditorBar::getRightAreaWidth(), 150);
+    EXPECT_EQ(KvStore::getDouble(QStringLiteral("SettingEditorBar_rightAreaWidth"), 0), 150);
+    QTest::mouseDClick(row->leftHandle(), Qt::LeftButton, {}, row->leftHandle()->rect().center());
+    QTest::mouseDClick(row->rightHandle(), Qt::LeftButton, {}, row->rightHandle()->rect().center());
+    EXPECT_EQ(SettingEditorBar::getLeftAreaWidth(), 210);
+    EXPECT_EQ(SettingEditorBar::getRightAreaWidth(), 210);
+
+    // Hiding the catalog removes the panel and its handle; both lines stay.
+    tapEntry(page->titleBar(), QStringLiteral("目录"));
+    settle();
+    EXPECT_FALSE(row->leftArea()->isVisible());
+    EXPECT_FALSE(row->leftHandle()->isVisible());
+    int lines = 0;
+    for (QWidget *line : row->findChildren<QWidget *>(QStringLiteral("editorBorderLine")))
+        lines += line->isVisible() ? 1 : 0;
+    EXPECT_EQ(lines, 2);
+}
+
+TEST_F(EditorWindowTest, RightPanelFollowsTheTitleBarAndPersistsIntoTheNextWindow)
+{
+    SettingUtils::editorRightAreaType().setValue(EditorRightAreaType::hide);
+    const Book book = addBook(QStringLiteral("长夜"));
+    EditorPageDesktop *page = open(book);
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->workingRow()->rightArea()->isVisible());
+    EXPECT_FALSE(page->workingRow()->rightHandle()->isVisible());
+    tapEntry(page->titleBar(), QStringLiteral("字体"));
+    settle();
+    EXPECT_TRUE(page->workingRow()->rightArea()->isVisible());
+    EXPECT_TRUE(page->workingRow()->rightHandle()->isVisible());
+    tapEntry(page->titleBar(), QStringLiteral("主题"));
+    EXPECT_EQ(SettingUtils::editorRightAreaType().getValue(), EditorRightAreaType::theme);
+    tapEntry(page->titleBar(), QStringLiteral("主题"));
+    EXPECT_EQ(SettingUtils::editorRightAreaType().getValue(), EditorRightAreaType::hide);
+    tapEntry(page->titleBar(), QStringLiteral("更多设置"));
+    // "书架" drains the saves and closes this page by identity.
+    tapEntry(page->titleBar(), QStringLiteral("书架"));
+    settle();
+    EXPECT_NE(topRouteName(), QStringLiteral("EditorPageDesktop"));
+    EXPECT_EQ(ControllerRegistry::find<BookLogic>(), nullptr);
+    page = open(book);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->workingRow()->rightArea()->shownType(), EditorRightAreaType::more);
+    EXPECT_TRUE(page->workingRow()->rightArea()->isVisible());
+}
+
+TEST_F(EditorWindowTest, BookCountIsTheStoredSumOfTheChapters)
+{
+    const Book book = addBook(QStringLiteral("长夜"));
+    const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("一"),
+                                                   book.id, QString(), false));
+    const Article b = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("二"),
+                                                   book.id, QString(), false));
+    const Article note = *await(ArticleHelper::insert(ArticleHelper::relateType(),
+                                                      QStringLiteral("设定"), book.id, QString(), false));
+    await(ArticleHelper::updateText(a.id, QString(1200, QChar(0x4E00))));
+    await(ArticleHelper::updateText(b.id, QStringLiteral("二二")));
+    await(ArticleHelper::updateText(note.id, QStringLiteral("不算")));
+    EditorPageDesktop *page = open(book);
+    ASSERT_TRUE(page);
+    // No digit grouping; related notes do not count.
+    QTRY_COMPARE(page->bottomBar()->bookText()->text(), QStringLiteral("全书：1202字"));
+}
+
+TEST_F(EditorWindowTest, TitleBarStylesAndTheOverflowAt400)
+{
+    SettingEditorTitleBarType::setValue(EditorTitleBarType::labelAndIcon);
+    EditorPageDesktop *page = open(addBook(QStringLiteral("长夜")));
+    ASSERT_TRUE(page);
+    window->resize(400, 720);
+    settle();
+    EditorTitleBar *bar = page->titleBar();
+    EXPECT_EQ(bar->width(), 400);
+    EXPECT_EQ(bar->shownItems().size(), 8); // up to 查找替换, cut
+    EXPECT_TRUE(bar->overflowButton()->isVisible());
+    EXPECT_EQ(bar->overflowIndices().first(), 8);
+    SettingEditorTitleBarType::setValue(EditorTitleBarType::onlyIcon);
+    settle();
+    EXPECT_EQ(bar->height(), 40);
+    EXPECT_TRUE(labels(bar).isEmpty());
+    SettingEditorTitleBarType::setValue(EditorTitleBarType::onlyLabel);
+    settle();
+    EXPECT_EQ(bar->height(), 40);
+    EXPECT_FALSE(labels(bar).isEmpty());
+}
