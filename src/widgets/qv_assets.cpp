@@ -11,6 +11,7 @@
 static void initWidgetResources()
 {
     Q_INIT_RESOURCE(widgets);
+    Q_INIT_RESOURCE(editor_look);
 }
 
 QString QvAssets::resolve(const QString &assetPath)

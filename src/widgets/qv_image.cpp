@@ -130,9 +130,7 @@ void QvImage::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (m_state == State::Placeholder) {
         if (!m_placeholder) {
-            const bool dark = QvThemeUtils::getColors(this).isDark;
-            painter.fillRect(rect(), dark ? QColor::fromRgba(0xFF333333)
-                                          : QColor::fromRgba(0xFFE8E8E8));
+            painter.fillRect(rect(), placeholderColor(QvThemeUtils::getColors(this).isDark));
         }
         return;
     }

@@ -26,6 +26,11 @@ public:
     QString source() const { return m_source; }
     // Takes ownership.
     void setPlaceholder(QWidget *placeholder);
+    // The grey box shown for a picture that cannot be loaded, by the palette's brightness.
+    static QColor placeholderColor(bool isDark)
+    {
+        return isDark ? QColor::fromRgba(0xFF333333) : QColor::fromRgba(0xFFE8E8E8);
+    }
     void setFit(QvFit fit);
     void setColor(const std::optional<QColor> &colour);
     void setColorRole(QColor QvBaseTheme::*role);

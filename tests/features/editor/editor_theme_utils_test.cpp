@@ -203,7 +203,7 @@ TEST_F(EditorThemeUtilsTest, PickedPicturesAreKeptAndCancelChangesNothing)
     QString answer;
     EditorThemeUtils::setImagePicker([&](int w, int h) -> QCoro::Task<QString> {
         asked << QSize(w, h);
-        co_return answer;
+        co_return QString(answer); // a copy: the next pick asks again
     });
 
     await(EditorThemeUtils::pickEditorImageBg());

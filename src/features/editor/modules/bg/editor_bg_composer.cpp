@@ -1,0 +1,80 @@
+#include "features/editor/modules/bg/editor_bg_composer.h"
+
+#include "features/editor/modules/bg/multiply_painter.h"
+#include "widgets/qv_assets.h"
+#include "widgets/qv_gaussian_blur.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+namespace {
+// Covers of the two tinted effects: 0.6 opacity (alpha 153).
+constexpr QRgb darkCover = 0x99000000;
+constexpr QRgb lightCover = 0x99DBE0EA;
+} // namespace
+
+QImage EditorBgComposer::decode(const QString &path)
+{
+    if (path.startsWith(QLatin1String("assets/")))
+        return QvAssets::load(path);
+    QImageReader reader(path);
+    // A picked background is cropped to the window and kept as ".jpg"; let the content decide.
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+QImage EditorBgComposer::compose(const QImage &picture, const QImage &overlay,
+                                 EditorBgEffect effect, const QSize &size)
+{
+    if (size.isEmpty())
+        return {};
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    if (effect == EditorBgEffect::paperVein) {
+        // Both pictures or nothing: a half-made paper would flash on the way.
+        if (picture.isNull() || overlay.isNull())
+            return {};
+        QPainter painter(&out);
+        MultiplyPainter(picture, overlay).paint(painter, size);
+        painter.end(); // the picture is whole only once the painter lets go of it
+        return out;
+    }
+    if (picture.isNull())
+        return {};
+    QImage stretched =
+        picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const double sigma = EditorBgEffects::blurSigma(effect);
+    if (sigma > 0)
+        stretched = QvGaussianBlur::blur(stretched, sigma);
+    QPainter painter(&out);
+    painter.drawImage(0, 0, stretched);
+    switch (effect) {
+    case EditorBgEffect::dark:
+        painter.fillRect(out.rect(), QColor::fromRgba(darkCover));
+        break;
+    case EditorBgEffect::light:
+        painter.fillRect(out.rect(), QColor::fromRgba(lightCover));
+        break;
+    case EditorBgEffect::glassDark:
+    case EditorBgEffect::glassLight:
+    case EditorBgEffect::waterDrop:
+        if (!overlay.isNull()) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(out.rect(), overlay);
+        }
+        break;
+    case EditorBgEffect::original:
+    case EditorBgEffect::paperVein:
+        break;
+    }
+    painter.end();
+    return out;
+}
+
+QImage EditorBgComposer::compose(const Request &request)
+{
+    const QString overlayPath = EditorBgEffects::overlayAsset(request.effect, request.landscape);
+    const QImage overlay = overlayPath.isEmpty() ? QImage() : QvAssets::load(overlayPath);
+    return compose(decode(request.path), overlay, request.effect, request.size);
+}

@@ -1,0 +1,78 @@
+#include "features/editor/modules/layout/editor_layout_controls.h"
+
+#include "core/setting/setting_editor_layout_bottom_safe_distance.h"
+#include "core/setting/setting_editor_layout_horizontal_padding.h"
+#include "core/setting/setting_utils.h"
+#include "core/utils/editor_layout_utils.h"
+#include "widgets/qv_item/qv_item_slider.h"
+#include "widgets/qv_item/qv_item_tabs.h"
+
+#include <cmath>
+
+namespace {
+QvItemSlider *integerSlider(IntSetting &setting, double defaultValue, QWidget *parent)
+{
+    return new QvItemSlider(
+        double(setting.getValue()), defaultValue, 0, 50, 50,
+        [](double v) { return QString::number(static_cast<qint64>(v)); },
+        [&setting](double v) { setting.setValue(static_cast<qint64>(v)); }, {}, parent);
+}
+} // namespace
+
+QWidget *EditorLayoutControls::titleAlign(QWidget *parent)
+{
+    Setting<LayoutTitleAlign> &setting = SettingUtils::editorLayoutTitleAlign();
+    auto *tabs = new QvItemTabs<LayoutTitleAlign>(
+        {LayoutTitleAlign::left, LayoutTitleAlign::center, LayoutTitleAlign::right,
+         LayoutTitleAlign::hide},
+        [](const LayoutTitleAlign &a) { return enumLabel(a); },
+        [&setting](const LayoutTitleAlign &a) { return setting.getValue() == a; },
+        [&setting](const LayoutTitleAlign &a) { setting.setValue(a); }, parent);
+    tabs->watch(setting.observable());
+    return tabs;
+}
+
+QvItemSlider *EditorLayoutControls::fontSpacing(QWidget *parent)
+{
+    return integerSlider(SettingUtils::editorLayoutFontSpacing(), 8, parent);
+}
+
+QvItemSlider *EditorLayoutControls::rowSpacing(QWidget *parent)
+{
+    return integerSlider(SettingUtils::editorLayoutRowSpacing(), 18, parent);
+}
+
+QvItemSlider *EditorLayoutControls::horizontalPadding(QWidget *parent)
+{
+    return integerSlider(SettingEditorLayoutHorizontalPadding::setting(), 4, parent);
+}
+
+QvItemSlider *EditorLayoutControls::bottomSpace(QWidget *parent, std::function<void()> afterStore)
+{
+    DoubleSetting &setting = SettingEditorLayoutBottomSafeDistance::setting();
+    return new QvItemSlider(
+        setting.getValue(), SettingEditorLayoutBottomSafeDistance::defValue, 0, 0.8, 80,
+        &EditorLayoutUtils::bottomSpaceLabel,
+        [&setting, afterStore](double v) {
+            setting.setValue(v);
+            if (afterStore)
+                afterStore();
+        },
+        {}, parent);
+}
+
+void EditorLayoutControls::follow(QWidget *owner, QvItemSlider *fontSpacing,
+                                  QvItemSlider *rowSpacing, QvItemSlider *horizontalPadding,
+                                  QvItemSlider *bottomSpace)
+{
+    const auto sync = [=] {
+        fontSpacing->setValue(double(SettingUtils::editorLayoutFontSpacing().getValue()));
+        rowSpacing->setValue(double(SettingUtils::editorLayoutRowSpacing().getValue()));
+        horizontalPadding->setValue(double(SettingEditorLayoutHorizontalPadding::getValue()));
+        bottomSpace->setValue(SettingEditorLayoutBottomSafeDistance::setting().getValue());
+    };
+    SettingUtils::editorLayoutFontSpacing().observable().watch(owner, sync);
+    SettingUtils::editorLayoutRowSpacing().observable().watch(owner, sync);
+    SettingEditorLayoutHorizontalPadding::setting().observable().watch(owner, sync);
+    SettingEditorLayoutBottomSafeDistance::setting().observable().watch(owner, sync);
+}

@@ -1,0 +1,232 @@
+#include "core/extensions/theme_ext.h"
+#include "core/setting/kv_store.h"
+#include "core/setting/setting_utils.h"
+#include "core/utils/screen_utils.h"
+#include "features/editor/modules/bg/editor_bg.h"
+#include "features/editor/modules/bg/editor_bg_cache.h"
+#include "features/editor/modules/bg/editor_bg_composer.h"
+#include "features/editor/modules/bg/multiply_painter.h"
+#include "features/editor/modules/theme/editor_theme_utils.h"
+#include "widgets/qv_assets.h"
+#include "widgets/qv_gaussian_blur.h"
+#include "widgets/widgets_fixture.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+class EditorBgTest : public WidgetsFixture
+{
+protected:
+    void SetUp() override
+    {
+        WidgetsFixture::SetUp();
+        ThemeExt::darkMode().set(false);
+        ScreenUtils::screenSize().set(QSizeF(600, 900));
+        EditorBgCache::instance().clear();
+    }
+
+    // A picture of one colour in the test's home.
+    static QString solidPicture(QRgb colour, const QString &name = u"solid.png"_s)
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = QDir(TestUtils::homePath()).filePath(name);
+        image.save(path);
+        return path;
+    }
+
+    EditorBg *showBg(QSize size = QSize(300, 400))
+    {
+        auto *page = new QWidget(home);
+        page->resize(size);
+        page->show();
+        auto *bg = new EditorBg(page);
+        bg->show();
+        waitForPicture(bg);
+        return bg;
+    }
+
+    static void waitForPicture(EditorBg *bg)
+    {
+        (void)QTest::qWaitFor([bg] { return !bg->isComposing(); }, 5000);
+        TestUtils::drainEvents();
+    }
+
+    static QRgb centre(EditorBg *bg)
+    {
+        return bg->grab().toImage().pixel(bg->width() / 2, bg->height() / 2);
+    }
+};
+
+#define expectNear(...) do { SCOPED_TRACE(#__VA_ARGS__); expectNearAt(__VA_ARGS__); } while (0)
+void expectNearAt(QRgb got, int r, int g, int b, int tolerance = 2)
+{
+    EXPECT_NEAR(qRed(got), r, tolerance);
+    EXPECT_NEAR(qGreen(got), g, tolerance);
+    EXPECT_NEAR(qBlue(got), b, tolerance);
+}
+
+TEST_F(EditorBgTest, AColourIsAPlainBoxWhateverTheEffect)
+{
+    SettingUtils::editorBgEffects().setValue(u"暗色"_s);
+    EditorBg *bg = showBg();
+    ASSERT_TRUE(bg->color());
+    EXPECT_EQ(bg->color()->rgba(), 0xFFFFFFFFu);
+    EXPECT_TRUE(bg->picture().isNull());
+    expectNear(centre(bg), 255, 255, 255, 0);
+    EXPECT_EQ(bg->size(), QSize(300, 400)); // fills its parent
+}
+
+TEST_F(EditorBgTest, TintedEffectsCoverThePictureAtSixtyPercent)
+{
+    EditorThemeUtils::setEditorBg(solidPicture(qRgb(200, 100, 50)));
+    SettingUtils::editorBgEffects().setValue(u"暗色"_s);
+    EditorBg *bg = showBg();
+    ASSERT_FALSE(bg->color());
+    expectNear(centre(bg), 80, 40, 20); // 40 % of the picture
+
+    SettingUtils::editorBgEffects().setValue(u"浅色"_s);
+    waitForPicture(bg);
+    // 0.4 x picture + 0.6 x 0xDBE0EA
+    expectNear(centre(bg), 211, 175, 160);
+
+    SettingUtils::editorBgEffects().setValue(u"不存在"_s);
+    waitForPicture(bg);
+    expectNear(centre(bg), 200, 100, 50);
+}
+
+TEST_F(EditorBgTest, PaperTextureMultipliesAndGlassBlursUnderItsMask)
+{
+    EditorThemeUtils::setEditorBg(solidPicture(qRgb(200, 180, 160)));
+    SettingUtils::editorBgEffects().setValue(u"纸张纹理"_s);
+    EditorBg *bg = showBg();
+    const QRgb paper = centre(bg);
+    EXPECT_LT(qRed(paper), 200);
+    EXPECT_LT(qGreen(paper), 180);
+    EXPECT_LT(qBlue(paper), 160);
+
+    SettingUtils::editorBgEffects().setValue(u"毛玻璃·暗"_s);
+    waitForPicture(bg);
+    const QRgb glass = centre(bg);
+    EXPECT_LT(qRed(glass), 200); // the dark veil
+    EXPECT_GT(qRed(glass), 40);
+}
+
+TEST_F(EditorBgTest, OrientationPicksTheBackgroundAndTheTexture)
+{
+    SettingUtils::editorPortraitBg().setValue(solidPicture(qRgb(10, 200, 10), u"p.png"_s));
+    SettingUtils::editorLandscapeBg().setValue(solidPicture(qRgb(10, 10, 200), u"l.png"_s));
+    EditorBg *bg = showBg();
+    expectNear(centre(bg), 10, 200, 10);
+    ScreenUtils::screenSize().set(QSizeF(1200, 700));
+    waitForPicture(bg);
+    expectNear(centre(bg), 10, 10, 200);
+    EXPECT_TRUE(bg->request().landscape);
+
+    EXPECT_EQ(EditorBgEffects::overlayAsset(EditorBgEffect::waterDrop, true),
+              u"assets/images/img_effects_glass_water_landscape.png"_s);
+    EXPECT_EQ(EditorBgEffects::overlayAsset(EditorBgEffect::waterDrop, false),
+              u"assets/images/img_effects_glass_water.png"_s);
+}
+
+TEST_F(EditorBgTest, AnUnreadablePictureShowsThePlaceholder)
+{
+    EditorThemeUtils::setEditorBg(QDir(TestUtils::homePath()).filePath(u"gone.jpg"_s));
+    EditorBg *bg = showBg();
+    EXPECT_TRUE(bg->isPlaceholder());
+    expectNear(centre(bg), 0xE8, 0xE8, 0xE8, 0);
+    // The paper texture draws nothing instead.
+    SettingUtils::editorBgEffects().setValue(u"纸张纹理"_s);
+    waitForPicture(bg);
+    EXPECT_FALSE(bg->isPlaceholder());
+}
+
+TEST_F(EditorBgTest, AResizeShowsTheLastPictureThenTheComposedOne)
+{
+    EditorThemeUtils::setEditorBg(solidPicture(qRgb(120, 130, 140)));
+    EditorBg *bg = showBg();
+    const QImage first = bg->picture();
+    bg->parentWidget()->resize(320, 420);
+    EXPECT_TRUE(bg->isComposing());
+    EXPECT_EQ(bg->picture().cacheKey(), first.cacheKey()); // still the old one, stretched
+    QSignalSpy ready(bg, &EditorBg::pictureReady);
+    ASSERT_TRUE(ready.wait(5000));
+    EXPECT_EQ(bg->picture().size(), QSize(320, 420));
+    // Back to a size composed before: straight from the cache.
+    bg->parentWidget()->resize(300, 400);
+    EXPECT_FALSE(bg->isComposing());
+    EXPECT_EQ(bg->picture().size(), QSize(300, 400));
+}
+
+TEST(EditorBgComposeTest, MultiplyPainterInsetsTheBlurredPictureAndMultipliesTheTexture)
+{
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 200, 200));
+    QImage texture(20, 20, QImage::Format_RGB32);
+    texture.fill(qRgb(128, 255, 255));
+    QImage out(40, 40, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    {
+        QPainter p(&out);
+        MultiplyPainter(picture, {}).paint(p, out.size());
+    }
+    EXPECT_EQ(qAlpha(out.pixel(1, 1)), 0); // nothing in the 4-pixel strip
+    EXPECT_EQ(qRed(out.pixel(20, 20)), 200);
+    {
+        QPainter p(&out);
+        MultiplyPainter({}, texture).paint(p, out.size());
+    }
+    EXPECT_NEAR(qRed(out.pixel(20, 20)), 100, 1); // 200 x 128 / 255
+    EXPECT_EQ(qGreen(out.pixel(20, 20)), 200);
+}
+
+TEST(EditorBgComposeTest, BlurSoftensAnEdgeAndKeepsAFlatPicture)
+{
+    QImage edge(40, 10, QImage::Format_RGB32);
+    edge.fill(Qt::black);
+    QPainter(&edge).fillRect(20, 0, 20, 10, Qt::white);
+    const QImage blurred = QvGaussianBlur::blur(edge, 2.5);
+    EXPECT_GT(qRed(blurred.pixel(19, 5)), 60);
+    EXPECT_LT(qRed(blurred.pixel(20, 5)), 195);
+    EXPECT_EQ(qRed(blurred.pixel(0, 5)), 0); // clamped edges do not bleed in
+    EXPECT_EQ(qRed(blurred.pixel(39, 5)), 255);
+
+    QImage flat(16, 16, QImage::Format_RGB32);
+    flat.fill(qRgb(90, 90, 90));
+    EXPECT_EQ(QvGaussianBlur::blur(flat, 1.5).pixel(0, 0), qRgb(90, 90, 90));
+    EXPECT_EQ(QvGaussianBlur::blur(flat, 0).pixel(3, 3), qRgb(90, 90, 90));
+}
+
+TEST(EditorBgComposeTest, EveryNamedPictureIsPackaged)
+{
+    QStringList missing;
+    QStringList paths;
+    for (const auto *list :
+         {&EditorThemeUtils::editorThemes(), &EditorThemeUtils::editorImageThemes()}) {
+        for (const EditorTheme &t : *list) {
+            if (!EditorThemeUtils::bgColor(t.background))
+                paths << t.background << t.getThumb() << t.getBackgroundLandscape();
+        }
+    }
+    paths << u"assets/papers/祥云_landscape.png"_s;
+    for (int n = 1; n <= 18; ++n)
+        paths << u"assets/papers/inner/%1.png"_s.arg(n, 2, 10, QLatin1Char('0'));
+    for (int i = 0; i < 7; ++i)
+        paths << u"assets/icons/ic_effects_item_%1.png"_s.arg(i);
+    for (const bool landscape : {false, true}) {
+        for (const EditorBgEffect e : {EditorBgEffect::glassDark, EditorBgEffect::glassLight,
+                                       EditorBgEffect::paperVein, EditorBgEffect::waterDrop})
+            paths << EditorBgEffects::overlayAsset(e, landscape);
+    }
+    for (const QString &path : paths) {
+        const QImage image = QvAssets::load(path);
+        if (image.isNull() || image.width() < 8)
+            missing << path;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u", "_s).toStdString();
+}
+} // namespace
