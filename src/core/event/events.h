@@ -93,6 +93,13 @@ struct EventArticleSort
     QString type;
 };
 
+// Many articles of that book changed at once (a replace across the book): one event for
+// all of them, so listeners reload once instead of once per article.
+struct EventArticleReplace
+{
+    QString bookId;
+};
+
 // An article was moved to another volume; the article after the move.
 struct EventMoveToVolume
 {

@@ -156,12 +156,15 @@ bool QvTextEditingController::commitChange()
         const int end = int(m_text.size()) - m_pendSuffix;
         const QString inserted = m_text.mid(m_pendStart, end - m_pendStart);
         changed = inserted != m_pendOld;
+        if (changed) {
+            m_lastChange = Step{m_pendStart, std::move(m_pendOld), inserted, m_oldSelection,
+                                m_selection};
+        }
         if (changed && m_undoEnabled) {
-            Step step{m_pendStart, m_pendOld, inserted, m_oldSelection, m_selection};
             std::deque<Step> &target = m_historyMode == HistoryMode::Undoing ? m_redo : m_undo;
             if (m_historyMode == HistoryMode::Normal)
                 m_redo.clear();
-            target.push_back(std::move(step));
+            target.push_back(m_lastChange);
             if (target.size() > maxUndoSteps)
                 target.pop_front();
         }

@@ -33,6 +33,17 @@ struct FindBean
 
 class QvTextField;
 
+// One committed change of a controller's text: [start, start + removed.size()) of the text
+// before it became inserted. Enough to undo or redo it without a copy of the whole text.
+struct QvTextChange
+{
+    int start = 0;
+    QString removed;
+    QString inserted;
+    QvTextSelection selectionBefore;
+    QvTextSelection selectionAfter;
+};
+
 // The text, selection and input-method composition of one text field, with find highlighting
 // and the field's undo history.
 //
@@ -100,6 +111,9 @@ public:
     void resetOldValue();
     bool commitChange();
     bool hasOldValue() const { return m_hasOldValue; }
+    // The change the last commitChange() that answered true reported, as its replaced range:
+    // owners that keep their own history record it instead of whole values.
+    const QvTextChange &lastChange() const { return m_lastChange; }
 
     // Grows with every edit of the text; equal revisions mean the same text.
     quint64 revision() const { return m_revision; }
@@ -119,14 +133,7 @@ Q_SIGNALS:
 
 private:
     friend class QvTextField;
-    struct Step
-    {
-        int start;
-        QString removed;
-        QString inserted;
-        QvTextSelection selectionBefore;
-        QvTextSelection selectionAfter;
-    };
+    using Step = QvTextChange;
 
     // Applies an edit to m_text and records it in the pending region. No signals.
     void applyEdit(int start, int removed, const QString &inserted);
@@ -165,6 +172,7 @@ private:
     QString m_pendOld;
     QvTextSelection m_oldSelection;
 
+    QvTextChange m_lastChange;
     std::deque<Step> m_undo;
     std::deque<Step> m_redo;
     bool m_undoEnabled = true;

@@ -119,6 +119,10 @@ QvTextField::~QvTextField()
     hideToolbar();
     if (m_watchedWindow)
         m_watchedWindow->removeEventFilter(this);
+    // A node can outlive its field (a chapter tab's nodes live with the tab's controller) and
+    // reports the focus-out that the widget's destruction sends.
+    if (m_focusNode)
+        disconnect(m_focusNode, nullptr, this, nullptr);
 }
 
 // --- look -------------------------------------------------------------------------------

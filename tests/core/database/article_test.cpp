@@ -1,11 +1,13 @@
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
+#include "core/database/tb_history/history_dao.h"
 #include "core/database/tb_recycle/recycle_dao.h"
 #include "core/database/tb_stat/stat_dao.h"
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/event/events.h"
+#include "core/utils/async_utils.h"
 #include "core/setting/setting_keys.h"
 #include "core/sync/sync_helper.h"
 #include "db_fixture.h"
@@ -303,12 +305,64 @@ TEST_F(ArticleTest, ReplacingAcrossTheBook)
     await(ArticleHelper::replaceWithBook(QStringLiteral("book"), QString(), QStringLiteral("狗")));
     EXPECT_EQ(stored(a.id).text, QStringLiteral("一只猫和另一只猫"));
     EXPECT_TRUE(eventsOf<EventArticleUpdate>().empty());
+    EXPECT_TRUE(eventsOf<EventArticleReplace>().empty());
 
-    await(ArticleHelper::replaceWithBook(QStringLiteral("book"), QStringLiteral("猫"),
-                                         QStringLiteral("狗")));
+    const ArticleHelper::BookReplace counts = await(ArticleHelper::replaceWithBook(
+        QStringLiteral("book"), QStringLiteral("猫"), QStringLiteral("狗")));
+    EXPECT_EQ(counts.names, 1);
+    EXPECT_EQ(counts.texts, 1);
     EXPECT_EQ(stored(a.id).name, QStringLiteral("狗的故事"));
     EXPECT_EQ(stored(a.id).text, QStringLiteral("一只狗和另一只狗"));
-    EXPECT_EQ(eventsOf<EventArticleUpdate>().size(), 2u);
+    // One event for the whole book, none per article.
+    EXPECT_TRUE(eventsOf<EventArticleUpdate>().empty());
+    ASSERT_EQ(eventsOf<EventArticleReplace>().size(), 1u);
+    EXPECT_EQ(eventsOf<EventArticleReplace>().front().bookId, QStringLiteral("book"));
+}
+
+TEST_F(ArticleTest, ReplacingAcrossTheBookTouchesEveryLiveArticleAndNothingElse)
+{
+    const Volume volume =
+        *await(VolumeHelper::insert(QStringLiteral("猫卷"), QStringLiteral("book"), true));
+    const Article inVolume = chapter(QStringLiteral("第一章"), volume.id);
+    const Article loose = chapter(QStringLiteral("第二章"));
+    const Article note = *await(ArticleHelper::insert(QStringLiteral("relate"),
+                                                      QStringLiteral("猫的设定"),
+                                                      QStringLiteral("book"), QString(), false));
+    db([](DbConnection &c) {
+        c.execScript("INSERT INTO tb_book (id, sync, createTime, updateTime, name, seq, groupId) "
+                     "VALUES ('other', 'add', 1, 1, '猫书', 3, '')");
+    });
+    const Article elsewhere = *await(ArticleHelper::insert(
+        QStringLiteral("chapter"), QStringLiteral("猫"), QStringLiteral("other"), QString(), false));
+    await(ArticleHelper::updateText(inVolume.id, QStringLiteral("猫猫猫")));
+    await(ArticleHelper::updateText(loose.id, QStringLiteral("没有")));
+    await(ArticleHelper::updateText(note.id, QStringLiteral("aaa猫")));
+    await(ArticleHelper::updateText(elsewhere.id, QStringLiteral("猫")));
+    // A save issued right before the replace is replaced too: the store runs jobs in order.
+    unawaited(ArticleHelper::updateText(loose.id, QStringLiteral("一只猫")));
+    clock.advance(60 * 60 * 1000); // past the snapshot interval
+    const ArticleHelper::BookReplace counts = await(ArticleHelper::replaceWithBook(
+        QStringLiteral("book"), QStringLiteral("猫猫"), QStringLiteral("狗")));
+    EXPECT_EQ(counts.texts, 1);
+    // Left to right without overlaps: 猫猫猫 holds one match.
+    EXPECT_EQ(stored(inVolume.id).text, QStringLiteral("狗猫"));
+
+    await(ArticleHelper::replaceWithBook(QStringLiteral("book"), QStringLiteral("猫"),
+                                         QStringLiteral("")));
+    EXPECT_EQ(stored(inVolume.id).text, QStringLiteral("狗"));
+    EXPECT_EQ(stored(loose.id).text, QStringLiteral("一只"));
+    EXPECT_EQ(stored(note.id).name, QStringLiteral("的设定"));
+    EXPECT_EQ(stored(note.id).text, QStringLiteral("aaa"));
+    EXPECT_EQ(stored(inVolume.id).wordsNumText, 1);
+    EXPECT_EQ(stored(inVolume.id).sync, QStringLiteral("add"));
+    // Book and volume names, and other books, stay.
+    EXPECT_EQ(stored(elsewhere.id).text, QStringLiteral("猫"));
+    EXPECT_EQ(await(VolumeHelper::queryById(volume.id))->name, QStringLiteral("猫卷"));
+    const QList<History> snapshots = db([id = inVolume.id](DbConnection &c) {
+        return AppDb::historyDao().queryList(c, id);
+    });
+    EXPECT_FALSE(snapshots.isEmpty());
+    EXPECT_TRUE(SyncUtils::isNeedSync().get());
 }
 
 TEST_F(ArticleTest, SearchSnippets)

@@ -16,12 +16,13 @@
 #include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
 
+#include <QCoroTimer>
 #include <QDateTime>
 #include <QHash>
 
 ArticleHelper::TextSave ArticleHelper::updateText(DbConnection &db, const QString &id,
                                                   const QString &text, const SaveInput &input,
-                                                  qint64 now)
+                                                  qint64 now, StatRow statRow)
 {
     TextSave result;
     const ArticleDao &dao = AppDb::articleDao();
@@ -73,10 +74,11 @@ ArticleHelper::TextSave ArticleHelper::updateText(DbConnection &db, const QStrin
         result.runningKey = input.runningKey;
         result.runningInput = StatHelper::addRunningInput(base, deltaAll);
         if (result.runningInput) {
-            StatHelper::recordToday(db, deltaText, deltaAll, 0, 0, input.deviceId, now);
-        } else {
-            StatHelper::recordToday(db, 0, 0, 0, 0, input.deviceId, now);
+            result.statText = deltaText;
+            result.statAll = deltaAll;
         }
+        if (statRow == StatRow::Record)
+            StatHelper::recordToday(db, result.statText, result.statAll, 0, 0, input.deviceId, now);
     }
     return result;
 }
@@ -328,56 +330,86 @@ QCoro::Task<> ArticleHelper::remove(Article article, bool fireEvent)
         EventBusUtils::eventBus().fire(EventArticleDelete{article});
 }
 
-QCoro::Task<> ArticleHelper::replaceWithBook(QString bookId, QString from, QString to)
+QCoro::Task<ArticleHelper::BookReplace> ArticleHelper::replaceWithBook(QString bookId,
+                                                                       QString from, QString to)
 {
     // An empty search text would match everywhere; replacing it is never meant.
     if (from.isEmpty())
-        co_return;
-    auto job = [bookId](DbConnection &db) {
-        return AppDb::articleDao().queryArticlesNoOrder(db, bookId);
+        co_return BookReplace{};
+    auto listJob = [bookId](DbConnection &db) {
+        return AppDb::articleDao().querySimpleArticlesOfBook(db, chapterType(), bookId);
     };
-    const QList<Article> articles = co_await AppDb::run(std::move(job));
-    for (const Article &listed : articles) {
-        struct Outcome
-        {
-            Change title;
-            TextSave text;
-        };
-        const SaveInput input = saveInputFor(listed.id);
-        // Each article is replaced in one job, on its text as stored then: a save made since
-        // the list was read is kept, not overwritten by the listed copy.
-        auto job = [id = listed.id, from, to, input](DbConnection &db) {
-            const Outcome outcome = db.transaction([&] {
-                Outcome result;
-                const qint64 now = TimeUtils::now();
-                const std::optional<Article> stored = AppDb::articleDao().queryLive(db, id);
-                if (!stored)
-                    return result;
-                if (stored->name.contains(from)) {
-                    QString name = stored->name;
+    // The chapters' running inputs of the day live in the key-value store, which the UI
+    // thread reads.
+    QHash<QString, SaveInput> inputs;
+    for (const SimpleArticle &listed : co_await AppDb::run(std::move(listJob)))
+        inputs.insert(listed.id, saveInputFor(listed.id));
+    const QString deviceId = DeviceIdUtils::getDeviceId();
+
+    struct Outcome
+    {
+        BookReplace counts;
+        QList<TextSave> saves;
+        bool titleWritten = false;
+    };
+    // One job and one transaction, on the texts as stored when it runs: a save issued before
+    // it is replaced too, none can slip in between two chapters.
+    auto job = [bookId, from, to, inputs = std::move(inputs), deviceId](DbConnection &db) {
+        Outcome outcome = db.transaction([&] {
+            Outcome result;
+            const qint64 now = TimeUtils::now();
+            qint64 statText = 0;
+            qint64 statAll = 0;
+            bool countedChapter = false;
+            for (const Article &stored : AppDb::articleDao().queryArticlesNoOrder(db, bookId)) {
+                if (stored.name.contains(from)) {
+                    QString name = stored.name;
                     name.replace(from, to);
-                    result.title = change(
-                        db, id, [&name](Article &row) { row.name = name; }, now);
+                    const Change renamed = change(
+                        db, stored.id, [&name](Article &row) { row.name = name; }, now);
+                    if (renamed.written) {
+                        ++result.counts.names;
+                        result.titleWritten = true;
+                    }
                 }
-                const std::optional<Article> current =
-                    result.title.stored ? result.title.stored : stored;
-                if (current && current->text.contains(from)) {
-                    QString text = current->text;
-                    text.replace(from, to);
-                    result.text = updateText(db, id, text, input, now);
-                }
-                return result;
-            });
-            commitTextSave(outcome.text);
-            return outcome;
-        };
-        const Outcome outcome = co_await AppDb::run(std::move(job));
-        if (outcome.title.written) {
-            EventBusUtils::eventBus().fire(EventArticleUpdate{*outcome.title.stored});
-            SyncUtils::modifySync(false);
-        }
-        finishTextSave(outcome.text, true);
+                if (!stored.text.contains(from))
+                    continue;
+                QString text = stored.text;
+                text.replace(from, to);
+                SaveInput input = inputs.value(stored.id);
+                input.deviceId = deviceId;
+                if (input.runningKey.isEmpty())
+                    input.runningKey = StatHelper::runningInputKey(TimeUtils::today(), stored.id);
+                TextSave save = updateText(db, stored.id, text, input, now, StatRow::Defer);
+                if (save.written)
+                    ++result.counts.texts;
+                countedChapter = countedChapter || stored.type == chapterType();
+                statText += save.statText;
+                statAll += save.statAll;
+                result.saves << std::move(save);
+            }
+            if (countedChapter)
+                StatHelper::recordToday(db, statText, statAll, 0, 0, deviceId, now);
+            return result;
+        });
+        for (const TextSave &save : std::as_const(outcome.saves))
+            commitTextSave(save);
+        return outcome;
+    };
+    Outcome outcome = co_await AppDb::run(std::move(job));
+    // The day's running inputs go to the key-value store in small batches, so a book of
+    // thousands of chapters never holds the UI thread for long.
+    constexpr int kBatch = 64;
+    for (int i = 0; i < outcome.saves.size(); ++i) {
+        finishTextSave(outcome.saves[i], false);
+        if ((i + 1) % kBatch == 0)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
     }
+    if (outcome.counts.names + outcome.counts.texts > 0) {
+        EventBusUtils::eventBus().fire(EventArticleReplace{bookId});
+        SyncUtils::modifySync(false);
+    }
+    co_return outcome.counts;
 }
 
 QString ArticleHelper::snippetOf(const QString &text, const QString &key)

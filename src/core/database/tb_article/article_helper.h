@@ -43,12 +43,19 @@ public:
         // The article's new running input of the day, when the statistics took the change.
         std::optional<qint64> runningInput;
         QString runningKey;
+        // The day's input this save counted (0 unless runningInput took it).
+        qint64 statText = 0;
+        qint64 statAll = 0;
     };
+    // Whether a text save writes today's statistics row itself; a bulk replace adds up the
+    // counted inputs and writes the row once.
+    enum class StatRow { Record, Defer };
     // Re-reads the article, may snapshot the stored text, counts the new text, writes it with
     // the change rule and, for a chapter, adds the day's input to this device's statistics.
     // Runs inside the caller's transaction; see commitTextSave.
     static TextSave updateText(DbConnection &db, const QString &id, const QString &text,
-                               const SaveInput &input, qint64 now);
+                               const SaveInput &input, qint64 now,
+                               StatRow statRow = StatRow::Record);
     // The whole text save: updateText in one transaction, then commitTextSave.
     static TextSave saveText(DbConnection &db, const QString &id, const QString &text,
                              const SaveInput &input, qint64 now);
@@ -110,9 +117,18 @@ public:
     // Gone when any listed article is gone (the others are placed all the same).
     static QCoro::Task<WriteResult> sort(QList<Article> articles);
     static QCoro::Task<> remove(Article article, bool fireEvent);
-    // Replaces every occurrence of from by to in the names and texts of the book's articles.
-    // An empty from does nothing.
-    static QCoro::Task<> replaceWithBook(QString bookId, QString from, QString to);
+    struct BookReplace
+    {
+        int names = 0; // articles whose name changed
+        int texts = 0; // articles whose text changed
+    };
+    // Replaces every occurrence of from by to (literal, case-sensitive, left to right, no
+    // overlaps) in the names and texts of the book's live articles, with snapshots, counts and
+    // statistics as a text save has them, in one transaction: either every article is
+    // replaced or none. Fires one EventArticleReplace for the whole book (when anything
+    // changed), not one event per article. Book and volume names stay. An empty from does
+    // nothing.
+    static QCoro::Task<BookReplace> replaceWithBook(QString bookId, QString from, QString to);
     static QCoro::Task<QList<ArticleSearchResult>> searchKey(std::optional<QString> bookId,
                                                              QString key, QString type);
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+// The quick-input bar's lists.
+class QuickInputBarUtils
+{
+public:
+    QuickInputBarUtils() = delete;
+
+    // The one definition of the paired marks: an opening and a closing character each, in the
+    // order the pair rule tries them.
+    static const QStringList &twinSymbols();
+};

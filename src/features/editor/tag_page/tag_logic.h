@@ -1,0 +1,136 @@
+#pragma once
+
+#include "core/database/tb_article/article.h"
+#include "core/document/chapter_document_service.h"
+#include "core/utils/observable.h"
+#include "core/utils/undo_utils.h"
+#include "core/utils/words_bean.h"
+#include "features/editor/tag_page/tag_scroll_controller.h"
+#include "widgets/qv_text_field/qv_focus_node.h"
+#include "widgets/qv_text_field/qv_text_editing_controller.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ClockTimer;
+
+// The controller of one open chapter tab: the article, the title and body controllers, one
+// undo stack for both, the scroll position, the find state and the selection count.
+//
+// The change road: every committed change of either controller (typing, an input-method
+// commit, paste, undo, redo, insertSymbol, tidying, a restore, a replace, a refresh after a
+// sync) is one save, handed to the chapter-document service's queue at once and never merged;
+// a change that was not itself an undo or redo is also one undo step, holding the replaced
+// range. Composition states are neither. The controller listens to its text controllers
+// itself, so the road is the same with or without a field showing them.
+class TagLogic final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TagLogic(Article article, QObject *parent = nullptr);
+    ~TagLogic() override;
+
+    // The tab's record: replaced by the row re-read after the article's latest save.
+    Observable<Article> article;
+    // Current match over the title's then the body's matches, -1 for none; their number.
+    Observable<int> findIndex{-1};
+    Observable<int> findCount{0};
+    // Word count of the body's current selection; none without one.
+    Observable<std::optional<WordsBean>> selectWordsBean;
+
+    QvTextEditingController *titleController() { return &m_titleController; }
+    QvTextEditingController *textController() { return &m_textController; }
+    QvFocusNode *titleFocusNode() { return &m_titleFocusNode; }
+    QvFocusNode *textFocusNode() { return &m_textFocusNode; }
+    UndoUtils &undoUtils() { return m_undoUtils; }
+    TagScrollController *scrollController() { return &m_scrollController; }
+    // The key of the tab's page: the article id.
+    QString valueKey() const { return m_articleId; }
+    const QString &articleId() const { return m_articleId; }
+
+    // The two roads, called for each committed change (the controller calls them itself).
+    void onTextChanged(const QString &text);
+    void onTitleChanged(const QString &text);
+    void saveText(const QString &text);
+    void saveTitle(const QString &title);
+    // Records the last committed change of controller as one undo step that focuses focusNode.
+    void updateUndo(QvTextEditingController *controller, QvFocusNode *focusNode);
+    void undo();
+    void redo();
+
+    // The chapter-size warning, once per controller.
+    void checkWordsLimit();
+    bool isWordsLimitWarned() const { return m_isWordsLimitWarned; }
+    static constexpr qint64 wordsLimit = 120000;
+
+    // The body field's selection callback: counts a selection stable for 30 ms.
+    void onTextSelectionChanged();
+    // "35字 / 2018字" with a selection count, else "2018字".
+    QString getWordsNumShow() const;
+
+    // Inserts into the focused field (pair rule for a non-typed text); nothing without focus.
+    void insertSymbol(const QString &text);
+
+    // Sets a range of the title or the body as one change: one save, one undo step, only that
+    // range replaced in the view. The hook for replacing, tidying and restoring.
+    void replaceRange(bool isTitle, int start, int length, const QString &text,
+                      std::optional<QvTextSelection> selection = std::nullopt);
+    // Sets a whole value; only the differing middle is replaced. One change.
+    void setValue(bool isTitle, const QString &text, QvTextSelection selection = {});
+
+    void onShow();
+    void onHide();
+    QvFocusNode *lastFocusNode() const { return m_lastFocusNode; }
+
+    void scrollToBottom();
+
+    // Find in title and body: highlights, count, the first match current.
+    void find(const QString &key);
+    void setFindIndex(int index);
+    // Reads the match count again 100 ms later (the text changed under the find).
+    void refreshFindCount();
+    // The find text the find bar shows while it is open, none while it is hidden; the book's
+    // find bar installs it.
+    using FindBarText = std::function<std::optional<QString>()>;
+    static void setFindBarText(FindBarText source);
+
+    // Called with each committed body change of a chapter (typing speed).
+    using ChapterTyped = std::function<void()>;
+    static void setChapterTypedHandler(ChapterTyped handler);
+
+Q_SIGNALS:
+    // A committed change of the body or the title went on the road.
+    void textCommitted(const QString &text);
+    void titleCommitted(const QString &text);
+    // A save of this article reached the store and `article` took its row.
+    void articleSaved();
+
+private:
+    void onControllerValue(bool isTitle);
+    void onSaved(const QString &articleId, ChapterDocumentService::SaveKind kind,
+                 const Article &row);
+    void applyExternal(const ChapterDocumentService::External &change);
+    void countSelection(quint64 generation, int start, int end, quint64 revision);
+    void recountMatches();
+
+    QString m_articleId;
+    QvTextEditingController m_titleController;
+    QvTextEditingController m_textController;
+    QvFocusNode m_titleFocusNode{false};
+    QvFocusNode m_textFocusNode{true};
+    UndoUtils m_undoUtils;
+    TagScrollController m_scrollController;
+
+    bool m_isWordsLimitWarned = false;
+    QPointer<QvFocusNode> m_lastFocusNode;
+    bool m_isKeyboardShown = false;
+
+    std::unique_ptr<ClockTimer> m_sizeCheckTimer;
+    std::unique_ptr<ClockTimer> m_selectionTimer;
+    std::unique_ptr<ClockTimer> m_findTimer;
+    quint64 m_selectionGeneration = 0;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QAbstractScrollArea;
+class QVariantAnimation;
+
+// The scroll position of one chapter tab: title and body scroll as one view, the body field's
+// viewport. Made before the view exists; the tab page attaches its view.
+class TagScrollController final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TagScrollController(QObject *parent = nullptr);
+
+    void attach(QAbstractScrollArea *view);
+    QAbstractScrollArea *view() const { return m_view; }
+    bool hasClients() const { return !m_view.isNull(); }
+
+    int offset() const;
+    int minScrollExtent() const { return 0; }
+    int maxScrollExtent() const;
+    int viewportExtent() const;
+    void jumpTo(int offset);
+    // Eased (in and out) over durationMs; a new scroll of any kind ends it.
+    void animateTo(int offset, int durationMs);
+    bool isAnimating() const;
+    void stopAnimation();
+
+private:
+    QPointer<QAbstractScrollArea> m_view;
+    QPointer<QVariantAnimation> m_animation;
+};

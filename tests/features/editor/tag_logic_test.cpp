@@ -1,0 +1,311 @@
+#include "tag_fixture.h"
+
+#include "core/setting/setting_utils.h"
+#include "support/fake_clock.h"
+
+#include <QSignalSpy>
+
+namespace {
+const QString tabSpaces = QStringLiteral("\u3000\u3000");
+}
+
+class TagLogicTest : public TagFixture
+{};
+
+// An input-method composition is neither a save nor an undo step; the commit is one of each.
+TEST_F(TagLogicTest, PinyinCommitIsOneSaveAndOneUndoStep)
+{
+    const Article article = addArticle(QStringLiteral("第一章"), QStringLiteral("开头"));
+    TagLogic logic(article);
+    showFields(logic);
+    logic.textController()->setSelection(QvTextSelection::collapsed(2));
+    body->setFocus();
+    QSignalSpy saves(&logic, &TagLogic::textCommitted);
+    for (const QString &p : {QStringLiteral("n"), QStringLiteral("ni"), QStringLiteral("nih"),
+                             QStringLiteral("niha"), QStringLiteral("nihao")})
+        preedit(body, p);
+    EXPECT_EQ(saves.count(), 0);
+    EXPECT_FALSE(logic.undoUtils().canUndo());
+    EXPECT_EQ(ChapterDocumentService::instance().pendingCount(article.id), 0);
+    commit(body, QStringLiteral("你好"));
+    ASSERT_EQ(saves.count(), 1);
+    EXPECT_EQ(saves.at(0).at(0).toString(), QStringLiteral("开头你好"));
+    flush();
+    EXPECT_EQ(stored(article.id).text, QStringLiteral("开头你好"));
+    logic.undo();
+    EXPECT_EQ(logic.textController()->text(), QStringLiteral("开头"));
+    EXPECT_FALSE(logic.undoUtils().canUndo());
+}
+
+// Undo restores the previous value with its caret and focuses that step's field; every undo
+// and redo is saved but records no step; a new change empties the redo list.
+TEST_F(TagLogicTest, UndoAndRedoRestoreValueCaretFocusAndStore)
+{
+    const Article article = addArticle(QStringLiteral("题"), QStringLiteral("abc"));
+    TagLogic logic(article);
+    showFields(logic);
+    logic.textController()->setSelection(QvTextSelection::collapsed(3));
+    body->setFocus();
+    type(body, QStringLiteral("a"));
+    EXPECT_EQ(logic.textController()->text(), QStringLiteral("abca"));
+    title->setFocus();
+    logic.titleController()->setSelection(QvTextSelection::collapsed(1));
+    type(title, QStringLiteral("目"));
+    settle();
+
+    struct Case
+    {
+        const char *what;
+        std::function<void()> act;
+        QString title;
+        QString text;
+        QvTextField **focused;
+        std::optional<int> caret; // of the focused field
+    };
+    const QList<Case> cases{
+        {"undo title", [&] { logic.undo(); }, QStringLiteral("题"), QStringLiteral("abca"), &title, 1},
+        {"undo body", [&] { logic.undo(); }, QStringLiteral("题"), QStringLiteral("abc"), &body, 3},
+        {"redo body", [&] { logic.redo(); }, QStringLiteral("题"), QStringLiteral("abca"), &body, 4},
+        {"redo title", [&] { logic.redo(); }, QStringLiteral("题目"), QStringLiteral("abca"), &title, 2},
+        {"undo title again", [&] { logic.undo(); }, QStringLiteral("题"), QStringLiteral("abca"), &title, 1},
+    };
+    for (const Case &c : cases) {
+        c.act();
+        settle();
+        flush();
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(logic.titleController()->text(), c.title);
+        EXPECT_EQ(logic.textController()->text(), c.text);
+        EXPECT_TRUE((*c.focused)->hasFocus());
+        if (c.caret) {
+            EXPECT_EQ((*c.focused)->controller()->selection(), QvTextSelection::collapsed(*c.caret));
+        }
+        const Article row = stored(article.id);
+        EXPECT_EQ(row.name, c.title);
+        EXPECT_EQ(row.text, c.text);
+        EXPECT_EQ(logic.article().text, c.text);
+    }
+    body->setFocus();
+    type(body, QStringLiteral("x"));
+    logic.redo();
+    EXPECT_EQ(toast(), QStringLiteral("无可重做的操作"));
+}
+
+// The stack is made with the limit 50 and keeps 51 changes.
+TEST_F(TagLogicTest, KeepsFiftyOneSteps)
+{
+    const Article article = addArticle(QStringLiteral("题"), QString());
+    TagLogic logic(article);
+    showFields(logic);
+    body->setFocus();
+    for (int i = 0; i < 52; ++i)
+        type(body, QStringLiteral("字"));
+    int undone = 0;
+    while (logic.undoUtils().canUndo()) {
+        logic.undo();
+        ++undone;
+    }
+    EXPECT_EQ(undone, 51);
+    logic.undo();
+    EXPECT_EQ(toast(), QStringLiteral("无可撤销的操作"));
+    // The first keystroke is still there: only the oldest step was dropped.
+    EXPECT_EQ(logic.textController()->text(), QStringLiteral("\u3000\u3000字"));
+}
+
+// Tab in the body inserts two ideographic spaces as one step.
+TEST_F(TagLogicTest, TabInsertsTwoIdeographicSpacesInTheBodyOnly)
+{
+    const Article article = addArticle(QStringLiteral("题"), QStringLiteral("abc"));
+    TagLogic logic(article);
+    showFields(logic);
+    QvFocusNode::setInsertSymbolHandler([&logic](const QString &text) { logic.insertSymbol(text); });
+    logic.textController()->setSelection(QvTextSelection::collapsed(3));
+    body->setFocus();
+    key(body, Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_EQ(logic.textController()->text(), QStringLiteral("abc") + tabSpaces);
+    EXPECT_EQ(logic.textController()->selection(), QvTextSelection::collapsed(5));
+    logic.undo();
+    EXPECT_EQ(logic.textController()->text(), QStringLiteral("abc"));
+    flush();
+    EXPECT_EQ(stored(article.id).text, QStringLiteral("abc"));
+    QvFocusNode::setInsertSymbolHandler({});
+}
+
+// The warning shows once per controller, by the count "isOnlyTextMode" selects, above 120,000.
+TEST_F(TagLogicTest, SizeWarningOncePerControllerByTheSelectedCount)
+{
+    // 120,000 Chinese characters and one comma: 120,000 words, 120,001 with symbols.
+    const QString text = QString(120000, QChar(0x6C49)) + QStringLiteral("，");
+    const Article article = addArticle(QStringLiteral("长"), text);
+    ASSERT_EQ(article.wordsNumText, 120000);
+    ASSERT_EQ(article.wordsNumAll, 120001);
+    openWindow([] { return new QWidget; });
+    const QString warning = QStringLiteral("警告：字数超限");
+
+    SettingUtils::isOnlyTextMode().setValue(true);
+    {
+        TagLogic logic(article);
+        settle();
+        EXPECT_FALSE(logic.isWordsLimitWarned());
+    }
+    SettingUtils::isOnlyTextMode().setValue(false);
+    {
+        TagLogic logic(article);
+        settle();
+        EXPECT_TRUE(logic.isWordsLimitWarned());
+        EXPECT_EQ(window->navigator()->depth(), 2);
+        (void)window->navigator()->pop();
+        settle();
+        logic.setValue(false, text + QStringLiteral("汉"));
+        flush();
+        settle();
+        EXPECT_EQ(window->navigator()->depth(), 1);
+    }
+    {
+        TagLogic reopened(article);
+        settle();
+        EXPECT_TRUE(reopened.isWordsLimitWarned());
+    }
+}
+
+// A selection stable for 30 ms is counted; a change within the wait or a cleared selection
+// wins; the title never counts.
+TEST_F(TagLogicTest, SelectionCountAfterAStableSelection)
+{
+    Article article = addArticle(QStringLiteral("题"), QStringLiteral("你好世界，再见"));
+    TagLogic logic(article);
+    showFields(logic);
+    FakeClock clock;
+    body->setFocus();
+    logic.textController()->setSelection({0, 2});
+    clock.advance(29);
+    settle();
+    EXPECT_FALSE(logic.selectWordsBean().has_value());
+    clock.advance(1);
+    settle();
+    ASSERT_TRUE(logic.selectWordsBean().has_value());
+    EXPECT_EQ(logic.getWordsNumShow(), QStringLiteral("2字 / 7字"));
+
+    logic.textController()->setSelection({0, 4});
+    clock.advance(10);
+    logic.textController()->setSelection({0, 3});
+    clock.advance(25);
+    settle();
+    EXPECT_EQ(logic.selectWordsBean()->words, 2);
+    clock.advance(5);
+    settle();
+    EXPECT_EQ(logic.selectWordsBean()->words, 3);
+
+    title->setFocus();
+    settle();
+    EXPECT_FALSE(logic.selectWordsBean().has_value());
+    EXPECT_EQ(logic.getWordsNumShow(), QStringLiteral("7字"));
+    logic.titleController()->setSelection({0, 1});
+    clock.advance(100);
+    settle();
+    EXPECT_FALSE(logic.selectWordsBean().has_value());
+}
+
+// 200 fast keystrokes against a slow store end with the stored text equal to the field's, the
+// article taking only the latest row, and a close right after the last key still stores it.
+TEST_F(TagLogicTest, FastTypingAgainstASlowStoreStoresTheLastText)
+{
+    const Article article = addArticle(QStringLiteral("题"), QStringLiteral("起"));
+    slowStore(3);
+    QString expected;
+    {
+        auto logic = std::make_unique<TagLogic>(article);
+        showFields(*logic);
+        logic->textController()->setSelection(QvTextSelection::collapsed(1));
+        body->setFocus();
+        QSignalSpy rows(logic.get(), &TagLogic::articleSaved);
+        for (int i = 0; i < 200; ++i) {
+            type(body, QString(QChar(u'a' + i % 26)));
+            if (i % 20 == 0)
+                QApplication::processEvents();
+        }
+        expected = logic->textController()->text();
+        ASSERT_EQ(expected.size(), 201);
+        EXPECT_GT(ChapterDocumentService::instance().pendingCount(article.id), 0);
+        // The tab closes with saves still queued.
+        window.reset();
+        logic.reset();
+    }
+    flush();
+    EXPECT_EQ(stored(article.id).text, expected);
+    EXPECT_EQ(ChapterDocumentService::instance().pendingCount(), 0);
+}
+
+// A tab opened again while saves of the article are queued shows the queued text.
+TEST_F(TagLogicTest, ReopeningWhileSavesAreQueuedShowsTheQueuedText)
+{
+    const Article article = addArticle(QStringLiteral("题"), QStringLiteral("旧"));
+    slowStore(20);
+    {
+        TagLogic logic(article);
+        logic.setValue(false, QStringLiteral("新的"));
+    }
+    TagLogic reopened(article);
+    EXPECT_EQ(reopened.textController()->text(), QStringLiteral("新的"));
+    flush();
+    EXPECT_EQ(stored(article.id).text, QStringLiteral("新的"));
+}
+
+// Opening and closing without an edit writes nothing; odd characters come back as stored.
+TEST_F(TagLogicTest, UneditedTabNeverWritesAndRoundTrips)
+{
+    const QString text = QStringLiteral("a\u00A0b\r\nc😀d\u2028e");
+    const Article article = addArticle(QStringLiteral("题"), text);
+    {
+        TagLogic logic(article);
+        showFields(logic);
+        body->setFocus();
+        logic.textController()->setSelection({1, 3});
+        settle();
+        window.reset();
+    }
+    flush();
+    EXPECT_EQ(ChapterDocumentService::instance().pendingCount(), 0);
+    const Article row = stored(article.id);
+    EXPECT_EQ(row.text, text);
+    EXPECT_EQ(row.updateTime, article.updateTime);
+}
+
+// Changes from elsewhere go into the open document through its road; with no tab they are
+// saved directly.
+TEST_F(TagLogicTest, ExternalChangesGoIntoTheOpenDocument)
+{
+    const Article article = addArticle(QStringLiteral("题"), QStringLiteral("正文"));
+    {
+        TagLogic logic(article);
+        ChapterDocumentService::instance().applyExternal(
+            article.id, {QStringLiteral("新题"), QStringLiteral("新正文")});
+        EXPECT_EQ(logic.titleController()->text(), QStringLiteral("新题"));
+        EXPECT_EQ(logic.textController()->text(), QStringLiteral("新正文"));
+        EXPECT_TRUE(logic.undoUtils().canUndo());
+        flush();
+        EXPECT_EQ(logic.article().text, QStringLiteral("新正文"));
+    }
+    EXPECT_FALSE(ChapterDocumentService::instance().hasView(article.id));
+    ChapterDocumentService::instance().applyExternal(article.id, {std::nullopt, QStringLiteral("再")});
+    flush();
+    EXPECT_EQ(stored(article.id).text, QStringLiteral("再"));
+    EXPECT_EQ(stored(article.id).name, QStringLiteral("新题"));
+}
+
+// The minimal find counts title matches before body matches.
+TEST_F(TagLogicTest, FindCountsTitleThenBody)
+{
+    const Article article = addArticle(QStringLiteral("天天"), QStringLiteral("天空天"));
+    TagLogic logic(article);
+    logic.find(QStringLiteral("天"));
+    EXPECT_EQ(logic.findCount(), 4);
+    EXPECT_EQ(logic.findIndex(), 0);
+    EXPECT_EQ(logic.titleController()->currentFindIndex(), 0);
+    logic.setFindIndex(3);
+    EXPECT_EQ(logic.textController()->currentFindIndex(), 1);
+    EXPECT_EQ(logic.titleController()->currentFindIndex(), -1);
+    logic.find(QString());
+    EXPECT_EQ(logic.findCount(), 0);
+    EXPECT_EQ(logic.findIndex(), -1);
+}
