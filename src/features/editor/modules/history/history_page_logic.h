@@ -6,19 +6,23 @@
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
 
 // The versions of one article: the snapshots the store keeps, newest first, read once without
 // their texts when the list is made; one text is read when the writer opens that version.
+class BookLogic;
+
 class HistoryPageLogic final : public QObject
 {
     Q_OBJECT
 public:
-    // Starts with an empty list and loads it at once.
+    // Finds the open book's controller, starts with an empty list and loads it at once.
     explicit HistoryPageLogic(QString articleId, QObject *parent = nullptr);
 
+    BookLogic *bookLogic() const;
     const QString &articleId() const { return m_articleId; }
     Observable<QList<History>> histories;
 
@@ -34,5 +38,7 @@ public:
     bool recovery(const QString &text);
 
 private:
+    // The book's controller, held weakly: the list may outlive the workspace.
+    QPointer<QObject> m_bookLogic;
     QString m_articleId;
 };

@@ -6,6 +6,9 @@
 #include "core/utils/clock.h"
 #include "core/utils/time_utils.h"
 #include "core/utils/toast_utils.h"
+// tag_logic.h holds a guarded pointer to a scroll area it only declares.
+#include <QAbstractScrollArea>
+#include "features/editor/tag_page/tag_logic.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
 
 #include <QObject>
@@ -169,6 +172,17 @@ QCoro::Task<> SpeedUtils::tick()
     if (r.generation != generation)
         co_return;
     apply(figuresOf(rows, r.startStats, SettingUtils::isOnlyTextMode().getValue()));
+}
+
+void SpeedUtils::install()
+{
+    TagLogic::setChapterTypedHandler([] { unawaited(SpeedUtils::tryStartSpeedService()); });
+}
+
+void SpeedUtils::uninstall()
+{
+    TagLogic::setChapterTypedHandler({});
+    stopSpeedService();
 }
 
 void SpeedUtils::stopSpeedService()

@@ -26,6 +26,11 @@ public:
     // Called on every change of a chapter body: resets the idle count and starts a run when
     // none is running or being started (one ticker however many calls arrive meanwhile).
     static QCoro::Task<> tryStartSpeedService();
+    // Plugs the run into the chapter tabs: every committed change of a chapter body (never of a
+    // related note or a note) calls tryStartSpeedService. uninstall() unplugs it and ends the
+    // run, before the application object goes.
+    static void install();
+    static void uninstall();
     // Ends the run and zeroes every figure; a tick still waiting on the store is dropped.
     static void stopSpeedService();
     // "提示" / "是否重置本次计速？"; "确定" resets and shows "已重置本次计速".
