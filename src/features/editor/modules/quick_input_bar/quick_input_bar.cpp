@@ -28,6 +28,8 @@ constexpr int kBottomMargin = 22;
 QScrollArea *row()
 {
     auto *area = new QScrollArea;
+    // A tap on the bar must leave the focus in the field it types into.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
