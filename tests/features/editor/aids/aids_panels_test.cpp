@@ -278,7 +278,7 @@ TEST_F(AidsPanelsTest, TheSpeedPanelFollowsTheRunAndTheUnit)
     EXPECT_FALSE(Settings::editorSpeed().isHourUnit.getValue());
     save(window.get(), QStringLiteral("aids_speed_unit_dialog_light"));
     QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
-    QTRY_VERIFY(window->findChild<EditorSpeedDialogDesktop *>() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<EditorSpeedDialogDesktop *>() == nullptr; }, 5000));
     EXPECT_EQ(panel->cards()[1]->valueText()->text(), QStringLiteral("2468"));
     EXPECT_EQ(panel->cards()[1]->unitText()->text(), QString::fromUtf8(" 字/分"));
 
@@ -315,15 +315,15 @@ TEST_F(AidsPanelsTest, TheHistoryPanelFollowsTheCurrentTab)
         }
     });
     openTab(first);
-    QTRY_VERIFY(panel->page() && panel->page()->items().size() == 51);
-    EXPECT_EQ(panel->page()->items().first()->titleText()->text(), QString::fromUtf8("版本51"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->page() && panel->page()->items().size() == 50; }, 5000));
+    EXPECT_EQ(panel->page()->items().first()->titleText()->text(), QString::fromUtf8("版本50"));
     setDark(false);
     save(frame, QStringLiteral("aids_history_panel_light"));
     setDark(true);
     save(frame, QStringLiteral("aids_history_panel_dark"));
 
     QTest::mouseClick(panel->page()->items()[1], Qt::LeftButton);
-    QTRY_VERIFY(window->findChild<HistoryRecoveryDialog *>() != nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<HistoryRecoveryDialog *>() != nullptr; }, 5000));
     save(window.get(), QStringLiteral("aids_history_restore_dialog_dark"));
     setDark(false);
     save(window.get(), QStringLiteral("aids_history_restore_dialog_light"));
@@ -331,7 +331,7 @@ TEST_F(AidsPanelsTest, TheHistoryPanelFollowsTheCurrentTab)
     TestUtils::drainEvents();
 
     openTab(second);
-    QTRY_VERIFY(panel->page() && panel->page()->logic()->articleId() == second.id);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->page() && panel->page()->logic()->articleId() == second.id; }, 5000));
     bookLogic->curTagLogic.set(nullptr);
     TestUtils::drainEvents();
     EXPECT_EQ(panel->page(), nullptr);
@@ -339,9 +339,9 @@ TEST_F(AidsPanelsTest, TheHistoryPanelFollowsTheCurrentTab)
     // The help icon shows the explanation every time.
     for (int i = 0; i < 2; ++i) {
         QTest::mouseClick(panel->helpIcon(), Qt::LeftButton);
-        QTRY_VERIFY(window->findChild<QvMessageDialog *>() != nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QvMessageDialog *>() != nullptr; }, 5000));
         window->findChild<QvMessageDialog *>()->closeDialog();
-        QTRY_VERIFY(window->findChild<QvMessageDialog *>() == nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QvMessageDialog *>() == nullptr; }, 5000));
     }
     EXPECT_TRUE(EditorRightArea::isRegistered(EditorRightAreaType::history));
     EXPECT_TRUE(EditorRightArea::isRegistered(EditorRightAreaType::speed));

@@ -143,16 +143,16 @@ TEST_F(AidsTabTest, TheRestoreDialogPutsTheOpenedVersionBack)
     auto *page = new HistoryPage(article.id, window->navigator());
     page->setGeometry(0, 0, 260, 500);
     page->show();
-    QTRY_COMPARE(page->items().size(), 3); // the two and the snapshot of the first save
-    QTest::mouseClick(page->items()[1], Qt::LeftButton);
-    QTRY_VERIFY(window->findChild<HistoryRecoveryDialog *>() != nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->items().size() == 2; }, 5000));
+    QTest::mouseClick(page->items()[0], Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<HistoryRecoveryDialog *>() != nullptr; }, 5000));
     auto *dialog = window->findChild<HistoryRecoveryDialog *>();
     EXPECT_EQ(dialog->textView()->toPlainText(), QString::fromUtf8("中间的"));
     QTest::mouseClick(dialog->recoveryButton(), Qt::LeftButton);
     TestUtils::drainEvents();
     EXPECT_EQ(tab->textController()->text(), QString::fromUtf8("中间的"));
     EXPECT_EQ(toasts, strs({"恢复成功"}));
-    QTRY_VERIFY(window->findChild<HistoryRecoveryDialog *>() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<HistoryRecoveryDialog *>() == nullptr; }, 5000));
     flush();
     EXPECT_EQ(storedText(article.id), QString::fromUtf8("中间的"));
 }

@@ -96,7 +96,7 @@ TEST_F(HistoryPageTest, ATappedVersionOpensItsWholeTextAsPlainText)
     page->show();
     ASSERT_EQ(page->items().size(), 2);
     QTest::mouseClick(page->items().first(), Qt::LeftButton);
-    QTRY_VERIFY(window->findChild<HistoryRecoveryDialog *>() != nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<HistoryRecoveryDialog *>() != nullptr; }, 5000));
     auto *dialog = window->findChild<HistoryRecoveryDialog *>();
     auto *title = qobject_cast<QvText *>(dialog->header());
     ASSERT_NE(title, nullptr);
@@ -108,7 +108,7 @@ TEST_F(HistoryPageTest, ATappedVersionOpensItsWholeTextAsPlainText)
     EXPECT_NE(dialog->recoveryButton()->textColor(), QvThemeUtils::getColors(nullptr).danger);
     EXPECT_LE(dialog->body()->height(), qRound(window->height() * 0.6) + 1);
     QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
-    QTRY_VERIFY(window->findChild<HistoryRecoveryDialog *>() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<HistoryRecoveryDialog *>() == nullptr; }, 5000));
     EXPECT_TRUE(toasts.isEmpty());
     delete page;
 }
@@ -131,7 +131,7 @@ TEST_F(HistoryPageTest, TheExplanationShowsOncePerInstallation)
     openWindow(800, 600);
     HistoryPage::showTipDialogIfFirstTime();
     EXPECT_TRUE(KvStore::getBool(QStringLiteral("spKeyHistoryTipShown"), false));
-    QTRY_VERIFY(window->findChild<QvMessageDialog *>() != nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QvMessageDialog *>() != nullptr; }, 5000));
     auto *tip = window->findChild<QvMessageDialog *>();
     const QList<QvText *> texts = tip->findChildren<QvText *>();
     QStringList shown;
@@ -141,7 +141,7 @@ TEST_F(HistoryPageTest, TheExplanationShowsOncePerInstallation)
     EXPECT_TRUE(shown.contains(HistoryPage::tipMessage()));
     EXPECT_TRUE(HistoryPage::tipMessage().startsWith(QString::fromUtf8("　　历史版本仅用于异常情况快速找回数据")));
     QTest::mouseClick(tip->button(), Qt::LeftButton);
-    QTRY_VERIFY(window->findChild<QvMessageDialog *>() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QvMessageDialog *>() == nullptr; }, 5000));
 
     HistoryPage::showTipDialogIfFirstTime();
     TestUtils::drainEvents();

@@ -121,14 +121,14 @@ TEST_F(QuickWordsTest, AddingThroughTheDialogRefusesEmptyAndLongTextsAndKeepsItO
     EXPECT_EQ(toasts.last(), QString::fromUtf8("字数超限，限20个字符"));
     ASSERT_NE(inputDialog(), nullptr);
     confirmWith(QString::fromUtf8("他愣了一下"));
-    QTRY_VERIFY(inputDialog() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inputDialog() == nullptr; }, 5000));
     EXPECT_EQ(stored(QStringLiteral("b1")), strs({"他愣了一下"}));
 
     // The same phrase again is a second copy.
     QTest::mouseClick(panel->addButton(), Qt::LeftButton);
     TestUtils::drainEvents();
     confirmWith(QString::fromUtf8("他愣了一下"));
-    QTRY_VERIFY(inputDialog() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inputDialog() == nullptr; }, 5000));
     EXPECT_EQ(stored(QStringLiteral("b1")), strs({"他愣了一下", "他愣了一下"}));
     ASSERT_EQ(chips().size(), 2);
 }
@@ -147,7 +147,7 @@ TEST_F(QuickWordsTest, ATapEditsTheMarkRemovesAtOnce)
     ASSERT_NE(inputDialog(), nullptr);
     EXPECT_EQ(inputDialog()->controller()->text(), QString::fromUtf8("<b>乙</b>"));
     confirmWith(QString::fromUtf8("乙改"));
-    QTRY_VERIFY(inputDialog() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inputDialog() == nullptr; }, 5000));
     EXPECT_EQ(stored(QStringLiteral("b1")), strs({"甲", "乙改", "丙"}));
 
     QuickWordsChip *first = chips()[0];
