@@ -10,6 +10,7 @@
 #include "core/utils/open_utils.h"
 #include "core/utils/screen_utils.h"
 #include "core/utils/time_utils.h"
+#include "features/editor/modules/speed/speed_utils.h"
 #include "features/start/start_page.h"
 #include "features/sync/exit_sync_dialog.h"
 #include "platform/native_channel.h"
@@ -95,6 +96,9 @@ App::App()
         co_return confirmed;
     };
 
+    // The typing-speed run follows every chapter tab from now on.
+    SpeedUtils::install();
+
     // The in-process host ends the process when the window cannot be destroyed.
     NativeChannel::instance().setHandler(QStringLiteral("hardQuit"),
                                          [](const auto &) { AppUtils::endProcess(0); });
@@ -102,6 +106,7 @@ App::App()
 
 App::~App()
 {
+    SpeedUtils::uninstall();
     TimeUtils::setClockWarningPresenter({});
     UserPrompts::current() = {};
     NativeChannel::instance().setHandler(QStringLiteral("hardQuit"), {});

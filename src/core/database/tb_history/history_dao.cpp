@@ -7,6 +7,26 @@ QList<History> HistoryDao::queryList(DbConnection &db, const QString &articleId)
         articleId);
 }
 
+QList<History> HistoryDao::queryBriefList(DbConnection &db, const QString &articleId) const
+{
+    // The record's columns in their order, with an empty text in place of the stored one.
+    return BaseDao::queryList(db,
+                              "SELECT id, sync, createTime, updateTime, articleId, wordsNumText, "
+                              "wordsNumAll, '' FROM tb_history WHERE articleId = ? AND " QV_LIVE
+                              " ORDER BY createTime DESC",
+                              articleId);
+}
+
+std::optional<QString> HistoryDao::queryText(DbConnection &db, const QString &historyId) const
+{
+    DbStatement statement =
+        db.prepare("SELECT text FROM tb_history WHERE id = ? AND " QV_LIVE);
+    statement.bind(1, historyId);
+    if (!statement.step())
+        return std::nullopt;
+    return statement.text(0);
+}
+
 QStringList HistoryDao::queryIds(DbConnection &db, const QString &articleId) const
 {
     DbStatement statement = db.prepare("SELECT id FROM tb_history WHERE articleId = ? AND " QV_LIVE);

@@ -14,6 +14,11 @@ public:
 
     // The article's snapshots, newest first.
     QList<History> queryList(DbConnection &db, const QString &articleId) const;
+    // The same without the texts (each text reads as ""), for lists that load one text at a
+    // time.
+    QList<History> queryBriefList(DbConnection &db, const QString &articleId) const;
+    // The text of one snapshot; none when it is missing or deleted.
+    std::optional<QString> queryText(DbConnection &db, const QString &historyId) const;
     // The ids of the article's snapshots, without reading their texts.
     QStringList queryIds(DbConnection &db, const QString &articleId) const;
     std::optional<History> queryFirst(DbConnection &db, const QString &articleId) const;

@@ -77,6 +77,20 @@ QCoro::Task<QList<History>> HistoryHelper::queryList(QString articleId)
     co_return co_await AppDb::run(std::move(job));
 }
 
+QCoro::Task<QList<History>> HistoryHelper::queryBriefList(QString articleId)
+{
+    auto job = [articleId](DbConnection &db) {
+        return AppDb::historyDao().queryBriefList(db, articleId);
+    };
+    co_return co_await AppDb::run(std::move(job));
+}
+
+QCoro::Task<std::optional<QString>> HistoryHelper::queryText(QString historyId)
+{
+    auto job = [historyId](DbConnection &db) { return AppDb::historyDao().queryText(db, historyId); };
+    co_return co_await AppDb::run(std::move(job));
+}
+
 QCoro::Task<> HistoryHelper::remove(History history)
 {
     co_await SyncHelper::deleteTableRecord(AppDb::historyDao(), history.id);

@@ -33,5 +33,9 @@ public:
     static QCoro::Task<> checkAndInsert(bool force, Article article);
     // The article's snapshots, newest first.
     static QCoro::Task<QList<History>> queryList(QString articleId);
+    // The same without the texts, newest first; queryText reads one when it is opened.
+    static QCoro::Task<QList<History>> queryBriefList(QString articleId);
+    // One snapshot's text; none when it is gone.
+    static QCoro::Task<std::optional<QString>> queryText(QString historyId);
     static QCoro::Task<> remove(History history);
 };

@@ -1,0 +1,7 @@
+#pragma once
+
+// The pictures of the editor's writing aids (typing speed, quick input, phrases).
+namespace AidsAssets {
+// Registers the resource; cheap after the first call.
+void ensureLoaded();
+} // namespace AidsAssets
