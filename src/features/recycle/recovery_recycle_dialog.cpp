@@ -11,6 +11,7 @@
 #include "widgets/qv_text.h"
 
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -24,6 +25,27 @@ QvText *rowLabel(const QString &text)
     label->setBoxWidth(50);
     return label;
 }
+
+// An option of the type row: a click anywhere on it (mark or label) chooses it.
+class TypeOption final : public QWidget
+{
+public:
+    explicit TypeOption(std::function<void()> onTap)
+        : m_onTap(std::move(onTap))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_onTap();
+    }
+
+private:
+    std::function<void()> m_onTap;
+};
 
 } // namespace
 
@@ -86,19 +108,18 @@ RecoveryRecycleDialog::RecoveryRecycleDialog(std::function<void()> done, QList<R
 QWidget *RecoveryRecycleDialog::typeOption(const QString &label, const QString &value,
                                            QvItemCheckBox *&mark)
 {
-    auto *option = new QvText(label);
-    option->setFontSize(14);
-    option->setColorRole(&QvBaseTheme::text33);
-    option->setOnTap([this, value] { type.set(value); });
-    auto *box = new QWidget;
+    auto *box = new TypeOption([this, value] { type.set(value); });
     auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
+    row->setContentsMargins(0, 4, 0, 4);
     row->setSpacing(2);
     mark = new QvItemCheckBox(false);
-    // The mark takes no clicks; the label does, and so does the mark's own area through it.
-    mark->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(mark);
-    row->addWidget(option);
+    auto *text = new QvText(label);
+    text->setFontSize(14);
+    text->setColorRole(&QvBaseTheme::text33);
+    for (QWidget *part : {static_cast<QWidget *>(mark), static_cast<QWidget *>(text)}) {
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(part);
+    }
     return box;
 }
 

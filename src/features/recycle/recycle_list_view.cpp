@@ -112,6 +112,17 @@ RecycleListView::RecycleListView(RecyclePageLogic *logic, QWidget *parent)
     setMouseTracking(false);
 }
 
+QStringList RecycleListView::cellTexts(const Recycle &entry)
+{
+    return {entry.name,
+            TimeUtils::getFriendlyTime(entry.createTime),
+            QString::number(RecycleHelper::getSurplusDays(entry)) + QStringLiteral("天"),
+            ArticleHelper::getTypeStr(entry.type),
+            QString::number(entry.getWordsNumBySetting()),
+            QStringLiteral("《") + entry.bookName + QStringLiteral("》"),
+            QStringLiteral("预览")};
+}
+
 QSize RecycleListView::sizeHint() const
 {
     return QSize(600, int(m_logic->recycleList.get().size()) * kRowHeight);
@@ -165,13 +176,7 @@ void RecycleListView::paintRow(QPainter &painter, int row, const Recycle &entry,
     RecycleColumns::paintCheckBox(painter, RecycleColumns::checkBox(kRowHeight), checked, this);
 
     const QList<QRectF> columns = RecycleColumns::rects(rect.width(), kRowHeight);
-    const QString texts[] = {
-        entry.name,
-        TimeUtils::getFriendlyTime(entry.createTime),
-        QString::number(RecycleHelper::getSurplusDays(entry)) + QStringLiteral("天"),
-        ArticleHelper::getTypeStr(entry.type),
-        QString::number(entry.getWordsNumBySetting()),
-    };
+    const QStringList texts = cellTexts(entry);
     const QFontMetricsF metrics(painter.font());
     painter.setPen(colours.text33);
     for (int i = 0; i < 5; ++i) {
@@ -179,10 +184,9 @@ void RecycleListView::paintRow(QPainter &painter, int row, const Recycle &entry,
         painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(texts[i], Qt::ElideRight, cell.width()));
     }
-    drawTwoLines(painter, columns[5].adjusted(0, 0, -8, 0),
-                 QStringLiteral("《") + entry.bookName + QStringLiteral("》"));
+    drawTwoLines(painter, columns[5].adjusted(0, 0, -8, 0), texts[5]);
     painter.setPen(colours.linkBlue);
-    painter.drawText(columns[6], Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("预览"));
+    painter.drawText(columns[6], Qt::AlignLeft | Qt::AlignVCenter, texts[6]);
     painter.restore();
 }
 

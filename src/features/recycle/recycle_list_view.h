@@ -39,6 +39,9 @@ public:
     QRect rowRect(int row) const;
     QPoint checkBoxCenter(int row) const;
     QPoint previewCenter(int row) const;
+    // What a row shows, column by column: name, deletion time, days left, type, words, book,
+    // and the preview link.
+    static QStringList cellTexts(const Recycle &entry);
     // The row under a point, -1 for none.
     int rowAt(QPoint point) const;
 
