@@ -8,7 +8,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-tools-dev-tools
     libqt6svg6 libqt6opengl6-dev qt6-qpa-plugins libgl-dev
     qcoro-qt6-dev
-    libsqlite3-dev libssl-dev libzip-dev libicu-dev nlohmann-json3-dev
+    libsqlite3-dev libssl-dev libzip-dev libpng-dev libicu-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk fonts-dejavu-core fonts-urw-base35
     qt6-translations-l10n

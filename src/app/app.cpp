@@ -16,6 +16,7 @@
 #include "platform/native_channel.h"
 #include "platform/native_utils.h"
 #include "platform/window_controller.h"
+#include "widgets/dialog/qv_file_import_ui.h"
 #include "widgets/navigator/app_navigation.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
@@ -62,6 +63,7 @@ App::App()
     AppUtils::setWindowControl(&m_control);
     AppUtils::setShell(this);
     QvPage::setExitHandler([] { unawaited(AppUtils::exitApp(true)); });
+    QvFileImportUi::install();
 
     TimeUtils::setClockWarningPresenter([] {
         if (!AppNavigation::navigator())

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <memory>
 #include <sys/stat.h>
 #include <zip.h>
@@ -32,6 +33,23 @@ QString entryTarget(const QString &root, QString name)
     if (!target.startsWith(root + u'/'))
         return {};
     return target;
+}
+
+// Entry names carry no reliable encoding flag in practice: valid UTF-8 is taken as such, any
+// other name as GB18030, which Chinese systems write (a superset of GBK).
+QString decodeEntryName(const QByteArray &raw)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString name = utf8(raw);
+    if (!utf8.hasError())
+        return name;
+    QStringDecoder gb("GB18030");
+    return gb.isValid() ? QString(gb(raw)) : QString::fromLatin1(raw);
+}
+
+QString mebibytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / double(1 << 20), 'g', 4) + QStringLiteral(" MB");
 }
 
 bool isSymlinkEntry(zip_t *archive, zip_uint64_t index)
@@ -183,11 +201,15 @@ QCoro::Task<> FileUtils::createFile(const QString &path)
     co_return;
 }
 
-void FileUtils::unzipSync(const QString &archivePath, const QString &targetDir)
+void FileUtils::unzipSync(const QString &archivePath, const QString &targetDir,
+                          const UnzipLimits &limits)
 {
     QFile file(archivePath);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(QStringLiteral("Cannot open file ") + archivePath);
+    if (file.size() > limits.maxArchiveBytes)
+        throw FileError(QStringLiteral("文件过大（超过") + mebibytes(limits.maxArchiveBytes)
+                        + QStringLiteral("）"));
     const QByteArray bytes = file.readAll();
     file.close();
 
@@ -213,11 +235,15 @@ void FileUtils::unzipSync(const QString &archivePath, const QString &targetDir)
         throw FileError(QStringLiteral("Cannot create folder ") + root);
 
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count > limits.maxEntries)
+        throw FileError(QStringLiteral("压缩包中的条目过多（超过") + QString::number(limits.maxEntries)
+                        + QStringLiteral("个）"));
+    qint64 total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char *rawName = zip_get_name(archive.get(), i, ZIP_FL_ENC_GUESS);
+        const char *rawName = zip_get_name(archive.get(), i, ZIP_FL_ENC_RAW);
         if (!rawName)
             continue;
-        const QString name = QString::fromUtf8(rawName);
+        const QString name = decodeEntryName(QByteArray(rawName));
         const QString target = entryTarget(root, name);
         if (target.isEmpty() || isSymlinkEntry(archive.get(), i)) {
             qDebug().noquote() << "unzip: skipped entry" << name;
@@ -238,19 +264,33 @@ void FileUtils::unzipSync(const QString &archivePath, const QString &targetDir)
             throw FileError(QString::fromUtf8(zip_strerror(archive.get())) + u' ' + name);
         char buffer[64 * 1024];
         zip_int64_t read = 0;
-        bool ok = true;
+        qint64 written = 0;
+        QString failure;
         while ((read = zip_fread(entry, buffer, sizeof buffer)) > 0) {
+            written += read;
+            total += read;
+            if (written > limits.maxEntryBytes) {
+                failure = QStringLiteral("压缩包中的文件过大（超过") + mebibytes(limits.maxEntryBytes)
+                          + QStringLiteral("）：") + name;
+                break;
+            }
+            if (total > limits.maxTotalBytes) {
+                failure = QStringLiteral("解压后的内容过大（超过") + mebibytes(limits.maxTotalBytes)
+                          + QStringLiteral("）");
+                break;
+            }
             if (out.write(buffer, read) != read) {
-                ok = false;
+                failure = QStringLiteral("Cannot write file ") + target;
                 break;
             }
         }
-        const bool readFailed = read < 0;
+        if (failure.isEmpty() && read < 0)
+            failure = QStringLiteral("Cannot read entry ") + name;
         zip_fclose(entry);
-        if (!ok)
-            throw FileError(QStringLiteral("Cannot write file ") + target);
-        if (readFailed)
-            throw FileError(QStringLiteral("Cannot read entry ") + name);
+        if (!failure.isEmpty()) {
+            out.remove();
+            throw FileError(failure);
+        }
     }
 }
 

@@ -19,6 +19,17 @@ private:
     QString m_message;
 };
 
+// What an archive may hold before unpacking stops: an archive comes from outside, and a
+// small file can inflate to gigabytes. Bytes are counted as they are inflated, not as the
+// archive declares them.
+struct UnzipLimits
+{
+    qint64 maxArchiveBytes = qint64(256) << 20;
+    qint64 maxEntryBytes = qint64(64) << 20;
+    qint64 maxTotalBytes = qint64(256) << 20;
+    qint64 maxEntries = 10'000;
+};
+
 class FileUtils
 {
 public:
@@ -57,10 +68,15 @@ public:
     // Throws FileError when that fails.
     static QCoro::Task<> createFile(const QString &path);
 
+    using UnzipLimits = ::UnzipLimits;
+
     // Extracts a ZIP archive into targetDir. Entries that would land outside targetDir (absolute
-    // names, names that climb out with "..") and symbolic-link entries are skipped. Throws
-    // FileError when the archive cannot be read or a file cannot be written
-    // ("Cannot create file " and the path).
+    // names, names that climb out with ".." or "\\" paths) and symbolic-link entries are
+    // skipped. Entry names that are not UTF-8 are read as GB18030, the code page of archives
+    // made on Chinese systems. Throws FileError when the archive cannot be read, a file cannot
+    // be written ("Cannot create file " and the path) or a limit is passed (the entry being
+    // written when that happens is removed).
     static QCoro::Task<> unzip(const QString &archivePath, const QString &targetDir);
-    static void unzipSync(const QString &archivePath, const QString &targetDir);
+    static void unzipSync(const QString &archivePath, const QString &targetDir,
+                          const UnzipLimits &limits = {});
 };

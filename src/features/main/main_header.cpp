@@ -8,6 +8,7 @@
 #include "features/main/main_header_lead.h"
 #include "features/main/main_page_logic.h"
 #include "features/main/main_pill_button.h"
+#include "features/recycle/recycle_page_logic.h"
 #include "features/settings/theme/theme_page.h"
 #include "features/sync/qv_title_bar_sync_menu.h"
 #include "widgets/qv_divider.h"
@@ -113,7 +114,6 @@ void MainHeader::rebuild()
     const int index = m_logic->currentIndex.get();
     m_lead->setTitle(m_logic->desktopPageTitles().value(index));
 
-    // The recycle-bin dialog comes with the recycle-bin screen.
     QList<QWidget *> pills;
     if (index == MainPageLogic::kHome) {
         pills << new MainPillButton(QStringLiteral("新建作品"),
@@ -121,7 +121,8 @@ void MainHeader::rebuild()
         pills << new MainPillButton(QStringLiteral("新建分组"),
                                     [] { unawaited(DialogCollection::showCreateGroupDialog()); });
     } else if (index == MainPageLogic::kRecycle) {
-        pills << new MainPillButton(QStringLiteral("清空回收站"), [] {});
+        pills << new MainPillButton(QStringLiteral("清空回收站"),
+                                    [] { unawaited(RecyclePageLogic::showClearDialog()); });
     }
     m_lead->setPills(pills);
     m_update->setVisible(AppUpdateUtils::needUpdateApp().get());

@@ -135,7 +135,7 @@ TEST_F(RecycleTest, RecoveryBringsEntriesBackAsNewArticlesCountedAfresh)
     Recycle second = entry(QStringLiteral("第二"), TimeUtils::now());
     clearEvents();
 
-    await(RecycleHelper::recovery({note, second}, b, ArticleHelper::chapterType()));
+    EXPECT_EQ(await(RecycleHelper::recovery({note, second}, b, ArticleHelper::chapterType())), 2);
 
     const QList<Article> chapters =
         await(ArticleHelper::queryArticles(ArticleHelper::chapterType(), b.id, QString()));

@@ -90,8 +90,9 @@ QCoro::Task<> RecycleHelper::deleteExpired()
         SyncUtils::modifySync(true);
 }
 
-QCoro::Task<> RecycleHelper::recovery(QList<Recycle> entries, Book book, QString type)
+QCoro::Task<int> RecycleHelper::recovery(QList<Recycle> entries, Book book, QString type)
 {
+    int restored = 0;
     for (const Recycle &entry : entries) {
         const std::optional<Article> article =
             co_await ArticleHelper::insert(type, entry.name, book.id, QString(), true);
@@ -99,6 +100,8 @@ QCoro::Task<> RecycleHelper::recovery(QList<Recycle> entries, Book book, QString
             continue;
         co_await ArticleHelper::updateText(article->id, entry.text);
         co_await remove(entry);
+        ++restored;
     }
     SyncUtils::modifySync(true);
+    co_return restored;
 }

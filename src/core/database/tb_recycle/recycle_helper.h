@@ -43,6 +43,6 @@ public:
     static QCoro::Task<> deleteExpired();
     // Each entry becomes a new article of the type in the book (no volume, at the end of the
     // order) holding the entry's text, counted afresh; the entry then leaves the bin. An entry
-    // whose article could not be stored stays.
-    static QCoro::Task<> recovery(QList<Recycle> entries, Book book, QString type);
+    // whose article could not be stored stays. Answers how many entries were restored.
+    static QCoro::Task<int> recovery(QList<Recycle> entries, Book book, QString type);
 };

@@ -1,5 +1,8 @@
 #include "features/home/dialogs/export_or_share_book_dialog.h"
 
+#include "features/home/dialogs/export_or_share_book_view.h"
+#include "widgets/dialog/dialog_utils.h"
+
 ExportOrShareBookDialog::ExportOrShareBookDialog(Book book, bool share)
     : m_book(std::move(book))
     , m_share(share)
@@ -8,5 +11,6 @@ ExportOrShareBookDialog::ExportOrShareBookDialog(Book book, bool share)
 
 QCoro::Task<> ExportOrShareBookDialog::show()
 {
-    co_return;
+    auto *view = new ExportOrShareBookView(m_book, m_share);
+    (void)co_await DialogUtils::showCenterDialog(view, true);
 }

@@ -4,12 +4,13 @@
 
 #include <QCoroTask>
 
-// The text export and share of a book. The shelf opens it; its body comes with the export work.
+// The text export and share of a book, opened from the shelf's menus. A light handle: show()
+// builds the dialog before its first suspension, so it may be called on a temporary.
 class ExportOrShareBookDialog
 {
 public:
     ExportOrShareBookDialog(Book book, bool share);
-    // Shows it centred.
+    // Shows it centred and dismissible; completes when it closes.
     QCoro::Task<> show();
 
 private:

@@ -1,0 +1,27 @@
+#include "widgets/dialog/qv_file_import_ui.h"
+
+#include "core/utils/qv_file_utils.h"
+#include "platform/file_dialogs.h"
+#include "widgets/qv_dialog/qv_loading_dialog.h"
+#include "widgets/qv_dialog/qv_message_dialog.h"
+
+#include <memory>
+
+void QvFileImportUi::install()
+{
+    QvFileUtils::ImportUi ui;
+    ui.pickFile = []() -> QCoro::Task<QString> {
+        co_return co_await FileDialogs::getOpenFileName(QStringLiteral("导入作品"),
+                                                        QStringLiteral("墨屿备份文件 (*.qv)"));
+    };
+    ui.duringLoading = [](QString message,
+                          std::function<QCoro::Task<>()> step) -> QCoro::Task<> {
+        auto loading = std::make_unique<QvLoadingDialog>(message, false);
+        co_await loading->during(std::move(step));
+    };
+    ui.showFailure = [](QString text) -> QCoro::Task<> {
+        co_await (new QvMessageDialog(QStringLiteral("导入失败"), text, QStringLiteral("确定")))
+            ->show();
+    };
+    QvFileUtils::setImportUi(std::move(ui));
+}
