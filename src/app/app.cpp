@@ -12,6 +12,7 @@
 #include "core/utils/time_utils.h"
 #include "features/start/start_page.h"
 #include "features/sync/exit_sync_dialog.h"
+#include "features/user/account_prompts.h"
 #include "platform/native_channel.h"
 #include "platform/native_utils.h"
 #include "platform/window_controller.h"
@@ -95,6 +96,8 @@ App::App()
         co_return confirmed;
     };
 
+    AccountPrompts::install();
+
     // The in-process host ends the process when the window cannot be destroyed.
     NativeChannel::instance().setHandler(QStringLiteral("hardQuit"),
                                          [](const auto &) { AppUtils::endProcess(0); });
@@ -103,6 +106,7 @@ App::App()
 App::~App()
 {
     TimeUtils::setClockWarningPresenter({});
+    AccountPrompts::uninstall();
     UserPrompts::current() = {};
     NativeChannel::instance().setHandler(QStringLiteral("hardQuit"), {});
     WindowController &controller = WindowController::instance();

@@ -13,6 +13,7 @@
 #include "features/lock/lock_page.h"
 #include "features/lock/lock_utils.h"
 #include "features/main/main_pending_page.h"
+#include "features/user/user_page_desktop.h"
 #include "features/settings/setting_page_desktop.h"
 
 #include <QTimer>
@@ -66,6 +67,9 @@ const QList<QWidget *> &MainPageLogic::desktopPages()
                 break;
             case kFind:
                 page = new FindPageDesktop;
+                break;
+            case kUser:
+                page = new UserPageDesktop;
                 break;
             case kSetting:
                 page = new SettingPageDesktop;
