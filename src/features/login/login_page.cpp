@@ -97,10 +97,9 @@ QvDialog *LoginPage::start()
     });
     dialog->addStackWidget(target, Qt::AlignTop | Qt::AlignLeft);
     page->m_close = target;
-    if (!DialogUtils::pushCenterDialog(dialog, false, QStringLiteral("LoginPage"))) {
-        delete dialog;
+    // Without a navigator the dialog is discarded.
+    if (!DialogUtils::pushCenterDialog(dialog, false, QStringLiteral("LoginPage")))
         return nullptr;
-    }
     return dialog;
 }
 

@@ -134,7 +134,12 @@ QCoro::Task<> LoginPageLogic::_loginByPhone()
 {
     const QString phone = m_phone->text();
     const QString code = m_code->text();
-    co_await exchange([phone, code] { return Api::loginByPhone(phone, code); });
+    // Named: GCC 12 destroys a temporary argument of a coroutine twice inside co_await.
+    std::function<QCoro::Task<Result<User>>()> request = [phone, code] {
+        return Api::loginByPhone(phone, code);
+    };
+    QCoro::Task<> running = exchange(std::move(request));
+    co_await std::move(running);
 }
 
 void LoginPageLogic::_loginByWeb(LoginType type)
@@ -147,9 +152,10 @@ void LoginPageLogic::_loginByWeb(LoginType type)
         // A code that arrives after the dialog closed belongs to nobody.
         if (!self)
             return;
-        unawaited(self->exchange([type, code] {
+        std::function<QCoro::Task<Result<User>>()> request = [type, code] {
             return type == LoginType::wx ? Api::loginByWxWeb(code) : Api::loginByQQWeb(code);
-        }));
+        };
+        unawaited(self->exchange(std::move(request)));
     });
 }
 
@@ -165,7 +171,11 @@ QCoro::Task<> LoginPageLogic::_loginByApple()
     }
     if (!self)
         co_return;
-    co_await exchange([credential] { return Api::loginByApple(credential); });
+    std::function<QCoro::Task<Result<User>>()> request = [credential] {
+        return Api::loginByApple(credential);
+    };
+    QCoro::Task<> running = exchange(std::move(request));
+    co_await std::move(running);
 }
 
 void LoginPageLogic::onLoginSuccess(const User &user)

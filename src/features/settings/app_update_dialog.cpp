@@ -56,10 +56,9 @@ AppUpdateDialog::AppUpdateDialog(AppUpdateBean record, QWidget *parent)
 AppUpdateDialog *AppUpdateDialog::show(const AppUpdateBean &record)
 {
     auto *dialog = new AppUpdateDialog(record);
-    if (!DialogUtils::pushCenterDialog(dialog, false, QStringLiteral("AppUpdateDialog"))) {
-        delete dialog;
+    // Without a navigator the dialog is discarded.
+    if (!DialogUtils::pushCenterDialog(dialog, false, QStringLiteral("AppUpdateDialog")))
         return nullptr;
-    }
     return dialog;
 }
 

@@ -140,20 +140,35 @@ TEST_F(AccountOpsTest, AvatarIsPickedSquareUploadedThenPosted)
     await(UserUtils::modifyAvatar());
     EXPECT_TRUE(server.requestsTo("oss/upload").isEmpty());
     picked = picture;
-    server.on("oss/upload", [](const auto &) {
-        return TestHttpsServer::envelope(3, QStringLiteral("文件过大"), nullptr);
-    });
-    await(UserUtils::modifyAvatar());
-    EXPECT_EQ(toasts.last(), QStringLiteral("头像上传失败：文件过大"));
-    EXPECT_TRUE(server.requestsTo("user/updateAvatar").isEmpty());
     server.on("oss/upload", [](const auto &) { return TestHttpsServer::ok(Json("https://cdn/a.png")); });
     server.on("user/updateAvatar", [](const auto &) { return TestHttpsServer::ok(Json::object()); });
     serviceUser["avatar"] = "https://cdn/a.png";
     await(UserUtils::modifyAvatar());
+    ASSERT_FALSE(toasts.isEmpty());
     EXPECT_EQ(toasts.last(), QStringLiteral("修改成功"));
+    ASSERT_FALSE(server.requestsTo("user/updateAvatar").isEmpty());
     EXPECT_EQ(server.requestsTo("user/updateAvatar").last().body, R"({"avatar":"https://cdn/a.png"})");
-    EXPECT_EQ(UserUtils::user().get()->avatar, QStringLiteral("https://cdn/a.png"));
-    EXPECT_EQ(aspects, (QList<QPair<int, int>>{{300, 300}, {300, 300}, {300, 300}}));
+    ASSERT_TRUE(QTest::qWaitFor([] { return UserUtils::user().get()->avatar == QStringLiteral("https://cdn/a.png"); }, 5000));
+    EXPECT_EQ(aspects, (QList<QPair<int, int>>{{300, 300}, {300, 300}}));
+}
+
+TEST_F(AccountOpsTest, AFailedAvatarUploadPostsNothing)
+{
+    signIn(QStringLiteral("tok"));
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("a.png"));
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("png");
+    file.close();
+    UserPrompts::current().pickImage = [picture](int, int) -> QCoro::Task<QString> { co_return picture; };
+    server.on("oss/upload", [](const auto &) {
+        return TestHttpsServer::envelope(3, QStringLiteral("文件过大"), nullptr);
+    });
+    await(UserUtils::modifyAvatar());
+    ASSERT_FALSE(toasts.isEmpty());
+    EXPECT_EQ(toasts.last(), QStringLiteral("头像上传失败：文件过大"));
+    EXPECT_TRUE(server.requestsTo("user/updateAvatar").isEmpty());
 }
 
 TEST_F(AccountOpsTest, UnbindKeepsOneMethodAndReportsTheAnswer)

@@ -2,6 +2,7 @@
 #include "core/config/app_update_utils.h"
 #include "core/setting/setting_keys.h"
 #include "core/utils/app_utils.h"
+#include "core/utils/async_utils.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/toast_utils.h"
 #include "support/fake_clock.h"
@@ -47,9 +48,15 @@ protected:
         r.md5 = QString::fromLatin1(md5);
         return r;
     }
+    // Runs until the installer is opened or the download failed; the success that follows
+    // one second later waits for the test's clock.
     void runDownload(const AppUpdateBean &r)
     {
-        await(AppUpdateUtils::download(r));
+        const qsizetype before = opened.size();
+        unawaited(AppUpdateUtils::download(r));
+        ASSERT_TRUE(QTest::qWaitFor([this, before] {
+            return opened.size() > before || AppUpdateUtils::status().get() == DownloadStatus::fail;
+        }, 20000));
     }
 
     FakeClock clock;
@@ -86,12 +93,13 @@ TEST_F(AppUpdateTest, CheckTellsTheAnswerOnlyWhenAsked)
     Json data{{"type", "linux"}, {"version", "2.0.0"}, {"url", "https://h/a.deb"}, {"md5", "ab"},
               {"size", "30MB"}, {"info", "修复"}, {"needUpdate", "true"}};
     server.on("update/check", [&data](const auto &) { return TestHttpsServer::ok(data); });
+    AppUtils::version = QStringLiteral("1.4.2");
     await(AppUpdateUtils::check(false));
     EXPECT_TRUE(AppUpdateUtils::needUpdateApp().get());
     EXPECT_TRUE(dialogs.isEmpty());
     await(AppUpdateUtils::check(true));
     EXPECT_EQ(dialogs, QStringList{QStringLiteral("2.0.0")});
-    EXPECT_EQ(server.requestsTo("update/check").last().query, "type=linux&version=" + AppUtils::version.toUtf8());
+    EXPECT_EQ(server.requestsTo("update/check").last().query, QByteArray("type=linux&version=1.4.2"));
     data["needUpdate"] = 0;
     await(AppUpdateUtils::check(true));
     EXPECT_FALSE(AppUpdateUtils::needUpdateApp().get());
@@ -117,7 +125,7 @@ TEST_F(AppUpdateTest, AMatchingDigestOpensTheInstallerOnce)
     EXPECT_EQ(file.readAll(), installer);
     EXPECT_EQ(AppUpdateUtils::status().get(), DownloadStatus::downloading);
     clock.advance(1000);
-    EXPECT_EQ(AppUpdateUtils::status().get(), DownloadStatus::success);
+    EXPECT_TRUE(QTest::qWaitFor([] { return AppUpdateUtils::status().get() == DownloadStatus::success; }, 5000));
     EXPECT_EQ(AppUpdateUtils::getConfirmText(), QStringLiteral("安装"));
     EXPECT_DOUBLE_EQ(AppUpdateUtils::progress().get(), 1.0);
     AppUpdateUtils::onTapConfirmButton(record(md5));
@@ -163,12 +171,15 @@ TEST_F(AppUpdateTest, ALengthlessDownloadIsIndeterminate)
 {
     server.on("/dl/setup.deb", [this](const auto &) {
         TestHttpsServer::Reply reply = TestHttpsServer::raw(installer);
-        reply.headers["Transfer-Encoding"] = "chunked";
+        reply.withoutLength = true;
         return reply;
     });
     const QByteArray md5 = QCryptographicHash::hash(installer, QCryptographicHash::Md5).toHex();
+    QList<bool> known;
+    AppUpdateUtils::totalKnown().watch(&server, [&known] { known << AppUpdateUtils::totalKnown().get(); });
     runDownload(record(md5));
     EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(known.contains(false));
 }
 
 TEST_F(AppUpdateTest, ASecondTapWhileDownloadingOnlyAsksForPatience)

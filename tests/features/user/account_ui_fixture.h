@@ -34,6 +34,8 @@ protected:
         window->start([] { return new QWidget; });
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // The window installs its own toast overlay; the recorder goes back in.
+        ToastUtils::setPresenter({[this](const QString &text, int) { toasts << text; }, [] {}});
         UserPrompts &p = UserPrompts::current();
         p.message = [this](QString title, QString message, QString, bool) {
             messages << title + u'|' + message;

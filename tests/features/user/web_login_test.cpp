@@ -40,6 +40,7 @@ TEST(WebLoginPlacementTest, CentredInsideTheScreenUnderThePointer)
 
 TEST(WebLoginRuntimeTest, WithoutTheRuntimeNoWindowOpens)
 {
+    await(KvStore::init());
     QStringList toasts;
     ToastUtils::setPresenter({[&toasts](const QString &text, int) { toasts << text; }, [] {}});
     ThirdLoginBrowser::setRuntimeVersion([] { return QString(); });
