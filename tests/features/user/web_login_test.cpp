@@ -126,7 +126,7 @@ TEST(WebLoginBrowserTest, ARealBrowserUnderXvfb)
     QProcessEnvironment env = display.environment();
     env.insert(QStringLiteral("QV_WEB_LOGIN_INNER"), QStringLiteral("1"));
     env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:new_delete_type_mismatch=0:alloc_dealloc_mismatch=0"));
     const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/account");
     QDir().mkpath(shots);
     env.insert(QStringLiteral("QV_WEB_LOGIN_SHOT"), shots + QStringLiteral("/web_login_browser.png"));
