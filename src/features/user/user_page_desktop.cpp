@@ -91,6 +91,9 @@ QWidget *UserPageDesktop::buildItem(const QString &label, const QString &value, 
         text->setFontSize(14);
         text->setFontWeight(QFont::Bold);
         text->setColorRole(&QvBaseTheme::text33);
+        text->setMaxLines(1);
+        // Its whole width: the row's stretch takes what is left, never the value's.
+        text->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         layout->addWidget(text, 0, Qt::AlignVCenter);
         layout->addSpacing(12);
     }
