@@ -1,7 +1,9 @@
 #include "widgets/qv_assets.h"
 
+#include <QCache>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -34,12 +36,44 @@ bool QvAssets::isVector(const QString &resolvedPath)
     return resolvedPath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
 }
 
+namespace {
+// Painters ask for the same small pictures on every paint (a cover's spine shadow, a check
+// mark): decoding or rendering them each time made scrolling a full shelf crawl. Kept by
+// path, size and ratio; shared by the UI thread and the cover decoders on the worker pool.
+QMutex g_cacheLock;
+QCache<QString, QImage> g_cache(16 * 1024 * 1024);
+
+QString cacheKey(const QString &assetPath, const QSize &size, qreal devicePixelRatio)
+{
+    return assetPath + QLatin1Char('|') + QString::number(size.width()) + QLatin1Char('x')
+           + QString::number(size.height()) + QLatin1Char('@') + QString::number(devicePixelRatio);
+}
+
+QImage decode(const QString &assetPath, const QSize &size, qreal devicePixelRatio);
+} // namespace
+
 QImage QvAssets::load(const QString &assetPath, const QSize &size, qreal devicePixelRatio)
 {
-    const QString path = resolve(assetPath);
+    const QString key = cacheKey(assetPath, size, devicePixelRatio);
+    {
+        QMutexLocker locker(&g_cacheLock);
+        if (const QImage *cached = g_cache.object(key))
+            return *cached;
+    }
+    QImage image = decode(assetPath, size, devicePixelRatio);
+    const qsizetype cost = qMax<qsizetype>(1, image.sizeInBytes());
+    QMutexLocker locker(&g_cacheLock);
+    g_cache.insert(key, new QImage(image), cost);
+    return image;
+}
+
+namespace {
+QImage decode(const QString &assetPath, const QSize &size, qreal devicePixelRatio)
+{
+    const QString path = QvAssets::resolve(assetPath);
     if (path.isEmpty())
         return {};
-    if (!isVector(path)) {
+    if (!QvAssets::isVector(path)) {
         QImageReader reader(path);
         return reader.read();
     }
@@ -56,3 +90,4 @@ QImage QvAssets::load(const QString &assetPath, const QSize &size, qreal deviceP
     image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }
+} // namespace
