@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config git
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-tools-dev-tools
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-tools-dev-tools qt6-webengine-dev
     libqt6svg6 libqt6opengl6-dev qt6-qpa-plugins libgl-dev
     qcoro-qt6-dev
     libsqlite3-dev libssl-dev libzip-dev libpng-dev libicu-dev nlohmann-json3-dev

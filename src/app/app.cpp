@@ -13,6 +13,7 @@
 #include "features/editor/modules/speed/speed_utils.h"
 #include "features/start/start_page.h"
 #include "features/sync/exit_sync_dialog.h"
+#include "features/user/account_prompts.h"
 #include "platform/native_channel.h"
 #include "platform/native_utils.h"
 #include "platform/window_controller.h"
@@ -100,6 +101,7 @@ App::App()
 
     // The typing-speed run follows every chapter tab from now on.
     SpeedUtils::install();
+    AccountPrompts::install();
 
     // The in-process host ends the process when the window cannot be destroyed.
     NativeChannel::instance().setHandler(QStringLiteral("hardQuit"),
@@ -110,6 +112,7 @@ App::~App()
 {
     SpeedUtils::uninstall();
     TimeUtils::setClockWarningPresenter({});
+    AccountPrompts::uninstall();
     UserPrompts::current() = {};
     NativeChannel::instance().setHandler(QStringLiteral("hardQuit"), {});
     WindowController &controller = WindowController::instance();

@@ -1,3 +1,4 @@
+#include "core/webview/qv_in_app_browser.h"
 #include "app/app_main.h"
 
 #include "app/app.h"
@@ -99,6 +100,7 @@ QCoro::Task<> run()
 
 int appMain(int argc, char *argv[])
 {
+    QvInAppBrowser::prepareApplication();
     QvApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("墨屿写作"));

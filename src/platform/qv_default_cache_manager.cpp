@@ -1,3 +1,4 @@
+#include "core/http/http.h"
 #include "platform/qv_default_cache_manager.h"
 
 #include "core/utils/clock.h"
@@ -116,6 +117,7 @@ void QvDefaultCacheManager::startNext()
         QNetworkRequest request(pending->url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::NoLessSafeRedirectPolicy);
+        Http::applyTestTrust(request);
         QNetworkReply *reply = m_network.get(request);
         connect(reply, &QNetworkReply::finished, this,
                 [this, key, reply] { finishDownload(key, reply); });

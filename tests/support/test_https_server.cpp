@@ -259,7 +259,8 @@ void TestHttpsServer::writeReply(QTcpSocket *socket, const Reply &reply)
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' +
                       reasonPhrase(reply.status) + "\r\n";
     head += "Content-Type: application/json; charset=utf-8\r\n";
-    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    if (!reply.withoutLength)
+        head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     for (auto it = reply.headers.cbegin(); it != reply.headers.cend(); ++it)
         head += it.key() + ": " + it.value() + "\r\n";
     head += "Connection: close\r\n\r\n";

@@ -44,6 +44,8 @@ public:
         QMap<QByteArray, QByteArray> headers;
         int delayMs = 0;
         Mode mode = Mode::normal;
+        // No Content-Length: the body ends when the connection closes.
+        bool withoutLength = false;
     };
     using Handler = std::function<Reply(const Request &)>;
 

@@ -56,11 +56,18 @@ std::optional<User> Api::readUser(const ordered_json *data)
     return User::fromMap(*data);
 }
 
-std::optional<ordered_json> Api::readObject(const ordered_json *data)
+std::optional<AppConfigBean> Api::readAppConfig(const ordered_json *data)
 {
     if (!data || !data->is_object())
         shapeError("a map");
-    return *data;
+    return AppConfigBean::fromMap(*data);
+}
+
+std::optional<AppUpdateBean> Api::readAppUpdate(const ordered_json *data)
+{
+    if (!data || !data->is_object())
+        shapeError("a map");
+    return AppUpdateBean::fromMap(*data);
 }
 
 std::optional<SyncTableData> Api::readSyncTableData(const ordered_json *data)
@@ -111,18 +118,18 @@ QCoro::Task<Result<QString>> Api::uploadFile(QString file)
     }
 }
 
-QCoro::Task<Result<ordered_json>> Api::getAppConfig(ordered_json info)
+QCoro::Task<Result<AppConfigBean>> Api::getAppConfig(AppInfoBean info)
 {
-    return call<ordered_json>(&Api::readObject, "config/get", options(std::move(info)));
+    return call<AppConfigBean>(&Api::readAppConfig, "config/get", options(info.toMap()));
 }
 
-QCoro::Task<Result<ordered_json>> Api::checkAppUpdate(QString version)
+QCoro::Task<Result<AppUpdateBean>> Api::checkAppUpdate(QString version)
 {
     HttpPostOptions o = options(ordered_json(), HttpTimeouts::accountMs);
     o.requestBody.reset();
     o.requestParams = {{QStringLiteral("type"), DeviceUtils::platformName()},
                        {QStringLiteral("version"), version}};
-    return call<ordered_json>(&Api::readObject, "update/check", std::move(o));
+    return call<AppUpdateBean>(&Api::readAppUpdate, "update/check", std::move(o));
 }
 
 QCoro::Task<Result<User>> Api::loginByPhone(QString phone, QString code)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/beans/app_config_bean.h"
+#include "core/beans/app_info_bean.h"
+#include "core/beans/app_update_bean.h"
 #include "core/http/http.h"
 #include "core/http/result.h"
 #include "core/sync/sync.h"
@@ -21,10 +24,9 @@ public:
     static QCoro::Task<Result<SyncTableData>> syncAll(SyncFrom from);
     // The stored file's address.
     static QCoro::Task<Result<QString>> uploadFile(QString file);
-    // The configuration and update records are read by their own service; here they stay the
-    // JSON objects the service sent.
-    static QCoro::Task<Result<ordered_json>> getAppConfig(ordered_json info);
-    static QCoro::Task<Result<ordered_json>> checkAppUpdate(QString version);
+    static QCoro::Task<Result<AppConfigBean>> getAppConfig(AppInfoBean info);
+    // Asks with this build's platform name as "type".
+    static QCoro::Task<Result<AppUpdateBean>> checkAppUpdate(QString version);
 
     static QCoro::Task<Result<User>> loginByPhone(QString phone, QString code);
     // Passes data through as it comes: without data the call is no success.
@@ -48,7 +50,8 @@ public:
     // The readers, shared with the tests and the fuzz target.
     static std::optional<QString> readText(const ordered_json *data);
     static std::optional<User> readUser(const ordered_json *data);
-    static std::optional<ordered_json> readObject(const ordered_json *data);
+    static std::optional<AppConfigBean> readAppConfig(const ordered_json *data);
+    static std::optional<AppUpdateBean> readAppUpdate(const ordered_json *data);
     static std::optional<SyncTableData> readSyncTableData(const ordered_json *data);
     static std::optional<QString> alwaysEmptyText(const ordered_json *data);
     static std::optional<ordered_json> alwaysEmptyObject(const ordered_json *data);

@@ -82,6 +82,15 @@ void Http::applyRequestHook(QNetworkRequest &request)
     request.setRawHeader("Authorization", user ? user->token.toUtf8() : QByteArray());
 }
 
+void Http::applyTestTrust(QNetworkRequest &request)
+{
+    if (g_testCertificates.isEmpty())
+        return;
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.addCaCertificates(g_testCertificates);
+    request.setSslConfiguration(ssl);
+}
+
 void Http::setTestTrustedCertificates(QList<QSslCertificate> certificates)
 {
     g_testCertificates = std::move(certificates);
@@ -107,11 +116,7 @@ QNetworkRequest Http::makeRequest(const QUrl &url)
                          QNetworkRequest::ManualRedirectPolicy);
     // The time-outs are ours, per phase; Qt's single transfer time-out stays off.
     request.setTransferTimeout(0);
-    if (!g_testCertificates.isEmpty()) {
-        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-        ssl.addCaCertificates(g_testCertificates);
-        request.setSslConfiguration(ssl);
-    }
+    applyTestTrust(request);
     applyRequestHook(request);
     return request;
 }

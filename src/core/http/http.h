@@ -111,6 +111,8 @@ public:
 
     // Tests only: certificates trusted beside the system's, for a server made at test start.
     static void setTestTrustedCertificates(QList<QSslCertificate> certificates);
+    // The same trust for the application's other HTTPS clients (the picture cache).
+    static void applyTestTrust(QNetworkRequest &request);
 
 private:
     struct Transfer

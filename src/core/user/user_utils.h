@@ -1,10 +1,15 @@
 #pragma once
 
+#include "core/enums/login_type.h"
 #include "core/user/user.h"
 #include "core/utils/observable.h"
 
 #include <QCoroTask>
+#include <QList>
+#include <QPair>
 #include <QString>
+
+#include <functional>
 
 #include <optional>
 
@@ -31,6 +36,23 @@ public:
     static QCoro::Task<> exitLogin(QString showDialogMessage = {});
     // The writer's own sign-out: confirmation, one last push, and only with nothing pending.
     static QCoro::Task<> checkSyncAndExitLogin();
+
+    // "138****5678" for a text of exactly 11 characters; any other text unchanged.
+    static QString maskPhone(const QString &phone);
+    // The status of one method on the phone-layout account page.
+    static QString getLoginType(LoginType type);
+    // The bound methods in one line ("138****5678、微信"), "无" when none, "未登录" signed out.
+    static QString getLoginTypeByDesktop();
+    static void copyUserId();
+    static void modifyNickName();
+    static QCoro::Task<> modifyAvatar();
+    static QCoro::Task<> changeLoginType(LoginType type);
+    static QCoro::Task<> unBind(LoginType type);
+    static QCoro::Task<> _bindLoginType(LoginType type, QString code);
+    // A bottom list of the actions' names; the tapped one runs after the sheet closed.
+    static QCoro::Task<> _showChangeLoginTypeDialog(QList<QPair<QString, std::function<void()>>> actions);
+
+    static constexpr int avatarCropSize = 300;
 
     // The sign-in a piece of work started under. It changes whenever someone signs in or out,
     // so a sync run can tell that its sign-in ended; readable from any thread.

@@ -13,6 +13,15 @@ QString DeviceUtils::platformName()
 #endif
 }
 
+QStringList DeviceUtils::installerTypes()
+{
+#ifdef Q_OS_WIN
+    return {QStringLiteral("exe"), QStringLiteral("msi")};
+#else
+    return {QStringLiteral("deb")};
+#endif
+}
+
 QCoro::Task<> DeviceUtils::init()
 {
     // On a desktop the platform reports its product name only; the maker and model stay empty.

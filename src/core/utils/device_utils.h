@@ -3,6 +3,7 @@
 #include <QCoroTask>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Per-platform sizes for DeviceUtils::size; only the ones a caller names are set.
@@ -36,6 +37,9 @@ public:
     // The build's platform name, sent to the service and shown in the version text:
     // "windows" on a Windows build, "linux" on a Linux build.
     static QString platformName();
+    // The installer types an update may come as on this platform, lower case without the dot:
+    // exe and msi on Windows, deb on Linux.
+    static QStringList installerTypes();
 
     // Fills the three device descriptors. Never fails: missing information gives "".
     static QCoro::Task<> init();

@@ -1,9 +1,67 @@
 #pragma once
 
-// The sign-in dialog. Signing in is not offered in this build yet: start() shows nothing.
-class LoginPage final
+#include <QPointer>
+#include <QRgb>
+#include <QWidget>
+
+class LoginCheckBox;
+class LoginPageLogic;
+class QvDialog;
+class QvText;
+class QvTextField;
+class SmsCodeLogic;
+
+// The sign-in dialog's content: the logo, the row of methods or the phone form, and the
+// agreement line. It owns its controller and its countdown; closing the dialog drops both.
+class LoginPage final : public QWidget
 {
+    Q_OBJECT
 public:
-    LoginPage() = delete;
-    static void start() {}
+    static constexpr QRgb accent = 0xFF1BB28B;
+    static constexpr int dialogWidth = 300;
+    static constexpr int contentHeight = 550;
+
+    // Shows the dialog centred, not dismissible; the dialog, or null without a navigator.
+    static QvDialog *start();
+
+    explicit LoginPage(QWidget *parent = nullptr);
+    ~LoginPage() override;
+
+    LoginPageLogic *logic() const { return m_logic; }
+    SmsCodeLogic *smsCode() const { return m_sms; }
+    QvTextField *phoneField() const { return m_phoneField; }
+    QvTextField *codeField() const { return m_codeField; }
+    QvText *getCodeText() const { return m_getCode; }
+    QWidget *methodArea() const { return m_methods; }
+    QWidget *phoneForm() const { return m_form; }
+    LoginCheckBox *checkBox() const { return m_check; }
+    QWidget *closeButton() const { return m_close; }
+    // The method buttons in their order: QQ, 微信, 手机号.
+    const QList<QWidget *> &methodButtons() const { return m_buttons; }
+    QWidget *loginButton() const { return m_login; }
+    QvText *otherMethodsLink() const { return m_other; }
+
+    QSize sizeHint() const override { return QSize(dialogWidth, contentHeight); }
+
+private:
+    QWidget *buildLogo();
+    QWidget *buildMethods();
+    QWidget *buildForm();
+    QWidget *buildAgreement();
+    QWidget *buildInputRow(const QString &icon, QvTextField *field, QWidget *trailing);
+    void refreshCountdown();
+
+    QPointer<QvDialog> m_dialog;
+    LoginPageLogic *m_logic;
+    SmsCodeLogic *m_sms;
+    QWidget *m_close = nullptr;
+    QWidget *m_methods = nullptr;
+    QWidget *m_form = nullptr;
+    QList<QWidget *> m_buttons;
+    QvTextField *m_phoneField = nullptr;
+    QvTextField *m_codeField = nullptr;
+    QvText *m_getCode = nullptr;
+    QWidget *m_login = nullptr;
+    QvText *m_other = nullptr;
+    LoginCheckBox *m_check = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "features/lock/lock_utils.h"
 #include "features/main/main_pending_page.h"
 #include "features/recycle/recycle_page_desktop.h"
+#include "features/user/user_page_desktop.h"
 #include "features/settings/setting_page_desktop.h"
 
 #include <QTimer>
@@ -70,6 +71,9 @@ const QList<QWidget *> &MainPageLogic::desktopPages()
                 break;
             case kRecycle:
                 page = new RecyclePageDesktop;
+                break;
+            case kUser:
+                page = new UserPageDesktop;
                 break;
             case kSetting:
                 page = new SettingPageDesktop;

@@ -1,6 +1,7 @@
 #include "features/settings/setting_page_desktop.h"
 
 #include "core/config/app_update_utils.h"
+#include "core/config/urls.h"
 #include "core/enums/exit_app_mode.h"
 #include "core/setting/setting_utils.h"
 #include "core/user/user_utils.h"
@@ -191,16 +192,16 @@ QWidget *SettingPageDesktop::buildVersionRow()
     AppUpdateUtils::needUpdateApp().watch(this, [this] { updateUpdateButton(); });
     updateUpdateButton();
     QvText *notes = linkText(QStringLiteral("查看版本说明"),
-                             [] { openBrowser(SettingLinks::versionInfo()); });
+                             [] { openBrowser(Urls::versionInfo()); });
     return buildItem(QStringLiteral("版本号"), row({version, m_update, notes}));
 }
 
 QWidget *SettingPageDesktop::buildPolicyRow()
 {
     QvText *privacy = linkText(QStringLiteral("《隐私政策》"),
-                               [] { openBrowser(SettingLinks::privacyPolicy()); });
+                               [] { openBrowser(Urls::privacyPolicy()); });
     QvText *agreement = linkText(QStringLiteral("《用户服务协议》"),
-                                 [] { openBrowser(SettingLinks::userAgreement()); });
+                                 [] { openBrowser(Urls::userAgreement()); });
     return buildItem(QStringLiteral("政策与协议"), row({privacy, agreement}, 8));
 }
 
@@ -213,7 +214,7 @@ QWidget *SettingPageDesktop::buildAboutRow()
     column->addWidget(row({plainText(QStringLiteral("微信公众号：")),
                            selectableText(SettingUtils::officialAccountName().getValue())},
                           0));
-    const QString site = SettingLinks::webSite();
+    const QString site = SettingUtils::webSiteHost().getValue();
     column->addWidget(
         row({plainText(QStringLiteral("墨屿官网：")), linkText(site, [site] { openBrowser(site); })},
             0));

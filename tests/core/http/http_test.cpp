@@ -337,7 +337,7 @@ TEST_F(HttpTest, EveryOperationWithItsPathBodyAndReader)
         {"login/qqWeb", [] { return await(Api::loginByQQWeb(QStringLiteral("q"))).isSuccess(); }, false, R"({"code":"q"})"},
         {"login/apple", [] { return await(Api::loginByApple(Json{{"identityToken", "i"}})).isSuccess(); }, false, R"({"identityToken":"i"})"},
         {"user/get", [] { return await(Api::getUserInfo()).isSuccess(); }, false, "{}"},
-        {"config/get", [] { return await(Api::getAppConfig(Json{{"appVersion", "1"}})).isSuccess(); }, false, R"({"appVersion":"1"})"},
+        {"config/get", [] { AppInfoBean info; info.appVersion = QStringLiteral("1"); return await(Api::getAppConfig(info)).isSuccess(); }, false, R"({"userId":null,"utdid":"","appVersion":"1","sysVersion":"","deviceManufacturer":"","deviceModel":"","splashAdInfo":""})"},
         {"update/check", [] { return await(Api::checkAppUpdate(QStringLiteral("1.0.0"))).isSuccess(); }, false, ""},
         {"user/deleteAccount/check", [] { return await(Api::checkDeleteAccount({Sync{QStringLiteral("b"), QString(), 5}})).isSuccess(); }, false, R"({"bookSyncs":[{"id":"b","sync":"","updateTime":5}]})"},
         {"sync/all/v3", [] { return await(Api::syncAll(SyncFrom{})).isSuccess(); }, false, nullptr},

@@ -1,3 +1,4 @@
+#include "features/user/user_page_desktop.h"
 #include "core/setting/kv_store.h"
 #include "core/utils/controller_registry.h"
 #include "features/find/find_page_desktop.h"
@@ -140,6 +141,10 @@ TEST_F(MainPageTest, EachPageHasItsTitleAndPillButtons)
         }
         if (c.index == MainPageLogic::kFind) {
             EXPECT_NE(qobject_cast<FindPageDesktop *>(shown), nullptr);
+            continue;
+        }
+        if (c.index == MainPageLogic::kUser) {
+            EXPECT_NE(qobject_cast<UserPageDesktop *>(shown), nullptr);
             continue;
         }
         if (c.index == MainPageLogic::kHome) {

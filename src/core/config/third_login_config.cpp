@@ -1,0 +1,7 @@
+#include "core/config/third_login_config.h"
+
+ThirdLoginConfig &ThirdLoginConfig::current()
+{
+    static ThirdLoginConfig config;
+    return config;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The maker's web pages, all under the web-site base (the "webSiteHost" setting).
+class Urls final
+{
+public:
+    Urls() = delete;
+
+    // The base without a trailing "/".
+    static QString webSite();
+    // The version history: "/#/version/pc".
+    static QString versionInfo();
+    static QString privacyPolicy();
+    static QString userAgreement();
+    // Where the identity services send the browser back with their code.
+    static QString thirdLoginRedirect();
+};

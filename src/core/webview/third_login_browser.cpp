@@ -1,0 +1,97 @@
+#include "core/webview/third_login_browser.h"
+
+#include "core/config/urls.h"
+#include "core/user/third_login_address.h"
+#include "core/utils/path_utils.h"
+#include "core/utils/toast_utils.h"
+#include "core/webview/qv_in_app_browser.h"
+
+#include <QDir>
+#include <QUrlQuery>
+#include <QWebEngineProfile>
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+ThirdLoginBrowser::RuntimeVersion &runtimeVersion()
+{
+    static ThirdLoginBrowser::RuntimeVersion query = [] {
+        return QString::fromLatin1(qWebEngineChromiumVersion());
+    };
+    return query;
+}
+
+// The profile lives in the temporary folder only when that folder is our own; otherwise it
+// keeps nothing on disk.
+QWebEngineProfile *makeProfile(QObject *owner)
+{
+    const QString folder = PathUtils::createTemporaryFolder();
+    if (folder.isEmpty())
+        return new QWebEngineProfile(owner);
+    const QString path = QDir(folder).filePath(QString::fromLatin1(ThirdLoginBrowser::profileFolder));
+    if (!QDir().mkpath(path))
+        throw std::runtime_error("the browser profile folder cannot be made");
+    auto *profile = new QWebEngineProfile(QString::fromLatin1(ThirdLoginBrowser::profileFolder), owner);
+    profile->setPersistentStoragePath(path);
+    profile->setCachePath(QDir(path).filePath(QStringLiteral("cache")));
+    return profile;
+}
+
+struct Attempt
+{
+    QString redirect;
+    QString state;
+    bool done = false;
+    std::function<void(QString)> onCode;
+};
+} // namespace
+
+void ThirdLoginBrowser::setRuntimeVersion(RuntimeVersion query)
+{
+    runtimeVersion() = query ? std::move(query) : [] {
+        return QString::fromLatin1(qWebEngineChromiumVersion());
+    };
+}
+
+void ThirdLoginBrowser::open(const QString &address, std::function<void(QString code)> onCode)
+{
+    try {
+        if (runtimeVersion()().isEmpty()) {
+            ToastUtils::show(missingRuntimeText);
+            return;
+        }
+        auto attempt = std::make_shared<Attempt>();
+        attempt->redirect = Urls::thirdLoginRedirect();
+        attempt->state = QUrlQuery(QUrl(address)).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
+        attempt->onCode = std::move(onCode);
+
+        // The window owns its profile's lifetime: the page goes first, then the profile.
+        auto *holder = new QObject;
+        QWebEngineProfile *profile = makeProfile(holder);
+        auto *browser = new QvInAppBrowser(profile);
+        QObject::connect(browser, &QObject::destroyed, holder, [holder] { holder->deleteLater(); });
+        browser->setOnClosedByWriter([attempt] {
+            attempt->done = true;
+            attempt->onCode = {};
+        });
+        browser->openUrl(
+            [attempt](QvInAppBrowser &window, const QUrl &url) {
+                const auto code = ThirdLoginAddress::watch(url.toString(QUrl::FullyEncoded),
+                                                           attempt->redirect, attempt->state,
+                                                           attempt->done);
+                if (!code)
+                    return;
+                attempt->done = true;
+                auto deliver = std::move(attempt->onCode);
+                attempt->onCode = {};
+                window.closeByCode();
+                if (deliver)
+                    deliver(*code);
+            },
+            QUrl(address));
+    } catch (const std::exception &e) {
+        ToastUtils::show(QString::fromUtf8(e.what()));
+    }
+}

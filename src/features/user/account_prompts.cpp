@@ -1,0 +1,83 @@
+#include "features/user/account_prompts.h"
+
+#include "core/config/app_update_utils.h"
+#include "core/user/user_prompts.h"
+#include "core/utils/async_utils.h"
+#include "core/webview/qq_utils.h"
+#include "core/webview/wx_utils.h"
+#include "features/image/image_pick_utils.h"
+#include "features/settings/app_update_dialog.h"
+#include "widgets/navigator/app_navigation.h"
+#include "widgets/qv_dialog/qv_input_dialog.h"
+#include "widgets/qv_dialog/qv_list_dialog.h"
+#include "widgets/qv_item/qv_item.h"
+
+#include <QPointer>
+
+namespace {
+void showInput(QString title, QString text, QString hint, QString confirmText,
+               std::function<QCoro::Task<bool>(QString)> onConfirm)
+{
+    if (!AppNavigation::navigator())
+        return;
+    auto *dialog = new QvInputDialog(title, text, hint, confirmText,
+                                     [onConfirm](QvInputDialog &self, const QString &typed) {
+                                         QPointer<QvInputDialog> guard(&self);
+                                         unawaitedCall([guard, onConfirm, typed]() -> QCoro::Task<> {
+                                             QCoro::Task<bool> accepting = onConfirm(typed);
+                                             const bool accepted = co_await std::move(accepting);
+                                             if (accepted && guard)
+                                                 guard->closeDialog();
+                                         });
+                                     });
+    unawaited(dialog->show());
+}
+
+QCoro::Task<int> showList(QStringList actions)
+{
+    if (!AppNavigation::navigator())
+        co_return -1;
+    auto chosen = std::make_shared<int>(-1);
+    auto builder = [actions, chosen](QvListDialog<QString> &sheet, const QString &name) -> QWidget * {
+        QvItem::Options options;
+        options.name = name;
+        options.largeName = true;
+        QPointer<QvListDialog<QString>> guard(&sheet);
+        const int index = int(actions.indexOf(name));
+        options.onTap = [guard, chosen, index] {
+            *chosen = index;
+            if (guard)
+                guard->closeSheet();
+        };
+        return new QvItem(options);
+    };
+    auto *sheet = new QvListDialog<QString>(QString(), QString(), actions, builder);
+    co_await sheet->show();
+    co_return *chosen;
+}
+} // namespace
+
+void AccountPrompts::install()
+{
+    UserPrompts &prompts = UserPrompts::current();
+    prompts.input = showInput;
+    prompts.list = showList;
+    prompts.pickImage = [](int width, int height) { return ImagePickUtils::pickImage(width, height); };
+    prompts.webLogin = [](LoginType type, std::function<void(QString)> onCode) {
+        if (type == LoginType::wx)
+            WxUtils::login(std::move(onCode));
+        else if (type == LoginType::qq)
+            QQUtils::login(std::move(onCode));
+    };
+    AppUpdateUtils::setDialogPresenter([](const AppUpdateBean &record) { AppUpdateDialog::show(record); });
+}
+
+void AccountPrompts::uninstall()
+{
+    UserPrompts &prompts = UserPrompts::current();
+    prompts.input = {};
+    prompts.list = {};
+    prompts.pickImage = {};
+    prompts.webLogin = {};
+    AppUpdateUtils::setDialogPresenter({});
+}

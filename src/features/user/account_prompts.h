@@ -1,0 +1,11 @@
+#pragma once
+
+// Connects the account services of the core to this application's dialogs: the input and
+// list dialogs, the picture picker, the web login and the update dialog.
+class AccountPrompts final
+{
+public:
+    AccountPrompts() = delete;
+    static void install();
+    static void uninstall();
+};

@@ -1,0 +1,146 @@
+#include "core/config/third_login_config.h"
+#include "core/setting/kv_store.h"
+#include "core/setting/setting_keys.h"
+#include "core/utils/path_utils.h"
+#include "core/utils/toast_utils.h"
+#include "core/webview/qv_in_app_browser.h"
+#include "core/webview/third_login_browser.h"
+#include "core/webview/wx_utils.h"
+#include "support/test_https_server.h"
+#include "support/test_utils.h"
+#include "support/x_display.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+TEST(WebLoginPlacementTest, CentredInsideTheScreenUnderThePointer)
+{
+    struct Case
+    {
+        QRect available;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {QRect(0, 0, 1920, 1160), QRect(320, 40, 1280, 1080)},
+        {QRect(0, 0, 1920, 1080), QRect(320, 0, 1280, 1080)},
+        {QRect(0, 0, 1366, 728), QRect(43, 0, 1280, 728)},
+        {QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 768)},
+        // A screen left of and above the primary keeps the window on itself.
+        {QRect(-1920, -200, 1920, 1040), QRect(-1600, -200, 1280, 1040)},
+        {QRect(2560, 30, 2560, 1410), QRect(3200, 195, 1280, 1080)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(QvInAppBrowser::placement(c.available), c.expected) << c.available.x() << ',' << c.available.width();
+}
+
+TEST(WebLoginRuntimeTest, WithoutTheRuntimeNoWindowOpens)
+{
+    await(KvStore::init());
+    QStringList toasts;
+    ToastUtils::setPresenter({[&toasts](const QString &text, int) { toasts << text; }, [] {}});
+    ThirdLoginBrowser::setRuntimeVersion([] { return QString(); });
+    bool called = false;
+    WxUtils::login([&called](QString) { called = true; });
+    ThirdLoginBrowser::setRuntimeVersion({});
+    ToastUtils::setPresenter({});
+    EXPECT_EQ(toasts, QStringList{QStringLiteral("缺少WebView2 Runtime")});
+    EXPECT_FALSE(called);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<QvInAppBrowser *>(w), nullptr);
+}
+
+namespace {
+const QByteArray kAuthorizePage = R"(<html><body>authorize<script>
+var q = new URLSearchParams(location.search);
+var r = q.get('redirect_uri');
+setTimeout(function () {
+  location.href = r + '?code=FOREIGN&state=someone-else&next=' + encodeURIComponent(q.get('state'));
+}, 200);
+</script></body></html>)";
+const QByteArray kRedirectPage = R"(<html><body>redirect<script>
+var q = new URLSearchParams(location.search);
+if (q.get('next')) setTimeout(function () {
+  location.href = location.origin + location.pathname + '?code=GOOD-CODE&state=' + q.get('next');
+}, 300);
+</script></body></html>)";
+} // namespace
+
+// Runs only inside the child process the next test starts under its own X display.
+TEST(WebLoginBrowserInner, TheRedirectOfThisAttemptEndsIt)
+{
+    if (qEnvironmentVariable("QV_WEB_LOGIN_INNER") != QStringLiteral("1"))
+        GTEST_SKIP() << "runs under Xvfb, started by WebLoginBrowserTest";
+    await(KvStore::init());
+    TestHttpsServer server;
+    ASSERT_TRUE(server.start());
+    KvStore::putString(SettingKeys::webSiteHost.key, server.origin());
+    ThirdLoginConfig::current().wxWebHost = server.origin();
+    QvInAppBrowser::setTestTrustedCertificates({server.certificate()});
+    const auto page = [](const QByteArray &html) {
+        return [html](const TestHttpsServer::Request &) {
+            TestHttpsServer::Reply r = TestHttpsServer::raw(html);
+            r.headers["Content-Type"] = "text/html; charset=utf-8";
+            return r;
+        };
+    };
+    server.on("/connect/qrconnect", page(kAuthorizePage));
+    server.on("/page/thirdLogin.html", page(kRedirectPage));
+
+    QStringList codes;
+    WxUtils::login([&codes](QString code) { codes << code; });
+    QvInAppBrowser *browser = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *b = qobject_cast<QvInAppBrowser *>(w))
+            browser = b;
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->windowFlags().testFlag(Qt::Window));
+    QPointer<QvInAppBrowser> guard(browser);
+    ASSERT_TRUE(QTest::qWaitFor([&server] { return !server.requestsTo("/page/thirdLogin.html").isEmpty(); }, 60000));
+    // The foreign state is seen and ignored: the window stays open.
+    EXPECT_TRUE(codes.isEmpty());
+    EXPECT_FALSE(guard.isNull());
+    if (const QString dir = qEnvironmentVariable("QV_WEB_LOGIN_SHOT"); !dir.isEmpty() && guard)
+        guard->grab().save(dir);
+    ASSERT_TRUE(QTest::qWaitFor([&codes] { return !codes.isEmpty(); }, 60000));
+    TestUtils::drainEvents();
+    EXPECT_EQ(codes, QStringList{QStringLiteral("GOOD-CODE")});
+    EXPECT_TRUE(QTest::qWaitFor([&guard] { return guard.isNull(); }, 10000));
+    EXPECT_TRUE(QDir(QDir(PathUtils::temporaryPath()).filePath(QStringLiteral("WebView2"))).exists());
+    const auto first = server.requestsTo("/connect/qrconnect").first();
+    const QUrlQuery query{QString::fromUtf8(first.query)};
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("redirect_uri")), server.origin() + QStringLiteral("/page/thirdLogin.html"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("state")).size(), 32);
+}
+
+TEST(WebLoginBrowserTest, ARealBrowserUnderXvfb)
+{
+    if (!XDisplay::available())
+        GTEST_SKIP() << "Xvfb or openbox is not installed";
+    XDisplay display;
+    ASSERT_TRUE(display.start()) << display.error().toStdString();
+    QProcessEnvironment env = display.environment();
+    env.insert(QStringLiteral("QV_WEB_LOGIN_INNER"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:new_delete_type_mismatch=0:alloc_dealloc_mismatch=0"));
+    const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/account");
+    QDir().mkpath(shots);
+    env.insert(QStringLiteral("QV_WEB_LOGIN_SHOT"), shots + QStringLiteral("/web_login_browser.png"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=WebLoginBrowserInner.*")});
+    ASSERT_TRUE(child.waitForStarted());
+    const bool finished = child.waitForFinished(110000);
+    const QByteArray output = child.readAll();
+    if (!finished)
+        child.kill();
+    ASSERT_TRUE(finished) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
