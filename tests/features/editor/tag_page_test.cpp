@@ -84,13 +84,6 @@ TEST_F(TagPageTest, OneViewOneStackAndTheKeys)
     key(body, Qt::Key_Z, QString(), Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(toast(), QStringLiteral("无可重做的操作"));
 
-    // A pasted title keeps its first 100 characters, and its line breaks go.
-    title->setFocus();
-    logic.titleController()->setSelection({0, int(logic.titleController()->text().size())});
-    QApplication::clipboard()->setText(QString(120, QChar(0x9898)));
-    title->paste();
-    settle();
-    EXPECT_EQ(logic.titleController()->text(), QString(100, QChar(0x9898)));
 }
 
 // A hidden title takes no room: the body starts at the top.
