@@ -165,13 +165,14 @@ void QvWindowDrag::start(QPoint globalPos)
     m_data = m_options.data ? m_options.data() : std::any();
     const QPoint corner = m_source->mapToGlobal(QPoint(0, 0));
     // The image starts exactly over the source and keeps the press's offset from its corner.
-    m_offset = m_pressAt - corner;
+    m_offset = m_options.imageOffset ? -*m_options.imageOffset : m_pressAt - corner;
+    m_lastAt = globalPos;
     QWidget *window = m_source->window();
     m_overlay = new DragOverlay(window, m_options.image ? m_options.image() : m_source->grab());
-    static_cast<DragOverlay *>(m_overlay.data())->moveImage(window->mapFromGlobal(corner));
+    static_cast<DragOverlay *>(m_overlay.data())
+        ->moveImage(window->mapFromGlobal(m_options.imageOffset ? globalPos - m_offset : corner));
     if (m_options.onStarted)
         m_options.onStarted();
-    Q_UNUSED(globalPos)
 }
 
 QWidget *QvWindowDrag::areaAt(QPoint globalPos) const
@@ -188,6 +189,7 @@ QWidget *QvWindowDrag::areaAt(QPoint globalPos) const
 
 void QvWindowDrag::moveTo(QPoint globalPos)
 {
+    m_lastAt = globalPos;
     if (auto *overlay = static_cast<DragOverlay *>(m_overlay.data())) {
         overlay->moveImage(overlay->parentWidget()->mapFromGlobal(globalPos - m_offset));
         overlay->raise();

@@ -8,6 +8,7 @@
 
 #include <any>
 #include <functional>
+#include <optional>
 
 // A drop area for drags inside the window: a widget that also derives from this. The innermost
 // area under the pointer is the one entered.
@@ -41,6 +42,9 @@ public:
         std::function<void()> onStarted;
         // The drag ended: dropped on an accepting area, or cancelled.
         std::function<void(bool dropped)> onEnd;
+        // Where the image's top-left sits from the pointer; unset, the image starts over the
+        // source and keeps the press's offset from the source's corner.
+        std::optional<QPoint> imageOffset;
     };
 
     QvWindowDrag(QWidget *source, Options options);
@@ -54,6 +58,9 @@ public:
     qreal imageScale() const;
     QWidget *overlay() const { return m_overlay; }
     QWidget *source() const { return m_source; }
+    // Global positions of the press that started the drag and of the pointer now.
+    QPoint pressPosition() const { return m_pressAt; }
+    QPoint lastPosition() const { return m_lastAt; }
     // Watches a child added after construction too.
     void watch(QWidget *widget);
 
@@ -72,6 +79,7 @@ private:
     bool m_dragging = false;
     QPoint m_pressAt;
     QPoint m_offset;
+    QPoint m_lastAt;
     std::any m_data;
     QPointer<QWidget> m_area;
     bool m_accepted = false;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/database/tb_article/article.h"
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class QObject;
+
+// What the reader-scene catalog asks of the reader's controller: open a chapter in the reader
+// and tell which chapter the reader shows now (for the row highlight and the scroll on open).
+class CatalogReader
+{
+public:
+    virtual ~CatalogReader() = default;
+
+    virtual QCoro::Task<> openArticle(Article article, bool reusePages) = 0;
+    // The article of the page at the reader's current position, or none.
+    virtual std::optional<Article> curArticle() const = 0;
+    // Emits changed() when curArticle() may have changed; nullptr when it never tells.
+    virtual QObject *curArticleNotifier() const { return nullptr; }
+
+    // How the catalog finds the open reader; the reader installs it once. Without one (or
+    // with no reader open) the reader-scene taps do nothing.
+    using Locator = std::function<CatalogReader *()>;
+    static void setLocator(Locator locator);
+    static CatalogReader *find();
+};
