@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QTextCharFormat>
 
 #include <optional>
 
@@ -25,3 +26,24 @@ struct QvTextWeightStyle
 // slightlyBold adds one shadow in the text colour at (0.4, 0.1) without blur; bold sets weight
 // 700.
 QvTextWeightStyle applyQvFontWeight(QvTextWeightStyle style, QvFontWeight weight);
+// The same with the stored setting "qvFontWeight", read at each call.
+QvTextWeightStyle applyQvFontWeight(QvTextWeightStyle style);
+
+namespace FontWeightUtils {
+// The last pass every drawn text style goes through; it changes nothing on this platform.
+inline QvTextWeightStyle applySytOptimization(QvTextWeightStyle style)
+{
+    return style;
+}
+} // namespace FontWeightUtils
+
+// What Qt draws for a weighted style. Qt's text engines have no inner blur mask and a
+// QTextEdit draws no glyph shadows, so: an inner blur (slightlyThin) becomes the next lighter
+// weight (50 below), which shaves the strokes alike; a hard shadow offset by less than half a
+// pixel (slightlyBold) becomes an outline of that width in the shadow's colour, which
+// thickens the strokes the same way; the weight (bold 700) is kept.
+QFont::Weight drawnFontWeight(const QvTextWeightStyle &style);
+// The outline width standing in for the style's hard shadows (0 without any).
+qreal drawnOutlineWidth(const QvTextWeightStyle &style);
+// The character format a text document applies for the style: weight and outline as above.
+QTextCharFormat weightCharFormat(const QvTextWeightStyle &style);

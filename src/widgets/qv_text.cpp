@@ -197,11 +197,10 @@ QvTextWeightStyle QvText::weightStyle() const
     QvTextWeightStyle style{currentTextColor(), effectiveFontSize(), m_weight, {}, 0};
     if (!m_applyWeightSetting)
         return style;
-    style = applyQvFontWeight(style, SettingUtils::qvFontWeight().getValue());
-    // An inner blur of a fraction of a pixel only shaves the strokes' edges: drawn here as the
-    // next lighter weight, which thins them alike without blurring every frame.
-    if (style.innerBlurSigma > 0)
-        style.weight = QFont::Weight(qMax(100, int(style.weight) - 50));
+    style = applyQvFontWeight(style);
+    // An inner blur of a fraction of a pixel only shaves the strokes' edges: drawn as the next
+    // lighter weight, which thins them alike without blurring every frame.
+    style.weight = drawnFontWeight(style);
     return style;
 }
 

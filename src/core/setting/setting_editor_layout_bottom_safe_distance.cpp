@@ -1,8 +1,7 @@
 #include "core/setting/setting_editor_layout_bottom_safe_distance.h"
 
-#include "core/setting/setting_editor_title_bar_type.h"
 #include "core/setting/setting_keys.h"
-#include "core/utils/screen_utils.h"
+#include "core/utils/editor_layout_utils.h"
 
 DoubleSetting &SettingEditorLayoutBottomSafeDistance::setting()
 {
@@ -12,8 +11,5 @@ DoubleSetting &SettingEditorLayoutBottomSafeDistance::setting()
 
 double SettingEditorLayoutBottomSafeDistance::getRealValue()
 {
-    double usable = ScreenUtils::getHeight() - 40;
-    if (SettingEditorTitleBarType::getValue() == EditorTitleBarType::labelAndIcon)
-        usable -= 26 + 52;
-    return setting().getValue() * usable;
+    return EditorLayoutUtils::currentBottomSpace();
 }

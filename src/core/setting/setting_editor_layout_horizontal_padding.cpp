@@ -1,7 +1,7 @@
 #include "core/setting/setting_editor_layout_horizontal_padding.h"
 
 #include "core/setting/setting_keys.h"
-#include "core/utils/screen_utils.h"
+#include "core/utils/editor_layout_utils.h"
 
 IntSetting &SettingEditorLayoutHorizontalPadding::setting()
 {
@@ -11,5 +11,5 @@ IntSetting &SettingEditorLayoutHorizontalPadding::setting()
 
 double SettingEditorLayoutHorizontalPadding::getRightValue()
 {
-    return getValue() / 100.0 * ScreenUtils::getWidth() * 0.5;
+    return EditorLayoutUtils::currentRightMargin();
 }
