@@ -160,7 +160,7 @@ QColor ReaderLogic::getFontColor() const
 {
     return ReaderColors::fontColor(
         SettingUtils::isReaderDarkMode().getValue(), SettingUtils::readerStyle().getValue(),
-        QvThemeUtils::isDarkMode(),
+        QvThemeUtils::appTheme().get().isDark,
         QColor::fromRgba(quint32(SettingUtils::editorFontColor().getValue())),
         QColor::fromRgba(quint32(SettingUtils::editorFontColorDark().getValue())));
 }
@@ -169,7 +169,7 @@ ReaderBackground ReaderLogic::getBackground() const
 {
     return ReaderColors::background(SettingUtils::isReaderDarkMode().getValue(),
                                     SettingUtils::readerStyle().getValue(),
-                                    QvThemeUtils::isDarkMode());
+                                    QvThemeUtils::appTheme().get().isDark);
 }
 
 ReaderTextStyle ReaderLogic::textStyle() const

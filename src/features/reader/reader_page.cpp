@@ -4,17 +4,23 @@
 #include "core/utils/controller_registry.h"
 #include "core/utils/font_utils.h"
 #include "core/utils/keyboard_utils.h"
+#include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/reader/reader_assets.h"
 #include "features/reader/reader_logic.h"
 #include "features/reader/widgets/reader_function_view.h"
 #include "features/reader/widgets/reader_page_item.h"
 #include "features/reader/widgets/reader_page_view.h"
 #include "widgets/dialog/navigator_utils.h"
+#include "widgets/qv_assets.h"
 #include "widgets/qv_page.h"
+#include "widgets/qv_stack.h"
 #include "widgets/qv_theme/qv_base_theme.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <qcoro/qcorotimer.h>
 
@@ -22,22 +28,26 @@
 
 namespace {
 
-// Lays the page view and the function view over each other, both filling the body.
-class StackedBody final : public QWidget
+// The editor's background of one brightness, without its effect: a colour, or a picture
+// stretched over the page.
+void paintEditorBackground(QPainter &painter, const QRect &rect, bool dark)
 {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QWidget::resizeEvent(event);
-        for (QObject *child : children()) {
-            if (auto *widget = qobject_cast<QWidget *>(child))
-                widget->setGeometry(rect());
-        }
+    const QString value = EditorThemeUtils::getEditorBg(dark);
+    if (const std::optional<QRgb> colour = EditorThemeUtils::bgColor(value)) {
+        painter.fillRect(rect, QColor::fromRgba(*colour));
+        return;
     }
-};
+    static QHash<QString, QImage> pictures;
+    auto it = pictures.find(value);
+    if (it == pictures.end())
+        it = pictures.insert(value, value.startsWith(QLatin1String("assets/"))
+                                        ? QvAssets::load(value)
+                                        : QImage(value));
+    if (it->isNull())
+        painter.fillRect(rect, dark ? QColor(0xFF1A1A1C) : QColor(Qt::white));
+    else
+        painter.drawImage(QRectF(rect), *it);
+}
 
 } // namespace
 
@@ -49,7 +59,8 @@ ReaderPage::ReaderPage(const Article &article, QWidget *parent)
     QvThemeUtils::setOverride(this, QvDarkTheme());
     m_logic = ControllerRegistry::put(std::make_unique<ReaderLogic>(article));
 
-    m_body = new StackedBody;
+    auto *body = new QvStack;
+    m_body = body;
     m_pageView = new ReaderPageView(
         m_logic->pageController,
         [this](int index, QWidget *parent) -> QWidget * {
@@ -57,6 +68,8 @@ ReaderPage::ReaderPage(const Article &article, QWidget *parent)
         },
         m_body);
     m_functionView = new ReaderFunctionView(*m_logic, [this] { close(); }, m_body);
+    body->addChild(m_pageView);
+    body->addChild(m_functionView);
     m_functionView->hide();
 
     QvPage::Options options;
@@ -122,6 +135,7 @@ void ReaderPage::rebuildLook()
     look->readerFontSize = m_logic->fontSize();
     look->titleFamily = FontSettingUtils::editorFontFamily().get();
     look->textAreaHeight = m_logic->cutArea().height();
+    look->paintEditorBg = &paintEditorBackground;
     m_look = std::move(look);
 }
 

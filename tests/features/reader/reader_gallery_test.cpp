@@ -2,16 +2,10 @@
 // it: a first page, a later page, a page half turned, the function view with its settings
 // panel, every style and the dark mode. The checks only make sure the pictured states are the
 // ones named.
-#include "core/database/db_fixture.h"
-#include "core/database/tb_article/article_helper.h"
-#include "core/database/tb_book/book_helper.h"
-#include "core/database/tb_volume/volume_helper.h"
 #include "core/enums/enum_table.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/font_utils.h"
-#include "core/utils/screen_utils.h"
-#include "features/book/book_logic.h"
 #include "features/reader/reader_logic.h"
+#include "reader_fixture.h"
 #include "features/reader/reader_page.h"
 #include "features/reader/widgets/reader_function_view.h"
 #include "features/reader/widgets/reader_page_item.h"
@@ -41,37 +35,25 @@ const char *kProse =
     "他在那条河边写了三本没人读的小说，第四本终于卖出去了，出版社的编辑说：“OK，就这样。”\n\n"
     "　　现在他回来了。\n";
 
-class ReaderGalleryTest : public DbFixture
+class ReaderGalleryTest : public ReaderLibraryFixture
 {
 protected:
     void SetUp() override
     {
-        DbFixture::SetUp();
-        await(FontSettingUtils::initDefaultFontFamily());
-        ScreenUtils::screenSize().set(QSizeF(1050, 720));
-        const Book book =
-            *await(BookHelper::insert(QStringLiteral("长夜将尽"), {}, {}, {}, false, true, {}));
-        const Volume volume = *await(VolumeHelper::insert(QStringLiteral("第一卷"), book.id, false));
+        ReaderLibraryFixture::SetUp();
+        const Volume first = volume("第一卷");
         QString text;
         for (int i = 0; i < 6; ++i)
             text += QString::fromUtf8(kProse);
-        for (const char *name : {"第一章 归途", "第二章 雪夜", "第三章 旧信"}) {
-            Article article = *await(ArticleHelper::insert(
-                ArticleHelper::chapterType(), QString::fromUtf8(name), book.id, volume.id, false));
-            (void)await(ArticleHelper::updateText(article.id, text));
-            article.text = text;
-            chapters.append(article);
-        }
-        bookLogic = ControllerRegistry::put(std::make_unique<BookLogic>(book));
-        await(bookLogic->refreshCatalogNodes());
-        await(bookLogic->refreshRelateNodes());
+        for (const char *name : {"第一章 归途", "第二章 雪夜", "第三章 旧信"})
+            chapters.append(chapter(name, first.id, text));
+        openBook();
     }
 
     void TearDown() override
     {
         delete page;
-        ControllerRegistry::clear();
-        DbFixture::TearDown();
+        ReaderLibraryFixture::TearDown();
     }
 
     void openReader()
@@ -100,7 +82,6 @@ protected:
     int firstPageOfShown() const { return int(page->logic().pageController.page()); }
 
     QList<Article> chapters;
-    BookLogic *bookLogic = nullptr;
     ReaderPage *page = nullptr;
 };
 

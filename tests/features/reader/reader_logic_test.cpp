@@ -1,14 +1,8 @@
 // The reader's controller on a real library file: a book of two volumes (the first collapsed),
 // a chapter outside them and the four related notes, read through the open book's controller.
-#include "core/database/db_fixture.h"
-#include "core/database/tb_article/article_helper.h"
-#include "core/database/tb_book/book_helper.h"
-#include "core/database/tb_volume/volume_helper.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/font_utils.h"
-#include "core/utils/screen_utils.h"
-#include "features/book/book_logic.h"
 #include "features/reader/reader_logic.h"
+#include "reader_fixture.h"
 #include "support/fake_clock.h"
 #include "widgets/sys_bar_controller.h"
 
@@ -18,44 +12,28 @@
 
 namespace {
 
-class ReaderLogicTest : public DbFixture
+class ReaderLogicTest : public ReaderLibraryFixture
 {
 protected:
     void SetUp() override
     {
-        DbFixture::SetUp();
-        await(FontSettingUtils::initDefaultFontFamily());
-        ScreenUtils::screenSize().set(QSizeF(1050, 720));
-        book = *await(BookHelper::insert(QStringLiteral("长夜将尽"), {}, {}, {}, false, true, {}));
-        const Volume first = *await(VolumeHelper::insert(QStringLiteral("第一卷"), book.id, false));
-        const Volume second = *await(VolumeHelper::insert(QStringLiteral("第二卷"), book.id, false));
-        chapters.append(chapter("第一章", first.id, 3000));
-        chapters.append(chapter("第二章", first.id, 5000));
-        chapters.append(chapter("第三章", second.id, 2000));
-        chapters.append(chapter("第四章", {}, 1200));
-        bookLogic = ControllerRegistry::put(std::make_unique<BookLogic>(book));
-        await(bookLogic->refreshCatalogNodes());
-        await(bookLogic->refreshRelateNodes());
+        ReaderLibraryFixture::SetUp();
+        const Volume first = volume("第一卷");
+        const Volume second = volume("第二卷");
+        chapters.append(chapter("第一章", first.id, prose(3000)));
+        chapters.append(chapter("第二章", first.id, prose(5000)));
+        chapters.append(chapter("第三章", second.id, prose(2000)));
+        chapters.append(chapter("第四章", {}, prose(1200)));
+        openBook();
     }
 
-    void TearDown() override
+    static QString prose(int length)
     {
-        ControllerRegistry::clear();
-        DbFixture::TearDown();
-    }
-
-    Article chapter(const char *name, const QString &volumeId, int length)
-    {
-        Article article = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
-                                                       QString::fromUtf8(name), book.id, volumeId,
-                                                       false));
         QString text;
         while (text.size() < length)
             text += QStringLiteral("\u3000\u3000夜色深沉，远处的山峦隐没在雾里。他推开门，风雪扑面而来。\n");
         text.truncate(length);
-        (void)await(ArticleHelper::updateText(article.id, text));
-        article.text = text;
-        return article;
+        return text;
     }
 
     // Opens a reader on article and waits until it shows that article's first page.
@@ -101,9 +79,7 @@ protected:
         return out;
     }
 
-    Book book;
     QList<Article> chapters;
-    BookLogic *bookLogic = nullptr;
 };
 
 TEST_F(ReaderLogicTest, TheCatalogListReadsEveryChapterThenTheNotes)
