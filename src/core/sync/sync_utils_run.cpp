@@ -16,6 +16,7 @@
 #include "core/http/network_utils.h"
 #include "core/sync/clock_wait.h"
 #include "core/sync/sync_helper.h"
+#include "core/sync/sync_run_steps.h"
 #include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/time_utils.h"
@@ -28,80 +29,9 @@
 
 namespace {
 
-// Thrown inside the run once the sign-in it started under has ended: nothing more is written.
-struct SignedOut
-{
-};
-
 bool isHttp(const QString &value)
 {
     return value.startsWith(QLatin1String("http"));
-}
-
-// Step 5: the pending rows and every row's marker entry, read in one job so they agree.
-SyncFrom readPending(DbConnection &db)
-{
-    SyncFrom from;
-    SyncTableData &data = from.data;
-    Syncs &syncs = from.syncs;
-    data.groups = AppDb::groupDao().querySyncData(db);
-    data.books = AppDb::bookDao().querySyncData(db);
-    data.volumes = AppDb::volumeDao().querySyncData(db);
-    data.articles = AppDb::articleDao().querySyncData(db);
-    data.recycles = AppDb::recycleDao().querySyncData(db);
-    data.stats = AppDb::statDao().querySyncData(db);
-    syncs.groupSyncs = AppDb::groupDao().querySyncs(db);
-    syncs.bookSyncs = AppDb::bookDao().querySyncs(db);
-    syncs.volumeSyncs = AppDb::volumeDao().querySyncs(db);
-    syncs.articleSyncs = AppDb::articleDao().querySyncs(db);
-    syncs.recycleSyncs = AppDb::recycleDao().querySyncs(db);
-    syncs.statSyncs = AppDb::statDao().querySyncs(db);
-    return from;
-}
-
-// Step 6, in the copy that is sent only: deleted texts go empty, and a cover that is still a
-// local file (its upload failed, or it names a file of another machine) goes as "".
-SyncFrom sentCopy(SyncFrom from)
-{
-    for (Article &article : from.data.articles) {
-        if (article.sync == SyncMark::del())
-            article.text.clear();
-    }
-    for (Recycle &recycle : from.data.recycles) {
-        if (recycle.sync == SyncMark::del())
-            recycle.text.clear();
-    }
-    for (Book &book : from.data.books) {
-        if (!book.cover.isEmpty() && !isHttp(book.cover))
-            book.cover.clear();
-    }
-    return from;
-}
-
-// Steps 9 and 10 as one job, one transaction: the pushed rows' markers, then the reply's rows.
-// Any failure rolls both back. Answers whether changes are still pending afterwards.
-bool applyReply(DbConnection &db, quint64 session, const SyncTableData &pushed,
-                const SyncTableData &reply, qint64 now)
-{
-    if (!UserUtils::isSession(session))
-        throw SignedOut{};
-    db.transaction([&] {
-        SyncHelper::resetSync(db, AppDb::groupDao(), pushed.groups);
-        SyncHelper::resetSync(db, AppDb::bookDao(), pushed.books);
-        SyncHelper::resetSync(db, AppDb::volumeDao(), pushed.volumes);
-        SyncHelper::resetSync(db, AppDb::articleDao(), pushed.articles);
-        SyncHelper::resetSync(db, AppDb::recycleDao(), pushed.recycles);
-        SyncHelper::resetSync(db, AppDb::statDao(), pushed.stats);
-        SyncHelper::syncToLocal(db, AppDb::groupDao(), reply.groups, now);
-        SyncHelper::syncToLocal(db, AppDb::bookDao(), reply.books, now);
-        SyncHelper::syncToLocal(db, AppDb::volumeDao(), reply.volumes, now);
-        SyncHelper::syncToLocal(db, AppDb::articleDao(), reply.articles, now);
-        SyncHelper::syncToLocal(db, AppDb::recycleDao(), reply.recycles, now);
-        SyncHelper::syncToLocal(db, AppDb::statDao(), reply.stats, now);
-        if (!UserUtils::isSession(session))
-            throw SignedOut{};
-    });
-    return SyncHelper::checkDbNeedPush(db);
 }
 
 // Step 4: uploads each local cover; a failed upload keeps the file and is tried next run.
@@ -110,7 +40,7 @@ QCoro::Task<> uploadCovers(quint64 session, bool showToast)
     const QList<Book> books = co_await BookHelper::queryAll();
     for (const Book &book : books) {
         if (!UserUtils::isSession(session))
-            throw SignedOut{};
+            throw SyncRunSteps::SignedOut{};
         if (book.cover.isEmpty() || isHttp(book.cover))
             continue;
         // Only a picture inside our own cover folder is ever read or uploaded.
@@ -118,7 +48,7 @@ QCoro::Task<> uploadCovers(quint64 session, bool showToast)
             continue;
         const Result<QString> uploaded = co_await Api::uploadFile(book.cover);
         if (!UserUtils::isSession(session))
-            throw SignedOut{};
+            throw SyncRunSteps::SignedOut{};
         if (!uploaded.isSuccess()) {
             if (showToast)
                 ToastUtils::show(QStringLiteral("封面同步失败：") + uploaded.msg);
@@ -141,6 +71,72 @@ QCoro::Task<> uploadCovers(quint64 session, bool showToast)
 }
 
 } // namespace
+
+// Step 5: the pending rows and every row's marker entry, read in one job so they agree.
+SyncFrom SyncRunSteps::readPending(DbConnection &db)
+{
+    SyncFrom from;
+    SyncTableData &data = from.data;
+    Syncs &syncs = from.syncs;
+    data.groups = AppDb::groupDao().querySyncData(db);
+    data.books = AppDb::bookDao().querySyncData(db);
+    data.volumes = AppDb::volumeDao().querySyncData(db);
+    data.articles = AppDb::articleDao().querySyncData(db);
+    data.recycles = AppDb::recycleDao().querySyncData(db);
+    data.stats = AppDb::statDao().querySyncData(db);
+    syncs.groupSyncs = AppDb::groupDao().querySyncs(db);
+    syncs.bookSyncs = AppDb::bookDao().querySyncs(db);
+    syncs.volumeSyncs = AppDb::volumeDao().querySyncs(db);
+    syncs.articleSyncs = AppDb::articleDao().querySyncs(db);
+    syncs.recycleSyncs = AppDb::recycleDao().querySyncs(db);
+    syncs.statSyncs = AppDb::statDao().querySyncs(db);
+    return from;
+}
+
+// Step 6, in the copy that is sent only: deleted texts go empty, and a cover that is still a
+// local file (its upload failed, or it names a file of another machine) goes as "".
+SyncFrom SyncRunSteps::sentCopy(SyncFrom from)
+{
+    for (Article &article : from.data.articles) {
+        if (article.sync == SyncMark::del())
+            article.text.clear();
+    }
+    for (Recycle &recycle : from.data.recycles) {
+        if (recycle.sync == SyncMark::del())
+            recycle.text.clear();
+    }
+    for (Book &book : from.data.books) {
+        if (!book.cover.isEmpty() && !isHttp(book.cover))
+            book.cover.clear();
+    }
+    return from;
+}
+
+// Steps 9 and 10 as one job, one transaction: the pushed rows' markers, then the reply's rows.
+// Any failure rolls both back. Answers whether changes are still pending afterwards.
+bool SyncRunSteps::applyReply(DbConnection &db, quint64 session, const SyncTableData &pushed,
+                const SyncTableData &reply, qint64 now)
+{
+    if (!UserUtils::isSession(session))
+        throw SyncRunSteps::SignedOut{};
+    db.transaction([&] {
+        SyncHelper::resetSync(db, AppDb::groupDao(), pushed.groups);
+        SyncHelper::resetSync(db, AppDb::bookDao(), pushed.books);
+        SyncHelper::resetSync(db, AppDb::volumeDao(), pushed.volumes);
+        SyncHelper::resetSync(db, AppDb::articleDao(), pushed.articles);
+        SyncHelper::resetSync(db, AppDb::recycleDao(), pushed.recycles);
+        SyncHelper::resetSync(db, AppDb::statDao(), pushed.stats);
+        SyncHelper::syncToLocal(db, AppDb::groupDao(), reply.groups, now);
+        SyncHelper::syncToLocal(db, AppDb::bookDao(), reply.books, now);
+        SyncHelper::syncToLocal(db, AppDb::volumeDao(), reply.volumes, now);
+        SyncHelper::syncToLocal(db, AppDb::articleDao(), reply.articles, now);
+        SyncHelper::syncToLocal(db, AppDb::recycleDao(), reply.recycles, now);
+        SyncHelper::syncToLocal(db, AppDb::statDao(), reply.stats, now);
+        if (!UserUtils::isSession(session))
+            throw SyncRunSteps::SignedOut{};
+    });
+    return SyncHelper::checkDbNeedPush(db);
+}
 
 QCoro::Task<SyncResult> SyncUtils::_doSyncAll(bool showToast)
 {
@@ -168,15 +164,15 @@ QCoro::Task<SyncResult> SyncUtils::_doSyncAll(bool showToast)
         }
         co_await uploadCovers(session, showToast);
 
-        auto read = [](DbConnection &db) { return readPending(db); };
+        auto read = [](DbConnection &db) { return SyncRunSteps::readPending(db); };
         SyncFrom pending = co_await AppDb::run(std::move(read));
         if (!UserUtils::isSession(session))
-            throw SignedOut{};
-        SyncFrom sent = sentCopy(pending);
+            throw SyncRunSteps::SignedOut{};
+        SyncFrom sent = SyncRunSteps::sentCopy(pending);
         QCoro::Task<Result<SyncTableData>> request = Api::syncAll(std::move(sent));
         const Result<SyncTableData> reply = co_await std::move(request);
         if (!UserUtils::isSession(session))
-            throw SignedOut{};
+            throw SyncRunSteps::SignedOut{};
         if (!reply.isSuccess()) {
             toast(QStringLiteral("同步失败：") + reply.msg);
             co_return SyncResult{false, reply.msg};
@@ -184,7 +180,7 @@ QCoro::Task<SyncResult> SyncUtils::_doSyncAll(bool showToast)
 
         auto apply = [session, pushed = std::move(pending.data),
                       rows = *reply.data](DbConnection &db) {
-            return applyReply(db, session, pushed, rows, TimeUtils::now());
+            return SyncRunSteps::applyReply(db, session, pushed, rows, TimeUtils::now());
         };
         const bool stillPending = co_await AppDb::run(std::move(apply));
         isNeedSync().set(stillPending);
@@ -192,7 +188,7 @@ QCoro::Task<SyncResult> SyncUtils::_doSyncAll(bool showToast)
         EventBusUtils::eventBus().fire(EventSyncSuccess{});
         unawaited(StatHelper::recordToday(0, 0, 0, 0));
         co_return SyncResult{true, QStringLiteral("同步成功")};
-    } catch (const SignedOut &) {
+    } catch (const SyncRunSteps::SignedOut &) {
         // The writer signed out meanwhile: the run ends without a word and without a write.
         co_return SyncResult{false, notSignedIn};
     } catch (...) {

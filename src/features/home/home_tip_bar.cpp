@@ -33,7 +33,8 @@ HomeTipBar::HomeTipBar(QWidget *parent)
     button->setPadding(QMarginsF(4, 4, 4, 4));
     button->setOnTap([] { confirmClose(); });
     m_close = button;
-    row->addWidget(button);
+    // Centred, so the cross keeps its size when a narrow window wraps the message.
+    row->addWidget(button, 0, Qt::AlignVCenter);
 }
 
 void HomeTipBar::confirmClose()

@@ -41,7 +41,7 @@ MainHeader::MainHeader(MainPageLogic *logic, QWidget *parent)
         button->setFixedSize(button->sizeHint());
         return button;
     };
-    layout->addWidget(fixed(new QvTitleBarSyncMenu(QvThemeUtils::getTheme().titleBarText)));
+    layout->addWidget(fixed(new QvTitleBarSyncMenu(&QvBaseTheme::titleBarText)));
     // The search button's target comes with its own screen.
     layout->addWidget(fixed(new QvTitleBarIconMenu(
         QStringLiteral("搜索"), QStringLiteral("assets/svgs/common_search.svg"), [] {})));

@@ -3,6 +3,7 @@
 #include "core/sync/sync_utils.h"
 #include "core/utils/async_utils.h"
 #include "features/sync/sync_status_mark.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +18,21 @@ QvTitleBarSyncMenu::QvTitleBarSyncMenu(QColor iconColor, QWidget *parent)
     SyncUtils::isSyncing().watch(this, [this] { refresh(); });
     SyncUtils::isNeedSync().watch(this, [this] { refresh(); });
     refresh();
+}
+
+QvTitleBarSyncMenu::QvTitleBarSyncMenu(QColor QvBaseTheme::*iconRole, QWidget *parent)
+    : QvTitleBarSyncMenu(QColor(), parent)
+{
+    m_role = iconRole;
+    connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, [this] { applyRole(); });
+    applyRole();
+}
+
+void QvTitleBarSyncMenu::applyRole()
+{
+    const QColor colour = QvThemeUtils::getColors(this).*m_role;
+    m_icon->setColor(colour);
+    m_spinner->setColor(colour);
 }
 
 bool QvTitleBarSyncMenu::showsSpinner() const

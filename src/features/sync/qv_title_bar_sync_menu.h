@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/qv_theme/qv_base_theme.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -14,6 +16,8 @@ public:
     static constexpr quint32 dotColor = 0xFFFFC31B;
 
     explicit QvTitleBarSyncMenu(QColor iconColor, QWidget *parent = nullptr);
+    // Follows a palette role, so the icon changes with the light and dark themes.
+    explicit QvTitleBarSyncMenu(QColor QvBaseTheme::*iconRole, QWidget *parent = nullptr);
 
     bool showsSpinner() const;
     bool showsDot() const;
@@ -25,7 +29,9 @@ protected:
 
 private:
     void refresh();
+    void applyRole();
 
     SyncStatusMark *m_icon;
     SyncStatusMark *m_spinner;
+    QColor QvBaseTheme::*m_role = nullptr;
 };

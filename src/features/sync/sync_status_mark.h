@@ -22,6 +22,7 @@ public:
     Kind kind() const { return m_kind; }
     void setKind(Kind kind);
     void setColor(const QColor &colour);
+    QColor color() const { return m_colour; }
 
     static constexpr quint32 successColor = 0xFF34C759;
     static constexpr quint32 failureColor = 0xFFFF3B30;

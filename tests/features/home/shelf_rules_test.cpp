@@ -138,6 +138,19 @@ TEST(ShelfRules, TipBarNeedsMoreThanFifteenDaysSignedOutAndAShelf)
     EXPECT_TRUE(HomeTipBar::shouldShow(false, false, closed, 0));
 }
 
+// A narrow window wraps the message over several lines; the cross must keep its 24 px box
+// instead of stretching with the bar.
+TEST(ShelfRules, TipBarCloseKeepsItsSizeWhenTheMessageWraps)
+{
+    HomeTipBar bar;
+    bar.resize(160, bar.heightForWidth(160) > 0 ? bar.heightForWidth(160) : 120);
+    bar.show();
+    QCoreApplication::processEvents();
+    ASSERT_GT(bar.height(), 60);
+    EXPECT_EQ(bar.closeButton()->height(), 24);
+    EXPECT_EQ(bar.closeButton()->width(), 24);
+}
+
 TEST(ShelfRules, ShelfEventTable)
 {
     using R = HomePageLogic::Reaction;

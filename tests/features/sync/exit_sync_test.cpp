@@ -4,6 +4,8 @@
 #include "features/sync/exit_sync_dialog.h"
 #include "features/sync/exit_sync_logic.h"
 #include "features/sync/qv_title_bar_sync_menu.h"
+#include "features/sync/sync_status_mark.h"
+#include "widgets/qv_theme/qv_theme_settings.h"
 #include "widgets/qv_switch.h"
 
 #include <QDir>
@@ -137,6 +139,20 @@ TEST_F(ExitSyncTest, SignedOutExitsAtOnce)
     int exited = 0;
     ExitSyncDialog([&] { ++exited; }, [] {}).show();
     EXPECT_EQ(exited, 1);
+}
+
+// The header's button follows the title-bar text colour of the current theme, not the colour
+// the light theme had when the button was made.
+TEST_F(ExitSyncTest, TheSyncButtonFollowsTheDarkTheme)
+{
+    QvTitleBarSyncMenu button(&QvBaseTheme::titleBarText);
+    const auto *icon = button.findChild<SyncStatusMark *>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->color().rgba(), 0xFFFFFFFFu);
+    QvThemeSettings::setThemeMode(QvThemeMode::Dark);
+    EXPECT_EQ(icon->color().rgba(), 0xFFCCCCCCu);
+    QvThemeSettings::setThemeMode(QvThemeMode::Light);
+    EXPECT_EQ(icon->color().rgba(), 0xFFFFFFFFu);
 }
 
 TEST_F(ExitSyncTest, TheSyncButtonShowsTheState)

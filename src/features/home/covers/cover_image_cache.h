@@ -29,6 +29,8 @@ public:
 
     // How many decodes ran, for the benchmarks and tests.
     int decodeCount() const { return m_decodes; }
+    // How many pictures are still being decoded.
+    int pendingCount() const { return int(m_pending.size()); }
     void clear();
 
 private:

@@ -1,0 +1,284 @@
+// Sync at library scale: applying 10,000 pulled chapter rows of 2,000 characters (as "add"
+// into an empty library, and as "update" with changed text, each leaving its snapshot), and
+// preparing the push of 10,000 pending chapter rows among 20,000. Timed from the reply's last
+// byte (its reading off the UI thread, then the apply job) and from the run's start to the
+// request body being ready, with a 1 ms ticker on the UI thread for its longest pause.
+// Baselines in the same run: the same rows through one prepared INSERT in one transaction, and
+// one plain SELECT of the pending rows with one dump by the JSON library.
+#include "bench/bench_support.h"
+#include "core/database/app_db.h"
+#include "core/database/tb_article/article_dao.h"
+#include "core/http/api.h"
+#include "core/http/http_envelope.h"
+#include "core/setting/kv_store.h"
+#include "core/sync/device_id_utils.h"
+#include "core/sync/sync_run_steps.h"
+#include "core/user/user_utils.h"
+#include "core/utils/time_utils.h"
+
+#include <QCoroFuture>
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtConcurrent>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+int rowCount()
+{
+    return BenchSupport::smoke() ? 50 : 10'000;
+}
+
+const QString kBookId = QStringLiteral("b0000000000000000000000000000001");
+
+QString articleId(int i)
+{
+    return QStringLiteral("a%1").arg(i, 31, 10, QChar(u'0'));
+}
+
+void openLibrary()
+{
+    static QTemporaryDir *dir = [] {
+        auto *created = new QTemporaryDir;
+        QCoro::waitFor(KvStore::init());
+        DeviceIdUtils::setDeviceId(QStringLiteral("bench00000000000000000000000000a"));
+        QCoro::waitFor(AppDb::initAt(created->filePath(QStringLiteral("qv_database.db"))));
+        UserUtils::saveUserToLocal(User{.token = QStringLiteral("bench"), .id = 1});
+        return created;
+    }();
+    Q_UNUSED(dir);
+}
+
+void clearArticles()
+{
+    auto job = [](DbConnection &db) {
+        db.transaction([&] {
+            db.prepare("DELETE FROM tb_article").exec();
+            db.prepare("DELETE FROM tb_history").exec();
+        });
+    };
+    QCoro::waitFor(AppDb::run(std::move(job)));
+}
+
+QList<Article> pulledRows(const QString &mark, const QString &text, qint64 updateTime)
+{
+    QList<Article> rows;
+    rows.reserve(rowCount());
+    for (int i = 0; i < rowCount(); ++i) {
+        Article row;
+        row.id = articleId(i);
+        row.sync = mark;
+        row.createTime = 1;
+        row.updateTime = updateTime;
+        row.name = QStringLiteral("第%1章").arg(i + 1);
+        row.type = QStringLiteral("chapter");
+        row.bookId = kBookId;
+        row.text = text;
+        row.seq = i;
+        row.wordsNumText = text.size();
+        row.wordsNumAll = text.size();
+        rows.append(row);
+    }
+    return rows;
+}
+
+QByteArray replyBody(const QList<Article> &rows)
+{
+    SyncTableData data;
+    data.articles = rows;
+    ordered_json root = ordered_json::object();
+    root["code"] = 0;
+    root["msg"] = "ok";
+    root["data"] = data.toJson();
+    return QByteArray::fromStdString(root.dump());
+}
+
+// Waits for work on the pool while the UI thread's event loop keeps running.
+template <typename T> T awaitFuture(QFuture<T> future)
+{
+    return QCoro::waitFor([](QFuture<T> f) -> QCoro::Task<T> { co_return co_await f; }(future));
+}
+
+// Counts the UI thread's longest pause while it lives.
+class PauseMeter
+{
+public:
+    PauseMeter()
+    {
+        m_sinceTick.start();
+        QObject::connect(&m_ticker, &QTimer::timeout,
+                         [this] { m_longest = std::max(m_longest, m_sinceTick.restart()); });
+        m_ticker.start(1);
+    }
+    qint64 longestMs() const { return m_longest; }
+
+private:
+    QElapsedTimer m_sinceTick;
+    QTimer m_ticker;
+    qint64 m_longest = 0;
+};
+
+// The pulled rows as the run applies them: read off the UI thread, then one store job.
+void applyReply(const QByteArray &body)
+{
+    QFuture<Result<SyncTableData>> reading = QtConcurrent::run(
+        [&body] { return readReply<SyncTableData>(body, &Api::readSyncTableData, HttpReplyTexts::post()); });
+    const Result<SyncTableData> reply = awaitFuture(reading);
+    if (!reply.isSuccess())
+        throw std::runtime_error("unreadable reply");
+    auto apply = [session = UserUtils::session(), rows = *reply.data](DbConnection &db) {
+        return SyncRunSteps::applyReply(db, session, SyncTableData(), rows, TimeUtils::now());
+    };
+    benchmark::DoNotOptimize(QCoro::waitFor(AppDb::run(std::move(apply))));
+}
+
+void BM_SyncApplyPulledChapters(benchmark::State &state)
+{
+    openLibrary();
+    const bool update = state.range(0) == 1;
+    const QString stored = BenchSupport::prose(2'000);
+    const QString changed = QStringLiteral("改") + stored.left(1'999);
+    const QByteArray body = replyBody(pulledRows(update ? QStringLiteral("update")
+                                                        : QStringLiteral("add"),
+                                                 update ? changed : stored, 2'000'000'000'000));
+    qint64 longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearArticles();
+        if (update) {
+            // The same chapters already here, in step, with the older text.
+            const QList<Article> old = pulledRows(QString(), stored, 1);
+            auto fill = [old](DbConnection &db) {
+                db.transaction([&] {
+                    for (const Article &row : old)
+                        AppDb::articleDao().insert(db, row);
+                });
+            };
+            QCoro::waitFor(AppDb::run(std::move(fill)));
+        }
+        state.ResumeTiming();
+        PauseMeter meter;
+        applyReply(body);
+        longest = std::max(longest, meter.longestMs());
+    }
+    state.counters["ui_longest_pause_ms"] = double(longest);
+    state.counters["rows"] = rowCount();
+}
+BENCHMARK(BM_SyncApplyPulledChapters)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+void BM_BaselinePreparedInsertInOneTransaction(benchmark::State &state)
+{
+    openLibrary();
+    const QList<Article> rows = pulledRows(QString(), BenchSupport::prose(2'000), 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearArticles();
+        state.ResumeTiming();
+        auto job = [&rows](DbConnection &db) {
+            db.transaction([&] {
+                for (const Article &row : rows) {
+                    DbStatement insert = db.prepare(
+                        "INSERT INTO tb_article (id, sync, createTime, updateTime, name, type, "
+                        "brief, bookId, volumeId, text, seq, wordsNumText, wordsNumAll) VALUES "
+                        "(?, '', 1, 1, ?, 'chapter', '', ?, '', ?, ?, ?, ?)");
+                    insert.bindAll(row.id, row.name, row.bookId, row.text, row.seq,
+                                   row.wordsNumText, row.wordsNumAll);
+                    insert.exec();
+                }
+            });
+        };
+        QCoro::waitFor(AppDb::run(std::move(job)));
+    }
+}
+BENCHMARK(BM_BaselinePreparedInsertInOneTransaction)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+// 20,000 chapters, every second one pending: 10,000 rows to send and 20,000 marker entries.
+void fillPendingLibrary()
+{
+    clearArticles();
+    QList<Article> rows = pulledRows(QString(), BenchSupport::prose(2'000), 1);
+    QList<Article> more = pulledRows(QString(), BenchSupport::prose(2'000), 1);
+    for (int i = 0; i < more.size(); ++i)
+        more[i].id = QStringLiteral("c%1").arg(i, 31, 10, QChar(u'0'));
+    rows += more;
+    for (int i = 0; i < rows.size(); i += 2)
+        rows[i].sync = QStringLiteral("update");
+    auto fill = [rows](DbConnection &db) {
+        db.transaction([&] {
+            for (const Article &row : rows)
+                AppDb::articleDao().insert(db, row);
+        });
+    };
+    QCoro::waitFor(AppDb::run(std::move(fill)));
+}
+
+void BM_SyncPreparePush(benchmark::State &state)
+{
+    openLibrary();
+    fillPendingLibrary();
+    qint64 longest = 0;
+    for (auto _ : state) {
+        PauseMeter meter;
+        auto read = [](DbConnection &db) { return SyncRunSteps::readPending(db); };
+        SyncFrom pending = QCoro::waitFor(AppDb::run(std::move(read)));
+        if (pending.data.articles.size() != rowCount())
+            state.SkipWithError("wrong pending count");
+        SyncFrom sent = SyncRunSteps::sentCopy(pending);
+        QFuture<QByteArray> writing = QtConcurrent::run(
+            [&sent] { return QByteArray::fromStdString(sent.toJson().dump()); });
+        benchmark::DoNotOptimize(awaitFuture(writing));
+        longest = std::max(longest, meter.longestMs());
+    }
+    state.counters["ui_longest_pause_ms"] = double(longest);
+}
+BENCHMARK(BM_SyncPreparePush)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_BaselinePlainSelectAndDump(benchmark::State &state)
+{
+    openLibrary();
+    fillPendingLibrary();
+    for (auto _ : state) {
+        auto read = [](DbConnection &db) {
+            nlohmann::json rows = nlohmann::json::array();
+            DbStatement select = db.prepare(
+                "SELECT id, sync, createTime, updateTime, name, type, brief, bookId, volumeId, "
+                "text, seq, wordsNumText, wordsNumAll FROM tb_article WHERE sync <> ''");
+            while (select.step()) {
+                nlohmann::json row;
+                row["id"] = select.text(0).toStdString();
+                row["sync"] = select.text(1).toStdString();
+                row["createTime"] = select.int64(2);
+                row["updateTime"] = select.int64(3);
+                row["name"] = select.text(4).toStdString();
+                row["type"] = select.text(5).toStdString();
+                row["brief"] = select.text(6).toStdString();
+                row["bookId"] = select.text(7).toStdString();
+                row["volumeId"] = select.text(8).toStdString();
+                row["text"] = select.text(9).toStdString();
+                row["seq"] = select.int64(10);
+                row["wordsNumText"] = select.int64(11);
+                row["wordsNumAll"] = select.int64(12);
+                rows.push_back(std::move(row));
+            }
+            return rows;
+        };
+        const nlohmann::json rows = QCoro::waitFor(AppDb::run(std::move(read)));
+        benchmark::DoNotOptimize(rows.dump());
+    }
+}
+BENCHMARK(BM_BaselinePlainSelectAndDump)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+} // namespace

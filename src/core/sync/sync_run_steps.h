@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/sync/sync_from.h"
+#include "core/sync/sync_table_data.h"
+
+class DbConnection;
+
+// The store steps of one sync run, each run as one job on the store thread.
+namespace SyncRunSteps {
+
+// Thrown inside the run once the sign-in it started under has ended: nothing more is written.
+struct SignedOut
+{
+};
+
+// The pending rows and every row's marker entry, read in one job so they agree.
+SyncFrom readPending(DbConnection &db);
+// The copy that is sent: deleted texts go empty, and a cover that is still a local file (its
+// upload failed, or it names a file of another machine) goes as "".
+SyncFrom sentCopy(SyncFrom from);
+// The pushed rows' markers, then the reply's rows, in one transaction: any failure rolls both
+// back. Answers whether changes are still pending afterwards. Throws SignedOut when the
+// session ended.
+bool applyReply(DbConnection &db, quint64 session, const SyncTableData &pushed,
+                const SyncTableData &reply, qint64 now);
+
+} // namespace SyncRunSteps
