@@ -88,7 +88,9 @@ TEST_F(ReaderPageTest, ATapShowsTheFunctionViewWithItsPanelFolded)
     EXPECT_EQ(page->item(0)->grab().toImage().pixelColor(1040, 300), QColor(0xFF383838));
 
     // A tap on the clear middle hides it all again.
-    QTest::mouseClick(page->functionView(), Qt::LeftButton, {}, QPoint(500, 200));
+    QWidget *middle = page->functionView()->childAt(QPoint(500, 200));
+    ASSERT_NE(middle, nullptr);
+    QTest::mouseClick(middle, Qt::LeftButton, {}, middle->mapFrom(page->functionView(), QPoint(500, 200)));
     EXPECT_FALSE(logic.functionViewVisible.get());
     EXPECT_FALSE(page->functionView()->isVisible());
 }
