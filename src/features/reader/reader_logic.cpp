@@ -303,7 +303,7 @@ std::optional<Article> ReaderLogic::curArticle() const
     return list[index]->article;
 }
 
-QObject *ReaderLogic::curArticleNotifier() const
+ObservableSignal *ReaderLogic::curArticleNotifier() const
 {
     return m_curArticleId.notifier();
 }

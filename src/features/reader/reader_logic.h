@@ -71,7 +71,7 @@ public:
     QCoro::Task<> checkPageChange(int index);
 
     std::optional<Article> curArticle() const override;
-    QObject *curArticleNotifier() const override;
+    ObservableSignal *curArticleNotifier() const override;
 
     // The open book's articles in reading order: the catalog (every volume's chapters, open or
     // not, then the chapters outside volumes), then the related notes.

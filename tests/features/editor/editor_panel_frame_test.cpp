@@ -179,6 +179,11 @@ TEST_F(EditorPanelFrameTest, RightAreaShowsTheRegisteredPanelOrTheTitledFrame)
         panel->setObjectName(QStringLiteral("pluggedLine"));
         return panel;
     });
+    // Opened fresh: a kind that is open already would close on its toggle.
+    if (view->isVisible())
+        EditorRightArea::toggleRightArea(EditorRightAreaType::more);
+    if (view->isVisible())
+        EditorRightArea::toggleRightArea(EditorRightAreaType::more);
     EditorRightArea::toggleRightArea(EditorRightAreaType::line);
     TestUtils::drainEvents();
     ASSERT_TRUE(view->panel());

@@ -7,6 +7,7 @@
 #include "features/main/main_page_desktop.h"
 #include "features/main/main_page_logic.h"
 #include "features/main/main_pending_page.h"
+#include "features/recycle/recycle_page_desktop.h"
 #include "features/main/main_rail_item.h"
 #include "features/main/main_user_item.h"
 #include "features/settings/setting_page_desktop.h"
@@ -145,6 +146,10 @@ TEST_F(MainPageTest, EachPageHasItsTitleAndPillButtons)
         }
         if (c.index == MainPageLogic::kUser) {
             EXPECT_NE(qobject_cast<UserPageDesktop *>(shown), nullptr);
+            continue;
+        }
+        if (c.index == MainPageLogic::kRecycle) {
+            EXPECT_NE(qobject_cast<RecyclePageDesktop *>(shown), nullptr);
             continue;
         }
         if (c.index == MainPageLogic::kHome) {

@@ -344,6 +344,9 @@ QWidget *EditorTitleBar::buildEntry(const EditorTitleMenuItem &entry, qreal widt
 
 void EditorTitleBar::layoutEntries()
 {
+    // A resize sent while rebuild() is between clearing and refilling the entries.
+    if (!m_overflow || m_items.size() != m_entries.size())
+        return;
     QList<EditorTitleFit::Entry> entries;
     for (int i = 0; i < m_items.size(); ++i)
         entries << EditorTitleFit::Entry{m_items[i]->property("entryWidth").toReal(),
