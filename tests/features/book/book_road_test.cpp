@@ -137,3 +137,24 @@ TEST_F(BookRoadTest, MenusHoldExactlyTheirEntries)
               strs({"新建章节", "新建分卷|", "在新标签页打开|", "重命名", "详细信息", "导出相关|",
                     "删除相关!"}));
 }
+
+// A list shorter than its panel: the room below the last row must not show a scroll bar whose
+// narrower viewport hides it again (the two layouts took turns and starved every tap).
+TEST_F(BookRoadTest, AShortListSettlesAndItsOnlyChapterOpensOnATap)
+{
+    addArticle(QStringLiteral("第1章"), QStringLiteral("正文"));
+    openWindow([] { return new QWidget; });
+    EditorPageDesktop *page = openBook();
+    BookLogic *logic = BookLogic::find();
+    ASSERT_NE(logic, nullptr);
+    GroupList *list = page->catalogView()->catalogList();
+    QTRY_COMPARE(list->rowModel()->rowCount(), 1);
+    settle();
+    EXPECT_EQ(list->verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+
+    const QRect row = list->visualRect(list->rowModel()->index(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QTRY_COMPARE(logic->tagLogics.get().size(), 1);
+    EXPECT_NE(page->tabHost()->currentPage(), nullptr);
+}

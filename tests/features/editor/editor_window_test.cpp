@@ -177,8 +177,7 @@ TEST_F(EditorWindowTest, RightPanelFollowsTheTitleBarAndPersistsIntoTheNextWindo
     EXPECT_TRUE(page->workingRow()->rightArea()->isVisible());
 }
 
-// Hangs since the editor core landed (the wait for the bottom bar never ends); to be mended.
-TEST_F(EditorWindowTest, DISABLED_BookCountIsTheStoredSumOfTheChapters)
+TEST_F(EditorWindowTest, BookCountIsTheStoredSumOfTheChapters)
 {
     const Book book = addBook(QStringLiteral("长夜"));
     const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("一"),

@@ -11,6 +11,7 @@
 #include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QContextMenuEvent>
+#include <algorithm>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -230,9 +231,11 @@ void GroupList::contextMenuEvent(QContextMenuEvent *event)
 void GroupList::updateGeometries()
 {
     QListView::updateGeometries();
-    // Room below the last row, so it never sits against the panel's edge.
+    // Room below the last row, so it never sits against the panel's edge. The range comes from
+    // the heights alone: adding to the list's own maximum would show the scroll bar for a short
+    // list, whose narrower viewport hides it again, and the two layouts would take turns forever.
     if (!m_model->rows().isEmpty()) {
-        QScrollBar *bar = verticalScrollBar();
-        bar->setRange(bar->minimum(), bar->maximum() + bottomSpace);
+        const int content = int(m_model->rows().size()) * GroupListLogic::itemExtent + bottomSpace;
+        verticalScrollBar()->setRange(0, std::max(0, content - viewport()->height()));
     }
 }
