@@ -220,13 +220,8 @@ QCoro::Task<Result<ordered_json>> Api::unBind(QString type)
                                           options(body({{"type", type}}), HttpTimeouts::accountMs));
 }
 
-QCoro::Task<Result<QString>> Api::checkDeleteAccount(QList<Sync> bookSyncs)
+QCoro::Task<Result<QString>> Api::checkDeleteAccount(DeleteAccountCheckParams params)
 {
-    ordered_json entries = ordered_json::array();
-    for (const Sync &entry : bookSyncs)
-        entries.push_back(entry.toJson());
-    ordered_json params = ordered_json::object();
-    params["bookSyncs"] = std::move(entries);
     return call<QString>(&Api::readText, "user/deleteAccount/check",
-                                     options(std::move(params), HttpTimeouts::accountMs));
+                                     options(params.toJson(), HttpTimeouts::accountMs));
 }

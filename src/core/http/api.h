@@ -3,6 +3,7 @@
 #include "core/beans/app_config_bean.h"
 #include "core/beans/app_info_bean.h"
 #include "core/beans/app_update_bean.h"
+#include "core/beans/delete_account_check_params.h"
 #include "core/http/http.h"
 #include "core/http/result.h"
 #include "core/sync/sync.h"
@@ -44,8 +45,8 @@ public:
     static QCoro::Task<Result<ordered_json>> checkSmsCode(QString phone, QString smsCode);
     static QCoro::Task<Result<ordered_json>> bindThirdLogin(QString type, QString authInfo);
     static QCoro::Task<Result<ordered_json>> unBind(QString type);
-    // The warning shown before an account is deleted; bookSyncs: the entry of every book row.
-    static QCoro::Task<Result<QString>> checkDeleteAccount(QList<Sync> bookSyncs);
+    // The warning shown before an account is deleted.
+    static QCoro::Task<Result<QString>> checkDeleteAccount(DeleteAccountCheckParams params);
 
     // The readers, shared with the tests and the fuzz target.
     static std::optional<QString> readText(const ordered_json *data);

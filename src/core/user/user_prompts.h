@@ -31,7 +31,7 @@ struct UserPrompts
     // The web login of WeChat or QQ; onCode gets the authorisation code, at most once.
     std::function<void(LoginType type, std::function<void(QString code)> onCode)> webLogin;
     // The phone-layout pages: the SMS check of a bound phone (true when passed) and binding a
-    // phone. Absent on the desktop build, which binds on the phone.
+    // phone. Only the phone-layout user page reaches them; the desktop windows bind on the phone.
     std::function<QCoro::Task<bool>(QString phone, QString title)> smsCheck;
     std::function<void()> bindPhone;
 

@@ -37,6 +37,8 @@ public:
     // The writer's own sign-out: confirmation, one last push, and only with nothing pending.
     static QCoro::Task<> checkSyncAndExitLogin();
 
+    // A method is bound when its field of the record is not empty.
+    static bool isBound(const User &user, LoginType type);
     // "138****5678" for a text of exactly 11 characters; any other text unchanged.
     static QString maskPhone(const QString &phone);
     // The status of one method on the phone-layout account page.

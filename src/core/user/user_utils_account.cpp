@@ -12,21 +12,6 @@
 namespace {
 const QString kNotSignedIn = QStringLiteral("未登录");
 
-bool isBound(const User &user, LoginType type)
-{
-    switch (type) {
-    case LoginType::phone:
-        return !user.phone.isEmpty();
-    case LoginType::qq:
-        return !user.qqUnionid.isEmpty();
-    case LoginType::wx:
-        return !user.wxUnionid.isEmpty();
-    case LoginType::apple:
-        return !user.appleUid.isEmpty();
-    }
-    return false;
-}
-
 using Action = QPair<QString, std::function<void()>>;
 
 Action unBindAction(const char *name, LoginType type)
@@ -50,7 +35,7 @@ QCoro::Task<> changePhone(QString phone)
 // here and answers no rows.
 QList<Action> bindingActions(const User &user, LoginType type)
 {
-    const bool bound = isBound(user, type);
+    const bool bound = UserUtils::isBound(user, type);
     const UserPrompts &prompts = UserPrompts::current();
     switch (type) {
     case LoginType::apple:
@@ -79,6 +64,21 @@ QList<Action> bindingActions(const User &user, LoginType type)
     return {};
 }
 } // namespace
+
+bool UserUtils::isBound(const User &user, LoginType type)
+{
+    switch (type) {
+    case LoginType::phone:
+        return !user.phone.isEmpty();
+    case LoginType::qq:
+        return !user.qqUnionid.isEmpty();
+    case LoginType::wx:
+        return !user.wxUnionid.isEmpty();
+    case LoginType::apple:
+        return !user.appleUid.isEmpty();
+    }
+    return false;
+}
 
 QString UserUtils::maskPhone(const QString &phone)
 {

@@ -223,20 +223,22 @@ QWidget *LoginPage::buildInputRow(const QString &icon, QvTextField *field, QWidg
     return row;
 }
 
+QvTextField *LoginPage::digitField(QvTextEditingController *controller, const QString &hint, int max)
+{
+    auto *field = new QvTextField(controller);
+    field->setMaxLines(1);
+    field->setMaxLength(max);
+    field->setInputFormatters({QvInputFormatters::digitsOnly()});
+    field->setHintText(hint);
+    field->setTextStyle(QvTextStyle{14, std::nullopt, std::nullopt, std::nullopt});
+    field->setInputMethodHints(Qt::ImhDigitsOnly);
+    return field;
+}
+
 QWidget *LoginPage::buildForm()
 {
-    const auto makeField = [](QvTextEditingController *controller, const QString &hint, int max) {
-        auto *field = new QvTextField(controller);
-        field->setMaxLines(1);
-        field->setMaxLength(max);
-        field->setInputFormatters({QvInputFormatters::digitsOnly()});
-        field->setHintText(hint);
-        field->setTextStyle(QvTextStyle{14, std::nullopt, std::nullopt, std::nullopt});
-        field->setInputMethodHints(Qt::ImhDigitsOnly);
-        return field;
-    };
-    m_phoneField = makeField(m_logic->phoneController(), QStringLiteral("请输入您的手机号"), 11);
-    m_codeField = makeField(m_logic->codeController(), QStringLiteral("请输入短信验证码"), 6);
+    m_phoneField = digitField(m_logic->phoneController(), QStringLiteral("请输入您的手机号"), 11);
+    m_codeField = digitField(m_logic->codeController(), QStringLiteral("请输入短信验证码"), 6);
     connect(m_phoneField, &QvTextField::submitted, m_codeField, [this] { m_codeField->setFocus(); });
 
     m_getCode = new QvText;
@@ -302,12 +304,14 @@ QWidget *LoginPage::buildAgreement()
 
 void LoginPage::refreshCountdown()
 {
-    const int left = m_sms->countdown.get();
-    if (left == 0) {
-        m_getCode->setText(QStringLiteral("获取验证码"));
-        m_getCode->setColor(accentColour());
-    } else {
-        m_getCode->setText(QStringLiteral("重新获取") + QString::number(left) + QStringLiteral("秒"));
-        m_getCode->setColorRole(&QvBaseTheme::hintC8);
-    }
+    showCountdown(m_getCode, *m_sms);
+}
+
+void LoginPage::showCountdown(QvText *getCode, const SmsCodeLogic &sms)
+{
+    getCode->setText(sms.buttonText());
+    if (sms.isCdTime())
+        getCode->setColorRole(&QvBaseTheme::hintC8);
+    else
+        getCode->setColor(accentColour());
 }

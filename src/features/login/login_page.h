@@ -8,6 +8,7 @@ class LoginCheckBox;
 class LoginPageLogic;
 class QvDialog;
 class QvText;
+class QvTextEditingController;
 class QvTextField;
 class SmsCodeLogic;
 
@@ -43,12 +44,18 @@ public:
 
     QSize sizeHint() const override { return QSize(dialogWidth, contentHeight); }
 
+    // The phone form's pieces, shared with the bind-phone page: a one-line digits-only field
+    // of at most max digits, and a row of an input icon, the field and an optional control.
+    static QvTextField *digitField(QvTextEditingController *controller, const QString &hint, int max);
+    static QWidget *buildInputRow(const QString &icon, QvTextField *field, QWidget *trailing);
+    // The get-code text of sms's state: the accent colour while a code may be requested.
+    static void showCountdown(QvText *getCode, const SmsCodeLogic &sms);
+
 private:
     QWidget *buildLogo();
     QWidget *buildMethods();
     QWidget *buildForm();
     QWidget *buildAgreement();
-    QWidget *buildInputRow(const QString &icon, QvTextField *field, QWidget *trailing);
     void refreshCountdown();
 
     QPointer<QvDialog> m_dialog;

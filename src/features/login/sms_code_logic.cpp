@@ -36,6 +36,13 @@ QCoro::Task<> SmsCodeLogic::sendSmsCaptcha(QString phone)
     startCountdown();
 }
 
+QString SmsCodeLogic::buttonText() const
+{
+    if (!isCdTime())
+        return QStringLiteral("获取验证码");
+    return QStringLiteral("重新获取") + QString::number(countdown.get()) + QStringLiteral("秒");
+}
+
 void SmsCodeLogic::startCountdown()
 {
     dispose();

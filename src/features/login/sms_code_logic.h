@@ -22,6 +22,8 @@ public:
     Observable<int> countdown{0};
 
     bool isCdTime() const { return countdown.get() > 0; }
+    // What the get-code control reads: "获取验证码", or "重新获取" with the seconds left and "秒".
+    QString buttonText() const;
     QCoro::Task<> sendSmsCaptcha(QString phone);
     void dispose();
 

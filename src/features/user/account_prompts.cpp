@@ -7,6 +7,8 @@
 #include "core/webview/wx_utils.h"
 #include "features/image/image_pick_utils.h"
 #include "features/settings/app_update_dialog.h"
+#include "features/user/bind_phone/bind_phone_page.h"
+#include "features/user/sms_code/sms_code_page.h"
 #include "widgets/navigator/app_navigation.h"
 #include "widgets/qv_dialog/qv_input_dialog.h"
 #include "widgets/qv_dialog/qv_list_dialog.h"
@@ -69,6 +71,12 @@ void AccountPrompts::install()
         else if (type == LoginType::qq)
             QQUtils::login(std::move(onCode));
     };
+    // Reached only from the phone-layout user page: the desktop windows bind on the phone.
+    prompts.smsCheck = [](QString phone, QString title) -> QCoro::Task<bool> {
+        const RouteResult passed = co_await SmsCodePage::start({}, std::move(phone), std::move(title));
+        co_return passed && passed->toBool();
+    };
+    prompts.bindPhone = [] { BindPhonePage::start(); };
     AppUpdateUtils::setDialogPresenter([](const AppUpdateBean &record) { AppUpdateDialog::show(record); });
 }
 
@@ -79,5 +87,7 @@ void AccountPrompts::uninstall()
     prompts.list = {};
     prompts.pickImage = {};
     prompts.webLogin = {};
+    prompts.smsCheck = {};
+    prompts.bindPhone = {};
     AppUpdateUtils::setDialogPresenter({});
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Connects the account services of the core to this application's dialogs: the input and
-// list dialogs, the picture picker, the web login and the update dialog.
+// list dialogs, the picture picker, the web login, the SMS-check and bind-phone pages and the
+// update dialog.
 class AccountPrompts final
 {
 public:

@@ -5,6 +5,7 @@
 #include "core/utils/async_utils.h"
 #include "core/utils/time_utils.h"
 #include "features/main/main_assets.h"
+#include "features/user/user_avatar.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_image.h"
 #include "widgets/qv_svg.h"
@@ -13,14 +14,11 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QRegion>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace {
-const QString kDefaultAvatar = QStringLiteral("assets/images/img_avatar_default.png");
-
 void showNotice(const QString &message)
 {
     if (const auto &show = UserPrompts::current().message)
@@ -128,15 +126,7 @@ QWidget *UserPageDesktop::buildRows()
     column->setContentsMargins(30, 20, 30, 30);
     column->setSpacing(0);
 
-    m_avatar = new QvImage(user.avatar.isEmpty() ? kDefaultAvatar : user.avatar);
-    m_avatar->setImageSize(avatarSize, avatarSize);
-    m_avatar->setFit(QvFit::Cover);
-    auto *placeholder = new QvImage(kDefaultAvatar);
-    placeholder->setImageSize(avatarSize, avatarSize);
-    m_avatar->setPlaceholder(placeholder);
-    m_avatar->setFixedSize(int(avatarSize), int(avatarSize));
-    m_avatar->setMask(QRegion(0, 0, int(avatarSize), int(avatarSize), QRegion::Ellipse));
-    m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_avatar = UserAvatar::build(user, int(avatarSize));
     auto *avatarBox = new QvContainer(m_avatar);
     avatarBox->setBoxWidth(avatarSize);
     avatarBox->setBoxHeight(avatarSize);

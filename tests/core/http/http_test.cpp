@@ -339,7 +339,7 @@ TEST_F(HttpTest, EveryOperationWithItsPathBodyAndReader)
         {"user/get", [] { return await(Api::getUserInfo()).isSuccess(); }, false, "{}"},
         {"config/get", [] { AppInfoBean info; info.appVersion = QStringLiteral("1"); return await(Api::getAppConfig(info)).isSuccess(); }, false, R"({"userId":null,"utdid":"","appVersion":"1","sysVersion":"","deviceManufacturer":"","deviceModel":"","splashAdInfo":""})"},
         {"update/check", [] { return await(Api::checkAppUpdate(QStringLiteral("1.0.0"))).isSuccess(); }, false, ""},
-        {"user/deleteAccount/check", [] { return await(Api::checkDeleteAccount({Sync{QStringLiteral("b"), QString(), 5}})).isSuccess(); }, false, R"({"bookSyncs":[{"id":"b","sync":"","updateTime":5}]})"},
+        {"user/deleteAccount/check", [] { return await(Api::checkDeleteAccount({{Sync{QStringLiteral("b"), QString(), 5}}})).isSuccess(); }, false, R"({"bookSyncs":[{"id":"b","sync":"","updateTime":5}]})"},
         {"sync/all/v3", [] { return await(Api::syncAll(SyncFrom{})).isSuccess(); }, false, nullptr},
     };
     for (const Case &c : cases) {

@@ -8,11 +8,10 @@
 #include "core/webview/wx_utils.h"
 #include "support/test_https_server.h"
 #include "support/test_utils.h"
-#include "support/x_display.h"
+#include "features/user/xvfb_child.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -119,28 +118,9 @@ TEST(WebLoginBrowserInner, TheRedirectOfThisAttemptEndsIt)
 
 TEST(WebLoginBrowserTest, ARealBrowserUnderXvfb)
 {
-    if (!XDisplay::available())
-        GTEST_SKIP() << "Xvfb or openbox is not installed";
-    XDisplay display;
-    ASSERT_TRUE(display.start()) << display.error().toStdString();
-    QProcessEnvironment env = display.environment();
-    env.insert(QStringLiteral("QV_WEB_LOGIN_INNER"), QStringLiteral("1"));
-    env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:new_delete_type_mismatch=0:alloc_dealloc_mismatch=0"));
     const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/account");
     QDir().mkpath(shots);
-    env.insert(QStringLiteral("QV_WEB_LOGIN_SHOT"), shots + QStringLiteral("/web_login_browser.png"));
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=WebLoginBrowserInner.*")});
-    ASSERT_TRUE(child.waitForStarted());
-    const bool finished = child.waitForFinished(110000);
-    const QByteArray output = child.readAll();
-    if (!finished)
-        child.kill();
-    ASSERT_TRUE(finished) << output.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    runOneTestUnderXvfb(QStringLiteral("WebLoginBrowserInner.*"),
+                        {{QStringLiteral("QV_WEB_LOGIN_INNER"), QStringLiteral("1")},
+                         {QStringLiteral("QV_WEB_LOGIN_SHOT"), shots + QStringLiteral("/web_login_browser.png")}});
 }
