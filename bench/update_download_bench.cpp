@@ -2,7 +2,7 @@
 // (streamed HTTPS GET into the private temporary folder, MD5 off the UI thread) up to the
 // opener call, with the UI thread's longest pause and the growth of the resident memory.
 // Baseline in the same run: a bare QNetworkAccessManager GET into a QFile and one
-// QCryptographicHash pass over the file. The server is `openssl s_server -WWW` in its own
+// QCryptographicHash pass over the file. The server is `openssl s_server -HTTP` in its own
 // process, so its buffers are not counted; each benchmark starts its own and stops it.
 #include "bench/bench_support.h"
 
@@ -70,8 +70,13 @@ struct Server
     Server()
     {
         const qint64 size = BenchSupport::smoke() ? 1 << 20 : 100 << 20;
+        // With -HTTP the server sends the file as the whole reply, so it starts with the
+        // header: a known length and the connection's end after it.
         QFile file(dir.filePath(QStringLiteral("setup.deb")));
-        file.open(QIODevice::WriteOnly);
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        file.write("HTTP/1.0 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: "
+                   + QByteArray::number(size) + "\r\nConnection: close\r\n\r\n");
         QByteArray block(1 << 20, '\0');
         QCryptographicHash hash(QCryptographicHash::Md5);
         for (qint64 done = 0; done < size; done += block.size()) {
@@ -99,7 +104,7 @@ struct Server
         process.setWorkingDirectory(dir.path());
         process.setStandardOutputFile(QProcess::nullDevice());
         process.start(QStringLiteral("openssl"),
-                      {QStringLiteral("s_server"), QStringLiteral("-quiet"), QStringLiteral("-WWW"),
+                      {QStringLiteral("s_server"), QStringLiteral("-quiet"), QStringLiteral("-HTTP"),
                        QStringLiteral("-accept"), QStringLiteral("127.0.0.1:%1").arg(port),
                        QStringLiteral("-cert"), QStringLiteral("cert.pem"), QStringLiteral("-key"),
                        QStringLiteral("key.pem")});

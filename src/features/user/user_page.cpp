@@ -15,8 +15,30 @@
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
+#include <QHBoxLayout>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+
+namespace {
+// One line at its whole width: the row's free space shrinks, never the value.
+void keepValueWhole(QvItem *item)
+{
+    if (QvText *value = item->valueText()) {
+        value->setMaxLines(1);
+        value->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    }
+}
+
+QWidget *copyButton()
+{
+    // Kept off the card's edge so that its outline shows whole.
+    auto *box = new QWidget;
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 4, 0);
+    layout->addWidget(UserPageDesktop::buildButton(QStringLiteral("复制"), [] { UserUtils::copyUserId(); }));
+    return box;
+}
+} // namespace
 
 UserPage::UserPage(QWidget *parent)
     : QWidget(parent)
@@ -103,6 +125,7 @@ QvItem *UserPage::methodRow(const QString &label, LoginType type)
                              .emphasised = bound,
                              .arrow = true});
     item->setObjectName(label);
+    keepValueWhole(item);
     return item;
 }
 
@@ -111,6 +134,7 @@ QWidget *UserPage::buildRows()
     const User user = *UserUtils::user().get();
     const auto named = [](QvItem *item) {
         item->setObjectName(item->nameText() ? item->nameText()->text() : QString());
+        keepValueWhole(item);
         return item;
     };
     auto *nickName = named(new QvItem({.name = QStringLiteral("昵称"),
@@ -125,8 +149,7 @@ QWidget *UserPage::buildRows()
     if (!user.appleUid.isEmpty())
         methods << methodRow(QStringLiteral("Apple"), LoginType::apple);
     auto *id = named(new QvItem({.name = QStringLiteral("用户ID"),
-                                 .trailing = UserPageDesktop::buildButton(QStringLiteral("复制"),
-                                                                          [] { UserUtils::copyUserId(); }),
+                                 .trailing = copyButton(),
                                  .value = QString::number(user.id),
                                  .emphasised = true}));
     auto *created = named(new QvItem({.name = QStringLiteral("注册日期"),

@@ -61,7 +61,9 @@ DeleteAccountDialog::DeleteAccountDialog(QString warning, QWidget *parent)
     m_field->setHintText(QStringLiteral("请输入"));
     m_field->setTextStyle(QvTextStyle{15, std::nullopt, std::nullopt, std::nullopt});
     auto *outline = new QvContainer(m_field);
-    outline->setPadding(QMarginsF(10, 6, 10, 6));
+    outline->setBoxHeight(44);
+    outline->setPadding(QMarginsF(10, 0, 10, 0));
+    outline->setAlignment(Qt::AlignVCenter);
     outline->setRadius(6);
     column->addWidget(outline);
     setBody(body);
