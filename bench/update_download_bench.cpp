@@ -191,6 +191,9 @@ void BM_AppUpdateDownloadToOpener(benchmark::State &state)
         AppUpdateBean record;
         record.url = s.url();
         record.md5 = s.md5;
+        // Each run starts without an installer from the run before, as the baseline does.
+        if (!AppUpdateUtils::installerPath().isEmpty())
+            QFile::remove(AppUpdateUtils::installerPath());
         Watch watch;
         unawaited(AppUpdateUtils::download(record));
         spin([&] { return opened || AppUpdateUtils::status().get() == DownloadStatus::fail; });

@@ -8,6 +8,7 @@
 #include "core/utils/device_utils.h"
 
 #include <QCoreApplication>
+#include <QCoroFuture>
 #include <QCoroSignal>
 #include <QDebug>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QSaveFile>
 #include <QSslConfiguration>
 #include <QUrlQuery>
+#include <QtConcurrent>
 
 #include <memory>
 
@@ -223,7 +225,10 @@ QCoro::Task<Result<QString>> Http::download(std::function<void(qint64, qint64)> 
         file->cancelWriting();
         co_return failed(reportFailure(*exchange->error()));
     }
-    if (!file->commit())
+    // The commit flushes the whole file to disk (a hundred milliseconds for a large installer):
+    // off the UI thread, which does not touch the file meanwhile.
+    QFuture<bool> committing = QtConcurrent::run([out] { return out->commit(); });
+    if (!co_await committing)
         co_return failed(file->errorString());
     co_return Result<QString>{0, QStringLiteral("下载成功"), targetPath};
 }

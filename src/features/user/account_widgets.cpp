@@ -35,6 +35,15 @@ QvText *AccountWidgets::dangerPillButton(const QString &text, std::function<void
     return button;
 }
 
+QvText *AccountWidgets::signedOutText()
+{
+    auto *text = new QvText(QStringLiteral("未登录"));
+    text->setFontSize(14);
+    text->setColorRole(&QvBaseTheme::text99);
+    text->setTextAlign(Qt::AlignCenter);
+    return text;
+}
+
 QWidget *AccountWidgets::page(QWidget *self, const QString &title, QWidget *body)
 {
     auto *scroll = new QScrollArea;

@@ -20,11 +20,13 @@
 #include <QVBoxLayout>
 
 namespace {
-// One line at its whole width: the row's free space shrinks, never the value.
+// One line at its whole width: the row's free space shrinks, never the value. A few pixels
+// spare, because the line breaker can need a fraction more than the measured advance.
 void keepValueWhole(QvItem *item)
 {
     if (QvText *value = item->valueText()) {
         value->setMaxLines(1);
+        value->setMinimumWidth(value->sizeHint().width() + 3);
         value->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     }
 }
@@ -66,14 +68,10 @@ void UserPage::build()
     if (UserUtils::hasLogin()) {
         m_content = buildRows();
     } else {
-        auto *signedOut = new QvText(QStringLiteral("未登录"));
-        signedOut->setFontSize(14);
-        signedOut->setColorRole(&QvBaseTheme::text99);
-        signedOut->setTextAlign(Qt::AlignCenter);
         auto *box = new QWidget;
         auto *layout = new QVBoxLayout(box);
         layout->addSpacing(120);
-        layout->addWidget(signedOut, 0, Qt::AlignHCenter);
+        layout->addWidget(AccountWidgets::signedOutText(), 0, Qt::AlignHCenter);
         layout->addStretch(1);
         m_content = box;
     }

@@ -5,6 +5,7 @@
 #include "core/utils/async_utils.h"
 #include "core/utils/time_utils.h"
 #include "features/main/main_assets.h"
+#include "features/user/account_widgets.h"
 #include "features/user/user_avatar.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_image.h"
@@ -48,13 +49,9 @@ void UserPageDesktop::build()
     if (UserUtils::hasLogin()) {
         m_content = buildRows();
     } else {
-        auto *signedOut = new QvText(QStringLiteral("未登录"));
-        signedOut->setFontSize(14);
-        signedOut->setColorRole(&QvBaseTheme::text99);
-        signedOut->setTextAlign(Qt::AlignCenter);
         auto *box = new QWidget;
         auto *layout = new QVBoxLayout(box);
-        layout->addWidget(signedOut, 0, Qt::AlignCenter);
+        layout->addWidget(AccountWidgets::signedOutText(), 0, Qt::AlignCenter);
         m_content = box;
     }
     m_stack->addWidget(m_content);

@@ -385,3 +385,28 @@ TEST_P(PhoneAccountTest, DeletingTheAccountChecksEveryBookAndTakesOnlyTheExactWo
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_TRUE(messages.last().startsWith(QStringLiteral("提示|此账号已注销！")));
 }
+
+class SmsCodeCheckTest : public AccountUiFixture
+{
+};
+
+TEST_F(SmsCodeCheckTest, AFailureOnThisSideIsRetriedOnlyAfterAnEdit)
+{
+    int answered = 0;
+    // The first answer is unreadable: a failure on this side, not a refusal.
+    server.on("sms/check", [&answered](const auto &) {
+        return ++answered == 1 ? TestHttpsServer::raw("not json") : TestHttpsServer::ok(Json::object());
+    });
+    int passed = 0;
+    SmsCodeCheck check(QStringLiteral("13812345678"), [&passed] { ++passed; });
+    check.setCode(QStringLiteral("112233"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !check.isChecking() && !toasts.isEmpty(); }, 5000));
+    EXPECT_EQ(passed, 0);
+    check.setCode(QStringLiteral("112233"));
+    EXPECT_FALSE(check.isChecking());
+    check.setCode(QStringLiteral("11223"));
+    check.setCode(QStringLiteral("112233"));
+    EXPECT_TRUE(check.isChecking());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passed == 1; }, 5000));
+    EXPECT_EQ(server.requestsTo("sms/check").size(), 2);
+}

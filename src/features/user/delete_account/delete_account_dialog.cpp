@@ -60,6 +60,7 @@ DeleteAccountDialog::DeleteAccountDialog(QString warning, QWidget *parent)
     m_field->setTextAlignment(Qt::AlignHCenter);
     m_field->setHintText(QStringLiteral("请输入"));
     m_field->setTextStyle(QvTextStyle{15, std::nullopt, std::nullopt, std::nullopt});
+    m_field->setBoxHeight(24);
     auto *outline = new QvContainer(m_field);
     outline->setBoxHeight(44);
     outline->setPadding(QMarginsF(10, 0, 10, 0));
