@@ -15,7 +15,7 @@
 #include <QWidget>
 
 namespace {
-// Grabs a widget to a PNG beside the test's own files, for looking at.
+// Grabs a widget to PNGs beside the test's own files, light and dark, for looking at.
 void grab(QWidget *widget, const QString &name)
 {
     const QString dir = qEnvironmentVariable("QV_SCREENS_DIR");
@@ -23,6 +23,9 @@ void grab(QWidget *widget, const QString &name)
         return;
     QDir().mkpath(dir);
     widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    QvThemeSettings::setThemeMode(QvThemeMode::Dark);
+    widget->grab().save(QDir(dir).filePath(name + QStringLiteral("_dark.png")));
+    QvThemeSettings::setThemeMode(QvThemeMode::Light);
 }
 } // namespace
 
