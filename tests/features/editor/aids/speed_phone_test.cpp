@@ -89,8 +89,8 @@ TEST_F(SpeedPhoneTest, TheCardShowsTheRunInBothFormsAndATapSwitchesThem)
     EXPECT_FALSE(Settings::editorSpeed().isSimpleMode.getValue());
     EXPECT_FALSE(card->simpleForm()->isVisible());
     EXPECT_TRUE(card->fullForm()->isVisible());
-    // 135 x 0.95, rounded.
-    EXPECT_EQ(card->fullForm()->width(), 128);
+    // 135 x 0.95, rounded, at the least; a six-digit speed widens it.
+    EXPECT_GE(card->fullForm()->width(), 128);
     EXPECT_EQ(card->fullState()->text(), QString::fromUtf8("空闲中"));
     QStringList values, units;
     for (QvText *text : card->fullValues())

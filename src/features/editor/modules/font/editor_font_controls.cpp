@@ -4,24 +4,41 @@
 #include "core/utils/async_utils.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/widgets/editor_color_dialog.h"
+#include "features/editor/widgets/editor_panel_rows.h"
+#include "widgets/qv_text.h"
 
-void EditorFontControls::toggleBold()
+QvText *EditorFontControls::boldTile(QWidget *parent)
 {
-    Setting<QvFontWeight> &weight = SettingUtils::qvFontWeight();
-    weight.setValue(weight.getValue() == QvFontWeight::bold ? QvFontWeight::normal
-                                                            : QvFontWeight::bold);
+    QvText *tile = EditorPanelRows::toggleTile(QStringLiteral("B"), parent, [] {
+        Setting<QvFontWeight> &weight = SettingUtils::qvFontWeight();
+        weight.setValue(weight.getValue() == QvFontWeight::bold ? QvFontWeight::normal
+                                                                : QvFontWeight::bold);
+    });
+    tile->setFontWeight(QFont::Bold);
+    return tile;
 }
 
-void EditorFontControls::toggleItalic()
+namespace {
+// A tile that flips a truth setting.
+QvText *flipTile(const QString &glyph, BoolSetting &setting, QWidget *parent)
 {
-    BoolSetting &italic = SettingUtils::editorFontItalic();
-    italic.setValue(!italic.getValue());
+    return EditorPanelRows::toggleTile(glyph, parent,
+                                       [&setting] { setting.setValue(!setting.getValue()); });
+}
+} // namespace
+
+QvText *EditorFontControls::italicTile(QWidget *parent)
+{
+    QvText *tile = flipTile(QStringLiteral("I"), SettingUtils::editorFontItalic(), parent);
+    tile->setItalic(true);
+    return tile;
 }
 
-void EditorFontControls::toggleUnderline()
+QvText *EditorFontControls::underlineTile(QWidget *parent)
 {
-    BoolSetting &underline = SettingUtils::editorFontUnderline();
-    underline.setValue(!underline.getValue());
+    QvText *tile = flipTile(QStringLiteral("U"), SettingUtils::editorFontUnderline(), parent);
+    tile->setUnderline(true);
+    return tile;
 }
 
 void EditorFontControls::openColorPopup(QWidget *context, std::optional<QPointF> position)

@@ -55,14 +55,9 @@ EditorFontDesktop::EditorFontDesktop(const Observable<QStringList> &fontList, QW
     tileLayout->setContentsMargins(0, 0, 0, 0);
     tileLayout->setSpacing(12);
     tileLayout->addStretch(1);
-    m_bold = EditorPanelRows::toggleTile(QStringLiteral("B"), tiles, &EditorFontControls::toggleBold);
-    m_bold->setFontWeight(QFont::Bold);
-    m_italic = EditorPanelRows::toggleTile(QStringLiteral("I"), tiles,
-                                           &EditorFontControls::toggleItalic);
-    m_italic->setItalic(true);
-    m_underline = EditorPanelRows::toggleTile(QStringLiteral("U"), tiles,
-                                              &EditorFontControls::toggleUnderline);
-    m_underline->setUnderline(true);
+    m_bold = EditorFontControls::boldTile(tiles);
+    m_italic = EditorFontControls::italicTile(tiles);
+    m_underline = EditorFontControls::underlineTile(tiles);
     for (QvText *tile : {m_bold, m_italic, m_underline})
         tileLayout->addWidget(tile);
     tileLayout->addStretch(1);

@@ -12,7 +12,6 @@
 #include "widgets/qv_dialog/qv_list_dialog.h"
 #include "widgets/qv_item/qv_item.h"
 #include "widgets/qv_item/qv_item_slider.h"
-#include "widgets/qv_item/qv_item_tabs.h"
 #include "widgets/qv_text.h"
 
 #include <QFileInfo>
@@ -87,26 +86,16 @@ QWidget *EditorFontDialog::buildWidgets()
     auto *tileLayout = new QHBoxLayout(tiles);
     tileLayout->setContentsMargins(0, 0, 0, 0);
     tileLayout->setSpacing(12);
-    m_italic = EditorPanelRows::toggleTile(QStringLiteral("I"), tiles,
-                                           &EditorFontControls::toggleItalic);
-    m_italic->setItalic(true);
-    m_underline = EditorPanelRows::toggleTile(QStringLiteral("U"), tiles,
-                                              &EditorFontControls::toggleUnderline);
-    m_underline->setUnderline(true);
+    m_italic = EditorFontControls::italicTile(tiles);
+    m_underline = EditorFontControls::underlineTile(tiles);
     tileLayout->addWidget(m_italic);
     tileLayout->addWidget(m_underline);
     column->addWidget(EditorPanelRows::sheetRow(QStringLiteral("样式"), tiles, false));
 
-    Setting<QvFontWeight> &weight = SettingUtils::qvFontWeight();
-    auto *weights = new QvItemTabs<QvFontWeight>(
-        {QvFontWeight::slightlyThin, QvFontWeight::normal, QvFontWeight::slightlyBold,
-         QvFontWeight::bold},
-        [](const QvFontWeight &w) { return enumLabel(w); },
-        [&weight](const QvFontWeight &w) { return weight.getValue() == w; },
-        [&weight](const QvFontWeight &w) { weight.setValue(w); });
-    weights->watch(weight.observable());
-    m_weight = weights;
-    column->addWidget(EditorPanelRows::sheetRow(QStringLiteral("粗细　　　"), weights, true));
+    m_weight = EditorPanelRows::settingChoice(
+        SettingUtils::qvFontWeight(), {QvFontWeight::slightlyThin, QvFontWeight::normal,
+                                       QvFontWeight::slightlyBold, QvFontWeight::bold});
+    column->addWidget(EditorPanelRows::sheetRow(QStringLiteral("粗细　　　"), m_weight, true));
 
     QvItemOptions fontOptions;
     fontOptions.name = QStringLiteral("字体");

@@ -15,19 +15,15 @@ EditorLayoutCardDesktop::EditorLayoutCardDesktop(std::function<void()> scrollCur
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_titleAlign = EditorLayoutControls::titleAlign(nullptr);
-    m_fontSpacing = EditorLayoutControls::fontSpacing(nullptr);
-    m_rowSpacing = EditorLayoutControls::rowSpacing(nullptr);
-    m_padding = EditorLayoutControls::horizontalPadding(nullptr);
-    m_bottom = EditorLayoutControls::bottomSpace(nullptr, std::move(scrollCurrentTabToEnd));
+    m_controls = EditorLayoutControls::create(std::move(scrollCurrentTabToEnd));
     auto *view = new EditorSettingViewDesktop(
         getTitle(),
-        {new EditorRightViewItemDesktop(QStringLiteral("文章标题"), m_titleAlign),
-         new EditorRightViewItemDesktop(QStringLiteral("字间距"), m_fontSpacing),
-         new EditorRightViewItemDesktop(QStringLiteral("行间距"), m_rowSpacing),
-         new EditorRightViewItemDesktop(QStringLiteral("左右边距"), m_padding),
-         new EditorRightViewItemDesktop(QStringLiteral("底部安全距离"), m_bottom)});
+        {new EditorRightViewItemDesktop(QStringLiteral("文章标题"), m_controls.titleAlign),
+         new EditorRightViewItemDesktop(QStringLiteral("字间距"), m_controls.fontSpacing),
+         new EditorRightViewItemDesktop(QStringLiteral("行间距"), m_controls.rowSpacing),
+         new EditorRightViewItemDesktop(QStringLiteral("左右边距"), m_controls.horizontalPadding),
+         new EditorRightViewItemDesktop(QStringLiteral("底部安全距离"), m_controls.bottomSpace)});
     m_close = view->closeButton();
     column->addWidget(view);
-    EditorLayoutControls::follow(this, m_fontSpacing, m_rowSpacing, m_padding, m_bottom);
+    EditorLayoutControls::follow(this, m_controls);
 }

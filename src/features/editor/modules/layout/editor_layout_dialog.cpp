@@ -20,21 +20,21 @@ QWidget *EditorLayoutDialog::buildWidgets()
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 10);
     column->setSpacing(0);
-    m_titleAlign = EditorLayoutControls::titleAlign(nullptr);
-    m_fontSpacing = EditorLayoutControls::fontSpacing(nullptr);
-    m_rowSpacing = EditorLayoutControls::rowSpacing(nullptr);
-    m_padding = EditorLayoutControls::horizontalPadding(nullptr);
-    m_bottom = EditorLayoutControls::bottomSpace(nullptr);
+    // The bottom space only stores here: the phone page scrolls nothing after it.
+    m_controls = EditorLayoutControls::create();
     m_infoBar = EditorPanelRows::settingSwitch(SettingUtils::editorLayoutBottomInfoBar());
     m_titleBar = EditorPanelRows::settingSwitch(SettingUtils::editorLayoutTransparentTitleBar());
-    column->addWidget(EditorPanelRows::sheetRow(QStringLiteral("标题"), m_titleAlign, true));
-    column->addWidget(EditorPanelRows::sheetRow(QStringLiteral("字间距　"), m_fontSpacing, true));
-    column->addWidget(EditorPanelRows::sheetRow(QStringLiteral("行间距　"), m_rowSpacing, true));
-    column->addWidget(EditorPanelRows::sheetRow(QStringLiteral("左右边距"), m_padding, true));
-    column->addWidget(EditorPanelRows::sheetRow(QStringLiteral("底部安全距离"), m_bottom, true));
-    column->addWidget(EditorPanelRows::sheetRow(QStringLiteral("底部信息栏"), m_infoBar, false));
-    column->addWidget(EditorPanelRows::sheetRow(QStringLiteral("标题栏透明"), m_titleBar, false));
+    const auto row = [column](const QString &name, QWidget *control, bool fill) {
+        column->addWidget(EditorPanelRows::sheetRow(name, control, fill));
+    };
+    row(QStringLiteral("标题"), m_controls.titleAlign, true);
+    row(QStringLiteral("字间距　"), m_controls.fontSpacing, true);
+    row(QStringLiteral("行间距　"), m_controls.rowSpacing, true);
+    row(QStringLiteral("左右边距"), m_controls.horizontalPadding, true);
+    row(QStringLiteral("底部安全距离"), m_controls.bottomSpace, true);
+    row(QStringLiteral("底部信息栏"), m_infoBar, false);
+    row(QStringLiteral("标题栏透明"), m_titleBar, false);
     column->addStretch(1);
-    EditorLayoutControls::follow(body, m_fontSpacing, m_rowSpacing, m_padding, m_bottom);
+    EditorLayoutControls::follow(body, m_controls);
     return body;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/editor/modules/layout/editor_layout_controls.h"
 #include "features/editor/widgets/editor_base_dialog.h"
 
 class QvItemSlider;
@@ -16,11 +17,11 @@ public:
 
     QString getTitle() const override { return QStringLiteral("页面布局设置"); }
 
-    QWidget *titleAlign() const { return m_titleAlign; }
-    QvItemSlider *fontSpacing() const { return m_fontSpacing; }
-    QvItemSlider *rowSpacing() const { return m_rowSpacing; }
-    QvItemSlider *horizontalPadding() const { return m_padding; }
-    QvItemSlider *bottomSpace() const { return m_bottom; }
+    QWidget *titleAlign() const { return m_controls.titleAlign; }
+    QvItemSlider *fontSpacing() const { return m_controls.fontSpacing; }
+    QvItemSlider *rowSpacing() const { return m_controls.rowSpacing; }
+    QvItemSlider *horizontalPadding() const { return m_controls.horizontalPadding; }
+    QvItemSlider *bottomSpace() const { return m_controls.bottomSpace; }
     QvSwitch *bottomInfoBarSwitch() const { return m_infoBar; }
     QvSwitch *transparentTitleBarSwitch() const { return m_titleBar; }
 
@@ -28,11 +29,7 @@ protected:
     QWidget *buildWidgets() override;
 
 private:
-    QWidget *m_titleAlign = nullptr;
-    QvItemSlider *m_fontSpacing = nullptr;
-    QvItemSlider *m_rowSpacing = nullptr;
-    QvItemSlider *m_padding = nullptr;
-    QvItemSlider *m_bottom = nullptr;
+    EditorLayoutControls::Controls m_controls{};
     QvSwitch *m_infoBar = nullptr;
     QvSwitch *m_titleBar = nullptr;
 };

@@ -24,6 +24,8 @@ QvText *cardText(qreal size, bool bold = false)
     if (bold)
         text->setFontWeight(QFont::Bold);
     text->setColorRole(&QvBaseTheme::titleBarText);
+    // One line each: the card grows to its text instead of squeezing it.
+    text->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return text;
 }
 
@@ -59,13 +61,7 @@ EditorSpeedCard::EditorSpeedCard(QWidget *parent)
     setOnLongPress(&EditorSpeedCard::openSheet);
 
     auto redraw = [this] { refresh(); };
-    SpeedUtils::stateObservable().watch(this, redraw);
-    SpeedUtils::curWordCount().watch(this, redraw);
-    SpeedUtils::curWriteDuration().watch(this, redraw);
-    SpeedUtils::curIdleDuration().watch(this, redraw);
-    SpeedUtils::curSpeed().watch(this, redraw);
-    SpeedUtils::curSpeedMinute().watch(this, redraw);
-    Settings::editorSpeed().isHourUnit.observable().watch(this, redraw);
+    SpeedUtils::watchShown(this, redraw);
     Settings::editorSpeed().isSimpleMode.observable().watch(this, redraw);
     refresh();
 }
@@ -88,7 +84,8 @@ QWidget *EditorSpeedCard::buildSimple()
 QWidget *EditorSpeedCard::buildFull()
 {
     auto *box = new QWidget;
-    box->setFixedWidth(qRound(135 * kScale));
+    // 135 wide; a speed of six digits widens it rather than wrapping its line.
+    box->setMinimumWidth(qRound(135 * kScale));
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(qRound(10 * kScale), qRound(6 * kScale), qRound(2 * kScale),
                                qRound(6 * kScale));

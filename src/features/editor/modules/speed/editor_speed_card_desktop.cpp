@@ -95,13 +95,7 @@ EditorSpeedCardDesktop::EditorSpeedCardDesktop(QWidget *parent)
     column->addStretch(1);
 
     auto redraw = [this] { refresh(); };
-    SpeedUtils::stateObservable().watch(this, redraw);
-    SpeedUtils::curWordCount().watch(this, redraw);
-    SpeedUtils::curWriteDuration().watch(this, redraw);
-    SpeedUtils::curIdleDuration().watch(this, redraw);
-    SpeedUtils::curSpeed().watch(this, redraw);
-    SpeedUtils::curSpeedMinute().watch(this, redraw);
-    Settings::editorSpeed().isHourUnit.observable().watch(this, redraw);
+    SpeedUtils::watchShown(this, redraw);
     refresh();
 }
 

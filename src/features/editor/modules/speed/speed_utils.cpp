@@ -254,3 +254,14 @@ QString SpeedUtils::shownSpeedUnit()
     return Settings::editorSpeed().isHourUnit.getValue() ? QStringLiteral("字/时")
                                                          : QStringLiteral("字/分");
 }
+
+void SpeedUtils::watchShown(const QObject *context, const std::function<void()> &onChange)
+{
+    stateObservable().watch(context, onChange);
+    curWordCount().watch(context, onChange);
+    curWriteDuration().watch(context, onChange);
+    curIdleDuration().watch(context, onChange);
+    curSpeed().watch(context, onChange);
+    curSpeedMinute().watch(context, onChange);
+    Settings::editorSpeed().isHourUnit.observable().watch(context, onChange);
+}
