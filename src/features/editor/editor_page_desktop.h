@@ -50,7 +50,7 @@ public:
     FindReplaceBar *findBar() const { return m_findBar; }
     QuickInputBar *quickInputBar() const { return m_quickInputBar; }
     EditorTabBar *tabBar() const { return m_tabBar; }
-    QWidget *emptyHint() const { return m_empty; }
+    QWidget *emptyHint() const { return m_emptyHint; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -76,6 +76,7 @@ private:
     QuickInputBar *m_quickInputBar = nullptr;
     EditorTabHost *m_tabHost = nullptr;
     QWidget *m_empty = nullptr;
+    QWidget *m_emptyHint = nullptr;
     QStackedWidget *m_pages = nullptr;
     EditorBottomBar *m_bottomBar = nullptr;
     int m_keyHandlerId = 0;
