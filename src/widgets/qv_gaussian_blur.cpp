@@ -107,3 +107,17 @@ QImage QvGaussianBlur::blur(const QImage &image, double sigma)
     }
     return a;
 }
+
+QImage QvGaussianBlur::stretchBlurred(const QImage &picture, const QSize &size, double sigma)
+{
+    if (picture.isNull() || size.isEmpty())
+        return {};
+    const double scale = std::min(double(size.width()) / picture.width(),
+                                  double(size.height()) / picture.height());
+    if (sigma > 0 && scale > 1) {
+        return blur(picture, sigma / scale)
+            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    const QImage stretched = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return blur(stretched, sigma);
+}

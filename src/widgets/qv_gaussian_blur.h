@@ -8,4 +8,9 @@
 // thread. Answers the image in Format_ARGB32_Premultiplied; sigma <= 0 changes nothing.
 namespace QvGaussianBlur {
 QImage blur(const QImage &image, double sigma);
+// The picture stretched to size and blurred by sigma (in pixels of size). A picture that is
+// enlarged is blurred first, at sigma in its own pixels: a Gaussian and a stretch commute, and
+// the smaller picture has a fraction of the pixels (an 800 x 450 picture on 1920 x 1080 about
+// a sixth), which keeps the composing of a full-screen background well under 100 ms.
+QImage stretchBlurred(const QImage &picture, const QSize &size, double sigma);
 } // namespace QvGaussianBlur

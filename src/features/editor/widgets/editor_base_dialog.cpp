@@ -102,8 +102,9 @@ void EditorBaseDialog::build()
     QWidget *body = buildWidgets();
     if (!body)
         body = new QWidget;
-    body->setAutoFillBackground(false);
     m_scroll->setWidget(body);
+    // After setWidget, which turns the fill on: the bar or sheet colour shows through.
+    body->setAutoFillBackground(false);
     column->addWidget(m_scroll, 1);
 }
 

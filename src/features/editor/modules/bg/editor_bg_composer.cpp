@@ -28,12 +28,12 @@ QImage EditorBgComposer::compose(const QImage &picture, const QImage &overlay,
 {
     if (size.isEmpty())
         return {};
-    QImage out(size, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
     if (effect == EditorBgEffect::paperVein) {
         // Both pictures or nothing: a half-made paper would flash on the way.
         if (picture.isNull() || overlay.isNull())
             return {};
+        QImage out(size, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
         QPainter painter(&out);
         MultiplyPainter(picture, overlay).paint(painter, size);
         painter.end(); // the picture is whole only once the painter lets go of it
@@ -41,14 +41,10 @@ QImage EditorBgComposer::compose(const QImage &picture, const QImage &overlay,
     }
     if (picture.isNull())
         return {};
-    QImage stretched =
-        picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const double sigma = EditorBgEffects::blurSigma(effect);
-    if (sigma > 0)
-        stretched = QvGaussianBlur::blur(stretched, sigma);
+    // The stretched picture is the canvas the covers are painted on (no second full-screen copy).
+    QImage out = QvGaussianBlur::stretchBlurred(picture, size, EditorBgEffects::blurSigma(effect))
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&out);
-    painter.drawImage(0, 0, stretched);
     switch (effect) {
     case EditorBgEffect::dark:
         painter.fillRect(out.rect(), QColor::fromRgba(darkCover));

@@ -25,6 +25,9 @@ EditorBgInnerDialog::EditorBgInnerDialog(QWidget *parent)
     }
     grid->setRowStretch(int(innerImages().size() / columns) + 1, 1);
     scroll->setWidget(content);
+    // The sheet's surface shows through (setWidget turns the fill on).
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
     bodyLayout()->addWidget(scroll);
 }
 

@@ -13,17 +13,17 @@ void MultiplyPainter::paint(QPainter &canvas, const QSize &size) const
 {
     const QRect target(inset, inset, size.width() - inset, size.height() - inset);
     if (!m_background.isNull() && !target.isEmpty()) {
-        // Stretching first and blurring at the target size is the same as blurring what the
-        // painter draws, and keeps the blur at the screen's scale.
-        const QImage stretched = m_background.scaled(target.size(), Qt::IgnoreAspectRatio,
-                                                     Qt::SmoothTransformation);
-        canvas.drawImage(target.topLeft(), QvGaussianBlur::blur(stretched, blurSigma));
+        // The blur at the screen's scale, as if the painter's drawing were blurred.
+        canvas.drawImage(target.topLeft(),
+                         QvGaussianBlur::stretchBlurred(m_background, target.size(), blurSigma));
     }
     if (!m_texture.isNull()) {
         const QPainter::CompositionMode mode = canvas.compositionMode();
         canvas.setCompositionMode(QPainter::CompositionMode_Multiply);
-        canvas.setRenderHint(QPainter::SmoothPixmapTransform);
-        canvas.drawImage(QRect(QPoint(0, 0), size), m_texture);
+        // Stretched first, then multiplied untransformed: the painter's stretching multiply
+        // takes a slow generic path, several times the cost of both steps apart.
+        canvas.drawImage(0, 0, m_texture.scaled(size, Qt::IgnoreAspectRatio,
+                                                Qt::SmoothTransformation));
         canvas.setCompositionMode(mode);
     }
 }

@@ -32,11 +32,12 @@ HistoryPage::HistoryPage(const QString &articleId, QWidget *parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
-    m_list->setAutoFillBackground(false);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
     m_column->addStretch(1);
     m_scroll->setWidget(m_list);
+    // After setWidget, which turns the fill on: the panel colour shows through.
+    m_list->setAutoFillBackground(false);
     ScrollUtils::alwaysBouncingScrollPhysics(m_scroll);
     m_logic->histories.watch(this, [this] { rebuild(); });
     rebuild();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/editor/modules/layout/editor_layout_controls.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -18,18 +20,14 @@ public:
 
     static QString getTitle() { return QStringLiteral("页面布局"); }
 
-    QWidget *titleAlign() const { return m_titleAlign; }
-    QvItemSlider *fontSpacing() const { return m_fontSpacing; }
-    QvItemSlider *rowSpacing() const { return m_rowSpacing; }
-    QvItemSlider *horizontalPadding() const { return m_padding; }
-    QvItemSlider *bottomSpace() const { return m_bottom; }
+    QWidget *titleAlign() const { return m_controls.titleAlign; }
+    QvItemSlider *fontSpacing() const { return m_controls.fontSpacing; }
+    QvItemSlider *rowSpacing() const { return m_controls.rowSpacing; }
+    QvItemSlider *horizontalPadding() const { return m_controls.horizontalPadding; }
+    QvItemSlider *bottomSpace() const { return m_controls.bottomSpace; }
     QWidget *closeButton() const { return m_close; }
 
 private:
-    QWidget *m_titleAlign = nullptr;
-    QvItemSlider *m_fontSpacing = nullptr;
-    QvItemSlider *m_rowSpacing = nullptr;
-    QvItemSlider *m_padding = nullptr;
-    QvItemSlider *m_bottom = nullptr;
+    EditorLayoutControls::Controls m_controls{};
     QWidget *m_close = nullptr;
 };

@@ -4,8 +4,8 @@
 #include "core/setting/setting_editor_layout_horizontal_padding.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/editor_layout_utils.h"
+#include "features/editor/widgets/editor_panel_rows.h"
 #include "widgets/qv_item/qv_item_slider.h"
-#include "widgets/qv_item/qv_item_tabs.h"
 
 #include <cmath>
 
@@ -21,15 +21,10 @@ QvItemSlider *integerSlider(IntSetting &setting, double defaultValue, QWidget *p
 
 QWidget *EditorLayoutControls::titleAlign(QWidget *parent)
 {
-    Setting<LayoutTitleAlign> &setting = SettingUtils::editorLayoutTitleAlign();
-    auto *tabs = new QvItemTabs<LayoutTitleAlign>(
-        {LayoutTitleAlign::left, LayoutTitleAlign::center, LayoutTitleAlign::right,
-         LayoutTitleAlign::hide},
-        [](const LayoutTitleAlign &a) { return enumLabel(a); },
-        [&setting](const LayoutTitleAlign &a) { return setting.getValue() == a; },
-        [&setting](const LayoutTitleAlign &a) { setting.setValue(a); }, parent);
-    tabs->watch(setting.observable());
-    return tabs;
+    return EditorPanelRows::settingChoice(SettingUtils::editorLayoutTitleAlign(),
+                                          {LayoutTitleAlign::left, LayoutTitleAlign::center,
+                                           LayoutTitleAlign::right, LayoutTitleAlign::hide},
+                                          parent);
 }
 
 QvItemSlider *EditorLayoutControls::fontSpacing(QWidget *parent)
@@ -61,15 +56,19 @@ QvItemSlider *EditorLayoutControls::bottomSpace(QWidget *parent, std::function<v
         {}, parent);
 }
 
-void EditorLayoutControls::follow(QWidget *owner, QvItemSlider *fontSpacing,
-                                  QvItemSlider *rowSpacing, QvItemSlider *horizontalPadding,
-                                  QvItemSlider *bottomSpace)
+EditorLayoutControls::Controls EditorLayoutControls::create(std::function<void()> afterBottomStore)
 {
-    const auto sync = [=] {
-        fontSpacing->setValue(double(SettingUtils::editorLayoutFontSpacing().getValue()));
-        rowSpacing->setValue(double(SettingUtils::editorLayoutRowSpacing().getValue()));
-        horizontalPadding->setValue(double(SettingEditorLayoutHorizontalPadding::getValue()));
-        bottomSpace->setValue(SettingEditorLayoutBottomSafeDistance::setting().getValue());
+    return {titleAlign(nullptr), fontSpacing(nullptr), rowSpacing(nullptr),
+            horizontalPadding(nullptr), bottomSpace(nullptr, std::move(afterBottomStore))};
+}
+
+void EditorLayoutControls::follow(QWidget *owner, const Controls &controls)
+{
+    const auto sync = [controls] {
+        controls.fontSpacing->setValue(double(SettingUtils::editorLayoutFontSpacing().getValue()));
+        controls.rowSpacing->setValue(double(SettingUtils::editorLayoutRowSpacing().getValue()));
+        controls.horizontalPadding->setValue(double(SettingEditorLayoutHorizontalPadding::getValue()));
+        controls.bottomSpace->setValue(SettingEditorLayoutBottomSafeDistance::setting().getValue());
     };
     SettingUtils::editorLayoutFontSpacing().observable().watch(owner, sync);
     SettingUtils::editorLayoutRowSpacing().observable().watch(owner, sync);

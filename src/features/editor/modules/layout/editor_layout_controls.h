@@ -18,7 +18,16 @@ QvItemSlider *rowSpacing(QWidget *parent);
 QvItemSlider *horizontalPadding(QWidget *parent);
 // 0 to 0.8 in 80 steps, default 0.25, labelled "25%"; afterStore runs after each stored move.
 QvItemSlider *bottomSpace(QWidget *parent, std::function<void()> afterStore = {});
+// All five, as both panels lay them out; afterBottomStore as for bottomSpace.
+struct Controls
+{
+    QWidget *titleAlign;
+    QvItemSlider *fontSpacing;
+    QvItemSlider *rowSpacing;
+    QvItemSlider *horizontalPadding;
+    QvItemSlider *bottomSpace;
+};
+Controls create(std::function<void()> afterBottomStore = {});
 // Keeps the sliders at the stored values (a reset or the other panel may change them).
-void follow(QWidget *owner, QvItemSlider *fontSpacing, QvItemSlider *rowSpacing,
-            QvItemSlider *horizontalPadding, QvItemSlider *bottomSpace);
+void follow(QWidget *owner, const Controls &controls);
 } // namespace EditorLayoutControls

@@ -36,11 +36,12 @@ QScrollArea *row()
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
-    content->setAutoFillBackground(false);
     auto *layout = new QHBoxLayout(content);
     layout->setContentsMargins(4, 0, 4, 0);
     layout->setSpacing(0);
     area->setWidget(content);
+    // After setWidget, which turns the fill on: the bar colour shows through.
+    content->setAutoFillBackground(false);
     return area;
 }
 

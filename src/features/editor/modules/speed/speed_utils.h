@@ -7,6 +7,8 @@
 #include <QCoroTask>
 #include <QList>
 
+#include <functional>
+
 // The typing-speed run of the process: started by the first change of a chapter body, ticking
 // once a second on the application clock until the writer resets it (closing the editor does
 // not stop it). Every tick books its second into this device's statistics row of today as
@@ -53,6 +55,14 @@ public:
     static Observable<qint64> &curIdleDuration();
     static Observable<qint64> &curSpeed();
     static Observable<qint64> &curSpeedMinute();
+
+    // The speed the views show and its unit: per hour ("字/时") while "isHourUnit" is on, else
+    // per minute ("字/分"). Both figures are computed every tick; the unit only picks one.
+    static qint64 shownSpeed();
+    static QString shownSpeedUnit();
+    // Calls onChange (tied to context's lifetime) whenever what the speed views show may have
+    // changed: the state, a figure or the unit.
+    static void watchShown(const QObject *context, const std::function<void()> &onChange);
 
     // The state of an idle count while a run is active.
     static SpeedState stateOf(int idleSeconds);

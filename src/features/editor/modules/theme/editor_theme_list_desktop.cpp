@@ -41,7 +41,6 @@ void EditorThemeListDesktop::rebuild()
                      ? phoneGeometry
                      : geometryFor(SettingEditorBar::getRightAreaWidth());
     auto *content = new QWidget;
-    content->setAutoFillBackground(false);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(10);
@@ -60,4 +59,6 @@ void EditorThemeListDesktop::rebuild()
     }
     column->addStretch(1);
     setWidget(content);
+    // After setWidget, which turns the fill on: the panel or sheet colour shows through.
+    content->setAutoFillBackground(false);
 }
