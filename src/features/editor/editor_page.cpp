@@ -86,8 +86,11 @@ QCoro::Task<> openArticle(QString articleId)
         qWarning("EditorPage: no book is open to show the article in");
         co_return;
     }
-    logic->openTabPage(*article, true);
+    // The page goes on screen first, in the same turn of the event loop: the tab's page is then
+    // made inside a sized window and lays the chapter out once, at its real width, instead of
+    // at a widget's default width and again when the page is placed.
     NavigatorUtils::pushPage(new EditorPage(logic), EditorPage::routeName);
+    logic->openTabPage(*article, true);
 }
 } // namespace
 

@@ -13,6 +13,9 @@
 #include "features/editor/modules/find_replace/find_replace_bar.h"
 #include "features/editor/modules/quick_input_bar/quick_input_bar.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
+#include "features/editor/modules/words_setting/words_setting_dialog.h"
+#include "features/editor/more_dialog/editor_more_dialog.h"
+#include "features/book/catalog/catalog_view.h"
 #include "features/editor/tag_page/editor_tab_bar.h"
 #include "features/editor/tag_page/editor_tab_swipe.h"
 #include "features/editor/tag_page/tag_logic.h"
@@ -97,6 +100,17 @@ protected:
     }
 
     static void tap(QWidget *widget) { click(widget); }
+
+    // The top route's view of that type (a sheet's view sits inside its frame).
+    template <typename T> T *topAs() const
+    {
+        Route *route = window->navigator()->currentRoute();
+        if (!route || qobject_cast<EditorPage *>(route->content()))
+            return nullptr;
+        if (auto *view = qobject_cast<T *>(route->content()))
+            return view;
+        return route->content()->findChild<T *>();
+    }
 
     Book book;
     BookLogic *logic = nullptr;
@@ -299,6 +313,34 @@ TEST_F(EditorPageTest, UndoRedoAndTheReaderWorkOnTheCurrentChapter)
     settle();
     EXPECT_EQ(toast(), QStringLiteral("文章不存在"));
     EXPECT_EQ(page(), p);
+}
+
+TEST_F(EditorPageTest, SheetsOpenFromTheTitleBar)
+{
+    EditorPage *p = start(addChapter(QStringLiteral("一"), QStringLiteral("  正文")));
+    ASSERT_TRUE(p);
+    EditorPageTitleBar *bar = p->titleBar();
+    const auto closeTop = [&] {
+        window->navigator()->currentRoute()->close(std::nullopt);
+        settle();
+        ASSERT_EQ(page(), p);
+    };
+    tap(bar->wordsText());
+    auto *words = topAs<WordsSettingDialog>();
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->article().id, logic->curTagLogic.get()->articleId());
+    closeTop();
+    tap(bar->icons()[4]);
+    ASSERT_TRUE(topAs<CatalogView>());
+    closeTop();
+    tap(bar->icons()[5]);
+    ASSERT_TRUE(topAs<EditorMoreDialog>());
+    closeTop();
+    // Smart layout tidies the chapter in its tab.
+    window->toastOverlay()->clearToast();
+    tap(bar->icons()[1]);
+    EXPECT_EQ(toast(), QStringLiteral("智能排版完成"));
+    EXPECT_NE(logic->curTagLogic.get()->textController()->text(), QStringLiteral("  正文"));
 }
 
 TEST_F(EditorPageTest, InfoBarAndSpacerGiveWayToTheFindBarAndTheKeyboard)
