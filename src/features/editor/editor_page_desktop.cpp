@@ -12,6 +12,7 @@
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/modules/bottom_bar/editor_bottom_bar.h"
 #include "features/editor/modules/find_replace/find_replace_bar.h"
+#include "features/editor/modules/quick_input_bar/quick_input_bar.h"
 #include "features/editor/modules/find_replace/tag_find_replace.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/tag_page/editor_tab_bar.h"
@@ -172,6 +173,9 @@ void EditorPageDesktop::buildLayout()
     m_empty = empty;
     m_pages->addWidget(m_empty);
     centreColumn->addWidget(m_pages, 1);
+    // It shows itself only while a soft keyboard is up, so on a desktop it takes no room.
+    m_quickInputBar = new QuickInputBar(m_bookLogic, centre);
+    centreColumn->addWidget(m_quickInputBar);
 
     m_row = new EditorWorkingRow(m_bookLogic, centre);
     column->addWidget(m_row, 1);

@@ -15,6 +15,7 @@ class EditorTitleBar;
 class EditorWindowStrip;
 class EditorWorkingRow;
 class FindReplaceBar;
+class QuickInputBar;
 class QStackedWidget;
 
 // The desktop editor window of a book, a page route of its own: the window strip, the title
@@ -47,6 +48,7 @@ public:
     EditorWorkingRow *workingRow() const { return m_row; }
     EditorBottomBar *bottomBar() const { return m_bottomBar; }
     FindReplaceBar *findBar() const { return m_findBar; }
+    QuickInputBar *quickInputBar() const { return m_quickInputBar; }
     EditorTabBar *tabBar() const { return m_tabBar; }
     QWidget *emptyHint() const { return m_empty; }
 
@@ -71,6 +73,7 @@ private:
     EditorWorkingRow *m_row = nullptr;
     EditorTabBar *m_tabBar = nullptr;
     FindReplaceBar *m_findBar = nullptr;
+    QuickInputBar *m_quickInputBar = nullptr;
     EditorTabHost *m_tabHost = nullptr;
     QWidget *m_empty = nullptr;
     QStackedWidget *m_pages = nullptr;

@@ -136,21 +136,30 @@ void QvTextField::applyLook()
     if (m_style.weight)
         f.setWeight(QFont::Weight(*m_style.weight));
     f.setFamilies({f.family(), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei")});
-    setFont(f);
-    document()->setDefaultFont(f);
+    // Either call lays the whole document out again, even with the same font: a colour or
+    // theme change must not pay for that on a long chapter.
+    if (f != font() || f != document()->defaultFont()) {
+        setFont(f);
+        document()->setDefaultFont(f);
+    }
 
     applyPalette();
 
-    if (m_style.height) {
-        const qreal line = m_fontPx * platformSizeFactor * *m_style.height;
+    const std::optional<qreal> line =
+        m_style.height ? std::optional<qreal>(m_fontPx * platformSizeFactor * *m_style.height)
+                       : std::nullopt;
+    // New blocks take the format of the block they split, so an unchanged height needs no
+    // second pass over every block.
+    if (line && line != m_appliedLineHeight) {
         m_syncing = true;
         QTextCursor all(document());
         all.select(QTextCursor::Document);
         QTextBlockFormat format;
-        format.setLineHeight(line, QTextBlockFormat::FixedHeight);
+        format.setLineHeight(*line, QTextBlockFormat::FixedHeight);
         all.mergeBlockFormat(format);
         m_syncing = false;
     }
+    m_appliedLineHeight = line;
     updateHeight();
     viewport()->update();
 }

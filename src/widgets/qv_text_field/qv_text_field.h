@@ -197,6 +197,8 @@ private:
     std::optional<qreal> m_boxHeight;
     std::optional<QMargins> m_boxPadding;
     qreal m_fontPx = 15.2;
+    // The fixed line height last merged into every block (none before the first).
+    std::optional<qreal> m_appliedLineHeight;
 
     bool m_syncing = false;
     bool m_formatting = false;

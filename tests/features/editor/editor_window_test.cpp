@@ -3,10 +3,12 @@
 #include "core/setting/setting_editor_title_bar_type.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/controller_registry.h"
+#include "core/utils/keyboard_utils.h"
 #include "features/book/book_logic.h"
 #include "features/editor/editor_page_desktop.h"
 #include "features/editor/modules/bottom_bar/editor_bottom_bar.h"
 #include "features/editor/modules/find_replace/find_replace_bar.h"
+#include "features/editor/modules/quick_input_bar/quick_input_bar.h"
 #include "features/editor/tag_page/editor_tab_bar.h"
 #include "features/editor/title_bar/editor_title_bar.h"
 #include "features/editor/utils/editor_right_area.h"
@@ -14,6 +16,7 @@
 #include "features/editor/window/editor_window_strip.h"
 #include "features/editor/window/editor_working_row.h"
 #include "features/home/shelf_fixture.h"
+#include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_text.h"
 
 #include <QMouseEvent>
@@ -175,6 +178,52 @@ TEST_F(EditorWindowTest, RightPanelFollowsTheTitleBarAndPersistsIntoTheNextWindo
     ASSERT_TRUE(page);
     EXPECT_EQ(page->workingRow()->rightArea()->shownType(), EditorRightAreaType::more);
     EXPECT_TRUE(page->workingRow()->rightArea()->isVisible());
+}
+
+TEST_F(EditorWindowTest, TheHistoryEntryExplainsTheVersionsOnceThenOnlyToggles)
+{
+    SettingUtils::editorRightAreaType().setValue(EditorRightAreaType::hide);
+    EditorPageDesktop *page = open(addBook(QStringLiteral("长夜")));
+    ASSERT_TRUE(page);
+    auto explanations = [&] { return window->findChildren<QvMessageDialog *>().size(); };
+    tapEntry(page->titleBar(), QStringLiteral("历史版本"));
+    settle();
+    EXPECT_EQ(SettingUtils::editorRightAreaType().getValue(), EditorRightAreaType::history);
+    ASSERT_EQ(explanations(), 1);
+    bool titled = false;
+    for (QvText *text : window->findChild<QvMessageDialog *>()->findChildren<QvText *>())
+        titled = titled || text->text() == QStringLiteral("历史版本说明");
+    EXPECT_TRUE(titled);
+    (void)window->findChild<QvMessageDialog *>()->closeDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return explanations() == 0; }, 5000));
+
+    tapEntry(page->titleBar(), QStringLiteral("历史版本"));
+    settle();
+    EXPECT_EQ(SettingUtils::editorRightAreaType().getValue(), EditorRightAreaType::hide);
+    tapEntry(page->titleBar(), QStringLiteral("历史版本"));
+    settle();
+    EXPECT_EQ(SettingUtils::editorRightAreaType().getValue(), EditorRightAreaType::history);
+    EXPECT_EQ(explanations(), 0);
+}
+
+TEST_F(EditorWindowTest, TheQuickInputBarSitsUnderThePagesAndWaitsForASoftKeyboard)
+{
+    SettingUtils::isShowQuickInputBar().setValue(true);
+    EditorPageDesktop *page = open(addBook(QStringLiteral("长夜")));
+    ASSERT_TRUE(page);
+    QuickInputBar *bar = page->quickInputBar();
+    ASSERT_TRUE(bar);
+    // A desktop keyboard is never reported: the bar takes no room.
+    EXPECT_FALSE(bar->isVisible());
+    KeyboardUtils::height().set(300);
+    settle();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->height(), 44);
+    const QWidget *pages = page->emptyHint()->parentWidget();
+    EXPECT_EQ(bar->mapTo(page, QPoint(0, 0)).y(), pages->mapTo(page, QPoint(0, pages->height())).y());
+    KeyboardUtils::height().set(0);
+    settle();
+    EXPECT_FALSE(bar->isVisible());
 }
 
 TEST_F(EditorWindowTest, BookCountIsTheStoredSumOfTheChapters)

@@ -4,6 +4,7 @@
 #include "core/setting/quick_scroll_settings.h"
 #include "core/setting/settings.h"
 #include "core/setting/setting_utils.h"
+#include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/tag_page/tag_page.h"
 #include "features/editor/widgets/editor_top_bottom_buttons.h"
 #include "features/editor/widgets/quick_scroll_slider.h"
@@ -202,4 +203,62 @@ TEST_F(TagPageTest, OpenMoveToBottomShowsTheEnd)
     EXPECT_GT(logic.scrollController()->offset(), 0);
     EXPECT_EQ(logic.scrollController()->offset(), logic.scrollController()->maxScrollExtent());
     SettingUtils::openMoveToBottom().setValue(false);
+}
+
+namespace {
+qreal lineHeightOf(const QTextBlock &block)
+{
+    return block.blockFormat().lineHeight();
+}
+} // namespace
+
+// The line height reaches every block, also blocks typed after it; a colour change keeps it.
+TEST_F(TagPageTest, TheLineHeightReachesEveryBlockAndSurvivesAColourChange)
+{
+    const Article article = addArticle(QStringLiteral("第一章"), longChapter(30));
+    TagLogic logic(article);
+    TagPage *page = openPage(logic);
+    QTextDocument *doc = page->bodyField()->document();
+    const qreal before = lineHeightOf(doc->firstBlock());
+    ASSERT_GT(before, 0);
+    SettingUtils::editorLayoutRowSpacing().setValue(40);
+    page->applyStyle();
+    const qreal after = lineHeightOf(doc->firstBlock());
+    EXPECT_GT(after, before);
+    EXPECT_EQ(lineHeightOf(doc->lastBlock()), after);
+
+    logic.textController()->setSelection(QvTextSelection::collapsed(5));
+    page->bodyField()->setFocus();
+    key(page->bodyField(), Qt::Key_Return, QStringLiteral("\r"));
+    settle();
+    for (QTextBlock block = doc->firstBlock(); block.isValid(); block = block.next())
+        ASSERT_EQ(lineHeightOf(block), after) << block.blockNumber();
+
+    EditorThemeUtils::setEditorFontColor(0xFF204060);
+    page->applyStyle();
+    EXPECT_EQ(page->bodyField()->palette().color(QPalette::Text).rgba(), 0xFF204060u);
+    EXPECT_EQ(lineHeightOf(doc->lastBlock()), after);
+    SettingUtils::editorLayoutRowSpacing().setValue(18);
+}
+
+// A long chapter waits for the last of a run of changes; a short one follows within the throttle.
+TEST_F(TagPageTest, ALongChapterRestylesOnceTheChangesStop)
+{
+    for (const int paragraphs : {20, 4000}) {
+        SettingUtils::editorFontSize().setValue(16);
+        const Article article = addArticle(QStringLiteral("第一章"), longChapter(paragraphs));
+        TagLogic logic(article);
+        TagPage *page = openPage(logic);
+        QvTextField *body = page->bodyField();
+        const qreal start = body->fontPixelSize();
+        for (const double size : {17.0, 18.0, 20.0})
+            SettingUtils::editorFontSize().setValue(size);
+        // Nothing restyles inside the change itself.
+        EXPECT_EQ(body->fontPixelSize(), start) << paragraphs;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return body->fontPixelSize() != start; }, 5000))
+            << paragraphs;
+        EXPECT_DOUBLE_EQ(body->fontPixelSize(), 20 * QvTextField::platformSizeFactor) << paragraphs;
+        window.reset();
+    }
+    SettingUtils::editorFontSize().setValue(16);
 }

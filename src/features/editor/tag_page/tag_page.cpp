@@ -32,6 +32,10 @@ constexpr int titleGap = 12;
 constexpr int titleInset = 4;
 // A slider dragged in a settings panel restyles the page at most this often.
 constexpr int styleThrottleMs = 50;
+// Restyling a chapter this long lays out more than a slider step lasts (a million characters
+// take a good part of a second), so while the slider moves it waits until the slider rests.
+constexpr int longChapterChars = 100000;
+constexpr int styleSettleMs = 200;
 
 bool isUndo(const QKeyEvent *event)
 {
@@ -92,7 +96,6 @@ TagPage::TagPage(TagLogic *logic, QWidget *parent)
 
     m_styleTimer = new QTimer(this);
     m_styleTimer->setSingleShot(true);
-    m_styleTimer->setInterval(styleThrottleMs);
     connect(m_styleTimer, &QTimer::timeout, this, &TagPage::applyStyle);
     auto restyle = [this] { scheduleStyle(); };
     SettingUtils::editorFontSize().observable().watch(this, restyle);
@@ -119,9 +122,14 @@ TagPage::~TagPage()
 
 void TagPage::scheduleStyle()
 {
+    // A long chapter: every change restarts the wait, so it restyles once, when changes stop.
+    if (m_body->document()->characterCount() > longChapterChars) {
+        m_styleTimer->start(styleSettleMs);
+        return;
+    }
     // Throttled: the first change restyles within the interval, later ones ride along.
     if (!m_styleTimer->isActive())
-        m_styleTimer->start();
+        m_styleTimer->start(styleThrottleMs);
 }
 
 void TagPage::applyStyle()

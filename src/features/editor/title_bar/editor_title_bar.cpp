@@ -10,6 +10,7 @@
 #include "features/book/book_logic.h"
 #include "features/editor/editor_assets.h"
 #include "features/editor/modules/find_replace/find_bar_logic.h"
+#include "features/editor/modules/history/history_page.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/title_bar/editor_title_fit.h"
 #include "features/editor/utils/editor_right_area.h"
@@ -292,7 +293,13 @@ QList<EditorTitleMenuItem> EditorTitleBar::buildTitleMenuItems(BookLogic *logic,
         Item::item(QStringLiteral("行间线"), icon("ic_editor_line.svg"), toggle(EditorRightAreaType::line)),
         Item::divider(),
         Item::item(QStringLiteral("历史版本"), icon("ic_editor_history.svg"),
-                   toggle(EditorRightAreaType::history)),
+                   [] {
+                       // Opening the versions explains them once per installation.
+                       if (SettingUtils::editorRightAreaType().getValue()
+                           != EditorRightAreaType::history)
+                           HistoryPage::showTipDialogIfFirstTime();
+                       EditorRightArea::toggleRightArea(EditorRightAreaType::history);
+                   }),
         Item::item(QStringLiteral("字数统计"), icon("ic_editor_stat.svg"), [] { StatPage::start(); }),
         Item::item(QStringLiteral("码字时速"), icon("ic_common_speed.svg"), toggle(EditorRightAreaType::speed)),
         Item::item(QStringLiteral("起名助手"), icon("ic_editor_name.svg"), [] { unawaited(NamePage::start()); }),

@@ -1,24 +1,37 @@
 #include "features/editor/widgets/editor_panel_rows.h"
 
-#include "core/extensions/num_unit_extension.h"
+#include "widgets/qv_switch.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
-#include <QVBoxLayout>
+#include <QHBoxLayout>
 
-QWidget *EditorPanelRows::captioned(const QString &caption, QWidget *control, QWidget *parent)
+QWidget *EditorPanelRows::sheetRow(const QString &name, QWidget *control, bool fill,
+                                   QWidget *parent)
 {
-    auto *box = new QWidget(parent);
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(12, 8, 12, 8);
-    column->setSpacing(6);
-    auto *label = new QvText(caption, box);
-    label->setFontSize(NumUnitExtension::autoSize(13));
-    label->setColorRole(&QvBaseTheme::text66);
-    column->addWidget(label);
-    control->setParent(box);
-    column->addWidget(control);
-    return box;
+    auto *row = new QWidget(parent);
+    row->setFixedHeight(44);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(10, 0, 10, 0);
+    layout->setSpacing(12);
+    auto *caption = new QvText(name, row);
+    caption->setObjectName(QStringLiteral("sheetRowName"));
+    caption->setFontSize(14);
+    caption->setMaxLines(1);
+    caption->setColorRole(&QvBaseTheme::text66);
+    layout->addWidget(caption, 0, Qt::AlignVCenter);
+    if (!fill)
+        layout->addStretch(1);
+    layout->addWidget(control, fill ? 1 : 0, Qt::AlignVCenter);
+    return row;
+}
+
+QvSwitch *EditorPanelRows::settingSwitch(BoolSetting &setting, QWidget *parent)
+{
+    auto *control =
+        new QvSwitch(setting.getValue(), [&setting](bool on) { setting.setValue(on); }, parent);
+    setting.observable().watch(control, [control, &setting] { control->setValue(setting.getValue()); });
+    return control;
 }
 
 QvText *EditorPanelRows::toggleTile(const QString &glyph, QWidget *parent,

@@ -5,7 +5,18 @@
 #include "core/database/tb_stat/stat_dao.h"
 #include "core/utils/toast_utils.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
+#include <QWidget>
+
+// Renders a widget to <build>/gallery/NAME.png, to be looked at.
+inline void save(QWidget *widget, const QString &name)
+{
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery");
+    QDir().mkpath(dir);
+    ASSERT_TRUE(widget->grab().save(QDir(dir).absoluteFilePath(name + QStringLiteral(".png"))));
+}
 
 // The writing aids' tests: a real library file, the fake clock of the statistics tests, a window
 // with the navigator, and the toasts kept in a list.

@@ -49,18 +49,6 @@
 
 namespace {
 
-QString galleryDir()
-{
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery");
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
-
-void save(QWidget *widget, const QString &name)
-{
-    ASSERT_TRUE(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
 class AidsPanelsTest : public AidsFixture
 {
 protected:

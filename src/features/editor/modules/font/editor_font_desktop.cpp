@@ -3,10 +3,11 @@
 #include "core/setting/setting_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/font_utils.h"
+#include "features/editor/modules/font/editor_font_controls.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
-#include "features/editor/widgets/editor_color_dialog.h"
 #include "features/editor/widgets/editor_color_swatch.h"
 #include "features/editor/widgets/editor_panel_rows.h"
+#include "features/editor/widgets/editor_right_view_item_desktop.h"
 #include "widgets/qv_drop_down/qv_drop_down.h"
 #include "widgets/qv_text.h"
 
@@ -28,7 +29,7 @@ EditorFontDesktop::EditorFontDesktop(const Observable<QStringList> &fontList, QW
         SettingUtils::editorFontFamily().setValue(m_fontList.get().value(index));
         unawaited(FontSettingUtils::initEditorFontFamily());
     });
-    column->addWidget(EditorPanelRows::captioned(QStringLiteral("编辑器字体"), m_family, this));
+    column->addWidget(new EditorRightViewItemDesktop(QStringLiteral("编辑器字体"), m_family, this));
 
     auto *sizeRow = new QWidget;
     auto *sizeLayout = new QHBoxLayout(sizeRow);
@@ -45,40 +46,27 @@ EditorFontDesktop::EditorFontDesktop(const Observable<QStringList> &fontList, QW
     });
     sizeLayout->addWidget(m_size, 1);
     m_color = new EditorColorSwatch(sizeRow);
-    m_color->setOnTapUp([this](QPointF at) {
-        unawaited(EditorColorDialog::show(
-            this, QColor::fromRgba(EditorThemeUtils::getEditorFontColor()),
-            [](const QColor &c) { EditorThemeUtils::setEditorFontColor(c.rgba()); }, std::nullopt,
-            at));
-    });
+    m_color->setOnTapUp([this](QPointF at) { EditorFontControls::openColorPopup(this, at); });
     sizeLayout->addWidget(m_color);
-    column->addWidget(EditorPanelRows::captioned(QStringLiteral("大小与颜色"), sizeRow, this));
+    column->addWidget(new EditorRightViewItemDesktop(QStringLiteral("大小与颜色"), sizeRow, this));
 
     auto *tiles = new QWidget;
     auto *tileLayout = new QHBoxLayout(tiles);
     tileLayout->setContentsMargins(0, 0, 0, 0);
     tileLayout->setSpacing(12);
     tileLayout->addStretch(1);
-    m_bold = EditorPanelRows::toggleTile(QStringLiteral("B"), tiles, [] {
-        Setting<QvFontWeight> &weight = SettingUtils::qvFontWeight();
-        weight.setValue(weight.getValue() == QvFontWeight::bold ? QvFontWeight::normal
-                                                                : QvFontWeight::bold);
-    });
+    m_bold = EditorPanelRows::toggleTile(QStringLiteral("B"), tiles, &EditorFontControls::toggleBold);
     m_bold->setFontWeight(QFont::Bold);
-    m_italic = EditorPanelRows::toggleTile(QStringLiteral("I"), tiles, [] {
-        BoolSetting &italic = SettingUtils::editorFontItalic();
-        italic.setValue(!italic.getValue());
-    });
+    m_italic = EditorPanelRows::toggleTile(QStringLiteral("I"), tiles,
+                                           &EditorFontControls::toggleItalic);
     m_italic->setItalic(true);
-    m_underline = EditorPanelRows::toggleTile(QStringLiteral("U"), tiles, [] {
-        BoolSetting &underline = SettingUtils::editorFontUnderline();
-        underline.setValue(!underline.getValue());
-    });
+    m_underline = EditorPanelRows::toggleTile(QStringLiteral("U"), tiles,
+                                              &EditorFontControls::toggleUnderline);
     m_underline->setUnderline(true);
     for (QvText *tile : {m_bold, m_italic, m_underline})
         tileLayout->addWidget(tile);
     tileLayout->addStretch(1);
-    column->addWidget(EditorPanelRows::captioned(QStringLiteral("字体样式"), tiles, this));
+    column->addWidget(new EditorRightViewItemDesktop(QStringLiteral("字体样式"), tiles, this));
     column->addStretch(1);
 
     const auto onChange = [this] { refresh(); };

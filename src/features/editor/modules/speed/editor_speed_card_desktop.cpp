@@ -114,11 +114,8 @@ QString EditorSpeedCardDesktop::helpText()
 void EditorSpeedCardDesktop::refresh()
 {
     m_state->setText(speedStateLabel(SpeedUtils::state()));
-    const bool hour = Settings::editorSpeed().isHourUnit.getValue();
     m_cards[0]->setValue(QString::number(SpeedUtils::curWordCount().get()), QStringLiteral("字"));
-    m_cards[1]->setValue(QString::number(hour ? SpeedUtils::curSpeed().get()
-                                              : SpeedUtils::curSpeedMinute().get()),
-                         hour ? QStringLiteral("字/时") : QStringLiteral("字/分"));
+    m_cards[1]->setValue(QString::number(SpeedUtils::shownSpeed()), SpeedUtils::shownSpeedUnit());
     m_cards[2]->setValue(TimeUtils::msToDurationDigits(SpeedUtils::curWriteDuration().get()), {});
     m_cards[3]->setValue(TimeUtils::msToDurationDigits(SpeedUtils::curIdleDuration().get()), {});
 }

@@ -2,6 +2,7 @@
 
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/setting/setting_utils.h"
+#include "core/setting/settings.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/clock.h"
 #include "core/utils/time_utils.h"
@@ -241,4 +242,15 @@ SpeedUtils::Figures SpeedUtils::figuresOf(const QList<Stat> &rows, const QList<S
         f.speedMinute = f.wordCount * 60'000 / f.writeDuration;
     }
     return f;
+}
+
+qint64 SpeedUtils::shownSpeed()
+{
+    return Settings::editorSpeed().isHourUnit.getValue() ? curSpeed().get() : curSpeedMinute().get();
+}
+
+QString SpeedUtils::shownSpeedUnit()
+{
+    return Settings::editorSpeed().isHourUnit.getValue() ? QStringLiteral("字/时")
+                                                         : QStringLiteral("字/分");
 }

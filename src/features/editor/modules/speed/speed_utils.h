@@ -54,6 +54,11 @@ public:
     static Observable<qint64> &curSpeed();
     static Observable<qint64> &curSpeedMinute();
 
+    // The speed the views show and its unit: per hour ("字/时") while "isHourUnit" is on, else
+    // per minute ("字/分"). Both figures are computed every tick; the unit only picks one.
+    static qint64 shownSpeed();
+    static QString shownSpeedUnit();
+
     // The state of an idle count while a run is active.
     static SpeedState stateOf(int idleSeconds);
 
