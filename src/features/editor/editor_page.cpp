@@ -15,6 +15,7 @@
 #include "features/editor/modules/bottom_info_bar/editor_bottom_info_bar.h"
 #include "features/editor/modules/find_replace/find_replace_bar.h"
 #include "features/editor/modules/quick_input_bar/quick_input_bar.h"
+#include "features/editor/modules/speed/editor_speed_card.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/tag_page/editor_tab_bar.h"
 #include "features/editor/tag_page/editor_tab_swipe.h"
@@ -130,6 +131,9 @@ EditorPage::EditorPage(BookLogic *bookLogic, QWidget *parent)
     m_quickInputBar = new QuickInputBar(bookLogic);
     column->addWidget(m_quickInputBar);
     stack->addChild(m_inner);
+    // Made once and shown while its setting is on; the stack keeps it above the column.
+    m_speedCard = new EditorSpeedCard;
+    stack->addChild(m_speedCard);
 
     auto keyboard = [this] {
         refreshKeyboard();
@@ -227,18 +231,13 @@ void EditorPage::refreshBottomSpacer()
 
 void EditorPage::refreshSpeedCard()
 {
-    const bool show = Settings::editorSpeed().isShow.getValue();
-    if (!show && m_speedCard) {
-        m_speedCard->deleteLater();
-        m_speedCard = nullptr;
-    }
-    // The typing-speed card joins here (body(), positioned by placeSpeedCard) once it exists.
+    m_speedCard->setVisible(Settings::editorSpeed().isShow.getValue());
     placeSpeedCard();
 }
 
 void EditorPage::placeSpeedCard()
 {
-    if (!m_speedCard || !m_bookLogic)
+    if (!m_bookLogic)
         return;
     Position at;
     at.right = kSpeedCardRight;

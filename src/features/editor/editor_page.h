@@ -9,6 +9,7 @@ class BookLogic;
 class EditorBg;
 class EditorBottomInfoBar;
 class EditorPageTitleBar;
+class EditorSpeedCard;
 class EditorTabBar;
 class EditorTabHost;
 class EditorTabSwipe;
@@ -58,8 +59,8 @@ public:
     FindReplaceBar *findBar() const { return m_findBar; }
     QWidget *bottomSpacer() const { return m_bottomSpacer; }
     QuickInputBar *quickInputBar() const { return m_quickInputBar; }
-    // The typing-speed card, or null while it is not shown.
-    QWidget *speedCard() const { return m_speedCard; }
+    // The floating typing-speed card, shown while "SpeedSetting_isShow" is on.
+    EditorSpeedCard *speedCard() const { return m_speedCard; }
 
 private:
     EditorPageTitleBar *buildTitleBar();
@@ -81,5 +82,5 @@ private:
     FindReplaceBar *m_findBar = nullptr;
     QWidget *m_bottomSpacer = nullptr;
     QuickInputBar *m_quickInputBar = nullptr;
-    QPointer<QWidget> m_speedCard;
+    EditorSpeedCard *m_speedCard = nullptr;
 };

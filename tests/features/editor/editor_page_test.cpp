@@ -12,6 +12,7 @@
 #include "features/editor/modules/bottom_info_bar/editor_bottom_info_bar.h"
 #include "features/editor/modules/find_replace/find_replace_bar.h"
 #include "features/editor/modules/quick_input_bar/quick_input_bar.h"
+#include "features/editor/modules/speed/editor_speed_card.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/modules/words_setting/words_setting_dialog.h"
 #include "features/editor/more_dialog/editor_more_dialog.h"
@@ -388,12 +389,23 @@ TEST_F(EditorPageTest, ThreeTabsShowTheStripAndSwipeSideways)
     const Article a = addChapter(QStringLiteral("甲"), QStringLiteral("一"));
     const Article b = addChapter(QStringLiteral("乙"), QStringLiteral("二"));
     const Article c = addChapter(QStringLiteral("丙"), QStringLiteral("三"));
+    Settings::editorSpeed().isShow.setValue(true);
     EditorPage *p = start(a);
     ASSERT_TRUE(p);
+    // The typing-speed card: 16 from the right, 5 x 0.95 + 56 from the top with one tab.
+    QWidget *card = p->speedCard();
+    ASSERT_TRUE(card->isVisible());
+    EXPECT_EQ(card->geometry().right() + 1, p->width() - 16);
+    EXPECT_EQ(card->y(), 61);
     logic->openTabPage(b, false);
     logic->openTabPage(c, false);
     logic->tabController()->animateTo(0);
     settle();
+    EXPECT_EQ(card->y(), 91); // 30 lower under the tab strip
+    EXPECT_EQ(card->geometry().right() + 1, p->width() - 16);
+    Settings::editorSpeed().isShow.setValue(false);
+    settle();
+    EXPECT_FALSE(card->isVisible());
     EXPECT_TRUE(p->tabBar()->isVisible());
     EXPECT_EQ(p->tabBar()->tabItems().size(), 3);
     EXPECT_EQ(p->tabHost()->geometry().top(), 10 + 46 + EditorTabBar::kHeight);
@@ -420,7 +432,6 @@ TEST_F(EditorPageTest, ThreeTabsShowTheStripAndSwipeSideways)
     settle();
     EXPECT_EQ(logic->curTagLogic.get()->articleId(), b.id);
 
-    // The typing-speed card sits under the title bar, and under the strip as well.
     EXPECT_DOUBLE_EQ(EditorPage::speedCardTop(0), 60.75);
     EXPECT_DOUBLE_EQ(EditorPage::speedCardTop(1), 60.75);
     EXPECT_DOUBLE_EQ(EditorPage::speedCardTop(3), 90.75);
@@ -437,6 +448,8 @@ TEST_F(EditorPageTest, ScreensInLightAndDark)
         SettingUtils::themeMode().setValue(dark ? ThemeMode::dark : ThemeMode::light);
         for (bool sync : {false, true}) {
             SettingUtils::showEditorSyncButton().setValue(sync);
+            // The typing-speed card floats over the text in the shots with the sync button.
+            Settings::editorSpeed().isShow.setValue(sync);
             EditorPage *p = start(a);
             ASSERT_TRUE(p);
             const QString suffix = QString::fromLatin1(dark ? "_dark" : "_light") +
