@@ -249,11 +249,11 @@ TEST_F(EditorPageTest, BarBrightnessFollowsTheTextColourAndTheTitleBar)
         Brightness navigation;
         Brightness status;
     } cases[] = {
-        {0xFF959595, true, Brightness::light, Brightness::light},
+        // The getters read the editor's text colour and the title-bar setting; the luminance
+        // rule itself has its own table.
         {0xFF949494, true, Brightness::dark, Brightness::dark},
         {0xFF949494, false, Brightness::dark, Brightness::light},
-        {0xFF1A1A1C, true, Brightness::dark, Brightness::dark},
-        {0xFFBBBBBB, true, Brightness::light, Brightness::light},
+        {0xFFBBBBBB, false, Brightness::light, Brightness::light},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.text << " transparent=" << c.transparent);
