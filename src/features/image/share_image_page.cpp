@@ -5,6 +5,7 @@
 #include "core/utils/async_utils.h"
 #include "core/utils/font_utils.h"
 #include "core/utils/toast_utils.h"
+#include "features/editor/editor_page.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/image/share_picture_area.h"
 #include "widgets/dialog/navigator_utils.h"
@@ -161,6 +162,9 @@ ShareImagePage::ShareImagePage(std::optional<Book> book, Article article, QWidge
         button->setParent(this);
 
     EditorThemeUtils::watch(this, [this, area] { area->setBackground(EditorThemeUtils::getEditorBg()); });
+    // The system bars over the picture read as they do over the editor's text.
+    unawaited(m_bars.setBarBrightness(EditorPage::getStatusBarBrightness() == Brightness::dark,
+                                      EditorPage::getNavBarBrightness() == Brightness::dark));
 }
 
 void ShareImagePage::resizeEvent(QResizeEvent *event)

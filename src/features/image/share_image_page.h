@@ -2,6 +2,7 @@
 
 #include "core/database/tb_article/article.h"
 #include "core/database/tb_book/book.h"
+#include "widgets/sys_bar_controller.h"
 
 #include <QWidget>
 
@@ -37,6 +38,7 @@ public:
     QvText *saveButton() const { return m_save; }
     QvText *shareButton() const { return m_share; }
     QvText *cancelButton() const { return m_cancel; }
+    SysBarController &barController() { return m_bars; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -55,4 +57,5 @@ private:
     QvText *m_save;
     QvText *m_share;
     QvText *m_cancel;
+    SysBarController m_bars;
 };
