@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class CatalogView;
+class EditorBg;
 class EditorBottomBar;
 class EditorTabBar;
 class EditorTabHost;
@@ -49,9 +50,7 @@ public:
     FindReplaceBar *findBar() const { return m_findBar; }
     EditorTabBar *tabBar() const { return m_tabBar; }
     QWidget *emptyHint() const { return m_empty; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    EditorBg *background() const { return m_bg; }
 
 private:
     // The start order: the controller's init, the restore of the tabs (not awaited), the
@@ -66,6 +65,7 @@ private:
 
     Book m_book;
     QPointer<BookLogic> m_bookLogic;
+    EditorBg *m_bg = nullptr;
     EditorWindowStrip *m_strip = nullptr;
     EditorTitleBar *m_titleBar = nullptr;
     EditorWorkingRow *m_row = nullptr;
