@@ -72,7 +72,7 @@ QWidget *SearchPage::buildHeader()
     hintStyle.fontSize = 14;
     m_field->setHintStyle(hintStyle);
     m_field->setBoxHeight(kFieldHeight);
-    m_field->setBoxPadding(QMargins(kIconBox, 0, 10, 0));
+    m_field->setBoxPadding(QMargins(kIconBox, 9, 10, 0));
     m_field->setFixedHeight(kFieldHeight);
     auto *icon = new QvSvg(QStringLiteral("assets/svgs/common_search.svg"), m_field);
     icon->setColorRole(&QvBaseTheme::text99);
@@ -100,7 +100,6 @@ QWidget *SearchPage::buildBody()
     m_scroll->setFixedHeight(kBodyHeight);
     m_scroll->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
-    content->setAutoFillBackground(false);
     auto *column = new QVBoxLayout(content);
     // Room below the last row, so it never sits on the dialog's edge.
     column->setContentsMargins(0, 0, 12, 50);
@@ -111,6 +110,8 @@ QWidget *SearchPage::buildBody()
     column->addWidget(m_result);
     column->addStretch(1);
     m_scroll->setWidget(content);
+    // The scroll area paints the content in the window colour unless told not to.
+    content->setAutoFillBackground(false);
     auto showArea = [this] {
         const bool result = m_logic->isShowResult.get();
         m_history->setVisible(!result);
