@@ -10,6 +10,7 @@
 #include "features/book/tag_logic_access.h"
 #include "features/editor/editor_tab_host.h"
 #include "features/editor/tag_page/tag_logic.h"
+#include "features/editor/modules/bg/editor_bg.h"
 #include "features/editor/modules/bottom_bar/editor_bottom_bar.h"
 #include "features/editor/modules/find_replace/find_replace_bar.h"
 #include "features/editor/modules/quick_input_bar/quick_input_bar.h"
@@ -20,12 +21,12 @@
 #include "features/editor/window/editor_border_line.h"
 #include "features/editor/window/editor_window_strip.h"
 #include "features/editor/window/editor_working_row.h"
+#include "features/search/search_page.h"
 #include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_dialog/hardware_keyboard.h"
 #include "widgets/qv_text.h"
 
 #include <QAbstractScrollArea>
-#include <QPainter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -137,6 +138,8 @@ QCoro::Task<> EditorPageDesktop::openSearchArticle(QString articleId, QString se
 
 void EditorPageDesktop::buildLayout()
 {
+    // The bottom layer under every bar: it fills the body and shows through translucent bars.
+    m_bg = new EditorBg(body());
     auto *column = new QVBoxLayout(body());
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -145,6 +148,11 @@ void EditorPageDesktop::buildLayout()
     EditorTitleBar::WindowActions actions;
     const QString bookId = m_book.id;
     actions.closeEditor = [bookId] { unawaited(closeOf(bookId)); };
+    const QPointer<BookLogic> logic = m_bookLogic;
+    actions.search = [logic] {
+        if (logic)
+            SearchPage::startWithBook(logic->book.get());
+    };
     m_titleBar = new EditorTitleBar(m_bookLogic, actions);
     column->addWidget(m_titleBar);
     column->addWidget(new EditorBorderLine(Qt::Horizontal));
@@ -198,15 +206,4 @@ void EditorPageDesktop::refreshCentre()
 {
     const bool anyTab = m_bookLogic && !m_bookLogic->tagLogics.get().isEmpty();
     m_pages->setCurrentWidget(anyTab ? static_cast<QWidget *>(m_tabHost) : m_empty);
-}
-
-void EditorPageDesktop::paintEvent(QPaintEvent *event)
-{
-    QvPage::paintEvent(event);
-    QPainter painter(this);
-    // A solid editor background; a picture background is drawn by the background view.
-    bool isColour = false;
-    const qint64 argb = EditorThemeUtils::getEditorBg().toLongLong(&isColour);
-    if (isColour)
-        painter.fillRect(rect(), QColor::fromRgba(QRgb(argb)));
 }

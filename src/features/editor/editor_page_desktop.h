@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class CatalogView;
+class EditorBg;
 class EditorBottomBar;
 class EditorTabBar;
 class EditorTabHost;
@@ -51,9 +52,7 @@ public:
     QuickInputBar *quickInputBar() const { return m_quickInputBar; }
     EditorTabBar *tabBar() const { return m_tabBar; }
     QWidget *emptyHint() const { return m_emptyHint; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    EditorBg *background() const { return m_bg; }
 
 private:
     // The start order: the controller's init, the restore of the tabs (not awaited), the
@@ -68,6 +67,7 @@ private:
 
     Book m_book;
     QPointer<BookLogic> m_bookLogic;
+    EditorBg *m_bg = nullptr;
     EditorWindowStrip *m_strip = nullptr;
     EditorTitleBar *m_titleBar = nullptr;
     EditorWorkingRow *m_row = nullptr;

@@ -8,6 +8,7 @@
 #include "features/main/main_header_lead.h"
 #include "features/main/main_page_logic.h"
 #include "features/main/main_pill_button.h"
+#include "features/search/search_page.h"
 #include "features/recycle/recycle_page_logic.h"
 #include "features/settings/theme/theme_page.h"
 #include "features/sync/qv_title_bar_sync_menu.h"
@@ -43,9 +44,9 @@ MainHeader::MainHeader(MainPageLogic *logic, QWidget *parent)
         return button;
     };
     layout->addWidget(fixed(new QvTitleBarSyncMenu(&QvBaseTheme::titleBarText)));
-    // The search button's target comes with its own screen.
-    layout->addWidget(fixed(new QvTitleBarIconMenu(
-        QStringLiteral("搜索"), QStringLiteral("assets/svgs/common_search.svg"), [] {})));
+    layout->addWidget(fixed(new QvTitleBarIconMenu(QStringLiteral("搜索"),
+                                                   QStringLiteral("assets/svgs/common_search.svg"),
+                                                   [] { SearchPage::start(); })));
     layout->addWidget(fixed(new QvTitleBarIconMenu(QStringLiteral("外观"),
                                                    QStringLiteral("assets/svgs/common_skin.svg"),
                                                    [] { ThemePage::start(); })));

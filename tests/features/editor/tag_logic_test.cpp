@@ -1,6 +1,7 @@
 #include "tag_fixture.h"
 
 #include "core/setting/setting_utils.h"
+#include "features/editor/modules/find_replace/tag_find_replace.h"
 #include "support/fake_clock.h"
 
 #include <QSignalSpy>
@@ -308,4 +309,26 @@ TEST_F(TagLogicTest, FindCountsTitleThenBody)
     logic.find(QString());
     EXPECT_EQ(logic.findCount(), 0);
     EXPECT_EQ(logic.findIndex(), -1);
+}
+
+// A hidden title is not on the page: its matches are neither counted nor replaced, and hiding
+// or showing it during a find recounts at once.
+TEST_F(TagLogicTest, AHiddenTitleTakesNoPartInFindOrReplace)
+{
+    const Article article = addArticle(QStringLiteral("天天"), QStringLiteral("天空天"));
+    TagLogic logic(article);
+    logic.find(QStringLiteral("天"));
+    ASSERT_EQ(logic.findCount(), 4);
+    SettingUtils::editorLayoutTitleAlign().setValue(LayoutTitleAlign::hide);
+    EXPECT_EQ(logic.findCount(), 2);
+    EXPECT_EQ(logic.findIndex(), 0);
+    EXPECT_EQ(logic.textController()->currentFindIndex(), 0) << "the first match is the body's";
+    EXPECT_TRUE(logic.titleController()->matches().isEmpty());
+
+    await(TagFindReplace::replaceArticle(&logic, QStringLiteral("天"), QStringLiteral("云")));
+    EXPECT_EQ(logic.titleController()->text(), QStringLiteral("天天"));
+    EXPECT_EQ(logic.textController()->text(), QStringLiteral("云空云"));
+
+    SettingUtils::editorLayoutTitleAlign().setValue(LayoutTitleAlign::left);
+    EXPECT_EQ(logic.findCount(), 2) << "the title's two come back";
 }

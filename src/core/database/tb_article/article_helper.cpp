@@ -330,6 +330,12 @@ QCoro::Task<> ArticleHelper::remove(Article article, bool fireEvent)
         EventBusUtils::eventBus().fire(EventArticleDelete{article});
 }
 
+namespace {
+// How many chapters' running inputs the replace across a book reads or writes on the UI thread
+// before it lets the event loop run again.
+constexpr int kInputBatch = 16;
+} // namespace
+
 QCoro::Task<ArticleHelper::BookReplace> ArticleHelper::replaceWithBook(QString bookId,
                                                                        QString from, QString to)
 {
@@ -342,8 +348,12 @@ QCoro::Task<ArticleHelper::BookReplace> ArticleHelper::replaceWithBook(QString b
     // The chapters' running inputs of the day live in the key-value store, which the UI
     // thread reads.
     QHash<QString, SaveInput> inputs;
-    for (const SimpleArticle &listed : co_await AppDb::run(std::move(listJob)))
+    int read = 0;
+    for (const SimpleArticle &listed : co_await AppDb::run(std::move(listJob))) {
         inputs.insert(listed.id, saveInputFor(listed.id));
+        if (++read % kInputBatch == 0)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    }
     const QString deviceId = DeviceIdUtils::getDeviceId();
 
     struct Outcome
@@ -397,12 +407,12 @@ QCoro::Task<ArticleHelper::BookReplace> ArticleHelper::replaceWithBook(QString b
         return outcome;
     };
     Outcome outcome = co_await AppDb::run(std::move(job));
-    // The day's running inputs go to the key-value store in small batches, so a book of
-    // thousands of chapters never holds the UI thread for long.
-    constexpr int kBatch = 64;
+    // The day's running inputs go to the key-value store in small batches (each write goes
+    // through to its file at once), so a book of thousands of chapters never holds the UI
+    // thread for long.
     for (int i = 0; i < outcome.saves.size(); ++i) {
         finishTextSave(outcome.saves[i], false);
-        if ((i + 1) % kBatch == 0)
+        if ((i + 1) % kInputBatch == 0)
             co_await QCoro::sleepFor(std::chrono::milliseconds(0));
     }
     if (outcome.counts.names + outcome.counts.texts > 0) {

@@ -1,9 +1,11 @@
 #include "features/editor/tag_page/tag_logic.h"
 
 #include "core/database/tb_article/article_helper.h"
+#include "core/setting/setting_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/clock.h"
 #include "core/utils/coro_guard.h"
+#include "core/utils/editor_layout_utils.h"
 #include "core/utils/keyboard_utils.h"
 #include "core/utils/string_utils.h"
 #include "core/utils/text_patch.h"
@@ -78,6 +80,11 @@ TagLogic::TagLogic(Article initial, QObject *parent)
                          });
 
     m_sizeCheckTimer = Clock::current().start(0, false, this, [this] { checkWordsLimit(); });
+    // Hiding or showing the title changes which matches there are.
+    SettingUtils::editorLayoutTitleAlign().observable().watch(this, [this] {
+        if (!m_textController.findText().isEmpty())
+            find(m_textController.findText());
+    });
 }
 
 TagLogic::~TagLogic()
@@ -326,9 +333,15 @@ void TagLogic::scrollToBottom()
         m_scrollController.jumpTo(m_scrollController.maxScrollExtent());
 }
 
+bool TagLogic::isTitleFindable()
+{
+    return EditorLayoutUtils::currentTitleAlign() != LayoutTitleAlign::hide;
+}
+
 void TagLogic::find(const QString &key)
 {
-    m_titleController.find(key);
+    // A hidden title is not on the page: it has no matches to count, step to or replace.
+    m_titleController.find(isTitleFindable() ? key : QString());
     m_textController.find(key);
     recountMatches();
     setFindIndex(findCount() > 0 ? 0 : -1);

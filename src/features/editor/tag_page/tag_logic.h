@@ -88,8 +88,10 @@ public:
 
     void scrollToBottom();
 
-    // Find in title and body: highlights, count, the first match current.
+    // Find in title and body: highlights, count, the first match current. A hidden title (the
+    // layout's title alignment "hide") takes no part.
     void find(const QString &key);
+    static bool isTitleFindable();
     void setFindIndex(int index);
     // Reads the match count again 100 ms later (the text changed under the find).
     void refreshFindCount();

@@ -188,7 +188,8 @@ QCoro::Task<> TagFindReplace::replaceArticle(TagLogic *tabPtr, QString find, QSt
     const QString oldTitle = tab->titleController()->text();
     const QString oldText = tab->textController()->text();
     QString newTitle = oldTitle;
-    newTitle.replace(find, replacement);
+    if (TagLogic::isTitleFindable())
+        newTitle.replace(find, replacement);
     QString newText = oldText;
     newText.replace(find, replacement);
     if (newTitle != oldTitle || newText != oldText) {

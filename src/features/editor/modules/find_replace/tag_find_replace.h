@@ -35,7 +35,7 @@ public:
 
     // "替换": the current match becomes the replacement, selected; one save and undo step.
     static QCoro::Task<> replaceSingle(TagLogic *tab, QString find, QString replacement);
-    // "替换全文": every match of title and body in one undo step.
+    // "替换全文": every match of title and body in one undo step (a hidden title stays).
     static QCoro::Task<> replaceArticle(TagLogic *tab, QString find, QString replacement);
     // "替换全书": the checks, the fields lose focus, then showReplaceWithBook.
     static QCoro::Task<> replaceWithBook(TagLogic *tab, QString find, QString replacement,
