@@ -235,7 +235,7 @@ void BM_SyncPreparePush(benchmark::State &state)
             state.SkipWithError("wrong pending count");
         SyncFrom sent = SyncRunSteps::sentCopy(pending);
         QFuture<QByteArray> writing = QtConcurrent::run(
-            [&sent] { return QByteArray::fromStdString(sent.toJson().dump()); });
+            [&sent] { return sent.toBody(); });
         benchmark::DoNotOptimize(awaitFuture(writing));
         longest = std::max(longest, meter.longestMs());
     }
