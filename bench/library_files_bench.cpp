@@ -43,6 +43,8 @@
 
 namespace {
 
+using BenchSupport::StretchMeter;
+
 int volumes()
 {
     return BenchSupport::smoke() ? 2 : 20;
@@ -135,25 +137,6 @@ void again(DbStatement &statement)
 {
     sqlite3_reset(statement.handle());
 }
-
-// The UI thread's longest stretch between two 1 ms ticks while it lives.
-class StretchMeter
-{
-public:
-    StretchMeter()
-    {
-        m_sinceTick.start();
-        QObject::connect(&m_ticker, &QTimer::timeout,
-                         [this] { m_longest = std::max(m_longest, m_sinceTick.restart()); });
-        m_ticker.start(1);
-    }
-    qint64 longestMs() const { return std::max(m_longest, m_sinceTick.elapsed()); }
-
-private:
-    QElapsedTimer m_sinceTick;
-    QTimer m_ticker;
-    qint64 m_longest = 0;
-};
 
 // The import as the shelf's "导入作品" runs it, with the file already chosen and the loading
 // dialog left out; the outcome is the text the writer would be shown.

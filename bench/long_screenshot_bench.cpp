@@ -23,6 +23,8 @@
 
 namespace {
 
+using BenchSupport::StretchMeter;
+
 // The screen of the worked example; read before the application starts.
 const bool kScreenOfRatio2 = [] {
     qputenv("QT_SCALE_FACTOR", "2");
@@ -70,25 +72,6 @@ double threadCpuMs()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
-
-// The UI thread's longest stretch between two 1 ms ticks while it lives.
-class StretchMeter
-{
-public:
-    StretchMeter()
-    {
-        m_sinceTick.start();
-        QObject::connect(&m_ticker, &QTimer::timeout,
-                         [this] { m_longest = std::max(m_longest, m_sinceTick.restart()); });
-        m_ticker.start(1);
-    }
-    qint64 longestMs() const { return std::max(m_longest, m_sinceTick.elapsed()); }
-
-private:
-    QElapsedTimer m_sinceTick;
-    QTimer m_ticker;
-    qint64 m_longest = 0;
-};
 
 void BM_LongScreenshot(benchmark::State &state)
 {
