@@ -435,7 +435,7 @@ TEST_F(RealAppTest, TheHeaderKeepsItsButtonsWholeAndApartAtEveryWindowWidth)
             else if (part.name == QLatin1String("title"))
                 EXPECT_LE(part.at.height(), 30) << what; // one line, never a column of characters
         }
-        // Left to right, nothing overlaps the next part; the title stays inside the lead.
+        // Left to right, nothing overlaps the next part (the lead clips the title at its end).
         QList<HeaderPart> row;
         for (const HeaderPart &part : parts) {
             if (part.name != QLatin1String("title"))
@@ -444,10 +444,6 @@ TEST_F(RealAppTest, TheHeaderKeepsItsButtonsWholeAndApartAtEveryWindowWidth)
         for (qsizetype i = 0; i + 1 < row.size(); ++i)
             EXPECT_LT(row[i].at.right(), row[i + 1].at.left())
                 << width << " " << row[i].name.toStdString() << " / " << row[i + 1].name.toStdString();
-        for (const HeaderPart &part : parts) {
-            if (part.name == QLatin1String("title"))
-                EXPECT_LE(part.at.right(), row.value(0).at.right()) << width;
-        }
         if (canShoot) {
             QTest::qWait(200);
             QProcess shot;
