@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QObject>
 #include <QString>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace BenchSupport {
 // True when ctest runs the benchmark only to see that it still works.
@@ -17,4 +22,24 @@ inline QString prose(int length)
     text.truncate(length);
     return text;
 }
+
+// The UI thread's longest stretch between two 1 ms ticks while it lives: how long the window
+// would have stood still.
+class StretchMeter
+{
+public:
+    StretchMeter()
+    {
+        m_sinceTick.start();
+        QObject::connect(&m_ticker, &QTimer::timeout,
+                         [this] { m_longest = std::max(m_longest, m_sinceTick.restart()); });
+        m_ticker.start(1);
+    }
+    qint64 longestMs() const { return std::max(m_longest, m_sinceTick.elapsed()); }
+
+private:
+    QElapsedTimer m_sinceTick;
+    QTimer m_ticker;
+    qint64 m_longest = 0;
+};
 } // namespace BenchSupport

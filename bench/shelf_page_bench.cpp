@@ -47,6 +47,8 @@
 
 namespace {
 
+using BenchSupport::StretchMeter;
+
 // The smoke run under ctest only checks that the benchmarks still work, on a tiny shelf.
 int groups()
 {
@@ -141,25 +143,6 @@ void openLibrary()
     }();
     Q_UNUSED(dir);
 }
-
-// The UI thread's longest stretch between two 1 ms ticks while it lives.
-class StretchMeter
-{
-public:
-    StretchMeter()
-    {
-        m_sinceTick.start();
-        QObject::connect(&m_ticker, &QTimer::timeout,
-                         [this] { m_longest = std::max(m_longest, m_sinceTick.restart()); });
-        m_ticker.start(1);
-    }
-    qint64 longestMs() const { return std::max(m_longest, m_sinceTick.elapsed()); }
-
-private:
-    QElapsedTimer m_sinceTick;
-    QTimer m_ticker;
-    qint64 m_longest = 0;
-};
 
 HomePageDesktop *pageOf(QvWindow &window)
 {

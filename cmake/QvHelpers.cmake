@@ -57,8 +57,10 @@ function(qv_test_area name dir)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_SUPPORT} ${ARG_LIBS})
+    # Tests that grab their screens save them in the build folder, for looking at.
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/screens)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT 120)
+        PROPERTIES TIMEOUT 120 ENVIRONMENT "QV_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screens")
 endfunction()

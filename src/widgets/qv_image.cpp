@@ -7,6 +7,7 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <QVariantAnimation>
 
 QvImage::QvImage(const QString &source, QWidget *parent)
     : QWidget(parent)
@@ -106,7 +107,10 @@ void QvImage::load()
             const QString path = co_await QvDefaultCacheManager::instance().getFile(url);
             if (!self || self->m_generation != generation)
                 co_return;
-            self->showImage(path.isEmpty() ? QImage() : QImageReader(path).read());
+            const QImage image = path.isEmpty() ? QImage() : QImageReader(path).read();
+            if (!image.isNull())
+                self->fadeIn();
+            self->showImage(image);
         });
         return;
     }
@@ -116,6 +120,21 @@ void QvImage::load()
         return;
     }
     showImage(QImageReader(m_source).read());
+}
+
+void QvImage::fadeIn()
+{
+    m_opacity = 0;
+    auto *fade = new QVariantAnimation(this);
+    fade->setObjectName(QStringLiteral("fadeIn"));
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    fade->setDuration(kFadeInMs);
+    connect(fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_opacity = value.toReal();
+        update();
+    });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void QvImage::resizeEvent(QResizeEvent *event)
@@ -138,6 +157,7 @@ void QvImage::paintEvent(QPaintEvent *)
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(m_opacity);
     const QSizeF source = QSizeF(m_image.size()) / m_image.devicePixelRatio();
     const QRectF target = QvPictureFit::place(m_fit, source, QRectF(rect()));
     painter.setClipRect(rect());

@@ -11,7 +11,8 @@
 #include <optional>
 
 // A picture by source: "" shows the placeholder; "http://" or "https://" is fetched through the
-// shared disk cache (nothing shown while loading, the placeholder on failure); "assets/" is a
+// shared disk cache (nothing shown while loading, then faded in over 10 ms; the placeholder on
+// failure); "assets/" is a
 // packaged picture; anything else a local file. A picture that cannot be decoded shows the
 // placeholder: the given control, else a grey box of the palette's brightness.
 class QvImage : public QWidget
@@ -39,6 +40,10 @@ public:
 
     State state() const { return m_state; }
     const QImage &image() const { return m_image; }
+    // The opacity the picture is drawn at now (below 1 only while a network picture fades in).
+    qreal opacity() const { return m_opacity; }
+
+    static constexpr int kFadeInMs = 10;
 
     QSize sizeHint() const override;
 
@@ -53,6 +58,7 @@ private:
     void load();
     void setState(State state);
     void showImage(const QImage &image);
+    void fadeIn();
 
     QString m_source;
     QPointer<QWidget> m_placeholder;
@@ -65,4 +71,5 @@ private:
     State m_state = State::Placeholder;
     QImage m_image;
     quint64 m_generation = 0;
+    qreal m_opacity = 1;
 };

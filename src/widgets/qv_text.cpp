@@ -12,6 +12,10 @@
 
 #include <cmath>
 
+#include <array>
+#include <memory>
+#include <unordered_map>
+
 QvText::QvText(const QString &text, QWidget *parent)
     : QWidget(parent)
     , m_text(text)
@@ -240,45 +244,105 @@ qreal QvText::naturalTextWidth() const
     return std::ceil(widest);
 }
 
+namespace {
+// The text of one QvText laid out in one width, kept while text, font, width and line rules
+// stay the same: shaping is what a paint costs, and the shelf repaints dozens of names on
+// every scroll step. Each widget keeps its two latest widths (a paint measures the box and
+// then draws at the text's own width).
+struct Laid
+{
+    QString text;
+    QFont font;
+    qreal width = -1;
+    qreal lineHeight = 0;
+    int maxLines = 0;
+    Qt::Alignment align;
+    std::shared_ptr<QTextLayout> layout;
+    QList<std::pair<QTextLine, qreal>> lines;
+    bool truncated = false;
+    qreal height = 0;
+};
+
+std::unordered_map<const QObject *, std::array<Laid, 2>> &laidTexts()
+{
+    static std::unordered_map<const QObject *, std::array<Laid, 2>> texts;
+    return texts;
+}
+
+std::array<Laid, 2> &laidOf(const QObject *owner)
+{
+    auto &texts = laidTexts();
+    auto found = texts.find(owner);
+    if (found == texts.end()) {
+        found = texts.emplace(owner, std::array<Laid, 2>{}).first;
+        QObject::connect(owner, &QObject::destroyed, [owner] { laidTexts().erase(owner); });
+    }
+    return found->second;
+}
+} // namespace
+
 qreal QvText::layoutText(qreal width, QPainter *painter, const QPointF &origin) const
 {
-    const QFont textFont = font();
-    const QFontMetricsF metrics(textFont);
+    const QFont wantedFont = font();
     const qreal lineHeight = lineHeightPx();
-    // Extra leading of a fixed line height is shared evenly above and below the glyphs.
-    const qreal glyphOffset = (lineHeight - metrics.height()) / 2;
-    QString text = m_text;
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(text, textFont);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setAlignment(m_textAlign);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int count = 0;
-    qreal y = 0;
-    bool truncated = false;
+    std::array<Laid, 2> &kept = laidOf(this);
+    auto fits = [&](const Laid &laid) {
+        return laid.layout && laid.width == width && laid.lineHeight == lineHeight
+               && laid.maxLines == m_maxLines && laid.align == m_textAlign && laid.text == m_text
+               && laid.font == wantedFont;
+    };
+    if (!fits(kept[0])) {
+        if (fits(kept[1])) {
+            std::swap(kept[0], kept[1]);
+        } else {
+            kept[1] = std::move(kept[0]);
+            Laid &fresh = kept[0];
+            fresh = Laid{m_text, wantedFont, width, lineHeight, m_maxLines, m_textAlign, nullptr, {}, false, 0};
+            // Extra leading of a fixed line height is shared evenly above and below the glyphs.
+            const qreal offset = (lineHeight - QFontMetricsF(wantedFont).height()) / 2;
+            QString source = m_text;
+            source.replace(QLatin1Char('\n'), QChar::LineSeparator);
+            fresh.layout = std::make_shared<QTextLayout>(source, wantedFont);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            option.setAlignment(m_textAlign);
+            fresh.layout->setTextOption(option);
+            fresh.layout->beginLayout();
+            int count = 0;
+            qreal top = 0;
+            while (true) {
+                QTextLine line = fresh.layout->createLine();
+                if (!line.isValid())
+                    break;
+                if (m_maxLines > 0 && count == m_maxLines) {
+                    fresh.truncated = true;
+                    break;
+                }
+                line.setLineWidth(qMax<qreal>(1, width));
+                line.setPosition(QPointF(0, top + offset));
+                fresh.lines.append({line, top});
+                top += lineHeight;
+                ++count;
+            }
+            fresh.layout->endLayout();
+            fresh.height = top;
+        }
+    }
+    const Laid &laid = kept[0];
+    const QFont &textFont = laid.font;
+    const QFontMetricsF metrics(textFont);
+    const qreal glyphOffset = (laid.lineHeight - metrics.height()) / 2;
+    const QString text = laid.layout->text();
+    const bool truncated = laid.truncated;
+    const qreal y = laid.height;
     struct Placed
     {
         QTextLine line;
         qreal y;
     };
     QList<Placed> lines;
-    while (true) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        if (m_maxLines > 0 && count == m_maxLines) {
-            truncated = true;
-            break;
-        }
-        line.setLineWidth(qMax<qreal>(1, width));
-        line.setPosition(QPointF(0, y + glyphOffset));
-        lines.append({line, y});
-        y += lineHeight;
-        ++count;
-    }
-    layout.endLayout();
+    for (const auto &[line, top] : laid.lines)
+        lines.append({line, top});
     if (painter) {
         painter->save();
         painter->setFont(textFont);

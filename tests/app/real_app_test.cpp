@@ -376,6 +376,86 @@ TEST_F(RealAppTest, AReadOnlyDataFolderIsReportedAsSuchNotAsLocked)
     ::chmod(QFile::encodeName(dataFolder()).constData(), 0755);
 }
 
+namespace {
+
+struct HeaderPart
+{
+    QString name;
+    QRect at;
+};
+
+// The parts of a "header laid out at <width>: ..." line.
+QList<HeaderPart> headerParts(const QString &line)
+{
+    QList<HeaderPart> parts;
+    const QString list = line.section(QStringLiteral(": "), 2);
+    for (const QString &entry : list.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
+        const QStringList f = entry.split(u' ');
+        if (f.size() == 5)
+            parts.append({f[0], QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt())});
+    }
+    return parts;
+}
+
+} // namespace
+
+TEST_F(RealAppTest, TheHeaderKeepsItsButtonsWholeAndApartAtEveryWindowWidth)
+{
+    makeStore(); // the agreement was given: the main window comes up at once
+    auto app = start();
+    ASSERT_FALSE(app->waitForLine(QStringLiteral("main window painted ")).isEmpty())
+        << app->errors().toStdString();
+    const QByteArray window = xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"),
+                                             QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                             QStringLiteral("墨屿写作")})
+                                  .split('\n')
+                                  .value(0);
+    ASSERT_FALSE(window.isEmpty());
+    const QString shots = qEnvironmentVariable("QV_SCREENSHOT_DIR", home.path());
+    const bool canShoot = !QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty();
+    for (const int width : {280, 380, 450, 530, 800, 1050}) {
+        const QString expected = QStringLiteral("header laid out at %1: ").arg(width);
+        xdotoolOutput({QStringLiteral("windowsize"), QString::fromLatin1(window),
+                       QString::number(width), QStringLiteral("640")});
+        const QString line = app->waitForLine(QRegularExpression::escape(expected), 15000);
+        ASSERT_FALSE(line.isEmpty()) << width << app->errors().right(2000).toStdString();
+        const QList<HeaderPart> parts = headerParts(line);
+        ASSERT_GE(parts.size(), 8) << line.toStdString();
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            const HeaderPart &part = parts[i];
+            const std::string what = std::to_string(width) + " " + part.name.toStdString();
+            EXPECT_GE(part.at.left(), 0) << what;
+            EXPECT_LE(part.at.right(), width - 1) << what;
+            if (part.name == QLatin1String("QvTitleBarIconMenu") || part.name == QLatin1String("QvTitleBarSyncMenu"))
+                EXPECT_EQ(part.at.size(), QSize(32, 32)) << what;
+            else if (part.name == QLatin1String("window-button"))
+                EXPECT_EQ(part.at.size(), QSize(30, 30)) << what;
+            else if (part.name == QLatin1String("QvDivider"))
+                EXPECT_EQ(part.at.size(), QSize(1, 16)) << what;
+            else if (part.name == QLatin1String("title"))
+                EXPECT_LE(part.at.height(), 30) << what; // one line, never a column of characters
+        }
+        // Left to right, nothing overlaps the next part (the lead clips the title at its end).
+        QList<HeaderPart> row;
+        for (const HeaderPart &part : parts) {
+            if (part.name != QLatin1String("title"))
+                row.append(part);
+        }
+        for (qsizetype i = 0; i + 1 < row.size(); ++i)
+            EXPECT_LT(row[i].at.right(), row[i + 1].at.left())
+                << width << " " << row[i].name.toStdString() << " / " << row[i + 1].name.toStdString();
+        if (canShoot) {
+            QTest::qWait(200);
+            QProcess shot;
+            shot.start(QStringLiteral("import"),
+                       {QStringLiteral("-window"), QString::fromLatin1(window),
+                        shots + QStringLiteral("/header_real_%1.png").arg(width)});
+            shot.waitForFinished(15000);
+        }
+    }
+    app->kill();
+}
+
 // Signed in to a service (the test's own HTTPS server), the writer closes the window: the
 // exit dialog syncs and the process ends with success.
 TEST_F(RealAppTest, ClosingWhileSignedInSyncsAndEndsWithSuccess)

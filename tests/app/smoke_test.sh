@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-application smoke test: the real executable under Xvfb with a window manager and a fresh
 # application-support folder. Accepts the agreement with a real click, waits for the main window,
-# saves a screenshot, closes the window through its close button, and checks the exit code and
+# saves a screenshot, creates a book through the header's "新建作品" and sees it last on the
+# shelf, closes the window through its close button, and checks the exit code and
 # the day's error log. Then measures process start to main window painted over TIMING_RUNS
 # further starts (agreement already given) and prints the median.
 #
@@ -107,6 +108,24 @@ click_at "$ax" "$ay"
 wait_line '^qv-ui: main window painted ' 30 >/dev/null || fail "the main window did not show"
 sleep 0.8
 import -window root "$out/smoke_main.png" 2>/dev/null || fail "screenshot failed"
+
+# A book created through the header's "新建作品" with real clicks and typing shows last on
+# the shelf.
+at() { echo "$1" | sed -E 's/.* at ([0-9-]+) ([0-9-]+)$/\1 \2/'; }
+line="$(wait_line '^qv-ui: new book button at ' 10)" || fail "no new book button reported"
+read -r bx by <<<"$(at "$line")"
+click_at "$bx" "$by"
+line="$(wait_line '^qv-ui: book name field at ' 10)" || fail "the book dialog did not show"
+read -r nx ny <<<"$(at "$line")"
+click_at "$nx" "$ny"
+xdotool type --delay 30 "Smoke Book"
+sleep 0.3
+import -window root "$out/smoke_book_dialog.png" 2>/dev/null
+xdotool key Return
+wait_line '^qv-ui: shelf holds [0-9]+, last Smoke Book$' 10 >/dev/null ||
+    fail "the book made through the header button is not last on the shelf"
+sleep 0.5
+import -window root "$out/smoke_shelf.png" 2>/dev/null || fail "screenshot failed"
 close_app
 
 log="$(find "$XDG_DATA_HOME" -path '*logs/errors/error_*.txt' | head -n1)"

@@ -147,6 +147,32 @@ TEST_F(ControlsTest, TextHonoursFixedLineHeightAndMaximumLines)
     EXPECT_EQ(text.heightForWidth(300), 52);
 }
 
+// The laid-out text is kept between paints: every change that moves a line must lay it out anew.
+TEST_F(ControlsTest, TextIsLaidOutAgainWhenWhatShapesItChanges)
+{
+    QvText text(QStringLiteral("一二三四五六"));
+    text.setFontSize(10);
+    text.setLineHeight(2.0);
+    EXPECT_EQ(text.heightForWidth(300), 20); // one line
+    EXPECT_EQ(text.heightForWidth(35), 40);  // two lines in a narrow box
+    EXPECT_EQ(text.heightForWidth(300), 20); // and back
+    text.setText(QStringLiteral("一二三四五六\n七"));
+    EXPECT_EQ(text.heightForWidth(300), 40);
+    text.setFontSize(40);
+    EXPECT_EQ(text.heightForWidth(300), 160);
+    text.setLineHeight(1.0);
+    EXPECT_EQ(text.heightForWidth(300), 80);
+    text.setMaxLines(1);
+    EXPECT_EQ(text.heightForWidth(300), 40);
+    // What is drawn follows too.
+    text.setMaxLines(0);
+    text.setFontSize(10);
+    text.resize(300, 40);
+    const QImage before = text.grab().toImage();
+    text.setText(QStringLiteral("七"));
+    EXPECT_NE(text.grab().toImage(), before);
+}
+
 TEST_F(ControlsTest, ImageShowsThePlaceholderForEmptyAndUnknownSources)
 {
     QTemporaryDir dir;

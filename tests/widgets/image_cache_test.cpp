@@ -9,6 +9,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -197,4 +198,30 @@ TEST_F(ImageCacheTest, NetworkPictureShowsWhenLoadedAndThePlaceholderOnFailure)
     EXPECT_EQ(ok->image().pixelColor(1, 1), QColor(Qt::red));
     ASSERT_TRUE(badSpy.count() > 0 || badSpy.wait(10000));
     EXPECT_EQ(bad->state(), QvImage::State::Placeholder);
+}
+
+TEST_F(ImageCacheTest, ANetworkPictureFadesInOverTenMillisecondsAndALocalOneShowsAtOnce)
+{
+    auto *picture = new QvImage(http.url(QStringLiteral("/ok/fade.png")), home);
+    picture->resize(40, 40);
+    picture->show();
+    // Read at the moment the picture arrives, before any frame of the fade.
+    qreal opacityOnArrival = -1;
+    int fadeMs = -1;
+    QObject::connect(picture, &QvImage::stateChanged, picture, [&](QvImage::State state) {
+        if (state != QvImage::State::Shown)
+            return;
+        opacityOnArrival = picture->opacity();
+        if (auto *fade = picture->findChild<QVariantAnimation *>(QStringLiteral("fadeIn")))
+            fadeMs = fade->duration();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture->state() == QvImage::State::Shown; }, 10000));
+    EXPECT_EQ(opacityOnArrival, 0.0);
+    EXPECT_EQ(fadeMs, 10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picture->opacity() == 1.0; }, 3000));
+    EXPECT_EQ(picture->grab().toImage().pixelColor(20, 20), QColor(Qt::red));
+
+    QvImage local(QStringLiteral("assets/images/img_book_cover_add.png"));
+    EXPECT_EQ(local.state(), QvImage::State::Shown);
+    EXPECT_EQ(local.opacity(), 1.0);
 }

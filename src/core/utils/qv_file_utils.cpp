@@ -147,13 +147,18 @@ QCoro::Task<> QvFileUtils::importQvFileBySelect()
         if (PathUtils::getExtension(path) != QLatin1String(".qv")) {
             failure = kWrongExtension;
         } else {
-            co_await ui.duringLoading(QStringLiteral("正在导入……"),
-                                      [path]() { return importQvFile(path); });
+            // A statement of its own: GCC 12 destroys by-value arguments built inside a
+            // co_await expression twice (here the step and the path it holds).
+            QCoro::Task<> loading = ui.duringLoading(QStringLiteral("正在导入……"),
+                                                     [path]() { return importQvFile(path); });
+            co_await std::move(loading);
             ToastUtils::showLong(QStringLiteral("导入成功"));
         }
     } catch (...) {
         failure = describeException(std::current_exception());
     }
-    if (!failure.isEmpty())
-        co_await ui.showFailure(failure);
+    if (!failure.isEmpty()) {
+        QCoro::Task<> showing = ui.showFailure(failure);
+        co_await std::move(showing);
+    }
 }

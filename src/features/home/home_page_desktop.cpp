@@ -12,6 +12,7 @@
 #include "features/home/shelf_mode/classic_shelf.h"
 #include "features/home/shelf_mode/grid_shelf.h"
 #include "features/home/shelf_mode/list_shelf.h"
+#include "features/start/ui_report.h"
 #include "widgets/qv_image.h"
 #include "widgets/qv_text.h"
 
@@ -67,6 +68,15 @@ HomePageDesktop::HomePageDesktop(QWidget *parent)
     m_logic->setEventBus();
 
     auto refreshPage = [this] { refresh(); };
+    // For the smoke test: what the shelf ends with after each reload.
+    m_logic->shelfItems.watch(this, [this] {
+        const QList<ShelfItem> &items = m_logic->shelfItems.get();
+        if (UiReport::enabled() && !items.isEmpty())
+            UiReport::line(QStringLiteral("shelf holds %1, last %2")
+                               .arg(items.size())
+                               .arg(std::visit([](const auto &last) { return last.name; },
+                                               items.last())));
+    });
     m_logic->shelfItems.watch(this, refreshPage);
     UserUtils::user().watch(this, refreshPage);
     SettingUtils::loginTipCloseTime().observable().watch(this, refreshPage);

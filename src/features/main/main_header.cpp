@@ -6,11 +6,13 @@
 #include "features/home/dialogs/add_or_edit_book_dialog.h"
 #include "features/main/main_assets.h"
 #include "features/main/main_header_lead.h"
+#include "features/main/main_header_report.h"
 #include "features/main/main_page_logic.h"
 #include "features/main/main_pill_button.h"
 #include "features/search/search_page.h"
 #include "features/recycle/recycle_page_logic.h"
 #include "features/settings/theme/theme_page.h"
+#include "features/start/ui_report.h"
 #include "features/sync/qv_title_bar_sync_menu.h"
 #include "widgets/qv_divider.h"
 #include "widgets/qv_svg.h"
@@ -21,6 +23,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QTimer>
 
 MainHeader::MainHeader(MainPageLogic *logic, QWidget *parent)
     : QWidget(parent)
@@ -137,4 +140,6 @@ void MainHeader::paintEvent(QPaintEvent *)
 void MainHeader::resizeEvent(QResizeEvent *)
 {
     m_area->setGeometry(0, 0, width(), height());
+    if (UiReport::enabled())
+        QTimer::singleShot(0, this, [this] { MainHeaderReport::report(this); });
 }

@@ -7,7 +7,9 @@
 #include "features/lock/lock_cover.h"
 #include "features/login/login_page.h"
 #include "features/main/main_header.h"
+#include "features/main/main_header_lead.h"
 #include "features/main/main_page_logic.h"
+#include "features/main/main_pill_button.h"
 #include "features/main/main_rail_item.h"
 #include "features/main/main_user_item.h"
 #include "features/start/ui_report.h"
@@ -167,6 +169,10 @@ void MainPageDesktop::paintEvent(QPaintEvent *event)
             // After this paint, when the window buttons are laid out where they are shown.
             QTimer::singleShot(0, this, [this] {
                 UiReport::position(QStringLiteral("close button"), m_header->closeButton());
+                for (QWidget *pill : m_header->lead()->pills()) {
+                    if (static_cast<MainPillButton *>(pill)->text() == QStringLiteral("新建作品"))
+                        UiReport::position(QStringLiteral("new book button"), pill);
+                }
             });
         }
     }

@@ -116,6 +116,9 @@ QWidget *RecoveryRecycleDialog::typeOption(const QString &label, const QString &
     auto *text = new QvText(label);
     text->setFontSize(14);
     text->setColorRole(&QvBaseTheme::text33);
+    // The label stays on one line in a narrow window.
+    text->setMaxLines(1);
+    text->setMinimumWidth(text->sizeHint().width());
     for (QWidget *part : {static_cast<QWidget *>(mark), static_cast<QWidget *>(text)}) {
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(part);

@@ -186,7 +186,8 @@ void RecycleListView::paintRow(QPainter &painter, int row, const Recycle &entry,
     }
     drawTwoLines(painter, columns[5].adjusted(0, 0, -8, 0), texts[5]);
     painter.setPen(colours.linkBlue);
-    painter.drawText(columns[6], Qt::AlignLeft | Qt::AlignVCenter, texts[6]);
+    painter.drawText(columns[6], Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(texts[6], Qt::ElideRight, columns[6].width()));
     painter.restore();
 }
 

@@ -45,8 +45,13 @@ protected:
             QStringLiteral("文章名称"), QStringLiteral("删除时间"), QStringLiteral("剩余"),
             QStringLiteral("类型"), QStringLiteral("字数"), QStringLiteral("原作品名"), QString()};
         const QList<QRectF> columns = RecycleColumns::rects(width(), height());
-        for (int i = 0; i < RecycleColumns::kCount; ++i)
-            painter.drawText(columns[i], Qt::AlignLeft | Qt::AlignVCenter, titles[i]);
+        // In a narrow window a title is cut at its column, never drawn over the next one.
+        const QFontMetricsF metrics(font);
+        for (int i = 0; i < RecycleColumns::kCount; ++i) {
+            const QRectF cell = columns[i].adjusted(0, 0, -4, 0);
+            painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
+                             metrics.elidedText(titles[i], Qt::ElideRight, cell.width()));
+        }
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
@@ -115,14 +120,15 @@ RecyclePageDesktop::RecyclePageDesktop(QWidget *parent)
     m_count->setFontSize(14);
     m_count->setFontWeight(QFont::Bold);
     m_count->setColorRole(&QvBaseTheme::text33);
-    row->addWidget(m_count);
-    row->addStretch();
+    m_count->setMaxLines(1);
+    m_count->setElide(true);
+    row->addWidget(m_count, 1, Qt::AlignVCenter);
     m_recover = barButton(QStringLiteral("recover"), [this] { unawaited(m_logic->showRecoveryDialog()); });
     m_recover->setBoxBackground(QvThemeUtils::getColors(this).theme);
     m_delete = barButton(QStringLiteral("delete"), [this] { unawaited(m_logic->showDeleteDialog()); });
     m_delete->setBoxBackground(QColor::fromRgba(0xFFFF5555));
-    row->addWidget(m_recover);
-    row->addWidget(m_delete);
+    row->addWidget(m_recover, 0, Qt::AlignVCenter);
+    row->addWidget(m_delete, 0, Qt::AlignVCenter);
     column->addWidget(bottom);
 
     m_logic->recycleList.watch(this, [this] { refresh(); });

@@ -3,7 +3,9 @@
 #include "widgets/dialog/navigator_utils.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/qv_dialog/qv_bottom_sheet_frame.h"
+#include "widgets/qv_dialog/qv_dialog.h"
 #include "widgets/qv_dialog/qv_dialog_transition.h"
+#include "widgets/qv_dialog/qv_elevation_shadow.h"
 
 namespace {
 bool &transitionsFlag()
@@ -38,6 +40,9 @@ Route *DialogUtils::pushCenterDialog(QWidget *dialog, bool isDismissible, const 
     Route *route = navigator->push(dialog, options);
     if (transitionsEnabled())
         QvDialogTransition::fade(route, centerFadeMs);
+    // The dialog surface stands at elevation 10 (after the fade, whose dimming it follows).
+    if (route && qobject_cast<QvDialog *>(dialog))
+        QvElevationShadow::attach(dialog, QvDialog::kRadius);
     return route;
 }
 

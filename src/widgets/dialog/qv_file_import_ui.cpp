@@ -17,7 +17,10 @@ void QvFileImportUi::install()
     ui.duringLoading = [](QString message,
                           std::function<QCoro::Task<>()> step) -> QCoro::Task<> {
         auto loading = std::make_unique<QvLoadingDialog>(message, false);
-        co_await loading->during(std::move(step));
+        // A statement of its own: GCC 12 destroys by-value arguments inside a co_await
+        // expression twice.
+        QCoro::Task<> running = loading->during(std::move(step));
+        co_await std::move(running);
     };
     ui.showFailure = [](QString text) -> QCoro::Task<> {
         co_await (new QvMessageDialog(QStringLiteral("导入失败"), text, QStringLiteral("确定")))

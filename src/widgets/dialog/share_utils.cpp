@@ -16,8 +16,11 @@
 QCoro::Task<QString> ShareUtils::shareFile(QString path)
 {
     const QString name = QFileInfo(path).fileName();
-    const QString target = co_await FileDialogs::getSaveFileName(
-        QStringLiteral("分享 - ") + name, name, QString());
+    // The call is a statement of its own: GCC 12 destroys by-value arguments built inside a
+    // co_await expression twice.
+    QCoro::Task<QString> choosing =
+        FileDialogs::getSaveFileName(QStringLiteral("分享 - ") + name, name, QString());
+    const QString target = co_await std::move(choosing);
     if (target.isEmpty())
         co_return QString();
     QFile source(path);
@@ -35,11 +38,15 @@ QCoro::Task<QString> ShareUtils::shareTxtFile(QString name, QString text)
 {
     // A temporary folder that is not our own is refused: nothing is written then.
     const QString folder = PathUtils::createTemporaryFolder();
-    const QString path =
-        folder.isEmpty() ? QString() : co_await FileUtils::saveTxtFile(folder, name, text);
+    QString path;
+    if (!folder.isEmpty()) {
+        QCoro::Task<QString> saving = FileUtils::saveTxtFile(folder, name, text);
+        path = co_await std::move(saving);
+    }
     if (path.isEmpty())
         throw FileError(QStringLiteral("Cannot create file ") + name);
-    co_return co_await shareFile(path);
+    QCoro::Task<QString> sharing = shareFile(path);
+    co_return co_await std::move(sharing);
 }
 
 QCoro::Task<> ShareUtils::shareScreenshot(Capture capture, QString loadMsg)
@@ -75,7 +82,9 @@ QCoro::Task<> ShareUtils::saveScreenshot(Capture capture, QString loadMsg)
     QvLoadingDialog loading(loadMsg);
     try {
         co_await loading.during([&]() -> QCoro::Task<> {
-            const QImage image = capture ? co_await capture() : QImage();
+            QImage image;
+            if (capture)
+                image = co_await capture();
             if (image.isNull()) {
                 ToastUtils::show(QStringLiteral("保存失败：null"));
                 co_return;
@@ -95,8 +104,10 @@ QCoro::Task<std::optional<QString>> FileDialogUtils::saveTxtFileToPickDir(QStrin
                                                                           QString text)
 {
     const QString valid = FileUtils::toValidFileName(name);
-    const QString target = co_await FileDialogs::getSaveFileName(
-        QString(), valid + QStringLiteral(".txt"), QStringLiteral("*.txt"));
+    // A statement of its own (see shareFile).
+    QCoro::Task<QString> choosing =
+        FileDialogs::getSaveFileName(QString(), valid + QStringLiteral(".txt"), QStringLiteral("*.txt"));
+    const QString target = co_await std::move(choosing);
     if (target.isEmpty())
         co_return std::nullopt;
     if (!GallerySaver::writeAtomically(target, text.toUtf8())) {

@@ -98,15 +98,68 @@ void RouteHost::paintEvent(QPaintEvent *)
     QPainter(this).fillRect(rect(), barrier);
 }
 
+bool RouteHost::isBottomSheet() const
+{
+    return m_route && m_route->isModal() && m_route->options().placement == ModalPlacement::Bottom;
+}
+
 void RouteHost::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
     if (!m_route || !m_route->isModal() || !m_route->isCurrent())
         return;
     QWidget *content = m_route->content();
-    if (content && content->geometry().contains(event->position().toPoint()))
+    if (content && content->geometry().contains(event->position().toPoint())) {
+        // A press the sheet's own controls did not take may start a drag down.
+        if (isBottomSheet() && event->button() == Qt::LeftButton && !m_animation) {
+            m_dragFrom = event->globalPosition().y();
+            m_dragClock.start();
+        }
         return;
+    }
     m_route->navigator()->maybePop(m_route);
+}
+
+void RouteHost::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget *content = m_route ? m_route->content() : nullptr;
+    if (!m_dragFrom || !content || content->height() <= 0)
+        return QWidget::mouseMoveEvent(event);
+    const qreal down = event->globalPosition().y() - *m_dragFrom;
+    m_slide = qBound<qreal>(0, down / content->height(), 1);
+    layoutContent();
+    update();
+}
+
+void RouteHost::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_dragFrom || event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(event);
+    const qreal down = event->globalPosition().y() - *m_dragFrom;
+    const qreal speed = down / qMax<qint64>(1, m_dragClock.elapsed());
+    m_dragFrom.reset();
+    if (m_slide <= 0)
+        return;
+    if (m_route && m_route->isCurrent() && (m_slide > kCloseShare || speed > kFlingSpeed))
+        m_route->navigator()->maybePop(m_route);
+    else
+        slideBack();
+}
+
+void RouteHost::slideBack()
+{
+    auto *animation = new QVariantAnimation(this);
+    animation->setStartValue(m_slide);
+    animation->setEndValue(0.0);
+    animation->setDuration(200);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_slide = value.toReal();
+        layoutContent();
+        update();
+    });
+    m_animation = animation;
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void RouteHost::keyPressEvent(QKeyEvent *event)

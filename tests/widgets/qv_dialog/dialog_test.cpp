@@ -541,3 +541,80 @@ TEST_F(DialogTest, ListSheetBuildsItsItemsAndAnEmptyOneShowsTitleAndCancel)
     await(std::move(emptyTask));
     EXPECT_EQ(navigator()->depth(), 1);
 }
+
+TEST_F(DialogTest, ACentredDialogCastsASoftShadowBelowItThatFadesWithIt)
+{
+    auto *dialog = new QvDialog(new QvText(QStringLiteral("正文")));
+    dialog->setFixedSize(300, 200);
+    Route *route = DialogUtils::pushCenterDialog(dialog, true, {}, Qt::transparent);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->graphicsEffect() == nullptr; }, 3000));
+    auto *shadow = window->findChild<QWidget *>(QStringLiteral("QvElevationShadow"));
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->parentWidget(), dialog->parentWidget());
+    EXPECT_TRUE(shadow->geometry().contains(dialog->geometry()));
+    const QObjectList siblings = dialog->parentWidget()->children();
+    EXPECT_LT(siblings.indexOf(shadow), siblings.indexOf(dialog)); // drawn first, so under it
+
+    // On the white page: darker just below the bottom edge than above the top one, and
+    // untouched far away.
+    const QRect at = dialog->geometry();
+    const QImage frame = window->grab().toImage();
+    const int below = frame.pixelColor(at.center().x(), at.bottom() + 8).red();
+    const int above = frame.pixelColor(at.center().x(), at.top() - 8).red();
+    EXPECT_LT(below, 235);
+    EXPECT_LT(below, above);
+    EXPECT_EQ(frame.pixelColor(5, 5), QColor(Qt::white));
+
+    // Moving with the dialog and leaving with it.
+    dialog->move(dialog->pos() + QPoint(10, 0));
+    EXPECT_EQ(shadow->geometry().center(), dialog->geometry().center());
+    QPointer<QWidget> gone = shadow;
+    route->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 3000));
+
+    // A plain widget shown in the middle is no dialog surface: no shadow.
+    Route *plain = DialogUtils::pushCenterDialog(box());
+    EXPECT_EQ(window->findChild<QWidget *>(QStringLiteral("QvElevationShadow")), nullptr);
+    plain->close();
+}
+
+TEST_F(DialogTest, ASheetDraggedDownPastHalfItsHeightClosesAndAShortDragSnapsBack)
+{
+    struct Case
+    {
+        const char *what;
+        int down;     // pixels the pointer travels on the 200-high sheet
+        int stepMs;   // pause per 10 px
+        bool closes;
+    };
+    const std::vector<Case> cases = {
+        {"past half", 120, 20, true},
+        {"under half, slowly", 60, 20, false},
+        {"a short fling", 60, 0, true},
+    };
+    for (const Case &c : cases) {
+        Route *sheet = DialogUtils::pushBottomDialog(box(QSize(800, 200)), Qt::transparent, 0, 0);
+        QWidget *frame = sheet->content();
+        const QRect rest = frame->geometry();
+        const QPoint from = frame->mapTo(window.get(), QPoint(400, frame->height() / 2));
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, from);
+        for (int dy = 10; dy <= c.down; dy += 10) {
+            if (c.stepMs)
+                QTest::qWait(c.stepMs);
+            QTest::mouseMove(window->windowHandle(), from + QPoint(0, dy));
+            if (dy == 40 && c.stepMs)
+                EXPECT_NEAR(frame->y(), rest.y() + 40, 1) << c.what; // the sheet follows
+        }
+        if (c.stepMs)
+            QTest::qWait(c.stepMs);
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, from + QPoint(0, c.down));
+        if (c.closes) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return navigator()->depth() == 1; }, 3000)) << c.what;
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return frame->geometry() == rest; }, 3000)) << c.what;
+            EXPECT_EQ(navigator()->depth(), 2) << c.what;
+            sheet->close();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return navigator()->depth() == 1; }, 3000));
+        }
+    }
+}

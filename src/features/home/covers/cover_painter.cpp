@@ -4,27 +4,61 @@
 #include "widgets/qv_assets.h"
 #include "widgets/qv_paint.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
 using NumUnitExtension::autoSize;
 
+namespace {
+// The layers drawn alike on every cover of a size, kept once per size and pixel ratio (the
+// shelf paints dozens of covers on every scroll step).
+QHash<QString, QImage> &layerCache()
+{
+    static QHash<QString, QImage> cache;
+    return cache;
+}
+
+QString layerKey(const char *layer, QSizeF size, qreal dpr, QRgb tint = 0)
+{
+    return QString::fromLatin1(layer) + u'|' + QString::number(size.width()) + u'x'
+           + QString::number(size.height()) + u'@' + QString::number(dpr) + u'#'
+           + QString::number(tint);
+}
+
+QImage blank(QSizeF size, qreal dpr)
+{
+    QImage image((size * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    return image;
+}
+} // namespace
+
 void CoverPainter::spineShadow(QPainter &painter, const QRectF &cover)
 {
     const QRectF strip(cover.left(), cover.top(), 5, cover.height());
     const qreal dpr = painter.device()->devicePixelRatioF();
-    const QImage image = QvAssets::load(QStringLiteral("assets/images/img_book_cover_shadow.png"),
-                                        strip.size().toSize(), dpr);
-    QPainterPath clip;
-    clip.addRoundedRect(QRectF(strip.left(), strip.top(), strip.width() + 4, strip.height()), 4, 4);
+    const QString key = layerKey("spine", strip.size(), dpr);
+    auto found = layerCache().constFind(key);
+    if (found == layerCache().constEnd()) {
+        const QImage picture = QvAssets::load(
+            QStringLiteral("assets/images/img_book_cover_shadow.png"), strip.size().toSize(), dpr);
+        QImage baked = blank(strip.size(), dpr);
+        {
+            QPainter bake(&baked);
+            bake.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            // Only the left corners are rounded: the clip is wider than the strip.
+            QPainterPath clip;
+            clip.addRoundedRect(QRectF(0, 0, strip.width() + 4, strip.height()), 4, 4);
+            bake.setClipPath(clip);
+            bake.drawImage(QRectF(QPointF(0, 0), strip.size()), picture);
+        }
+        found = layerCache().insert(key, baked);
+    }
     painter.save();
-    painter.setClipPath(clip.intersected([&] {
-        QPainterPath p;
-        p.addRect(strip);
-        return p;
-    }()));
     painter.setOpacity(painter.opacity() * 0.5);
-    painter.drawImage(strip, image);
+    painter.drawImage(strip.topLeft(), *found);
     painter.restore();
 }
 
@@ -70,12 +104,44 @@ void CoverPainter::moreIcon(QPainter &painter, const QRectF &box, QColor tint)
         return;
     const qreal side = box.height() * 0.8;
     const QRectF icon(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
-    QImage image = QvAssets::load(QStringLiteral("assets/icons/ic_common_more_horizontal.png"),
-                                  icon.size().toSize(), painter.device()->devicePixelRatioF());
-    {
-        QPainter tintPainter(&image);
-        tintPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tintPainter.fillRect(image.rect(), tint);
+    const qreal dpr = painter.device()->devicePixelRatioF();
+    const QString key = layerKey("more", icon.size(), dpr, tint.rgba());
+    auto found = layerCache().constFind(key);
+    if (found == layerCache().constEnd()) {
+        QImage image = QvAssets::load(QStringLiteral("assets/icons/ic_common_more_horizontal.png"),
+                                      icon.size().toSize(), dpr);
+        {
+            QPainter tintPainter(&image);
+            tintPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tintPainter.fillRect(image.rect(), tint);
+        }
+        found = layerCache().insert(key, image);
     }
-    painter.drawImage(icon, image);
+    painter.drawImage(icon, *found);
+}
+
+QImage CoverPainter::rounded(const QImage &image, qreal radius, qreal devicePixelRatio)
+{
+    const QSizeF size = QSizeF(image.size()) / devicePixelRatio;
+    QImage out = blank(size, devicePixelRatio);
+    QPainter painter(&out);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(QPointF(0, 0), size), radius, radius);
+    painter.setClipPath(clip);
+    painter.drawImage(QRectF(QPointF(0, 0), size), image);
+    return out;
+}
+
+const QImage &CoverPainter::RoundedCache::get(const QImage &image, qreal radius,
+                                             qreal devicePixelRatio)
+{
+    if (image.isNull()) {
+        m_key = 0;
+        m_rounded = QImage();
+    } else if (image.cacheKey() != m_key) {
+        m_key = image.cacheKey();
+        m_rounded = rounded(image, radius, devicePixelRatio);
+    }
+    return m_rounded;
 }

@@ -29,4 +29,20 @@ void hoverLines(QPainter &painter, const QRectF &cover, const QList<CountLine> &
 // The more icon in a 24-high box at the bottom-right corner; its box, for hit tests.
 QRectF moreBox(const QRectF &cover, qreal boxHeight);
 void moreIcon(QPainter &painter, const QRectF &box, QColor tint);
+
+// A picture with its corners rounded by radius (logical pixels at the picture's own pixel
+// ratio), to be drawn without a clip on every paint.
+QImage rounded(const QImage &image, qreal radius, qreal devicePixelRatio);
+
+// A cover picture rounded once per decoded image: the widget keeps one and asks it each paint.
+class RoundedCache
+{
+public:
+    // The rounded form of image, made again only when image is another decoded picture.
+    const QImage &get(const QImage &image, qreal radius, qreal devicePixelRatio);
+
+private:
+    qint64 m_key = 0;
+    QImage m_rounded;
+};
 } // namespace CoverPainter

@@ -20,6 +20,15 @@ GroupCover::GroupCover(Group group, qreal scale, bool showMore, bool hoverCounts
     , m_showMore(showMore)
 {
     setFixedSize(sizeHint());
+    resolveCovers();
+}
+
+void GroupCover::resolveCovers()
+{
+    m_sources.clear();
+    for (qsizetype i = 0; i < qMin<qsizetype>(4, m_group.covers.size()); ++i)
+        m_sources.append(CoverSource::resolve(m_group.covers.at(i)));
+    m_rounded.resize(m_sources.size());
 }
 
 QSize GroupCover::sizeHint() const
@@ -31,7 +40,10 @@ void GroupCover::setGroup(const Group &group)
 {
     if (group == m_group)
         return;
+    const bool coversChanged = group.covers != m_group.covers;
     m_group = group;
+    if (coversChanged)
+        resolveCovers();
     update();
 }
 
@@ -72,18 +84,13 @@ void GroupCover::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(tile, 4, 4);
 
     const QList<QRectF> minis = miniCoverRects();
-    for (int i = 0; i < minis.size(); ++i) {
-        const CoverSource source = CoverSource::resolve(m_group.covers.at(i));
+    for (int i = 0; i < minis.size() && i < m_sources.size(); ++i) {
         const QImage image = CoverImageCache::instance().image(
-            source, (minis.at(i).size() * devicePixelRatioF()).toSize(), this, [this] { update(); });
-        if (image.isNull())
-            continue;
-        QPainterPath clip;
-        clip.addRoundedRect(minis.at(i), 3, 3);
-        painter.save();
-        painter.setClipPath(clip);
-        painter.drawImage(minis.at(i), image);
-        painter.restore();
+            m_sources.at(i), (minis.at(i).size() * devicePixelRatioF()).toSize(), this,
+            [this] { update(); });
+        const QImage &picture = m_rounded[i].get(image, 3, devicePixelRatioF());
+        if (!picture.isNull())
+            painter.drawImage(minis.at(i), picture);
     }
     if (SettingUtils::isShowShadow().getValue())
         CoverPainter::spineShadow(painter, tile);

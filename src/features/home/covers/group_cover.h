@@ -3,6 +3,8 @@
 #include "core/database/tb_group/group.h"
 
 #include "features/home/covers/cover_base.h"
+#include "features/home/covers/cover_painter.h"
+#include "features/home/covers/cover_source.h"
 
 // A group's cover, the size of a book cover: a grey-blue tile with up to four mini covers in two
 // columns, the spine shadow, the hover counts and the more button.
@@ -27,7 +29,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void resolveCovers();
+
     Group m_group;
     qreal m_scale;
     bool m_showMore;
+    // The mini covers' sources, decided when the group changes, and their rounded pictures.
+    QList<CoverSource> m_sources;
+    QList<CoverPainter::RoundedCache> m_rounded;
 };

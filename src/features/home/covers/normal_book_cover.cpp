@@ -21,6 +21,7 @@ NormalBookCover::NormalBookCover(Book book, Options options, QWidget *parent)
     : CoverBase(options.hoverCounts, parent)
     , m_book(std::move(book))
     , m_options(options)
+    , m_source(CoverSource::resolve(m_book.cover, m_options.allowCropped))
 {
     setFixedSize(sizeHint());
 }
@@ -39,6 +40,8 @@ void NormalBookCover::setBook(const Book &book)
 {
     if (book == m_book)
         return;
+    if (book.cover != m_book.cover)
+        m_source = CoverSource::resolve(book.cover, m_options.allowCropped);
     m_book = book;
     update();
 }
@@ -80,15 +83,11 @@ void NormalBookCover::paintEvent(QPaintEvent *)
     rounded.addRoundedRect(cover, 4, 4);
 
     if (!m_book.cover.isEmpty() || m_options.defaultImage) {
-        const CoverSource source = CoverSource::resolve(m_book.cover, m_options.allowCropped);
         const QImage image = CoverImageCache::instance().image(
-            source, (cover.size() * devicePixelRatioF()).toSize(), this, [this] { update(); });
-        if (!image.isNull()) {
-            painter.save();
-            painter.setClipPath(rounded);
-            painter.drawImage(cover, image);
-            painter.restore();
-        }
+            m_source, (cover.size() * devicePixelRatioF()).toSize(), this, [this] { update(); });
+        const QImage &picture = m_rounded.get(image, 4, devicePixelRatioF());
+        if (!picture.isNull())
+            painter.drawImage(cover, picture);
     }
     if (SettingUtils::isShowFlag().getValue()) {
         painter.save();

@@ -3,6 +3,8 @@
 #include "core/database/tb_book/book.h"
 
 #include "features/home/covers/cover_base.h"
+#include "features/home/covers/cover_painter.h"
+#include "features/home/covers/cover_source.h"
 
 // A book's cover, 96 x 1.2 by 128 x 1.2 times the scale, painted in five layers: the picture,
 // the tag ribbon, the spine shadow, the hover counts and the more button; the whole at the
@@ -41,4 +43,8 @@ private:
 
     Book m_book;
     Options m_options;
+    // Where the picture comes from, decided when the cover value changes (not on every paint:
+    // deciding reads the file system).
+    CoverSource m_source;
+    CoverPainter::RoundedCache m_rounded;
 };

@@ -8,6 +8,7 @@
 #include "core/utils/async_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/home/covers/cover_source.h"
+#include "features/start/ui_report.h"
 #include "widgets/navigator/app_navigation.h"
 #include "widgets/qv_dialog/hardware_keyboard.h"
 #include "widgets/qv_divider.h"
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using NumUnitExtension::autoSize;
@@ -69,6 +71,12 @@ struct BusyGuard
 QCoro::Task<RouteResult> AddOrEditBookDialog::showCreate(QString groupId)
 {
     auto *dialog = new AddOrEditBookDialog(std::nullopt, std::move(groupId));
+    if (UiReport::enabled()) {
+        // For the smoke test, once the dialog is laid out where it shows.
+        QTimer::singleShot(300, dialog, [dialog] {
+            UiReport::position(QStringLiteral("book name field"), dialog->nameField());
+        });
+    }
     return DialogUtils::showCenterDialog(dialog, false, routeName);
 }
 

@@ -77,8 +77,13 @@ QCoro::Task<> ExportOrShareBookView::onConfirm()
     QCoro::Task<QString> generating = generateBookText();
     closeDialog();
     const QString text = co_await std::move(generating);
-    if (sharing)
-        (void)co_await ShareUtils::shareTxtFile(name, text);
-    else
-        (void)co_await FileDialogUtils::saveTxtFileToPickDir(name, text);
+    // Each call a statement of its own: GCC 12 destroys by-value arguments inside a co_await
+    // expression twice.
+    if (sharing) {
+        QCoro::Task<QString> handing = ShareUtils::shareTxtFile(name, text);
+        (void)co_await std::move(handing);
+    } else {
+        QCoro::Task<std::optional<QString>> saving = FileDialogUtils::saveTxtFileToPickDir(name, text);
+        (void)co_await std::move(saving);
+    }
 }
