@@ -36,13 +36,15 @@ QvPageOptions aboutPageOptions()
     return options;
 }
 
-QvItem *linkRow(const QString &name, std::function<void()> onTap, const QString &value = {})
+// An address shown as the value is highlighted; a plain note is not.
+QvItem *linkRow(const QString &name, std::function<void()> onTap, const QString &value = {},
+                bool highlighted = true)
 {
     return new QvItem({.name = name,
                        .largeName = true,
                        .onTap = std::move(onTap),
                        .value = value,
-                       .highlighted = !value.isEmpty(),
+                       .highlighted = highlighted && !value.isEmpty(),
                        .arrow = true});
 }
 
@@ -105,7 +107,7 @@ QWidget *AboutPage::buildColumn()
                                     QStringLiteral("公众号已复制"),
                                     QStringLiteral("打开微信搜索关注后，可以给客服留言反馈与咨询。"));
                  },
-                 QStringLiteral("支持反馈与咨询")),
+                 QStringLiteral("支持反馈与咨询"), false),
          linkRow(QStringLiteral("电子邮箱"),
                  [] {
                      copyWithNotice(SettingUtils::supportEmail().getValue(),
