@@ -2,6 +2,9 @@
 // leave the damaged files as they were, and one data folder has one running copy.
 #include "core/setting/kv_cipher.h"
 #include "core/setting/kv_store_database.h"
+#include "core/user/user.h"
+#include "support/test_https_server.h"
+#include "support/test_sync_service.h"
 #include "support/x_display.h"
 
 #include <QCryptographicHash>
@@ -64,9 +67,13 @@ class AppRun
 public:
     // With asUser, the process runs under that user id (the test runs as root, for whom no
     // folder is read-only).
-    AppRun(const XDisplay &display, const QString &home, std::optional<uint> asUser = {})
+    AppRun(const XDisplay &display, const QString &home, std::optional<uint> asUser = {},
+           const QString &executable = QStringLiteral(QV_APP_EXECUTABLE),
+           const QMap<QString, QString> &extraEnv = {})
     {
         QProcessEnvironment env = display.environment();
+        for (auto it = extraEnv.begin(); it != extraEnv.end(); ++it)
+            env.insert(it.key(), it.value());
         env.insert(QStringLiteral("HOME"), home);
         env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/share"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
@@ -82,9 +89,9 @@ public:
             m_process.start(QStringLiteral("setpriv"),
                             {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
                              QStringLiteral("--clear-groups"),
-                             QStringLiteral(QV_APP_EXECUTABLE)});
+                             executable});
         } else {
-            m_process.start(QStringLiteral(QV_APP_EXECUTABLE), {});
+            m_process.start(executable, {});
         }
         m_process.waitForStarted(10000);
     }
@@ -122,6 +129,16 @@ public:
     int waitForExit(int ms = 30000)
     {
         if (!m_process.waitForFinished(ms))
+            return -1;
+        errors();
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -2;
+    }
+
+    // As waitForExit, with this process's event loop running meanwhile (a server of the
+    // test answers the application).
+    int waitForExitServing(int ms = 30000)
+    {
+        if (!QTest::qWaitFor([&] { return m_process.state() == QProcess::NotRunning; }, ms))
             return -1;
         errors();
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -2;
@@ -357,4 +374,42 @@ TEST_F(RealAppTest, AReadOnlyDataFolderIsReportedAsSuchNotAsLocked)
     app->kill();
     EXPECT_EQ(checksums(dataFolder()), before);
     ::chmod(QFile::encodeName(dataFolder()).constData(), 0755);
+}
+
+// Signed in to a service (the test's own HTTPS server), the writer closes the window: the
+// exit dialog syncs and the process ends with success.
+TEST_F(RealAppTest, ClosingWhileSignedInSyncsAndEndsWithSuccess)
+{
+    TestHttpsServer server;
+    ASSERT_TRUE(server.start());
+    TestSyncService service(server);
+    const QString certificate = home.filePath(QStringLiteral("service.pem"));
+    writeBytes(certificate, server.certificate().toPem());
+    {
+        auto store = KvStoreDatabase::open(kvFolder());
+        store->put(QStringLiteral("isAgreeAgreement"), KvValue(true));
+        store->put(QStringLiteral("serviceHost"), KvValue(server.origin()));
+        User user;
+        user.token = QStringLiteral("real-app-token");
+        user.id = 7;
+        user.nickName = QStringLiteral("写书人");
+        store->put(QStringLiteral("user"), KvValue(user.toJsonStr()));
+    }
+
+    AppRun app(display, home.path(), {}, QStringLiteral(QV_TRUSTING_APP_EXECUTABLE),
+               {{QStringLiteral("QV_TEST_TRUSTED_CERTIFICATE"), certificate}});
+    const QString line = app.waitForLine(QStringLiteral("close button at "));
+    ASSERT_FALSE(line.isEmpty()) << app.errors().toStdString();
+    const QStringList at = line.split(u' ');
+    // Whatever the start-up sent, the close must send a sync of its own.
+    QTest::qWait(1000);
+    const qsizetype before = server.requestsTo("sync/all/v3").size();
+    xdotoolOutput({QStringLiteral("mousemove"), at.at(at.size() - 2), at.last(),
+                   QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("click"),
+                   QStringLiteral("1")});
+    EXPECT_EQ(app.waitForExitServing(), 0) << app.errors().toStdString();
+    EXPECT_GT(server.requestsTo("sync/all/v3").size(), before);
+    const QList<TestHttpsServer::Request> sent = server.requestsTo("sync/all/v3");
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(sent.last().headers.value("authorization"), QByteArray("real-app-token"));
 }

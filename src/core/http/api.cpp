@@ -100,7 +100,7 @@ QCoro::Task<Result<SyncTableData>> Api::syncAll(SyncFrom from)
     HttpPostOptions o = options(ordered_json(), HttpTimeouts::syncMs);
     o.requestBody.reset();
     QFuture<QByteArray> writing = QtConcurrent::run(
-        [from = std::move(from)] { return QByteArray::fromStdString(from.toJson().dump()); });
+        [from = std::move(from)] { return from.toBody(); });
     o.rawBody = co_await writing;
     o.readOffThread = true;
     QCoro::Task<Result<SyncTableData>> request =

@@ -3,6 +3,8 @@
 #include "core/sync/sync_table_data.h"
 #include "core/sync/syncs.h"
 
+#include <QByteArray>
+
 // The body of a whole-library sync request: the pending rows in full and the marker entry of
 // every row.
 struct SyncFrom
@@ -11,4 +13,7 @@ struct SyncFrom
     Syncs syncs;
 
     ordered_json toJson() const;
+    // toJson() as compact text, the request body. A whole library is tens of megabytes: the
+    // text is written straight into the body, which never grows by copies.
+    QByteArray toBody() const;
 };

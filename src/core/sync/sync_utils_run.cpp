@@ -170,7 +170,7 @@ QCoro::Task<SyncResult> SyncUtils::_doSyncAll(bool showToast)
             throw SyncRunSteps::SignedOut{};
         SyncFrom sent = SyncRunSteps::sentCopy(pending);
         QCoro::Task<Result<SyncTableData>> request = Api::syncAll(std::move(sent));
-        const Result<SyncTableData> reply = co_await std::move(request);
+        Result<SyncTableData> reply = co_await std::move(request);
         if (!UserUtils::isSession(session))
             throw SyncRunSteps::SignedOut{};
         if (!reply.isSuccess()) {
@@ -178,8 +178,10 @@ QCoro::Task<SyncResult> SyncUtils::_doSyncAll(bool showToast)
             co_return SyncResult{false, reply.msg};
         }
 
+        // Both row lists move into the job, so their tens of megabytes are freed on the store
+        // thread, not in a pause of the window.
         auto apply = [session, pushed = std::move(pending.data),
-                      rows = *reply.data](DbConnection &db) {
+                      rows = std::move(*reply.data)](DbConnection &db) {
             return SyncRunSteps::applyReply(db, session, pushed, rows, TimeUtils::now());
         };
         const bool stillPending = co_await AppDb::run(std::move(apply));

@@ -169,7 +169,14 @@ void EditorPageDesktop::buildLayout()
     hint.setAlphaF(hint.alphaF() * 0.8);
     empty->setColor(hint);
     empty->setTextAlign(Qt::AlignCenter);
-    m_empty = empty;
+    // In the middle of the empty centre: the text itself is drawn from its top.
+    auto *emptyBox = new QWidget;
+    auto *emptyColumn = new QVBoxLayout(emptyBox);
+    emptyColumn->addStretch(1);
+    emptyColumn->addWidget(empty);
+    emptyColumn->addStretch(1);
+    m_empty = emptyBox;
+    m_emptyHint = empty;
     m_pages->addWidget(m_empty);
     centreColumn->addWidget(m_pages, 1);
 

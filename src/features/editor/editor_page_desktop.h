@@ -48,7 +48,7 @@ public:
     EditorBottomBar *bottomBar() const { return m_bottomBar; }
     FindReplaceBar *findBar() const { return m_findBar; }
     EditorTabBar *tabBar() const { return m_tabBar; }
-    QWidget *emptyHint() const { return m_empty; }
+    QWidget *emptyHint() const { return m_emptyHint; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -73,6 +73,7 @@ private:
     FindReplaceBar *m_findBar = nullptr;
     EditorTabHost *m_tabHost = nullptr;
     QWidget *m_empty = nullptr;
+    QWidget *m_emptyHint = nullptr;
     QStackedWidget *m_pages = nullptr;
     EditorBottomBar *m_bottomBar = nullptr;
     int m_keyHandlerId = 0;

@@ -5,6 +5,7 @@
 #include "core/sync/sync_utils.h"
 #include "core/utils/app_utils.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/qv_file_utils.h"
 #include "widgets/qv_card.h"
 #include "widgets/qv_item/qv_item.h"
 #include "widgets/qv_page.h"
@@ -55,16 +56,20 @@ BackupPage::BackupPage(QWidget *parent)
          new QvItem({.name = QStringLiteral("显示写作页面同步按钮"),
                      .subtitle = QStringLiteral("实时了解同步状态，黄点表示有修改未同步至云端"),
                      .trailing = m_switch})}));
-    // The import of ".qv" backup files belongs to the bookshelf; the row waits for it.
     column->addWidget(new QvCard(
-        QStringLiteral("恢复"), {new QvItem({.name = QStringLiteral("导入作品"),
-                                             .subtitle = QStringLiteral("选择qv备份文件进行作品恢复"),
-                                             .arrow = true})}));
+        QStringLiteral("恢复"),
+        {new QvItem({.name = QStringLiteral("导入作品"),
+                     .subtitle = QStringLiteral("选择qv备份文件进行作品恢复"),
+                     .onTap = [] { unawaited(QvFileUtils::importQvFileBySelect()); },
+                     .arrow = true})}));
     column->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
+    // The page's own background shows through, in the dark theme too.
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -283,6 +283,17 @@ TEST_F(SyncEngineTest, OneRunAtATimeAndItsToasts)
     EXPECT_EQ(toasts, strs({"同步成功"}));
 }
 
+// After a sign-in: one run that tells its outcome, then the timers run (core has no loading
+// dialog to show, so the run goes without one).
+TEST_F(SyncEngineTest, ASignInSyncsOnceAndStartsTheTimers)
+{
+    SyncUtils::stopSyncService();
+    await(SyncUtils::loginSuccessSync());
+    EXPECT_EQ(server.requestsTo("sync/all/v3").size(), 1);
+    EXPECT_EQ(toasts, strs({"同步成功"}));
+    EXPECT_TRUE(SyncUtils::isSyncServiceRunning());
+}
+
 TEST_F(SyncEngineTest, OfflineAndSignedOut)
 {
     connectivity = {QStringLiteral("none")};

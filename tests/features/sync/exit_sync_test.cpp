@@ -5,6 +5,9 @@
 #include "features/sync/exit_sync_logic.h"
 #include "features/sync/qv_title_bar_sync_menu.h"
 #include "features/sync/sync_status_mark.h"
+#include "core/utils/qv_file_utils.h"
+#include "widgets/qv_item/qv_item.h"
+#include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_settings.h"
 #include "widgets/qv_switch.h"
 
@@ -12,7 +15,7 @@
 #include <QWidget>
 
 namespace {
-// Grabs a widget to a PNG beside the test's own files, for looking at.
+// Grabs a widget to PNGs beside the test's own files, light and dark, for looking at.
 void grab(QWidget *widget, const QString &name)
 {
     const QString dir = qEnvironmentVariable("QV_SCREENS_DIR");
@@ -20,6 +23,9 @@ void grab(QWidget *widget, const QString &name)
         return;
     QDir().mkpath(dir);
     widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    QvThemeSettings::setThemeMode(QvThemeMode::Dark);
+    widget->grab().save(QDir(dir).filePath(name + QStringLiteral("_dark.png")));
+    QvThemeSettings::setThemeMode(QvThemeMode::Light);
 }
 } // namespace
 
@@ -175,4 +181,30 @@ TEST_F(ExitSyncTest, TheSyncButtonShowsTheState)
     page.resize(400, 500);
     EXPECT_FALSE(page.syncButtonSwitch()->value());
     grab(&page, QStringLiteral("backup_page"));
+}
+
+TEST_F(ExitSyncTest, TheBackupPagesImportRowLetsTheWriterChooseABackupFile)
+{
+    int picked = 0;
+    QvFileUtils::setImportUi({
+        .pickFile = [&picked]() -> QCoro::Task<QString> {
+            ++picked;
+            co_return QString();
+        },
+        .duringLoading = [](QString, std::function<QCoro::Task<>()> step) -> QCoro::Task<> {
+            co_await step();
+        },
+        .showFailure = [](QString) -> QCoro::Task<> { co_return; },
+    });
+    BackupPage page;
+    page.resize(400, 500);
+    page.show();
+    QvItem *row = nullptr;
+    for (QvItem *item : page.findChildren<QvItem *>()) {
+        if (item->nameText()->text() == QStringLiteral("导入作品"))
+            row = item;
+    }
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
+    QTRY_COMPARE(picked, 1);
 }
