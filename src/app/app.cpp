@@ -1,6 +1,6 @@
 #include "app/app.h"
 
-#include "app/orientation_utils.h"
+#include "core/utils/orientation_utils.h"
 #include "app/window_utils.h"
 #include "core/user/user_prompts.h"
 #include "core/user/user_utils.h"

@@ -32,6 +32,16 @@ QString Urls::userAgreement()
     return onWebSite("/page/agreementUser.html");
 }
 
+QString Urls::infoList()
+{
+    return onWebSite("/page/infoList.html");
+}
+
+QString Urls::sdkList()
+{
+    return onWebSite("/page/sdkList.html");
+}
+
 QString Urls::thirdLoginRedirect()
 {
     return onWebSite("/page/thirdLogin.html");

@@ -14,6 +14,9 @@ public:
     static QString versionInfo();
     static QString privacyPolicy();
     static QString userAgreement();
+    // The lists of personal data collected and of data shared with third parties.
+    static QString infoList();
+    static QString sdkList();
     // Where the identity services send the browser back with their code.
     static QString thirdLoginRedirect();
 };

@@ -52,6 +52,10 @@ inline const SettingKey<QString>     sntpServerHost{QStringLiteral("sntpServerHo
 inline const SettingKey<QString>     timeSearchHost{QStringLiteral("timeSearchHost"), QStringLiteral("https://www.baidu.com")};
 inline const SettingKey<QString>     officialAccountName{QStringLiteral("officialAccountName"), QStringLiteral("墨屿写作")};
 inline const SettingKey<QString>     supportEmail{QStringLiteral("supportEmail"), QStringLiteral("support@quorvel.com")};
+inline const SettingKey<QString>     appFilingNumber{QStringLiteral("appFilingNumber"), QStringLiteral("浙ICP备2024000001号-2A")};
+inline const SettingKey<QString>     filingLookupHost{QStringLiteral("filingLookupHost"), QStringLiteral("https://beian.miit.gov.cn")};
+inline const SettingKey<QString>     aboutSlogan{QStringLiteral("aboutSlogan"), QStringLiteral("让每一个故事都有归处")};
+inline const SettingKey<QString>     aboutClosingLine{QStringLiteral("aboutClosingLine"), QStringLiteral("Copyright © 2026 墨屿写作 All Rights Reserved")};
 
 // Shelf, catalog and counting.
 inline const SettingKey<QString>     shelfMode{QStringLiteral("shelfMode"), QStringLiteral("grid")};

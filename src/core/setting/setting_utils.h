@@ -39,9 +39,15 @@ public:
     static StringSetting &webSiteHost();
     static StringSetting &sntpServerHost();
     static StringSetting &timeSearchHost();
-    // The maker's official account and support address shown on the settings page.
+    // The maker's official account and support address shown on the settings and about pages.
     static StringSetting &officialAccountName();
     static StringSetting &supportEmail();
+    // The about page's filing line (the number and the national lookup site), its slogan and
+    // its closing line.
+    static StringSetting &appFilingNumber();
+    static StringSetting &filingLookupHost();
+    static StringSetting &aboutSlogan();
+    static StringSetting &aboutClosingLine();
 
     // Shelf, catalog and counting.
     static StringSetting &shelfMode();

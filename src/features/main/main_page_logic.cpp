@@ -13,6 +13,8 @@
 #include "features/lock/lock_page.h"
 #include "features/lock/lock_utils.h"
 #include "features/main/main_pending_page.h"
+#include "features/mine/mine_page.h"
+#include "features/mine/mine_page_logic.h"
 #include "features/recycle/recycle_page_desktop.h"
 #include "features/user/user_page_desktop.h"
 #include "features/settings/setting_page_desktop.h"
@@ -49,6 +51,14 @@ MainPageLogic::~MainPageLogic()
         if (page && !page->parent())
             delete page.data();
     }
+    delete m_minePage.data();
+}
+
+MinePage *MainPageLogic::minePage()
+{
+    if (!m_minePage)
+        m_minePage = new MinePage;
+    return m_minePage;
 }
 
 const QList<QWidget *> &MainPageLogic::desktopPages()
@@ -84,6 +94,7 @@ const QList<QWidget *> &MainPageLogic::desktopPages()
             m_pages.append(page);
             m_pageGuards.append(page);
         }
+        minePage();
     }
     return m_pages;
 }
@@ -109,9 +120,10 @@ QCoro::Task<> MainPageLogic::jumpToPage(int index)
 void MainPageLogic::onPageChanged(int index)
 {
     currentIndex.set(index);
-    // The hidden phone "mine" page refreshes the signed-in user when the recycle page shows.
+    // The hidden phone "mine" page shares index 2 with the recycle page: it refreshes the
+    // signed-in user and its counts whenever that page shows.
     if (index == kRecycle)
-        unawaited(UserUtils::refreshUser());
+        minePage()->logic()->onShow();
 }
 
 MainPageLogic::StartupTasks MainPageLogic::defaultStartupTasks()

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class MinePage;
 class QWidget;
 
 // The main window's controller: the page shown and the page views, and on registration the
@@ -37,6 +38,10 @@ public:
     // whole life so the shown page survives rebuilds of the window.
     const QList<QWidget *> &desktopPages();
     const QStringList &desktopPageTitles();
+
+    // The phone-layout mine page with its own controller: made with the pages and never shown
+    // in the desktop window, it is told each time the recycle page (its index) shows.
+    MinePage *minePage();
 
     QCoro::Task<> jumpToPage(int index);
     void onPageChanged(int index);
@@ -63,5 +68,6 @@ public:
 private:
     QList<QPointer<QWidget>> m_pageGuards;
     QList<QWidget *> m_pages;
+    QPointer<MinePage> m_minePage;
     QStringList m_titles;
 };
