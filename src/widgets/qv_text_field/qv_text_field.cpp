@@ -102,9 +102,11 @@ QvTextField::QvTextField(QvTextEditingController *controller, QWidget *parent)
             &QvTextField::onControllerSelectionSet);
     connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, &QvTextField::applyPalette);
 
-    applyLook();
-    setMaxLines(1);
-    loadDocument();
+    withLayoutDeferred([this] {
+        applyLook();
+        setMaxLines(1);
+        loadDocument();
+    });
     m_drag = new FixDragTextForTextField(this);
     // The change since this moment is what the field reports first.
     controller->resetOldValue();
@@ -143,13 +145,18 @@ void QvTextField::applyLook()
 
     if (m_style.height) {
         const qreal line = m_fontPx * platformSizeFactor * *m_style.height;
-        m_syncing = true;
-        QTextCursor all(document());
-        all.select(QTextCursor::Document);
-        QTextBlockFormat format;
-        format.setLineHeight(line, QTextBlockFormat::FixedHeight);
-        all.mergeBlockFormat(format);
-        m_syncing = false;
+        withLayoutDeferred([this, line] {
+            m_syncing = true;
+            // Inside one edit block the cursor does not measure where its ends lie.
+            QTextCursor all(document());
+            all.beginEditBlock();
+            all.select(QTextCursor::Document);
+            QTextBlockFormat format;
+            format.setLineHeight(line, QTextBlockFormat::FixedHeight);
+            all.mergeBlockFormat(format);
+            all.endEditBlock();
+            m_syncing = false;
+        });
     }
     updateHeight();
     viewport()->update();
@@ -198,9 +205,29 @@ void QvTextField::setTextAlignment(Qt::Alignment alignment)
     document()->setDefaultTextOption(option);
 }
 
+void QvTextField::withLayoutDeferred(const std::function<void()> &edit)
+{
+    if (m_shownOnce) {
+        edit();
+        return;
+    }
+    // A null page size stops the layout; every change of the wrap mode or width sets it again.
+    QTextDocument *doc = document();
+    doc->setPageSize(QSizeF(0, 0));
+    edit();
+    doc->setPageSize(QSizeF(0, 0));
+}
+
 void QvTextField::setMaxLines(int lines)
 {
     m_maxLines = qMax(0, lines);
+    // Changing the wrap mode lays the document out anew for the new width.
+    withLayoutDeferred([this] { applyWrapMode(); });
+    updateHeight();
+}
+
+void QvTextField::applyWrapMode()
+{
     if (m_maxLines == 1) {
         setLineWrapMode(QTextEdit::NoWrap);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -213,7 +240,6 @@ void QvTextField::setMaxLines(int lines)
         setSizePolicy(QSizePolicy::Expanding,
                       m_maxLines == 0 ? QSizePolicy::Expanding : QSizePolicy::Fixed);
     }
-    updateHeight();
 }
 
 void QvTextField::setMaxLength(std::optional<int> length)
@@ -552,6 +578,13 @@ bool QvTextField::eventFilter(QObject *watched, QEvent *e)
 
 void QvTextField::showEvent(QShowEvent *e)
 {
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        // The layout waited for this moment (see withLayoutDeferred): setting the wrap width
+        // again gives the document its page size, which lays it out lazily from the top.
+        if (document()->pageSize().isNull())
+            setLineWrapColumnOrWidth(lineWrapColumnOrWidth());
+    }
     QTextEdit::showEvent(e);
     if (window() != m_watchedWindow) {
         if (m_watchedWindow)
@@ -577,6 +610,15 @@ void QvTextField::focusInEvent(QFocusEvent *e)
     QTextEdit::focusInEvent(e);
     restartBlink();
     if (!m_controller->selection().isValid()) {
+        if (e->reason() == Qt::MouseFocusReason) {
+            // The press that gave the focus puts the caret where it lands. Moving it to the end
+            // first would scroll there (laying out the whole text), and the press would then hit
+            // a different place.
+            const QTextCursor cursor = textCursor();
+            m_controller->fieldSetSelection({cursor.anchor(), cursor.position()});
+            markDirty();
+            return;
+        }
         // A field entered without a caret starts at the end of its text.
         QTextCursor cursor(document());
         cursor.movePosition(QTextCursor::End);
@@ -964,7 +1006,17 @@ QList<QvPopupItem> QvTextField::contextMenuItems()
             }
         };
     };
-    return {
+    QList<QvPopupItem> items;
+    if (m_menuExtras) {
+        for (QvPopupItem item : m_menuExtras()) {
+            item.onTap = action([run = std::move(item.onTap)](QvTextField *) {
+                if (run)
+                    run();
+            });
+            items.append(std::move(item));
+        }
+    }
+    items += QList<QvPopupItem>{
         {QStringLiteral("全选  A"), {}, action([](QvTextField *f) { f->selectAll(); }), false,
          !m_controller->text().isEmpty(), false},
         {QStringLiteral("剪切  X"), {}, action([](QvTextField *f) { f->cut(); }), false,
@@ -974,6 +1026,7 @@ QList<QvPopupItem> QvTextField::contextMenuItems()
         {QStringLiteral("粘贴  V"), {}, action([](QvTextField *f) { f->paste(); }), false, canPaste,
          false},
     };
+    return items;
 }
 
 QvPopupView *QvTextField::contextMenu() const
