@@ -112,6 +112,7 @@ struct OpenTab
     std::unique_ptr<TagPage> page;
 };
 
+// Opens the tab as the catalog does: shown, nothing focused, no caret yet.
 OpenTab openTab(const Article &article)
 {
     OpenTab tab;
@@ -119,7 +120,6 @@ OpenTab openTab(const Article &article)
     tab.page = std::make_unique<TagPage>(tab.logic.get());
     tab.page->resize(1000, 760);
     tab.page->show();
-    tab.page->bodyField()->setFocus();
     QApplication::processEvents();
     return tab;
 }
@@ -140,6 +140,26 @@ void BM_OpenTagPage(benchmark::State &state)
     report(state, samples);
 }
 BENCHMARK(BM_OpenTagPage)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Focusing the opened body without a caret (a program's focus, Tab): the caret goes to the end
+// and the view follows it, so the whole chapter is laid out. A click does not do this.
+void BM_FocusBodyWithoutCaret(benchmark::State &state)
+{
+    const Library &lib = library();
+    std::vector<double> samples;
+    for (auto _ : state) {
+        OpenTab tab = openTab(lib.article);
+        QElapsedTimer timer;
+        timer.start();
+        tab.page->bodyField()->setFocus();
+        QApplication::processEvents();
+        tab.page->repaint();
+        samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+        state.SetIterationTime(samples.back() / 1000.0);
+    }
+    report(state, samples);
+}
+BENCHMARK(BM_FocusBodyWithoutCaret)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 QTextEdit *plainEdit(const QString &text)
 {
@@ -188,6 +208,7 @@ void BM_TagPageKeystroke(benchmark::State &state)
     OpenTab tab = openTab(lib.article);
     tab.logic->find(QStringLiteral("山"));
     tab.logic->textController()->setSelection(QvTextSelection::collapsed(int(lib.article.text.size() / 2)));
+    tab.page->bodyField()->setFocus();
     QApplication::processEvents();
     QWidget *target = tab.page->bodyField();
     std::vector<double> samples;
@@ -237,6 +258,15 @@ void BM_SaveAt20KeysPerSecond(benchmark::State &state)
     ChapterDocumentService &documents = ChapterDocumentService::instance();
     TagLogic logic(lib.article);
     std::vector<double> handOver;
+    // From handing a save over to its row arriving back (the store thread's job and the wait
+    // for it), for the saves that were the latest when they ended.
+    std::vector<double> roundTrip;
+    QElapsedTimer sinceHandOver;
+    const QMetaObject::Connection done =
+        QObject::connect(&documents, &ChapterDocumentService::saved, [&](const QString &id) {
+            if (id == lib.article.id && sinceHandOver.isValid())
+                roundTrip.push_back(double(sinceHandOver.nsecsElapsed()) / 1e6);
+        });
     int maxQueued = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -245,6 +275,7 @@ void BM_SaveAt20KeysPerSecond(benchmark::State &state)
             timer.start();
             documents.saveText(lib.article.id, text);
             handOver.push_back(double(timer.nsecsElapsed()) / 1e6);
+            sinceHandOver.start();
             maxQueued = std::max(maxQueued, documents.pendingCount(lib.article.id));
             QElapsedTimer wait;
             wait.start();
@@ -256,7 +287,13 @@ void BM_SaveAt20KeysPerSecond(benchmark::State &state)
         QCoro::waitFor(documents.flush());
         state.SetIterationTime(1);
     }
+    QObject::disconnect(done);
     state.counters["max_queued"] = maxQueued;
+    std::sort(roundTrip.begin(), roundTrip.end());
+    if (!roundTrip.empty()) {
+        state.counters["store_p50_ms"] = roundTrip[roundTrip.size() / 2];
+        state.counters["store_max_ms"] = roundTrip.back();
+    }
     report(state, handOver);
 }
 BENCHMARK(BM_SaveAt20KeysPerSecond)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -19,6 +19,11 @@ ReaderTextLayout::ReaderTextLayout(const ReaderTextStyle &style)
     m_glyphOffset = (lineHeight() - QFontMetricsF(m_font).height()) / 2;
 }
 
+std::unique_ptr<ReaderTextMeasurer> ReaderTextLayout::clone() const
+{
+    return std::make_unique<ReaderTextLayout>(m_style);
+}
+
 void ReaderTextLayout::setParagraph(QStringView paragraph)
 {
     // The layout only reads the characters while this call's caller runs; no copy is needed.

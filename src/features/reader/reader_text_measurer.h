@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <QTextLayout>
 
+#include <memory>
+
 class QPainter;
 
 // How the pagination measures text. A paragraph is text without "\n"; every line of it is
@@ -20,6 +22,9 @@ public:
     // The natural width of text on one line without a width limit.
     virtual qreal singleLineWidth(QStringView text) = 0;
     virtual qreal lineHeight() const = 0;
+    // An independent measurer giving the same answers, for use on another thread; none when
+    // this one cannot be copied (the cut then measures everything on the calling thread).
+    virtual std::unique_ptr<ReaderTextMeasurer> clone() const { return nullptr; }
 };
 
 // The one routine that lays the reader's text out, both to measure it and to paint it, so that
@@ -32,6 +37,7 @@ public:
     int paragraphLines(QStringView paragraph, qreal width, int stopAfter) override;
     qreal singleLineWidth(QStringView text) override;
     qreal lineHeight() const override { return m_style.linePixels(); }
+    std::unique_ptr<ReaderTextMeasurer> clone() const override;
 
     // Paints text ("\n" separating paragraphs) from topLeft at width, one line every
     // lineHeight(), in the style's colour with the stroke-weight shadows under it, clipped to

@@ -2,9 +2,13 @@
 
 #include "features/reader/reader_text_measurer.h"
 
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -96,6 +100,7 @@ public:
              i = text.indexOf(QLatin1Char('\n'), i + 1))
             m_breaks.push_back(i);
         m_paragraphLines.assign(m_breaks.size() + 1, -1);
+        countParagraphsInParallel();
     }
 
     // Does T[from, to) fit in maxLines lines?
@@ -133,14 +138,39 @@ private:
         return k < qsizetype(m_breaks.size()) ? m_breaks[k] : m_text.size();
     }
 
+    // A long text's whole paragraphs are counted up front on the worker threads, each chunk
+    // with a measurer of its own: the same measurement, so the same answers, only sooner.
+    void countParagraphsInParallel()
+    {
+        constexpr qsizetype minParagraphs = 256;
+        constexpr qsizetype chunkParagraphs = 64;
+        const qsizetype count = qsizetype(m_paragraphLines.size());
+        if (count < minParagraphs || QThreadPool::globalInstance()->maxThreadCount() < 2)
+            return;
+        if (!m_measurer.clone())
+            return;
+        QList<std::pair<qsizetype, qsizetype>> chunks;
+        for (qsizetype k = 0; k < count; k += chunkParagraphs)
+            chunks.append({k, qMin(count, k + chunkParagraphs)});
+        QtConcurrent::blockingMap(chunks, [this](const std::pair<qsizetype, qsizetype> &chunk) {
+            const std::unique_ptr<ReaderTextMeasurer> measurer = m_measurer.clone();
+            for (qsizetype k = chunk.first; k < chunk.second; ++k)
+                m_paragraphLines[k] = measureParagraph(*measurer, k);
+        });
+    }
+
+    int measureParagraph(ReaderTextMeasurer &measurer, qsizetype k) const
+    {
+        const qsizetype start = paragraphStart(k);
+        return measurer.paragraphLines(QStringView(m_text).sliced(start, paragraphEnd(k) - start),
+                                       m_width, std::numeric_limits<int>::max() - 1);
+    }
+
     int paragraphLines(qsizetype k)
     {
         int &lines = m_paragraphLines[k];
-        if (lines < 0) {
-            const qsizetype start = paragraphStart(k);
-            lines = m_measurer.paragraphLines(QStringView(m_text).sliced(start, paragraphEnd(k) - start),
-                                              m_width, std::numeric_limits<int>::max() - 1);
-        }
+        if (lines < 0)
+            lines = measureParagraph(m_measurer, k);
         return lines;
     }
 

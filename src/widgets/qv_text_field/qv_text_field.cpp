@@ -102,9 +102,11 @@ QvTextField::QvTextField(QvTextEditingController *controller, QWidget *parent)
             &QvTextField::onControllerSelectionSet);
     connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, &QvTextField::applyPalette);
 
-    applyLook();
-    setMaxLines(1);
-    loadDocument();
+    withLayoutDeferred([this] {
+        applyLook();
+        setMaxLines(1);
+        loadDocument();
+    });
     m_drag = new FixDragTextForTextField(this);
     // The change since this moment is what the field reports first.
     controller->resetOldValue();
@@ -151,13 +153,19 @@ void QvTextField::applyLook()
     // New blocks take the format of the block they split, so an unchanged height needs no
     // second pass over every block.
     if (line && line != m_appliedLineHeight) {
-        m_syncing = true;
-        QTextCursor all(document());
-        all.select(QTextCursor::Document);
-        QTextBlockFormat format;
-        format.setLineHeight(*line, QTextBlockFormat::FixedHeight);
-        all.mergeBlockFormat(format);
-        m_syncing = false;
+        const qreal height = *line;
+        withLayoutDeferred([this, height] {
+            m_syncing = true;
+            // Inside one edit block the cursor does not measure where its ends lie.
+            QTextCursor all(document());
+            all.beginEditBlock();
+            all.select(QTextCursor::Document);
+            QTextBlockFormat format;
+            format.setLineHeight(height, QTextBlockFormat::FixedHeight);
+            all.mergeBlockFormat(format);
+            all.endEditBlock();
+            m_syncing = false;
+        });
     }
     m_appliedLineHeight = line;
     updateHeight();
@@ -207,9 +215,29 @@ void QvTextField::setTextAlignment(Qt::Alignment alignment)
     document()->setDefaultTextOption(option);
 }
 
+void QvTextField::withLayoutDeferred(const std::function<void()> &edit)
+{
+    if (m_shownOnce) {
+        edit();
+        return;
+    }
+    // A null page size stops the layout; every change of the wrap mode or width sets it again.
+    QTextDocument *doc = document();
+    doc->setPageSize(QSizeF(0, 0));
+    edit();
+    doc->setPageSize(QSizeF(0, 0));
+}
+
 void QvTextField::setMaxLines(int lines)
 {
     m_maxLines = qMax(0, lines);
+    // Changing the wrap mode lays the document out anew for the new width.
+    withLayoutDeferred([this] { applyWrapMode(); });
+    updateHeight();
+}
+
+void QvTextField::applyWrapMode()
+{
     if (m_maxLines == 1) {
         setLineWrapMode(QTextEdit::NoWrap);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -222,7 +250,6 @@ void QvTextField::setMaxLines(int lines)
         setSizePolicy(QSizePolicy::Expanding,
                       m_maxLines == 0 ? QSizePolicy::Expanding : QSizePolicy::Fixed);
     }
-    updateHeight();
 }
 
 void QvTextField::setMaxLength(std::optional<int> length)
@@ -561,6 +588,13 @@ bool QvTextField::eventFilter(QObject *watched, QEvent *e)
 
 void QvTextField::showEvent(QShowEvent *e)
 {
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        // The layout waited for this moment (see withLayoutDeferred): setting the wrap width
+        // again gives the document its page size, which lays it out lazily from the top.
+        if (document()->pageSize().isNull())
+            setLineWrapColumnOrWidth(lineWrapColumnOrWidth());
+    }
     QTextEdit::showEvent(e);
     if (window() != m_watchedWindow) {
         if (m_watchedWindow)
@@ -586,6 +620,15 @@ void QvTextField::focusInEvent(QFocusEvent *e)
     QTextEdit::focusInEvent(e);
     restartBlink();
     if (!m_controller->selection().isValid()) {
+        if (e->reason() == Qt::MouseFocusReason) {
+            // The press that gave the focus puts the caret where it lands. Moving it to the end
+            // first would scroll there (laying out the whole text), and the press would then hit
+            // a different place.
+            const QTextCursor cursor = textCursor();
+            m_controller->fieldSetSelection({cursor.anchor(), cursor.position()});
+            markDirty();
+            return;
+        }
         // A field entered without a caret starts at the end of its text.
         QTextCursor cursor(document());
         cursor.movePosition(QTextCursor::End);
@@ -973,7 +1016,17 @@ QList<QvPopupItem> QvTextField::contextMenuItems()
             }
         };
     };
-    return {
+    QList<QvPopupItem> items;
+    if (m_menuExtras) {
+        for (QvPopupItem item : m_menuExtras()) {
+            item.onTap = action([run = std::move(item.onTap)](QvTextField *) {
+                if (run)
+                    run();
+            });
+            items.append(std::move(item));
+        }
+    }
+    items += QList<QvPopupItem>{
         {QStringLiteral("全选  A"), {}, action([](QvTextField *f) { f->selectAll(); }), false,
          !m_controller->text().isEmpty(), false},
         {QStringLiteral("剪切  X"), {}, action([](QvTextField *f) { f->cut(); }), false,
@@ -983,6 +1036,7 @@ QList<QvPopupItem> QvTextField::contextMenuItems()
         {QStringLiteral("粘贴  V"), {}, action([](QvTextField *f) { f->paste(); }), false, canPaste,
          false},
     };
+    return items;
 }
 
 QvPopupView *QvTextField::contextMenu() const

@@ -102,11 +102,22 @@ public:
     QList<QRectF> getBoxesForSelection(int start, int end, bool all = false);
     std::optional<QRectF> caretRectAt(int offset);
     int offsetAt(QPointF viewportPosition) const;
+    // Runs edit, a change of the whole document (its text, line height or frame margins). Until
+    // the field is first shown Qt would lay the whole text out for each such change (most of a
+    // second for a long chapter); here the layout waits, and the first show lays the text out
+    // lazily, the part in view first. Once shown, edit runs as it is, so the view keeps its
+    // place.
+    void withLayoutDeferred(const std::function<void()> &edit);
     // Hides the context menu (the desktop's text toolbar).
     void hideToolbar();
     QvPopupView *contextMenu() const;
     // The rows of the desktop context menu for the field's current state.
     QList<QvPopupItem> contextMenuItems();
+    // Rows an owner puts before the standard ones, asked for each time the menu opens (a
+    // chapter tab's undo and redo, which go to the tab's own history). The menu closes after a
+    // row's action.
+    using ContextMenuExtras = std::function<QList<QvPopupItem>()>;
+    void setContextMenuExtras(ContextMenuExtras extras) { m_menuExtras = std::move(extras); }
     FixDragTextForTextField *dragText() const { return m_drag; }
 
     // The caret rectangle is never empty: QInputMethod maps only valid rectangles into window
@@ -152,6 +163,7 @@ private:
     void updateCaret();
     void restartBlink();
     void updateHeight();
+    void applyWrapMode();
     void onContentsChange(int position, int removed, int added);
     void onCursorChanged();
     void onControllerValueChanged();
@@ -184,6 +196,7 @@ private:
     QPointer<QvFocusNode> m_focusNode;
     FixDragTextForTextField *m_drag = nullptr;
     QPointer<QvPopupView> m_menu;
+    ContextMenuExtras m_menuExtras;
     QPointer<QWidget> m_watchedWindow;
 
     int m_maxLines = 1;
@@ -214,4 +227,5 @@ private:
     QRect m_lastCaretRect;
     QColor m_caretColor;
     bool m_paintedEmpty = false;
+    bool m_shownOnce = false;
 };

@@ -261,4 +261,93 @@ TEST_F(TagPageTest, ALongChapterRestylesOnceTheChangesStop)
         window.reset();
     }
     SettingUtils::editorFontSize().setValue(16);
+// A pasted title keeps its first 100 characters as the writer counts them: an emoji or an
+// accented letter at the limit stays whole, and the cut title is what is stored.
+TEST_F(TagPageTest, PastedTitleKeepsItsFirstHundredCharacters)
+{
+    const Article article = addArticle(QStringLiteral("第一章"), QStringLiteral("正文"));
+    TagLogic logic(article);
+    TagPage *page = openPage(logic);
+    QvTextField *title = page->titleField();
+    const QString ninetyNine(99, u'字');
+    const struct
+    {
+        QString pasted;
+        QString kept;
+    } cases[] = {
+        {QString(150, u'章'), QString(100, u'章')},
+        {ninetyNine + QStringLiteral("👍🏽尾巴"), ninetyNine + QStringLiteral("👍🏽")},
+        {ninetyNine + QStringLiteral("e\u0301x"), ninetyNine + QStringLiteral("e\u0301")},
+        {QStringLiteral("短标题"), QStringLiteral("短标题")},
+    };
+    for (const auto &c : cases) {
+        logic.titleController()->setValue(QString(), QvTextSelection::collapsed(0));
+        title->setFocus();
+        QGuiApplication::clipboard()->setText(c.pasted);
+        key(title, Qt::Key_V, QString(), Qt::ControlModifier);
+        settle();
+        EXPECT_EQ(logic.titleController()->text(), c.kept) << c.pasted.size();
+    }
+    flush();
+    EXPECT_EQ(stored(article.id).name, QStringLiteral("短标题"));
+}
+
+// Both fields' context menus begin with the tab's undo and redo: greyed while there is
+// nothing to do, and an undo from the title's menu undoes the body's change.
+TEST_F(TagPageTest, ContextMenuUndoesThroughTheTabHistory)
+{
+    const Article article = addArticle(QStringLiteral("第一章"), QStringLiteral("abc"));
+    TagLogic logic(article);
+    TagPage *page = openPage(logic);
+    QvTextField *body = page->bodyField();
+    QvTextField *title = page->titleField();
+    auto titles = [](const QList<QvPopupItem> &items) {
+        QStringList out;
+        for (const QvPopupItem &item : items)
+            out << item.title;
+        return out;
+    };
+    QList<QvPopupItem> items = body->contextMenuItems();
+    EXPECT_EQ(titles(items), (QStringList{QStringLiteral("撤销  Z"), QStringLiteral("重做  Y"),
+                                          QStringLiteral("全选  A"), QStringLiteral("剪切  X"),
+                                          QStringLiteral("复制  C"), QStringLiteral("粘贴  V")}));
+    EXPECT_FALSE(items[0].enabled);
+    EXPECT_FALSE(items[1].enabled);
+
+    logic.textController()->setSelection(QvTextSelection::collapsed(3));
+    body->setFocus();
+    type(body, QStringLiteral("d"));
+    ASSERT_EQ(logic.textController()->text(), QStringLiteral("abcd"));
+    title->setFocus();
+    items = title->contextMenuItems();
+    ASSERT_TRUE(items[0].enabled);
+    items[0].onTap();
+    settle();
+    EXPECT_EQ(logic.textController()->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(body->hasFocus());
+    items = body->contextMenuItems();
+    EXPECT_FALSE(items[0].enabled);
+    ASSERT_TRUE(items[1].enabled);
+    items[1].onTap();
+    EXPECT_EQ(logic.textController()->text(), QStringLiteral("abcd"));
+}
+
+// The first click into a long chapter puts the caret where it lands; the view does not jump to
+// the end first.
+TEST_F(TagPageTest, FirstClickPutsTheCaretWhereItLands)
+{
+    const Article article = addArticle(QStringLiteral("第一章"), longChapter(200));
+    TagLogic logic(article);
+    TagPage *page = openPage(logic);
+    QvTextField *body = page->bodyField();
+    ASSERT_FALSE(logic.textController()->selection().isValid());
+    const QPoint at(body->viewport()->width() / 2, int(page->textOriginY()) + 40);
+    QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, at);
+    settle();
+    EXPECT_TRUE(body->hasFocus());
+    EXPECT_EQ(body->verticalScrollBar()->value(), 0);
+    const QvTextSelection caret = logic.textController()->selection();
+    ASSERT_TRUE(caret.isCollapsed() && caret.isValid());
+    EXPECT_EQ(caret.base, body->cursorForPosition(at).position());
+    EXPECT_LT(caret.base, 200);
 }

@@ -1,9 +1,12 @@
 // The pagination with the real text layout and Noto Sans CJK at the reader's default settings:
 // what a cut measured is what a page paints.
+#include "core/enums/reader_style.h"
+#include "features/reader/reader_assets.h"
 #include "features/reader/reader_colors.h"
 #include "features/reader/reader_text_measurer.h"
 #include "features/reader/reader_utils.h"
 #include "features/reader/widgets/reader_page_item.h"
+#include "widgets/qv_assets.h"
 
 #include <QImage>
 #include <QPainter>
@@ -57,15 +60,18 @@ int lowestInk(const QImage &image)
     return -1;
 }
 
+// The short chapter is measured on the calling thread; the long one (hundreds of paragraphs)
+// has its paragraphs counted on the worker threads first.
 TEST(ReaderRealFontTest, TheFastCutEqualsTheLiteralOneWithTheRealLayout)
 {
-    const QString text = chapter();
-    ReaderTextLayout fast(defaultStyle());
-    ReaderTextLayout literal(defaultStyle());
-    const QStringList pages = ReaderUtils::splitPageTexts(text, fast, area(), 17 * 5);
-    EXPECT_GT(pages.size(), 5);
-    EXPECT_EQ(pages, ReaderUtils::splitPageTextsLiteral(text, literal, area(), 17 * 5));
-    EXPECT_EQ(pages.join(QString()), text);
+    for (const QString &text : {chapter(), chapter().repeated(6)}) {
+        ReaderTextLayout fast(defaultStyle());
+        ReaderTextLayout literal(defaultStyle());
+        const QStringList pages = ReaderUtils::splitPageTexts(text, fast, area(), 17 * 5);
+        EXPECT_GT(pages.size(), 5);
+        EXPECT_EQ(pages, ReaderUtils::splitPageTextsLiteral(text, literal, area(), 17 * 5));
+        EXPECT_EQ(pages.join(QString()), text);
+    }
 }
 
 TEST(ReaderRealFontTest, TheLastPaintedLineEndsInsideTheTextArea)
@@ -145,6 +151,17 @@ TEST(ReaderRealFontTest, AFirstPageShowsTheBookNameAndTheTitleBlock)
     EXPECT_DOUBLE_EQ(one.textRect().width(), 1010);
     EXPECT_TRUE(one.headerGroupRect().contains(QPoint(25, 25)));
     EXPECT_FALSE(one.headerGroupRect().contains(QPoint(500, 300)));
+}
+
+// The reader's parchment is the editor look's paper "羊皮纸" (450 x 800), the one picture of
+// that name, also once the reader's own pictures are registered.
+TEST(ReaderRealFontTest, ParchmentIsTheEditorLooksPaper)
+{
+    ReaderAssets::ensureLoaded();
+    const QString path = ReaderStyleUtils::background(ReaderStyle::parchment);
+    EXPECT_EQ(path, QStringLiteral("assets/papers/羊皮纸.png"));
+    const QImage picture = QvAssets::load(path);
+    EXPECT_EQ(picture.size(), QSize(450, 800));
 }
 
 } // namespace

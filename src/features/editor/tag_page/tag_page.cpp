@@ -89,6 +89,11 @@ TagPage::TagPage(TagLogic *logic, QWidget *parent)
     connect(bar, &QScrollBar::valueChanged, this, &TagPage::onScrolled);
     connect(bar, &QScrollBar::rangeChanged, this, [this] { m_slider->handleOtherScroll(); });
 
+    // The fields' menus undo and redo through the tab's one history, as the keys do.
+    const QvTextField::ContextMenuExtras undoRows = [this] { return undoMenuItems(); };
+    m_body->setContextMenuExtras(undoRows);
+    m_title->setContextMenuExtras(undoRows);
+
     for (QWidget *w : {static_cast<QWidget *>(m_body), static_cast<QWidget *>(m_title)})
         w->installEventFilter(this);
     m_body->viewport()->installEventFilter(this);
@@ -185,7 +190,7 @@ void TagPage::applyStyle()
         frame.setRightMargin(right);
         frame.setTopMargin(top);
         frame.setBottomMargin(bottom);
-        doc->rootFrame()->setFrameFormat(frame);
+        m_body->withLayoutDeferred([doc, &frame] { doc->rootFrame()->setFrameFormat(frame); });
     }
     // The caret stays the bottom space above the bottom edge and clear of the title.
     m_body->setScrollPadding(QMargins(20, caretTitleGap, 20, qMax(20, bottom)));
@@ -241,6 +246,20 @@ void TagPage::onScrolled()
         else
             m_slider->handleOtherScroll();
     }
+}
+
+QList<QvPopupItem> TagPage::undoMenuItems() const
+{
+    QPointer<TagLogic> logic = m_logic;
+    if (!logic)
+        return {};
+    UndoUtils &history = logic->undoUtils();
+    return {
+        {QStringLiteral("撤销  Z"), {}, [logic] { if (logic) logic->undo(); }, false,
+         history.canUndo(), false},
+        {QStringLiteral("重做  Y"), {}, [logic] { if (logic) logic->redo(); }, false,
+         history.canRedo(), true},
+    };
 }
 
 bool TagPage::handleUndoKeys(QKeyEvent *event)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "widgets/qv_popup/qv_popup_item.h"
+
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -14,7 +17,8 @@ class TagLogic;
 // scroll view, its document keeps a top margin, and the title field sits inside the body's
 // viewport over that margin, moving with the scroll. Styles come from the font and layout
 // settings and the editor theme; a change restyles the page in place (throttled while a
-// slider moves). Undo and redo keys of both fields go to the tab's one stack.
+// slider moves). Undo and redo keys and context-menu rows of both fields go to the tab's one
+// stack.
 class TagPage final : public QWidget
 {
     Q_OBJECT
@@ -36,6 +40,9 @@ public:
 
     // Restyles now instead of after the throttle.
     void applyStyle();
+    // The rows "撤销  Z" and "重做  Y" that open the fields' context menus, on the tab's
+    // history (greyed while it has nothing to undo or redo).
+    QList<QvPopupItem> undoMenuItems() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
