@@ -1,3 +1,7 @@
+#include "features/editor/modules/theme/editor_theme_dialog.h"
+#include "features/editor/modules/speed/editor_speed_dialog.h"
+#include "features/editor/modules/layout/editor_layout_dialog.h"
+#include "features/editor/modules/font/editor_font_dialog.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/setting/setting_utils.h"
 #include "core/setting/settings.h"
@@ -342,6 +346,42 @@ TEST_F(EditorPageTest, SheetsOpenFromTheTitleBar)
     tap(bar->icons()[1]);
     EXPECT_EQ(toast(), QStringLiteral("智能排版完成"));
     EXPECT_NE(logic->curTagLogic.get()->textController()->text(), QStringLiteral("  正文"));
+}
+
+TEST_F(EditorPageTest, TheMoreSheetsLookAndSpeedEntriesOpenTheirSheets)
+{
+    EditorPage *p = start(addChapter(QStringLiteral("一"), QStringLiteral("正文")));
+    ASSERT_TRUE(p);
+    struct Case
+    {
+        const char *label;
+        std::function<bool()> opened;
+    };
+    const Case cases[] = {
+        {"主题", [&] { return topAs<EditorThemeDialog>() != nullptr; }},
+        {"字体", [&] { return topAs<EditorFontDialog>() != nullptr; }},
+        {"页面布局", [&] { return topAs<EditorLayoutDialog>() != nullptr; }},
+        {"码字时速", [&] { return topAs<EditorSpeedDialog>() != nullptr; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        tap(p->titleBar()->icons()[5]);
+        auto *more = topAs<EditorMoreDialog>();
+        ASSERT_TRUE(more);
+        int n = 0;
+        for (int i = 0; i < more->items().size(); ++i) {
+            if (more->items()[i].label == QString::fromUtf8(c.label))
+                n = i + 1;
+        }
+        ASSERT_GT(n, 0);
+        more->tapEntry(n);
+        settle();
+        EXPECT_TRUE(c.opened());
+        while (page() != p) {
+            window->navigator()->currentRoute()->close(std::nullopt);
+            settle();
+        }
+    }
 }
 
 TEST_F(EditorPageTest, InfoBarAndSpacerGiveWayToTheFindBarAndTheKeyboard)
