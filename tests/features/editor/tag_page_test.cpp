@@ -261,6 +261,8 @@ TEST_F(TagPageTest, ALongChapterRestylesOnceTheChangesStop)
         window.reset();
     }
     SettingUtils::editorFontSize().setValue(16);
+}
+
 // A pasted title keeps its first 100 characters as the writer counts them: an emoji or an
 // accented letter at the limit stays whole, and the cut title is what is stored.
 TEST_F(TagPageTest, PastedTitleKeepsItsFirstHundredCharacters)
