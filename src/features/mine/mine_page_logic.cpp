@@ -6,13 +6,14 @@
 #include "core/utils/async_utils.h"
 #include "core/utils/coro_guard.h"
 #include "features/login/login_page.h"
+#include "features/user/user_page.h"
 
 #include <QDebug>
 
 namespace {
 std::function<void()> &userPageStarter()
 {
-    static std::function<void()> start;
+    static std::function<void()> start = &UserPage::start;
     return start;
 }
 } // namespace

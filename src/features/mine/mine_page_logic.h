@@ -35,7 +35,7 @@ public:
 
     // The user row: the user page when someone is signed in, else the login dialog.
     static void openUser();
-    // How the user page is opened; the phone-layout user page installs itself here.
+    // How the user page is opened: the phone-layout user page unless a test counts the calls.
     static void setUserPageStarter(std::function<void()> start);
 
 private:

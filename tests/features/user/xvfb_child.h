@@ -3,6 +3,7 @@
 #include "support/x_display.h"
 
 #include <QCoreApplication>
+#include <QLockFile>
 #include <QMap>
 #include <QProcess>
 #include <QString>
@@ -16,6 +17,12 @@ inline void runOneTestUnderXvfb(const QString &filter, const QMap<QString, QStri
 {
     if (!XDisplay::available())
         GTEST_SKIP() << "Xvfb or openbox is not installed";
+    // Two browsers at once under the sanitizers overrun any sane limit: one child at a time,
+    // through a lock beside the test executable.
+    QLockFile browserTurn(QCoreApplication::applicationDirPath()
+                          + QStringLiteral("/real-browser-test.lock"));
+    browserTurn.setStaleLockTime(0);
+    ASSERT_TRUE(browserTurn.tryLock(280000));
     XDisplay display;
     ASSERT_TRUE(display.start()) << display.error().toStdString();
     QProcessEnvironment env = display.environment();
@@ -28,7 +35,7 @@ inline void runOneTestUnderXvfb(const QString &filter, const QMap<QString, QStri
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
     ASSERT_TRUE(child.waitForStarted());
-    const bool finished = child.waitForFinished(110000);
+    const bool finished = child.waitForFinished(280000);
     const QByteArray output = child.readAll();
     if (!finished)
         child.kill();
