@@ -59,8 +59,8 @@ function(qv_test_area name dir)
     target_link_libraries(${name} PRIVATE ${ARG_SUPPORT} ${ARG_LIBS})
     # Tests that grab their screens save them in the build folder, for looking at.
     file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/screens)
-    # A real browser under Xvfb with the sanitizers takes about 100 s alone, longer on a busy
-    # two-core machine: the limit catches hangs, not slow starts.
+    # A real browser under Xvfb with the sanitizers takes some 10 s alone and many times that on
+    # a busy two-core machine: the limit catches hangs, not slow starts.
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60

@@ -81,5 +81,9 @@ QProcessEnvironment XDisplay::environment() const
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), m_name);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // With a display and no session bus, libdbus forks to autolaunch one; a fork taken while
+    // another thread holds the sanitizer's allocator lock never reaches its exec and the child
+    // waits on it forever. A bus address that fails at once keeps it from trying.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/quorvel-test-bus"));
     return env;
 }

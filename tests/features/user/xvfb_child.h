@@ -22,7 +22,9 @@ inline void runOneTestUnderXvfb(const QString &filter, const QMap<QString, QStri
     QLockFile browserTurn(QCoreApplication::applicationDirPath()
                           + QStringLiteral("/real-browser-test.lock"));
     browserTurn.setStaleLockTime(0);
-    ASSERT_TRUE(browserTurn.tryLock(280000));
+    // Both waits together stay inside the per-test limit of 300 s, so a hang reports here,
+    // with the child's output, instead of as a bare timeout.
+    ASSERT_TRUE(browserTurn.tryLock(120000)) << "the other real-browser test kept its turn";
     XDisplay display;
     ASSERT_TRUE(display.start()) << display.error().toStdString();
     QProcessEnvironment env = display.environment();
@@ -35,7 +37,7 @@ inline void runOneTestUnderXvfb(const QString &filter, const QMap<QString, QStri
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
     ASSERT_TRUE(child.waitForStarted());
-    const bool finished = child.waitForFinished(280000);
+    const bool finished = child.waitForFinished(150000);
     const QByteArray output = child.readAll();
     if (!finished)
         child.kill();
