@@ -12,6 +12,8 @@
 #include "features/search/search_result_view.h"
 #include "widgets/dialog/navigator_utils.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 namespace {
@@ -73,6 +75,10 @@ TEST_F(SearchGalleryTest, HistoryAndResultInBothPalettesAndAtTheNarrowestWidth)
             ASSERT_TRUE(done.wait(5000));
             ASSERT_EQ(page->resultView()->rows().size(), 8);
             save(QStringLiteral("search_result_%1").arg(size.width()) + suffix(dark));
+            // One scroll bar, the body's own: the dialog around it never scrolls it away.
+            for (QWidget *p = page->bodyScroll()->parentWidget(); p && p != page; p = p->parentWidget())
+                if (auto *area = qobject_cast<QAbstractScrollArea *>(p))
+                    EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << size.width();
             page->closeDialog();
             settle();
         }
