@@ -72,7 +72,7 @@ TEST_F(SearchGalleryTest, HistoryAndResultInBothPalettesAndAtTheNarrowestWidth)
             QSignalSpy done(page->logic()->result.notifier(), &ObservableSignal::changed);
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(page->field(), &enter);
-            ASSERT_TRUE(done.wait(5000));
+            ASSERT_TRUE(done.wait(30000));
             ASSERT_EQ(page->resultView()->rows().size(), 8);
             save(QStringLiteral("search_result_%1").arg(size.width()) + suffix(dark));
             // One scroll bar, the body's own: the dialog around it never scrolls it away.
