@@ -237,10 +237,19 @@ QMarginsF QvText::outerInsets() const
 
 qreal QvText::naturalTextWidth() const
 {
-    const QFontMetricsF metrics(font());
+    // Measured the way the text is laid out when painted: the font metrics' advance can come
+    // out a little narrower than the shaped line (kerning, hinting), and a box of that width
+    // then wraps its last letter onto a line it has no room for.
+    QString source = m_text;
+    source.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(source, font());
+    layout.beginLayout();
     qreal widest = 0;
-    for (const QString &line : m_text.split(QLatin1Char('\n')))
-        widest = qMax(widest, metrics.horizontalAdvance(line));
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(1e6);
+        widest = qMax(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
     return std::ceil(widest);
 }
 

@@ -147,6 +147,23 @@ TEST_F(ControlsTest, TextHonoursFixedLineHeightAndMaximumLines)
     EXPECT_EQ(text.heightForWidth(300), 52);
 }
 
+// A text given the width it asks for shows whole on one line: a history chip "Night" once
+// showed "Nigh", its last letter wrapped onto a line the chip had no room for.
+TEST_F(ControlsTest, TextAtItsOwnWidthStaysOnOneLine)
+{
+    const char *texts[] = {"Night", "Ni", "fill", "WWWWW", "iiiii", "雾", "一个很长的搜索词条", "Night 长夜", "a.b,c;", "MMMMMMMMMMMMMMMMMMMM"};
+    for (qreal size : {11.0, 12.5, 14.0, 15.0, 17.0}) {
+        for (const char *t : texts) {
+            QvText text(QString::fromUtf8(t));
+            text.setFontSize(size);
+            text.setLineHeight(1.5);
+            text.setBoxPadding(QMarginsF(14, 6, 14, 6));
+            const int width = text.sizeHint().width();
+            EXPECT_EQ(text.heightForWidth(width), qRound(size * 1.5 + 12)) << t << " at " << size;
+        }
+    }
+}
+
 // The laid-out text is kept between paints: every change that moves a line must lay it out anew.
 TEST_F(ControlsTest, TextIsLaidOutAgainWhenWhatShapesItChanges)
 {
