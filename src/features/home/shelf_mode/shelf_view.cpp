@@ -2,6 +2,7 @@
 
 #include "features/home/shelf_mode/shelf_cell.h"
 #include "features/home/shelf_mode/shelf_order.h"
+#include "features/home/shelf_mode/shelf_scroll_bar.h"
 
 #include <QElapsedTimer>
 #include <QScrollBar>
@@ -17,6 +18,7 @@ ShelfView::ShelfView(Observable<QList<ShelfItem>> &items, AlignedGrid grid,
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBar(new ShelfScrollBar);
     setWidgetResizable(false);
     viewport()->setAutoFillBackground(false);
     setWidget(m_canvas);
