@@ -152,11 +152,12 @@ HomePageDesktop *pageOf(QvWindow &window)
 bool shelfShown(QvWindow &window, qsizetype items)
 {
     HomePageDesktop *page = pageOf(window);
-    return page && page->shelfView() && page->logic()->shelfItems.get().size() == items;
+    return page && page->shelfView() && page->logic()->shelfItems.get().size() == items
+           && page->shelfView()->isComplete();
 }
 
-// Runs the event loop until the shelf holds its items and no cover of the viewport is still
-// being decoded, then draws the frame.
+// Runs the event loop until the shelf holds its items, every cell is built and no cover of
+// the viewport is still being decoded, then draws the frame.
 void untilCoversDrawn(QvWindow &window, qsizetype items)
 {
     QElapsedTimer deadline;

@@ -6,6 +6,7 @@
 #include "widgets/qv_container.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
 #include "widgets/qv_svg.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_text.h"
 
 #include <QHBoxLayout>
@@ -35,6 +36,7 @@ HomeTipBar::HomeTipBar(QWidget *parent)
     m_close = button;
     // Centred, so the cross keeps its size when a narrow window wraps the message.
     row->addWidget(button, 0, Qt::AlignVCenter);
+    connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, [this] { update(); });
 }
 
 void HomeTipBar::confirmClose()
@@ -53,5 +55,6 @@ void HomeTipBar::confirmClose()
 
 void HomeTipBar::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), QColor::fromRgba(kBackground));
+    const bool dark = QvThemeUtils::getColors(this).isDark;
+    QPainter(this).fillRect(rect(), QColor::fromRgba(dark ? kDarkBackground : kBackground));
 }

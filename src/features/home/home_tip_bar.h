@@ -12,6 +12,9 @@ class HomeTipBar final : public QWidget
 public:
     static constexpr qint64 kQuietMs = 1'296'000'000; // 15 days
     static constexpr QRgb kBackground = 0xFFFFF2E5;
+    // In the dark palette: the same orange at about a tenth over the dark page, the way the
+    // light colour is that orange over white.
+    static constexpr QRgb kDarkBackground = 0xFF2C2218;
     static constexpr QRgb kForeground = 0xFFFF9204;
     static inline const QString message =
         QStringLiteral("当前为单机模式，数据仅保存在设备本地，建议您登录使用哦！");

@@ -121,6 +121,29 @@ TEST_F(HomePageTest, TipBarCloseAsksAndHidesForFifteenDays)
     EXPECT_EQ(SettingUtils::loginTipCloseTime().getValue(), clock.nowMs());
 }
 
+// The bar is painted by us: it must switch with the theme, at once, on the bar already shown.
+TEST_F(HomePageTest, TipBarBackgroundFollowsTheTheme)
+{
+    addBook(QStringLiteral("一"));
+    openShelf();
+    ASSERT_TRUE(shelf->tipBar()->isVisible());
+    const struct
+    {
+        ThemeMode mode;
+        QRgb background;
+    } cases[] = {{ThemeMode::dark, 0xFF2C2218}, {ThemeMode::light, 0xFFFFF2E5},
+                 {ThemeMode::dark, 0xFF2C2218}};
+    for (const auto &row : cases) {
+        SettingUtils::themeMode().setValue(row.mode);
+        settle();
+        const QImage shot = window->grab().toImage();
+        // A corner of the bar, away from the text and the cross, in window pixels.
+        const QPoint corner = shelf->tipBar()->mapTo(window.get(), QPoint(3, 3))
+                              * shot.devicePixelRatio();
+        EXPECT_EQ(shot.pixel(corner), row.background) << int(row.mode);
+    }
+}
+
 TEST_F(HomePageTest, ShelfModeSettingPicksTheView)
 {
     addBook(QStringLiteral("一"));

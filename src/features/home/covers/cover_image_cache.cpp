@@ -25,10 +25,14 @@ QImage decodeFile(const QString &path, QSize size)
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// Never Qt's global pool: the raster engine splits large fills across it and waits for them,
+// so a queue of decodes there would stall every paint of the UI thread behind it.
 QThreadPool *workers()
 {
-    QThreadPool *pool = WorkerMangerUtils::pool();
-    return pool ? pool : QThreadPool::globalInstance();
+    if (QThreadPool *pool = WorkerMangerUtils::pool())
+        return pool;
+    static QThreadPool *own = new QThreadPool;
+    return own;
 }
 } // namespace
 

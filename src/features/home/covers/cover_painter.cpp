@@ -120,28 +120,30 @@ void CoverPainter::moreIcon(QPainter &painter, const QRectF &box, QColor tint)
     painter.drawImage(icon, *found);
 }
 
-QImage CoverPainter::rounded(const QImage &image, qreal radius, qreal devicePixelRatio)
+void CoverPainter::roundedImage(QPainter &painter, const QRectF &rect, const QImage &image,
+                                qreal radius)
 {
-    const QSizeF size = QSizeF(image.size()) / devicePixelRatio;
-    QImage out = blank(size, devicePixelRatio);
-    QPainter painter(&out);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    if (image.isNull())
+        return;
     QPainterPath clip;
-    clip.addRoundedRect(QRectF(QPointF(0, 0), size), radius, radius);
+    clip.addRoundedRect(rect, radius, radius);
+    painter.save();
     painter.setClipPath(clip);
-    painter.drawImage(QRectF(QPointF(0, 0), size), image);
-    return out;
+    painter.drawImage(rect, image);
+    painter.restore();
 }
 
-const QImage &CoverPainter::RoundedCache::get(const QImage &image, qreal radius,
-                                             qreal devicePixelRatio)
+const QImage &CoverPainter::ComposedCache::get(const QString &key, QSizeF size,
+                                               qreal devicePixelRatio,
+                                               const std::function<void(QPainter &)> &compose)
 {
-    if (image.isNull()) {
-        m_key = 0;
-        m_rounded = QImage();
-    } else if (image.cacheKey() != m_key) {
-        m_key = image.cacheKey();
-        m_rounded = rounded(image, radius, devicePixelRatio);
-    }
-    return m_rounded;
+    const QSize pixels = (size * devicePixelRatio).toSize();
+    if (key == m_key && m_image.size() == pixels && m_image.devicePixelRatio() == devicePixelRatio)
+        return m_image;
+    m_key = key;
+    m_image = blank(size, devicePixelRatio);
+    QPainter painter(&m_image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    compose(painter);
+    return m_image;
 }

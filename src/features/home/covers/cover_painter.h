@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QPainter;
 
 // The layers the book and group covers share.
@@ -30,19 +32,22 @@ void hoverLines(QPainter &painter, const QRectF &cover, const QList<CountLine> &
 QRectF moreBox(const QRectF &cover, qreal boxHeight);
 void moreIcon(QPainter &painter, const QRectF &box, QColor tint);
 
-// A picture with its corners rounded by radius (logical pixels at the picture's own pixel
-// ratio), to be drawn without a clip on every paint.
-QImage rounded(const QImage &image, qreal radius, qreal devicePixelRatio);
+// A picture with its corners rounded by radius, drawn into rect (logical coordinates).
+void roundedImage(QPainter &painter, const QRectF &rect, const QImage &image, qreal radius);
 
-// A cover picture rounded once per decoded image: the widget keeps one and asks it each paint.
-class RoundedCache
+// The layers of a cover that change only with its picture, the shelf settings or the palette,
+// composed once at device size: a scroll step then draws one picture per cover. The widget
+// keeps one and asks it on each paint.
+class ComposedCache
 {
 public:
-    // The rounded form of image, made again only when image is another decoded picture.
-    const QImage &get(const QImage &image, qreal radius, qreal devicePixelRatio);
+    // The picture composed for key; compose paints it (logical coordinates, on transparency)
+    // only when key differs from the last one or the size changed.
+    const QImage &get(const QString &key, QSizeF size, qreal devicePixelRatio,
+                      const std::function<void(QPainter &)> &compose);
 
 private:
-    qint64 m_key = 0;
-    QImage m_rounded;
+    QString m_key;
+    QImage m_image;
 };
 } // namespace CoverPainter

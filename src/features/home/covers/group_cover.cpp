@@ -28,7 +28,6 @@ void GroupCover::resolveCovers()
     m_sources.clear();
     for (qsizetype i = 0; i < qMin<qsizetype>(4, m_group.covers.size()); ++i)
         m_sources.append(CoverSource::resolve(m_group.covers.at(i)));
-    m_rounded.resize(m_sources.size());
 }
 
 QSize GroupCover::sizeHint() const
@@ -74,26 +73,39 @@ QList<QRectF> GroupCover::miniCoverRects() const
 
 void GroupCover::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const QvBaseTheme colours = QvThemeUtils::getColors(this);
-    painter.setOpacity(colours.opacity);
+    const qreal dpr = devicePixelRatioF();
     const QRectF tile(rect());
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(kTileColour));
-    painter.drawRoundedRect(tile, 4, 4);
-
     const QList<QRectF> minis = miniCoverRects();
+    QList<QImage> pictures;
     for (int i = 0; i < minis.size() && i < m_sources.size(); ++i) {
-        const QImage image = CoverImageCache::instance().image(
-            m_sources.at(i), (minis.at(i).size() * devicePixelRatioF()).toSize(), this,
-            [this] { update(); });
-        const QImage &picture = m_rounded[i].get(image, 3, devicePixelRatioF());
-        if (!picture.isNull())
-            painter.drawImage(minis.at(i), picture);
+        pictures.append(CoverImageCache::instance().image(
+            m_sources.at(i), (minis.at(i).size() * dpr).toSize(), this, [this] { update(); }));
     }
-    if (SettingUtils::isShowShadow().getValue())
-        CoverPainter::spineShadow(painter, tile);
+    const bool shadow = SettingUtils::isShowShadow().getValue();
+    // Everything the tile, the mini covers and the shadow are drawn from.
+    QString key = QString::number(shadow) + u'|' + QString::number(colours.opacity);
+    for (const QImage &picture : std::as_const(pictures))
+        key += u'|' + QString::number(picture.cacheKey());
+    const QImage &layers = m_layers.get(key, tile.size(), dpr, [&](QPainter &compose) {
+        // Each layer at the theme's opacity, as when drawn one by one onto the shelf.
+        compose.setOpacity(colours.opacity);
+        compose.setPen(Qt::NoPen);
+        compose.setBrush(QColor::fromRgba(kTileColour));
+        compose.drawRoundedRect(tile, 4, 4);
+        for (qsizetype i = 0; i < pictures.size(); ++i)
+            CoverPainter::roundedImage(compose, minis.at(i), pictures.at(i), 3);
+        if (shadow)
+            CoverPainter::spineShadow(compose, tile);
+    });
+
+    QPainter painter(this);
+    // Drawn unscaled at a whole pixel, so the raster engine blits it (a smooth or scaled draw
+    // of a picture this tall is split across the thread pool and waits for it).
+    painter.drawImage(QPoint(0, 0), layers);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setOpacity(colours.opacity);
+    painter.setPen(Qt::NoPen);
     if (hoverLayerShown()) {
         painter.setBrush(QColor(0, 0, 0, 153));
         painter.drawRoundedRect(tile, autoSize(6), autoSize(6));
@@ -106,4 +118,3 @@ void GroupCover::paintEvent(QPaintEvent *)
                                QColor::fromRgba(CoverPainter::kMoreTint));
     }
 }
-

@@ -34,7 +34,7 @@ private:
     Group m_group;
     qreal m_scale;
     bool m_showMore;
-    // The mini covers' sources, decided when the group changes, and their rounded pictures.
+    // The mini covers' sources, decided when the group changes.
     QList<CoverSource> m_sources;
-    QList<CoverPainter::RoundedCache> m_rounded;
+    CoverPainter::ComposedCache m_layers;
 };

@@ -52,19 +52,16 @@ bool NormalBookCover::isOnMore(QPointF pos) const
            && CoverPainter::moreBox(QRectF(rect()), autoSize(24)).contains(pos);
 }
 
-void NormalBookCover::paintRibbon(QPainter &painter) const
+void NormalBookCover::paintRibbon(QPainter &painter, const QColor &colour) const
 {
     const qreal s = m_options.scale;
     const QRectF band(-18 * s, 12 * s, 80 * s, 16 * s);
-    const QColor colour = SettingUtils::isFlagFollowTheme().getValue()
-                              ? QvThemeUtils::getColors(this).theme
-                              : QColor::fromRgba(kRibbonColour);
     painter.save();
     painter.translate(band.center());
     painter.rotate(qRadiansToDegrees(kRibbonAngle));
     const QRectF local(-band.width() / 2, -band.height() / 2, band.width(), band.height());
     painter.fillRect(local, colour);
-    QFont font = painter.font();
+    QFont font = this->font();
     QvPaint::setPixelSizeF(font, 10.8 * s);
     painter.setFont(font);
     painter.setPen(Qt::white);
@@ -72,31 +69,51 @@ void NormalBookCover::paintRibbon(QPainter &painter) const
     painter.restore();
 }
 
+QColor NormalBookCover::ribbonColour() const
+{
+    return SettingUtils::isFlagFollowTheme().getValue() ? QvThemeUtils::getColors(this).theme
+                                                        : QColor::fromRgba(kRibbonColour);
+}
+
 void NormalBookCover::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const QvBaseTheme colours = QvThemeUtils::getColors(this);
-    painter.setOpacity(colours.opacity);
+    const qreal dpr = devicePixelRatioF();
     const QRectF cover(rect());
-    QPainterPath rounded;
-    rounded.addRoundedRect(cover, 4, 4);
-
+    QImage image;
     if (!m_book.cover.isEmpty() || m_options.defaultImage) {
-        const QImage image = CoverImageCache::instance().image(
-            m_source, (cover.size() * devicePixelRatioF()).toSize(), this, [this] { update(); });
-        const QImage &picture = m_rounded.get(image, 4, devicePixelRatioF());
-        if (!picture.isNull())
-            painter.drawImage(cover, picture);
+        image = CoverImageCache::instance().image(m_source, (cover.size() * dpr).toSize(), this,
+                                                  [this] { update(); });
     }
-    if (SettingUtils::isShowFlag().getValue()) {
-        painter.save();
-        painter.setClipPath(rounded);
-        paintRibbon(painter);
-        painter.restore();
-    }
-    if (SettingUtils::isShowShadow().getValue() && m_options.allowShadow)
-        CoverPainter::spineShadow(painter, cover);
+    const bool flag = SettingUtils::isShowFlag().getValue();
+    const bool shadow = SettingUtils::isShowShadow().getValue() && m_options.allowShadow;
+    const QColor ribbon = ribbonColour();
+    // Everything the picture, the ribbon and the shadow are drawn from.
+    const QString key = QString::number(image.cacheKey()) + u'|' + QString::number(flag)
+                        + QString::number(shadow) + u'|' + QString::number(ribbon.rgba()) + u'|'
+                        + QString::number(colours.opacity) + u'|' + m_book.flag;
+    const QImage &layers = m_layers.get(key, cover.size(), dpr, [&](QPainter &compose) {
+        // Each layer at the theme's opacity, as when drawn one by one onto the shelf.
+        compose.setOpacity(colours.opacity);
+        CoverPainter::roundedImage(compose, cover, image, 4);
+        if (flag) {
+            QPainterPath rounded;
+            rounded.addRoundedRect(cover, 4, 4);
+            compose.save();
+            compose.setClipPath(rounded);
+            paintRibbon(compose, ribbon);
+            compose.restore();
+        }
+        if (shadow)
+            CoverPainter::spineShadow(compose, cover);
+    });
+
+    QPainter painter(this);
+    // Drawn unscaled at a whole pixel, so the raster engine blits it (a smooth or scaled draw
+    // of a picture this tall is split across the thread pool and waits for it).
+    painter.drawImage(QPoint(0, 0), layers);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setOpacity(colours.opacity);
     if (hoverLayerShown()) {
         painter.save();
         painter.setPen(Qt::NoPen);
@@ -114,4 +131,3 @@ void NormalBookCover::paintEvent(QPaintEvent *)
         CoverPainter::moreIcon(painter, CoverPainter::moreBox(cover, autoSize(24)), tint);
     }
 }
-

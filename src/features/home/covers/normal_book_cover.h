@@ -39,12 +39,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void paintRibbon(QPainter &painter) const;
+    QColor ribbonColour() const;
+    void paintRibbon(QPainter &painter, const QColor &colour) const;
 
     Book m_book;
     Options m_options;
     // Where the picture comes from, decided when the cover value changes (not on every paint:
     // deciding reads the file system).
     CoverSource m_source;
-    CoverPainter::RoundedCache m_rounded;
+    CoverPainter::ComposedCache m_layers;
 };

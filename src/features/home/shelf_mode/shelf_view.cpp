@@ -2,8 +2,11 @@
 
 #include "features/home/shelf_mode/shelf_cell.h"
 #include "features/home/shelf_mode/shelf_order.h"
+#include "features/home/shelf_mode/shelf_scroll_bar.h"
 
+#include <QElapsedTimer>
 #include <QScrollBar>
+#include <QTimer>
 
 ShelfView::ShelfView(Observable<QList<ShelfItem>> &items, AlignedGrid grid,
                      QPointer<QAbstractScrollArea> *scrollController, QWidget *parent)
@@ -11,14 +14,19 @@ ShelfView::ShelfView(Observable<QList<ShelfItem>> &items, AlignedGrid grid,
     , m_items(items)
     , m_grid(grid)
     , m_canvas(new QWidget)
+    , m_nextSlice(new QTimer(this))
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBar(new ShelfScrollBar);
     setWidgetResizable(false);
     viewport()->setAutoFillBackground(false);
     setWidget(m_canvas);
     // setWidget fills the content with the palette's window colour: the page behind shows.
     m_canvas->setAutoFillBackground(false);
+    m_nextSlice->setSingleShot(true);
+    m_nextSlice->setInterval(0);
+    connect(m_nextSlice, &QTimer::timeout, this, [this] { sync(); });
     if (scrollController)
         *scrollController = this;
     m_items.watch(this, [this] { sync(); });
@@ -41,16 +49,22 @@ QList<ShelfCell *> ShelfView::cells() const
 
 void ShelfView::sync()
 {
+    QElapsedTimer slice;
+    slice.start();
+    bool unbuilt = false;
     QHash<QString, ShelfCell *> kept;
     for (const ShelfItem &item : m_items.get()) {
         const QString id = ShelfOrder::idOf(item);
         ShelfCell *cell = m_cells.take(id);
         if (cell) {
             cell->setItem(item);
-        } else {
+        } else if (!unbuilt && slice.elapsed() < kBuildSliceMs) {
             cell = createCell(item);
             cell->setParent(m_canvas);
             cell->show();
+        } else {
+            unbuilt = true;
+            continue;
         }
         kept.insert(id, cell);
     }
@@ -61,6 +75,18 @@ void ShelfView::sync()
     }
     m_cells = kept;
     relayout();
+    // A large shelf is built in slices, in list order, so the first rows show at once and the
+    // UI thread never stops for the whole shelf: the rest follows on the next turns.
+    // (A timer, not a queued call: queued calls posted while posted events are delivered run
+    // in the same pass, and the slices would add up again.)
+    m_syncQueued = unbuilt;
+    if (unbuilt)
+        m_nextSlice->start();
+}
+
+bool ShelfView::isComplete() const
+{
+    return !m_syncQueued;
 }
 
 void ShelfView::relayout()

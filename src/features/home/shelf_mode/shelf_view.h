@@ -9,6 +9,7 @@
 #include <QScrollArea>
 
 class ShelfCell;
+class QTimer;
 
 // What the three display modes share: a scroll view over the shelf items, one cell per item
 // kept by id across reloads (so nothing is built or decoded again), laid out on an aligned
@@ -22,8 +23,10 @@ public:
 
     const AlignedGrid &grid() const { return m_grid; }
     QWidget *canvas() const { return m_canvas; }
-    // The cells in list order.
+    // The cells built so far, in list order.
     QList<ShelfCell *> cells() const;
+    // False while a large shelf is still being built, slice by slice.
+    bool isComplete() const;
     ShelfCell *cellOf(const QString &id) const { return m_cells.value(id); }
     Observable<QList<ShelfItem>> &items() const { return m_items; }
 
@@ -38,11 +41,15 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // How long one turn of the event loop may spend building cells.
+    static constexpr qint64 kBuildSliceMs = 8;
     void sync();
 
     Observable<QList<ShelfItem>> &m_items;
     AlignedGrid m_grid;
     QWidget *m_canvas;
+    QTimer *m_nextSlice;
     QHash<QString, ShelfCell *> m_cells;
     int m_laidOutWidth = -1;
+    bool m_syncQueued = false;
 };
