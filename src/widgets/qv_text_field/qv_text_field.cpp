@@ -629,9 +629,20 @@ void QvTextField::focusInEvent(QFocusEvent *e)
             markDirty();
             return;
         }
-        // A field entered without a caret starts at the end of its text.
+        // A field entered without a caret starts at the end of its text. When the window's
+        // activation gives the focus, the view stays where it is (a chapter opens at its start,
+        // or at its end by the writer's choice): the caret goes to the end only when the end
+        // is in view, else to the first place shown. Following the caret to the end would
+        // lay out the whole text first.
+        // (Even moving a cursor to the end measures the last line, laying out all before it.)
+        const int end = document()->characterCount() - 1;
         QTextCursor cursor(document());
-        cursor.movePosition(QTextCursor::End);
+        if (e->reason() == Qt::ActiveWindowFocusReason
+            && cursorForPosition(viewport()->rect().bottomRight()).position() != end) {
+            cursor = cursorForPosition(viewport()->rect().topLeft());
+        } else {
+            cursor.movePosition(QTextCursor::End);
+        }
         setTextCursor(cursor);
         m_controller->fieldSetSelection(QvTextSelection::collapsed(cursor.position()));
         markDirty();
