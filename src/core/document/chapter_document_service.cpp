@@ -203,6 +203,12 @@ bool ChapterDocumentService::hasView(const QString &articleId) const
     return m_views.contains(articleId);
 }
 
+bool ChapterDocumentService::isView(const QString &articleId, const QObject *context) const
+{
+    const auto it = m_views.constFind(articleId);
+    return it != m_views.cend() && it->context == context;
+}
+
 void ChapterDocumentService::applyExternal(const QString &articleId, const External &change)
 {
     const auto it = m_views.constFind(articleId);

@@ -71,6 +71,8 @@ public:
                     ValueSource source = {});
     void detachView(const QString &articleId, const QObject *context);
     bool hasView(const QString &articleId) const;
+    // Whether context is the article's attached view.
+    bool isView(const QString &articleId, const QObject *context) const;
     // A change from elsewhere: into the open view when there is one, else queued as saves.
     void applyExternal(const QString &articleId, const External &change);
 

@@ -128,17 +128,26 @@ void TagLogic::onTitleChanged(const QString &text)
 
 void TagLogic::saveText()
 {
+    ChapterDocumentService &documents = ChapterDocumentService::instance();
+    // A second tab of the article took the view over: this one saves its own value.
+    if (!documents.isView(m_articleId, this)) {
+        documents.saveText(m_articleId, m_textController.text());
+        return;
+    }
     // The service reads the text when the save starts; the edit brings its change of the
     // counts, worked out from the replaced range alone.
-    ChapterDocumentService::instance().saveFromView(
-        m_articleId, ChapterDocumentService::SaveKind::Text,
-        countStepOf(m_textController.text(), m_textController.lastChange()));
+    documents.saveFromView(m_articleId, ChapterDocumentService::SaveKind::Text,
+                           countStepOf(m_textController.text(), m_textController.lastChange()));
 }
 
 void TagLogic::saveTitle()
 {
-    ChapterDocumentService::instance().saveFromView(m_articleId,
-                                                    ChapterDocumentService::SaveKind::Title);
+    ChapterDocumentService &documents = ChapterDocumentService::instance();
+    if (!documents.isView(m_articleId, this)) {
+        documents.saveTitle(m_articleId, m_titleController.text());
+        return;
+    }
+    documents.saveFromView(m_articleId, ChapterDocumentService::SaveKind::Title);
 }
 
 ArticleHelper::CountStep TagLogic::countStepOf(const QString &text, const QvTextChange &change)
