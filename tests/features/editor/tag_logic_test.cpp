@@ -268,11 +268,13 @@ TEST_F(TagLogicTest, EditsWaitingAsOneSaveCountForTheDayOneByOne)
                       + QStringLiteral("ab"));
         window.reset();
     }
+    // 1 of them is the fixture's own save of "起".
     const QList<Stat> days = await(StatHelper::queryCurDeviceStat(0, TimeUtils::today()));
     ASSERT_EQ(days.size(), 1);
-    EXPECT_EQ(days.first().wordsTxtInput, 31);
-    EXPECT_EQ(days.first().wordsAllInput, 31);
-    EXPECT_EQ(KvStore::getInt(StatHelper::runningInputKey(TimeUtils::today(), article.id), 0), 31);
+    EXPECT_EQ(days.first().wordsTxtInput, 1 + 31);
+    EXPECT_EQ(days.first().wordsAllInput, 1 + 31);
+    EXPECT_EQ(KvStore::getInt(StatHelper::runningInputKey(TimeUtils::today(), article.id), 0),
+              1 + 31);
 }
 
 // An edit's change of the counts, from its replaced range alone, equals the change of the
