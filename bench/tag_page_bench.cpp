@@ -141,6 +141,33 @@ void BM_OpenTagPage(benchmark::State &state)
 }
 BENCHMARK(BM_OpenTagPage)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Opening the tab as the editor window does: inside a window that is already active (the
+// page is not a window of its own, so no activation focus comes with it).
+void BM_OpenTagPageInActiveWindow(benchmark::State &state)
+{
+    const Library &lib = library();
+    QWidget host;
+    host.resize(1000, 760);
+    host.show();
+    host.activateWindow();
+    QApplication::processEvents();
+    std::vector<double> samples;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        auto logic = std::make_unique<TagLogic>(lib.article);
+        auto page = std::make_unique<TagPage>(logic.get(), &host);
+        page->resize(1000, 760);
+        page->show();
+        QApplication::processEvents();
+        page->repaint();
+        samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+        state.SetIterationTime(samples.back() / 1000.0);
+    }
+    report(state, samples);
+}
+BENCHMARK(BM_OpenTagPageInActiveWindow)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // Focusing the opened body without a caret (a program's focus, Tab): the caret goes to the end
 // and the view follows it, so the whole chapter is laid out. A click does not do this.
 void BM_FocusBodyWithoutCaret(benchmark::State &state)
@@ -250,8 +277,9 @@ void BM_PlainQTextEditKeystroke(benchmark::State &state)
 }
 BENCHMARK(BM_PlainQTextEditKeystroke)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Typing at 20 keys a second: the UI thread's share of each save (handing it to the queue,
-// then its completion on the UI thread) and the deepest queue of the chapter.
+// Typing at 20 keys a second through the tab's own road (the controller's edit, its undo
+// step and the save handed to the queue): the UI thread's share of each key and the deepest
+// queue of the chapter.
 void BM_SaveAt20KeysPerSecond(benchmark::State &state)
 {
     const Library &lib = library();
@@ -271,9 +299,10 @@ void BM_SaveAt20KeysPerSecond(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer timer;
         for (int i = 0; i < (BenchSupport::smoke() ? 5 : 60); ++i) {
-            const QString text = logic.textController()->text() + u'字';
+            QvTextEditingController *text = logic.textController();
+            const int end = int(text->text().size());
             timer.start();
-            documents.saveText(lib.article.id, text);
+            text->replace(end, 0, QStringLiteral("字"));
             handOver.push_back(double(timer.nsecsElapsed()) / 1e6);
             sinceHandOver.start();
             maxQueued = std::max(maxQueued, documents.pendingCount(lib.article.id));

@@ -68,6 +68,16 @@ void configure(DbConnection &db)
     // re-reads and re-writes them from the file every time. 16 MB keeps a working set of
     // several long chapters in memory (the file itself is unchanged by this).
     db.queryColumn("PRAGMA cache_size = -16384;");
+    // Every save of a long chapter rewrites its pages into the log. SQLite's default copies the
+    // log into the file once it holds 1000 pages (about one save of a 1,000,000-character
+    // chapter), so nearly every save paid a checkpoint. Checkpointing at about 64 MB copies a
+    // page once for many saves. A committed save is in the log already: a crash or a kill
+    // loses nothing by the wait. The log is cut back to that size after a checkpoint.
+    const QStringList pageSize = db.queryColumn("PRAGMA page_size;");
+    const qint64 bytes = pageSize.isEmpty() ? 4096 : qMax<qint64>(512, pageSize.first().toLongLong());
+    constexpr qint64 kLogBytes = 64 * 1024 * 1024;
+    db.queryColumn("PRAGMA wal_autocheckpoint = " + QByteArray::number(kLogBytes / bytes) + ";");
+    db.queryColumn("PRAGMA journal_size_limit = " + QByteArray::number(kLogBytes) + ";");
 }
 
 void applyStep(DbConnection &db, int step)

@@ -6,6 +6,8 @@
 
 #include <QCoroSignal>
 
+#include <algorithm>
+
 ChapterDocumentService &ChapterDocumentService::instance()
 {
     static ChapterDocumentService *service = [] {
@@ -26,13 +28,16 @@ void ChapterDocumentService::setStoreStep(StoreStep step)
 }
 
 QCoro::Task<std::optional<Article>> ChapterDocumentService::defaultStoreStep(QString articleId,
-                                                                            SaveKind kind,
-                                                                            QString value)
+                                                                            Save save)
 {
-    const WriteResult result = kind == SaveKind::Text
-                                   ? co_await ArticleHelper::updateText(articleId, value)
-                                   : co_await ArticleHelper::updateTitle(articleId, value);
-    if (result == WriteResult::Gone)
+    if (save.kind == SaveKind::Text) {
+        // Made apart from the co_await: GCC 12 destroys a temporary argument of a coroutine
+        // call twice inside a co_await expression.
+        QCoro::Task<std::optional<Article>> write =
+            ArticleHelper::saveTextRow(articleId, std::move(save.value), std::move(save.steps));
+        co_return co_await std::move(write);
+    }
+    if (co_await ArticleHelper::updateTitle(articleId, save.value) == WriteResult::Gone)
         co_return std::nullopt;
     co_return co_await ArticleHelper::queryById(articleId);
 }
@@ -40,10 +45,54 @@ QCoro::Task<std::optional<Article>> ChapterDocumentService::defaultStoreStep(QSt
 void ChapterDocumentService::save(const QString &articleId, SaveKind kind, const QString &value)
 {
     Queue &queue = m_queues[articleId];
-    queue.jobs.push_back(Job{kind, value});
+    queue.waiting.push_back(Job{kind, value, std::nullopt});
     if (!queue.running) {
         queue.running = true;
         unawaited(drain(articleId));
+    }
+}
+
+void ChapterDocumentService::saveFromView(const QString &articleId, SaveKind kind, CountStep step)
+{
+    Queue &queue = m_queues[articleId];
+    // The edits that arrive while a save runs wait as one save; a value save of the same kind
+    // queued after it keeps its place, so the view's newer edits wait behind it.
+    auto last = std::find_if(queue.waiting.rbegin(), queue.waiting.rend(),
+                             [kind](const Job &job) { return job.kind == kind; });
+    if (last != queue.waiting.rend() && !last->value) {
+        if (last->steps)
+            last->steps->append(step);
+    } else {
+        std::optional<QList<CountStep>> steps;
+        if (kind == SaveKind::Text)
+            steps = QList<CountStep>{step};
+        queue.waiting.push_back(Job{kind, std::nullopt, std::move(steps)});
+    }
+    if (!queue.running) {
+        queue.running = true;
+        unawaited(drain(articleId));
+    }
+}
+
+std::optional<QString> ChapterDocumentService::valueOf(const QString &articleId,
+                                                       const Job &job) const
+{
+    if (job.value)
+        return job.value;
+    const auto view = m_views.constFind(articleId);
+    if (view == m_views.cend() || !view->source)
+        return std::nullopt;
+    return view->source(job.kind);
+}
+
+void ChapterDocumentService::resolveWaiting(const QString &articleId)
+{
+    const auto queue = m_queues.find(articleId);
+    if (queue == m_queues.end())
+        return;
+    for (Job &job : queue->waiting) {
+        if (!job.value)
+            job.value = valueOf(articleId, job);
     }
 }
 
@@ -52,21 +101,30 @@ QCoro::Task<> ChapterDocumentService::drain(QString articleId)
     // The service lives as long as the process, so no guard is needed after a co_await.
     for (;;) {
         auto it = m_queues.find(articleId);
-        if (it == m_queues.end() || it->jobs.empty())
+        if (it == m_queues.end() || it->waiting.empty())
             break;
-        const Job job = it->jobs.front();
+        Job job = std::move(it->waiting.front());
+        it->waiting.pop_front();
+        // A view save takes the view's text now, the newest there is.
+        std::optional<QString> value = valueOf(articleId, job);
         std::optional<Article> row;
-        try {
-            QCoro::Task<std::optional<Article>> step = m_storeStep(articleId, job.kind, job.value);
-            row = co_await std::move(step);
-        } catch (...) {
-            // A failed save is logged and the queue goes on: a later save carries the whole
-            // text again.
-            reportUnhandledError(std::current_exception());
+        if (!value) {
+            qWarning("A chapter save lost its view before it started; the stored text stays.");
+        } else {
+            it->inFlight = Job{job.kind, value, std::nullopt};
+            try {
+                Save save{job.kind, std::move(*value), std::move(job.steps)};
+                QCoro::Task<std::optional<Article>> step = m_storeStep(articleId, std::move(save));
+                row = co_await std::move(step);
+            } catch (...) {
+                // A failed save is logged and the queue goes on: a later save carries the whole
+                // text again.
+                reportUnhandledError(std::current_exception());
+            }
         }
         it = m_queues.find(articleId);
-        it->jobs.pop_front();
-        const bool latest = it->jobs.empty();
+        it->inFlight.reset();
+        const bool latest = it->waiting.empty();
         if (latest) {
             it->running = false;
             m_queues.erase(it);
@@ -89,14 +147,14 @@ QCoro::Task<> ChapterDocumentService::flush()
 int ChapterDocumentService::pendingCount(const QString &articleId) const
 {
     const auto it = m_queues.constFind(articleId);
-    return it == m_queues.cend() ? 0 : int(it->jobs.size());
+    return it == m_queues.cend() ? 0 : int(it->waiting.size()) + (it->running ? 1 : 0);
 }
 
 int ChapterDocumentService::pendingCount() const
 {
     int count = 0;
     for (const Queue &queue : m_queues)
-        count += int(queue.jobs.size());
+        count += int(queue.waiting.size()) + (queue.running ? 1 : 0);
     return count;
 }
 
@@ -106,19 +164,27 @@ std::optional<QString> ChapterDocumentService::latestQueued(const QString &artic
     const auto it = m_queues.constFind(articleId);
     if (it == m_queues.cend())
         return std::nullopt;
-    for (auto job = it->jobs.crbegin(); job != it->jobs.crend(); ++job)
+    for (auto job = it->waiting.crbegin(); job != it->waiting.crend(); ++job)
         if (job->kind == kind)
-            return job->value;
+            return valueOf(articleId, *job);
+    if (it->inFlight && it->inFlight->kind == kind)
+        return it->inFlight->value;
     return std::nullopt;
 }
 
 void ChapterDocumentService::attachView(const QString &articleId, QObject *context,
-                                        ExternalSink sink)
+                                        ExternalSink sink, ValueSource source)
 {
     detachView(articleId, m_views.value(articleId).context);
-    View view{context, std::move(sink), {}};
-    view.destroyed = connect(context, &QObject::destroyed, this,
-                             [this, articleId, context] { detachView(articleId, context); });
+    View view{context, std::move(sink), std::move(source), {}};
+    // A view destroyed without detaching can no longer give its text: its waiting saves are
+    // skipped (the stored text stays), never written empty.
+    view.destroyed = connect(context, &QObject::destroyed, this, [this, articleId, context] {
+        const auto it = m_views.find(articleId);
+        if (it != m_views.end() && it->context == context)
+            it->source = {};
+        detachView(articleId, context);
+    });
     m_views.insert(articleId, std::move(view));
 }
 
@@ -127,6 +193,7 @@ void ChapterDocumentService::detachView(const QString &articleId, const QObject 
     const auto it = m_views.find(articleId);
     if (it == m_views.end() || it->context != context)
         return;
+    resolveWaiting(articleId);
     disconnect(it->destroyed);
     m_views.erase(it);
 }
@@ -134,6 +201,12 @@ void ChapterDocumentService::detachView(const QString &articleId, const QObject 
 bool ChapterDocumentService::hasView(const QString &articleId) const
 {
     return m_views.contains(articleId);
+}
+
+bool ChapterDocumentService::isView(const QString &articleId, const QObject *context) const
+{
+    const auto it = m_views.constFind(articleId);
+    return it != m_views.cend() && it->context == context;
 }
 
 void ChapterDocumentService::applyExternal(const QString &articleId, const External &change)

@@ -629,9 +629,20 @@ void QvTextField::focusInEvent(QFocusEvent *e)
             markDirty();
             return;
         }
-        // A field entered without a caret starts at the end of its text.
+        // A field entered without a caret starts at the end of its text. When the window's
+        // activation gives the focus, the view stays where it is (a chapter opens at its start,
+        // or at its end by the writer's choice): the caret goes to the end only when the end
+        // is in view, else to the first place shown. Following the caret to the end would
+        // lay out the whole text first.
+        // (Even moving a cursor to the end measures the last line, laying out all before it.)
+        const int end = document()->characterCount() - 1;
         QTextCursor cursor(document());
-        cursor.movePosition(QTextCursor::End);
+        if (e->reason() == Qt::ActiveWindowFocusReason
+            && cursorForPosition(viewport()->rect().bottomRight()).position() != end) {
+            cursor = cursorForPosition(viewport()->rect().topLeft());
+        } else {
+            cursor.movePosition(QTextCursor::End);
+        }
         setTextCursor(cursor);
         m_controller->fieldSetSelection(QvTextSelection::collapsed(cursor.position()));
         markDirty();
@@ -855,18 +866,25 @@ void QvTextField::updateFindHighlights()
 
 std::pair<int, int> QvTextField::visibleRange() const
 {
-    // Points beyond the laid-out text hit its end; keep them inside it.
+    // Walks from the block that was first in view the last time: the view seldom moves far
+    // between two calls (a keystroke, a repaint), while the layout's own hit test walks every
+    // block from the top of a long chapter.
     QAbstractTextDocumentLayout *layout = document()->documentLayout();
-    const qreal height = qMax<qreal>(0, layout->documentSize().height() - 1);
-    const qreal top = qBound<qreal>(0, verticalScrollBar()->value(), height);
-    const qreal bottom = qBound<qreal>(0, verticalScrollBar()->value() + viewport()->height(), height);
-    const qreal x = horizontalScrollBar()->value();
-    const int firstHit = qMax(0, layout->hitTest(QPointF(x, top), Qt::FuzzyHit));
-    const int lastHit = qMax(firstHit, layout->hitTest(QPointF(x + viewport()->width(), bottom),
-                                                      Qt::FuzzyHit));
-    const QTextBlock firstBlock = document()->findBlock(firstHit);
-    const QTextBlock lastBlock = document()->findBlock(lastHit);
-    return {firstBlock.position(), lastBlock.position() + lastBlock.length() - 1};
+    const qreal top = verticalScrollBar()->value();
+    const qreal bottom = top + viewport()->height();
+    QTextBlock block =
+        document()->findBlock(qBound(0, m_visibleFirst, qMax(0, document()->characterCount() - 1)));
+    if (!block.isValid())
+        block = document()->begin();
+    while (block.previous().isValid() && layout->blockBoundingRect(block).top() > top)
+        block = block.previous();
+    while (block.next().isValid() && layout->blockBoundingRect(block).bottom() <= top)
+        block = block.next();
+    const QTextBlock first = block;
+    while (block.next().isValid() && layout->blockBoundingRect(block).bottom() < bottom)
+        block = block.next();
+    m_visibleFirst = first.position();
+    return {first.position(), block.position() + block.length() - 1};
 }
 
 QList<QRectF> QvTextField::getBoxesForSelection(int start, int end, bool all)

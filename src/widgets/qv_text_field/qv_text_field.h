@@ -221,6 +221,8 @@ private:
     bool m_userEdited = false;
     QvTextEditingValue m_formatBase;
     bool m_hadHighlights = false;
+    // Where visibleRange starts its walk: the first block in view the last time.
+    mutable int m_visibleFirst = 0;
     bool m_paintedRange = false;
     QTimer m_blink;
     bool m_caretOn = true;

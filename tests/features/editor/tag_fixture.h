@@ -134,13 +134,13 @@ protected:
     static void slowStore(int ms)
     {
         ChapterDocumentService::instance().setStoreStep(
-            [ms](QString id, ChapterDocumentService::SaveKind kind,
-                 QString value) -> QCoro::Task<std::optional<Article>> {
+            [ms](QString id,
+                 ChapterDocumentService::Save save) -> QCoro::Task<std::optional<Article>> {
                 co_await AppDb::run([ms](DbConnection &) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
                     return true;
                 });
-                co_return co_await ChapterDocumentService::defaultStoreStep(id, kind, value);
+                co_return co_await ChapterDocumentService::defaultStoreStep(id, std::move(save));
             });
     }
 

@@ -2,6 +2,9 @@
 
 #include "core/setting/setting_utils.h"
 #include "features/editor/modules/find_replace/tag_find_replace.h"
+#include "core/database/tb_stat/stat_helper.h"
+#include "core/utils/string_utils.h"
+#include "core/utils/time_utils.h"
 #include "support/fake_clock.h"
 
 #include <QSignalSpy>
@@ -220,14 +223,18 @@ TEST_F(TagLogicTest, FastTypingAgainstASlowStoreStoresTheLastText)
         logic->textController()->setSelection(QvTextSelection::collapsed(1));
         body->setFocus();
         QSignalSpy rows(logic.get(), &TagLogic::articleSaved);
+        int deepest = 0;
         for (int i = 0; i < 200; ++i) {
             type(body, QString(QChar(u'a' + i % 26)));
             if (i % 20 == 0)
                 QApplication::processEvents();
+            deepest = std::max(deepest, ChapterDocumentService::instance().pendingCount(article.id));
         }
         expected = logic->textController()->text();
         ASSERT_EQ(expected.size(), 201);
         EXPECT_GT(ChapterDocumentService::instance().pendingCount(article.id), 0);
+        // One save runs, the edits since then wait as one: the queue never grows with typing.
+        EXPECT_LE(deepest, 2);
         // The tab closes with saves still queued.
         window.reset();
         logic.reset();
@@ -235,6 +242,76 @@ TEST_F(TagLogicTest, FastTypingAgainstASlowStoreStoresTheLastText)
     flush();
     EXPECT_EQ(stored(article.id).text, expected);
     EXPECT_EQ(ChapterDocumentService::instance().pendingCount(), 0);
+}
+
+// Edits that waited as one save still count for the day one by one: thirty typed characters
+// and a pasted passage of forty, against a slow store, count the thirty (as thirty saves of
+// their own would), not zero (one save of +70 is beyond the rise limit of 30).
+TEST_F(TagLogicTest, EditsWaitingAsOneSaveCountForTheDayOneByOne)
+{
+    const Article article = addArticle(QStringLiteral("题"), QStringLiteral("起"));
+    slowStore(30);
+    {
+        TagLogic logic(article);
+        showFields(logic);
+        logic.textController()->setSelection(QvTextSelection::collapsed(1));
+        body->setFocus();
+        for (int i = 0; i < 30; ++i)
+            type(body, QStringLiteral("字"));
+        logic.insertSymbol(QString(40, QChar(u'文')));
+        type(body, QStringLiteral("a"));
+        type(body, QStringLiteral("b")); // the same word as "a": no change of the counts
+        EXPECT_LE(ChapterDocumentService::instance().pendingCount(article.id), 2);
+        flush();
+        EXPECT_EQ(stored(article.id).text,
+                  QStringLiteral("起") + QString(30, QChar(u'字')) + QString(40, QChar(u'文'))
+                      + QStringLiteral("ab"));
+        window.reset();
+    }
+    // 1 of them is the fixture's own save of "起".
+    const QList<Stat> days = await(StatHelper::queryCurDeviceStat(0, TimeUtils::today()));
+    ASSERT_EQ(days.size(), 1);
+    EXPECT_EQ(days.first().wordsTxtInput, 1 + 31);
+    EXPECT_EQ(days.first().wordsAllInput, 1 + 31);
+    EXPECT_EQ(KvStore::getInt(StatHelper::runningInputKey(TimeUtils::today(), article.id), 0),
+              1 + 31);
+}
+
+// An edit's change of the counts, from its replaced range alone, equals the change of the
+// whole text's counts, also where it joins or splits a run of letters and digits.
+TEST_F(TagLogicTest, CountStepOfAnEditEqualsTheWholeTextsChange)
+{
+    struct Case
+    {
+        QString before;
+        int start;
+        int removed;
+        QString inserted;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("ab cd"), 2, 1, QString()},        // joins two words
+        {QStringLiteral("abcd"), 2, 0, QStringLiteral(" ")}, // splits one
+        {QStringLiteral("ab"), 2, 0, QStringLiteral("c")},   // grows a word at the end
+        {QStringLiteral("ab"), 0, 0, QStringLiteral("字")},  // at the start
+        {QStringLiteral("字x字"), 1, 1, QStringLiteral("，y9")},
+        {QStringLiteral("a"), 0, 1, QString()},               // to empty
+        {QString(), 0, 0, QStringLiteral("12 ab，字😀")},
+        {QStringLiteral("x1 2y"), 1, 3, QStringLiteral("z")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.before.toStdString() + " / " + c.inserted.toStdString());
+        QString after = c.before;
+        after.replace(c.start, c.removed, c.inserted);
+        QvTextChange change;
+        change.start = c.start;
+        change.removed = c.before.mid(c.start, c.removed);
+        change.inserted = c.inserted;
+        const WordsBean was = StringUtils::_countWords(c.before);
+        const WordsBean now = StringUtils::_countWords(after);
+        const ArticleHelper::CountStep step = TagLogic::countStepOf(after, change);
+        EXPECT_EQ(step.text, now.words - was.words);
+        EXPECT_EQ(step.all, now.words + now.symbols - was.words - was.symbols);
+    }
 }
 
 // A tab opened again while saves of the article are queued shows the queued text.

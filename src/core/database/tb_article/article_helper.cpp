@@ -60,27 +60,39 @@ ArticleHelper::TextSave ArticleHelper::updateText(DbConnection &db, const QStrin
             result.written = std::move(written);
         }
         write.exec();
+    } else {
+        Article row = old;
+        row.text = text;
+        result.unchanged = std::move(row);
     }
 
     if (old.type == chapterType()) {
-        qint64 deltaAll = wordsNumAll - old.wordsNumAll;
-        qint64 deltaText = wordsNumText - old.wordsNumText;
-        if (deltaAll > StatHelper::kMaxRise || deltaAll < -StatHelper::kMaxDrop) {
-            deltaAll = 0;
-            deltaText = 0;
-        }
         const qint64 base =
             RunningInputCache::value(input.runningKey).value_or(input.runningStored);
         result.runningKey = input.runningKey;
-        result.runningInput = StatHelper::addRunningInput(base, deltaAll);
-        if (result.runningInput) {
-            result.statText = deltaText;
-            result.statAll = deltaAll;
-        }
+        countInput(result, base,
+                   input.steps.value_or(QList<CountStep>{
+                       {wordsNumText - old.wordsNumText, wordsNumAll - old.wordsNumAll}}));
         if (statRow == StatRow::Record)
             StatHelper::recordToday(db, result.statText, result.statAll, 0, 0, input.deviceId, now);
     }
     return result;
+}
+
+void ArticleHelper::countInput(TextSave &result, qint64 base, const QList<CountStep> &steps)
+{
+    for (CountStep step : steps) {
+        // A change beyond the limits (a paste, a cut) counts as zero.
+        if (step.all > StatHelper::kMaxRise || step.all < -StatHelper::kMaxDrop)
+            step = {};
+        const std::optional<qint64> sum = StatHelper::addRunningInput(base, step.all);
+        if (!sum)
+            continue;
+        base = *sum;
+        result.runningInput = base;
+        result.statText += step.text;
+        result.statAll += step.all;
+    }
 }
 
 ArticleHelper::TextSave ArticleHelper::saveText(DbConnection &db, const QString &id,
@@ -259,6 +271,19 @@ QCoro::Task<WriteResult> ArticleHelper::updateText(QString id, QString text)
     if (save.gone)
         co_return WriteResult::Gone;
     co_return save.written ? WriteResult::Written : WriteResult::Unchanged;
+}
+
+QCoro::Task<std::optional<Article>>
+ArticleHelper::saveTextRow(QString id, QString text, std::optional<QList<CountStep>> steps)
+{
+    SaveInput input = saveInputFor(id);
+    input.steps = std::move(steps);
+    auto job = [id, text = std::move(text), input = std::move(input)](DbConnection &db) {
+        return saveText(db, id, text, input, TimeUtils::now());
+    };
+    TextSave save = co_await AppDb::run(std::move(job));
+    finishTextSave(save, true);
+    co_return save.written ? std::move(save.written) : std::move(save.unchanged);
 }
 
 QCoro::Task<std::optional<Article>> ArticleHelper::moveToVolume(Article article, QString volumeId,

@@ -26,18 +26,29 @@ public:
 
     // ---- Store side (inside a store job) ----
 
-    // What a text save needs from the UI thread: this device's id and the article's running
-    // input of the day as the key-value store holds it.
+    // The change of the counts one committed edit made (words only, words and symbols).
+    struct CountStep
+    {
+        qint64 text = 0;
+        qint64 all = 0;
+    };
+    // What a text save needs from the UI thread: this device's id, the article's running
+    // input of the day as the key-value store holds it and, for a save that stands for several
+    // edits, each edit's change of the counts: the day's rule judges every edit on its own, as
+    // if each had been a save of its own. Without steps the whole change is one step.
     struct SaveInput
     {
         QString deviceId;
         QString runningKey;
         qint64 runningStored = 0;
+        std::optional<QList<CountStep>> steps;
     };
     struct TextSave
     {
         // The row as stored after the write; none when nothing was written.
         std::optional<Article> written;
+        // The row as stored when the text was the same already: nothing was written.
+        std::optional<Article> unchanged;
         // The article is missing or a tombstone: nothing was written or counted.
         bool gone = false;
         // The article's new running input of the day, when the statistics took the change.
@@ -111,6 +122,10 @@ public:
     static QCoro::Task<std::optional<Article>> update(Article article, bool fireEvent);
     static QCoro::Task<WriteResult> updateTitle(QString id, QString name);
     static QCoro::Task<WriteResult> updateText(QString id, QString text);
+    // The same save, answering the row as it stands after it (the text as given; none when the
+    // article is gone) without reading it back, with the edits' count steps (see SaveInput).
+    static QCoro::Task<std::optional<Article>>
+    saveTextRow(QString id, QString text, std::optional<QList<CountStep>> steps = std::nullopt);
     // Returns the article after the move; none when it is gone.
     static QCoro::Task<std::optional<Article>> moveToVolume(Article article, QString volumeId,
                                                             bool isFirst = false);
@@ -142,6 +157,9 @@ public:
 
 private:
     static SaveInput saveInputFor(const QString &id);
+    // The day's inputs of one save: its steps judged one by one against the rise and drop
+    // limits and the running input, which never goes below 0.
+    static void countInput(TextSave &result, qint64 base, const QList<CountStep> &steps);
     static void finishTextSave(const TextSave &save, bool fireEvent);
 };
 

@@ -74,10 +74,13 @@ TagLogic::TagLogic(Article initial, QObject *parent)
     connect(&m_textController, &QvTextEditingController::valueChanged, this,
             [this] { onControllerValue(false); });
     connect(&documents, &ChapterDocumentService::saved, this, &TagLogic::onSaved);
-    documents.attachView(m_articleId, this,
-                         [this](const ChapterDocumentService::External &change) {
-                             applyExternal(change);
-                         });
+    documents.attachView(
+        m_articleId, this,
+        [this](const ChapterDocumentService::External &change) { applyExternal(change); },
+        [this](ChapterDocumentService::SaveKind kind) {
+            return kind == ChapterDocumentService::SaveKind::Title ? m_titleController.text()
+                                                                   : m_textController.text();
+        });
 
     m_sizeCheckTimer = Clock::current().start(0, false, this, [this] { checkWordsLimit(); });
     // Hiding or showing the title changes which matches there are.
@@ -110,7 +113,7 @@ void TagLogic::onTextChanged(const QString &text)
             handler();
     }
     updateUndo(&m_textController, &m_textFocusNode);
-    saveText(text);
+    saveText();
     refreshFindCount();
     Q_EMIT textCommitted(text);
 }
@@ -118,19 +121,50 @@ void TagLogic::onTextChanged(const QString &text)
 void TagLogic::onTitleChanged(const QString &text)
 {
     updateUndo(&m_titleController, &m_titleFocusNode);
-    saveTitle(text);
+    saveTitle();
     refreshFindCount();
     Q_EMIT titleCommitted(text);
 }
 
-void TagLogic::saveText(const QString &text)
+void TagLogic::saveText()
 {
-    ChapterDocumentService::instance().saveText(m_articleId, text);
+    ChapterDocumentService &documents = ChapterDocumentService::instance();
+    // A second tab of the article took the view over: this one saves its own value.
+    if (!documents.isView(m_articleId, this)) {
+        documents.saveText(m_articleId, m_textController.text());
+        return;
+    }
+    // The service reads the text when the save starts; the edit brings its change of the
+    // counts, worked out from the replaced range alone.
+    documents.saveFromView(m_articleId, ChapterDocumentService::SaveKind::Text,
+                           countStepOf(m_textController.text(), m_textController.lastChange()));
 }
 
-void TagLogic::saveTitle(const QString &title)
+void TagLogic::saveTitle()
 {
-    ChapterDocumentService::instance().saveTitle(m_articleId, title);
+    ChapterDocumentService &documents = ChapterDocumentService::instance();
+    if (!documents.isView(m_articleId, this)) {
+        documents.saveTitle(m_articleId, m_titleController.text());
+        return;
+    }
+    documents.saveFromView(m_articleId, ChapterDocumentService::SaveKind::Title);
+}
+
+ArticleHelper::CountStep TagLogic::countStepOf(const QString &text, const QvTextChange &change)
+{
+    // A word is a run of letters and digits, so the counts change only inside the replaced
+    // range and at its two edges: counting the range with one unchanged character on each
+    // side, before and after the edit, gives the whole text's change.
+    const qsizetype start = qBound(qsizetype(0), qsizetype(change.start), text.size());
+    const qsizetype end = qBound<qsizetype>(start, start + change.inserted.size(), text.size());
+    const QStringView before = start > 0 ? QStringView(text).mid(start - 1, 1) : QStringView();
+    const QStringView after = end < text.size() ? QStringView(text).mid(end, 1) : QStringView();
+    const WordsBean removed =
+        StringUtils::_countWords(before.toString() + change.removed + after.toString());
+    const WordsBean inserted =
+        StringUtils::_countWords(before.toString() + change.inserted + after.toString());
+    return {inserted.words - removed.words,
+            inserted.words + inserted.symbols - removed.words - removed.symbols};
 }
 
 void TagLogic::onSaved(const QString &articleId, ChapterDocumentService::SaveKind kind,

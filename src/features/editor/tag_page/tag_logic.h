@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/tb_article/article.h"
+#include "core/database/tb_article/article_helper.h"
 #include "core/document/chapter_document_service.h"
 #include "core/utils/observable.h"
 #include "core/utils/undo_utils.h"
@@ -55,8 +56,11 @@ public:
     // The two roads, called for each committed change (the controller calls them itself).
     void onTextChanged(const QString &text);
     void onTitleChanged(const QString &text);
-    void saveText(const QString &text);
-    void saveTitle(const QString &title);
+    // Hands the controller's last change to the save queue, which reads the value itself.
+    void saveText();
+    void saveTitle();
+    // The change of the counts that change made to text (the text after it).
+    static ArticleHelper::CountStep countStepOf(const QString &text, const QvTextChange &change);
     // Records the last committed change of controller as one undo step that focuses focusNode.
     void updateUndo(QvTextEditingController *controller, QvFocusNode *focusNode);
     void undo();
