@@ -178,13 +178,17 @@ int openVolumes(GroupList *list)
     return open;
 }
 
-// Opens every volume, as the writer does by tapping each folder row.
+// Opens every volume, as the writer does by tapping each folder row. Each toggle replaces the
+// node list, so the ids are taken first.
 void openEveryVolume(GroupList *list)
 {
+    QStringList closed;
     for (const QvNode &node : list->logic()->nodes().get()) {
         if (node.isFolder && !node.isExpanded)
-            list->logic()->toggleNode(node.id);
+            closed << node.id;
     }
+    for (const QString &id : closed)
+        list->logic()->toggleNode(id);
     QApplication::processEvents();
     if (openVolumes(list) != kVolumes || list->rowModel()->rowCount() != chapters() + kVolumes)
         throw std::runtime_error("not every volume opened");
@@ -256,11 +260,8 @@ void BM_ArticleAddWithEveryVolumeOpen(benchmark::State &state)
         // scroll is over.
         waitUntil([&] { return !scrollAnimationRunning(list); });
         const std::optional<int> top = rowTop(list, added->id);
-        if (openVolumes(list) != kVolumes || rowsBefore != kOpenRows || !top || *top < 0 ||
-            *top + GroupListLogic::itemExtent > list->viewport()->height()) {
-            state.SkipWithError("the new row is not shown in the open catalog");
-            break;
-        }
+        const bool shown = openVolumes(list) == kVolumes && rowsBefore == kOpenRows && top &&
+                           *top >= 0 && *top + GroupListLogic::itemExtent <= list->viewport()->height();
         QCoro::waitFor(AppDb::run([id = added->id](DbConnection &db) {
             DbStatement gone = db.prepare("DELETE FROM tb_article WHERE id = ?");
             gone.bindAll(id);
@@ -269,6 +270,10 @@ void BM_ArticleAddWithEveryVolumeOpen(benchmark::State &state)
         QCoro::waitFor(list->logic()->bookLogic()->refreshCatalogNodes());
         list->verticalScrollBar()->setValue(0);
         QApplication::processEvents();
+        if (!shown) {
+            state.SkipWithError("the new row is not shown in the open catalog");
+            break;
+        }
     }
     state.counters["rows"] = kOpenRows;
     BenchSupport::reportPercentiles(state, samples);

@@ -46,6 +46,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -218,6 +220,7 @@ void BM_SwitchTabsThroughTheStrip(benchmark::State &state)
 {
     EditorWindow editor;
     std::vector<double> samples;
+    std::vector<double> intoLong;
     int from = 0;
     for (auto _ : state) {
         const int to = (from + 1) % kTabs;
@@ -240,9 +243,17 @@ void BM_SwitchTabsThroughTheStrip(benchmark::State &state)
             state.SkipWithError("the title or the bottom bar is not the new tab's");
             break;
         }
+        if (to == 0)
+            intoLong.push_back(samples.back());
         from = to;
     }
     BenchSupport::reportPercentiles(state, samples);
+    // The switches into the long chapter alone (one in ten).
+    std::sort(intoLong.begin(), intoLong.end());
+    if (!intoLong.empty()) {
+        state.counters["into_long_p50_ms"] = intoLong[intoLong.size() / 2];
+        state.counters["into_long_max_ms"] = intoLong.back();
+    }
 }
 BENCHMARK(BM_SwitchTabsThroughTheStrip)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -346,17 +357,21 @@ void BM_WindowKeystrokeInTheLongTab(benchmark::State &state)
                       [tab] { return int(tab->textController()->text().size()); });
     state.counters["max_queued"] =
         ChapterDocumentService::instance().pendingCount(tab->article().id);
+    state.counters["view_w"] = body->viewport()->width();
+    state.counters["view_h"] = body->viewport()->height();
 }
 BENCHMARK(BM_WindowKeystrokeInTheLongTab)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Baseline: a plain QTextEdit, alone in a window of the tab page's size, the same text.
+// Baseline: a plain QTextEdit, alone in a window of the tab's body view size, the same text.
 void BM_BaselinePlainTextEditKeystroke(benchmark::State &state)
 {
     const Library &lib = library();
     QTextEdit edit;
     edit.setAcceptRichText(false);
     edit.setPlainText(lib.articles.first().text);
-    edit.resize(kWindowSize.width() - 2 * 210, kWindowSize.height() - 160);
+    // The long tab's body view in the window is 824 x 540.
+    edit.setFrameShape(QFrame::NoFrame);
+    edit.resize(824, 540);
     edit.show();
     QTextCursor middle = edit.textCursor();
     middle.setPosition(longLength() / 2);
