@@ -1,9 +1,18 @@
 // The book of 2,000 chapters in 20 volumes (5,000,000 characters) in its editor window at
 // 1050 x 720:
-// from BookPage::start to the first frame with the catalog painted; baseline: pushing an empty
-// page route and painting it.
+// - from BookPage::start to the first frame with the catalog painted; baseline: pushing an
+//   empty page route and painting it;
+// - with all 20 volumes open (2,020 rows): a new chapter's EventArticleAdd, from the event to
+//   the rows re-read and flattened with every volume still open, the list painted and its
+//   scroll to the new row started; and one wheel step of the list, from the wheel event to the
+//   end of the paint of the scrolled rows. Baseline: a plain QListWidget of as many 32-px rows
+//   in a list of the same size (the row inserted, scrolled to and painted; the same wheel steps).
 #include "bench/bench_support.h"
+#include "bench/paint_probe.h"
 #include "core/database/app_db.h"
+#include "core/database/tb_article/article_helper.h"
+#include "core/event/event_bus.h"
+#include "core/event/events.h"
 #include "core/setting/kv_store.h"
 #include "core/sync/device_id_utils.h"
 #include "core/utils/path_utils.h"
@@ -19,6 +28,10 @@
 #include <QApplication>
 #include <QCoroTask>
 #include <QElapsedTimer>
+#include <QListWidget>
+#include <QPropertyAnimation>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -154,5 +167,210 @@ void BM_BaselinePushEmptyPage(benchmark::State &state)
     }
 }
 BENCHMARK(BM_BaselinePushEmptyPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+constexpr int kOpenRows = 2'000 + kVolumes;
+
+int openVolumes(GroupList *list)
+{
+    int open = 0;
+    for (const QvNode &node : list->logic()->nodes().get())
+        open += node.isFolder && node.isExpanded ? 1 : 0;
+    return open;
+}
+
+// Opens every volume, as the writer does by tapping each folder row. Each toggle replaces the
+// node list, so the ids are taken first.
+void openEveryVolume(GroupList *list)
+{
+    QStringList closed;
+    for (const QvNode &node : list->logic()->nodes().get()) {
+        if (node.isFolder && !node.isExpanded)
+            closed << node.id;
+    }
+    for (const QString &id : closed)
+        list->logic()->toggleNode(id);
+    QApplication::processEvents();
+    if (openVolumes(list) != kVolumes || list->rowModel()->rowCount() != chapters() + kVolumes)
+        throw std::runtime_error("not every volume opened");
+}
+
+// The book's window with every volume of its catalog open, the list at its top.
+struct OpenCatalog
+{
+    OpenCatalog()
+    {
+        openLibrary();
+        window = makeWindow();
+        openBook(*window, kVolumes);
+        list = catalogOf(*window);
+        openEveryVolume(list);
+        list->verticalScrollBar()->setValue(0);
+        window->repaint();
+    }
+    ~OpenCatalog() { closeBook(*window); }
+
+    std::unique_ptr<QvWindow> window;
+    GroupList *list = nullptr;
+};
+
+bool scrollAnimationRunning(QAbstractScrollArea *area)
+{
+    const auto animations = area->verticalScrollBar()->findChildren<QPropertyAnimation *>();
+    return std::any_of(animations.begin(), animations.end(), [](const QPropertyAnimation *a) {
+        return a->state() == QAbstractAnimation::Running;
+    });
+}
+
+// The row's top edge in the viewport, or none when the row is not in the list.
+std::optional<int> rowTop(GroupList *list, const QString &id)
+{
+    const QList<QvNode> &rows = list->rowModel()->rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].id == id)
+            return i * GroupListLogic::itemExtent - list->verticalScrollBar()->value();
+    }
+    return std::nullopt;
+}
+
+// A chapter added at the end of the last volume while the list shows its top, so the list must
+// scroll to it. It is taken out again afterwards (bare DELETE, catalog re-read, not timed): every
+// run starts from the same 2,020 rows.
+void BM_ArticleAddWithEveryVolumeOpen(benchmark::State &state)
+{
+    OpenCatalog catalog;
+    GroupList *list = catalog.list;
+    const QString lastVolume = QStringLiteral("vol%1").arg(kVolumes - 1);
+    std::vector<double> samples;
+    for (auto _ : state) {
+        const std::optional<Article> added = QCoro::waitFor(ArticleHelper::insert(
+            QStringLiteral("chapter"), QStringLiteral("新的一章"), QStringLiteral("book"),
+            lastVolume, false));
+        const int rowsBefore = list->rowModel()->rowCount();
+        QElapsedTimer timer;
+        timer.start();
+        EventBusUtils::eventBus().fire(EventArticleAdd{*added});
+        waitUntil([&] {
+            return list->rowModel()->rowCount() == rowsBefore + 1 && scrollAnimationRunning(list);
+        });
+        list->viewport()->repaint();
+        samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+        state.SetIterationTime(samples.back() / 1000.0);
+
+        // Checked after the timer: all volumes still open, and the new row on screen once the
+        // scroll is over.
+        waitUntil([&] { return !scrollAnimationRunning(list); });
+        const std::optional<int> top = rowTop(list, added->id);
+        const bool shown = openVolumes(list) == kVolumes && rowsBefore == kOpenRows && top &&
+                           *top >= 0 && *top + GroupListLogic::itemExtent <= list->viewport()->height();
+        QCoro::waitFor(AppDb::run([id = added->id](DbConnection &db) {
+            DbStatement gone = db.prepare("DELETE FROM tb_article WHERE id = ?");
+            gone.bindAll(id);
+            gone.exec();
+        }));
+        QCoro::waitFor(list->logic()->bookLogic()->refreshCatalogNodes());
+        list->verticalScrollBar()->setValue(0);
+        QApplication::processEvents();
+        if (!shown) {
+            state.SkipWithError("the new row is not shown in the open catalog");
+            break;
+        }
+    }
+    state.counters["rows"] = kOpenRows;
+    BenchSupport::reportPercentiles(state, samples);
+}
+BENCHMARK(BM_ArticleAddWithEveryVolumeOpen)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The plain list of the same rows at the same size: names of the open catalog, 32-px rows.
+std::unique_ptr<QListWidget> plainList(QSize size)
+{
+    auto list = std::make_unique<QListWidget>();
+    list->setUniformItemSizes(true);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    for (int i = 0; i < kOpenRows; ++i) {
+        auto *item = new QListWidgetItem(QStringLiteral("第%1章").arg(i + 1));
+        item->setSizeHint(QSize(0, GroupListLogic::itemExtent));
+        list->addItem(item);
+    }
+    list->resize(size);
+    list->show();
+    QApplication::processEvents();
+    return list;
+}
+
+void BM_BaselinePlainListInsertRow(benchmark::State &state)
+{
+    OpenCatalog catalog;
+    std::unique_ptr<QListWidget> list = plainList(catalog.list->size());
+    std::vector<double> samples;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        auto *item = new QListWidgetItem(QStringLiteral("新的一章"));
+        item->setSizeHint(QSize(0, GroupListLogic::itemExtent));
+        list->addItem(item);
+        list->scrollToItem(item);
+        list->viewport()->repaint();
+        samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+        state.SetIterationTime(samples.back() / 1000.0);
+        delete list->takeItem(list->row(item));
+        list->scrollToTop();
+        QApplication::processEvents();
+    }
+    BenchSupport::reportPercentiles(state, samples);
+}
+BENCHMARK(BM_BaselinePlainListInsertRow)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Wheel steps down the list, back to the top when it reaches the end (not timed).
+void wheelDown(benchmark::State &state, QAbstractScrollArea *area)
+{
+    QScrollBar *bar = area->verticalScrollBar();
+    QWidget *viewport = area->viewport();
+    const QPointF at = QRectF(viewport->rect()).center();
+    std::vector<double> samples;
+    qint64 scrolled = 0;
+    for (auto _ : state) {
+        if (bar->value() >= bar->maximum()) {
+            bar->setValue(0);
+            QApplication::processEvents();
+        }
+        const int before = bar->value();
+        BenchSupport::PaintProbe probe(viewport);
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QElapsedTimer timer;
+        timer.start();
+        QApplication::sendEvent(viewport, &wheel);
+        const bool painted = probe.waitForPaintAfter(0);
+        samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+        state.SetIterationTime(samples.back() / 1000.0);
+        if (!painted || bar->value() <= before) {
+            state.SkipWithError("the wheel did not scroll the list");
+            break;
+        }
+        scrolled += bar->value() - before;
+    }
+    state.counters["px_per_step"] = double(scrolled) / double(std::max<size_t>(1, samples.size()));
+    BenchSupport::reportPercentiles(state, samples);
+}
+
+void BM_WheelStepWithEveryVolumeOpen(benchmark::State &state)
+{
+    OpenCatalog catalog;
+    if (openVolumes(catalog.list) != kVolumes || catalog.list->rowModel()->rowCount() != kOpenRows) {
+        state.SkipWithError("not every volume is open");
+        return;
+    }
+    state.counters["rows"] = catalog.list->rowModel()->rowCount();
+    wheelDown(state, catalog.list);
+}
+BENCHMARK(BM_WheelStepWithEveryVolumeOpen)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BaselinePlainListWheelStep(benchmark::State &state)
+{
+    OpenCatalog catalog;
+    std::unique_ptr<QListWidget> list = plainList(catalog.list->size());
+    wheelDown(state, list.get());
+}
+BENCHMARK(BM_BaselinePlainListWheelStep)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

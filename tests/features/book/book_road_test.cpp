@@ -158,3 +158,31 @@ TEST_F(BookRoadTest, AShortListSettlesAndItsOnlyChapterOpensOnATap)
     QTRY_COMPARE(logic->tagLogics.get().size(), 1);
     EXPECT_NE(page->tabHost()->currentPage(), nullptr);
 }
+
+TEST_F(BookRoadTest, AChapterAddedAtTheEndIsScrolledWhollyIntoView)
+{
+    for (int i = 0; i < 40; ++i)
+        addArticle(QStringLiteral("第%1章").arg(i + 1), QStringLiteral("正文"));
+    openWindow([] { return new QWidget; });
+    EditorPageDesktop *page = openBook();
+    GroupList *list = page->catalogView()->catalogList();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowModel()->rowCount() == 40; }));
+    settle();
+    ASSERT_EQ(list->verticalScrollBar()->value(), 0);
+    const int view = list->viewport()->height();
+    ASSERT_LT(view, 40 * 32) << "the list must be taller than its view";
+
+    // The new last row lies below the old end of the scroll range (30 px of room under the
+    // last row, rows 32 high): the scroll must reach the new end, not stop at the old one.
+    const std::optional<Article> added = await(ArticleHelper::insert(
+        QStringLiteral("chapter"), QStringLiteral("第41章"), book.id, QString(), true));
+    ASSERT_TRUE(added);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowModel()->rowCount() == 41; }));
+    (void)QTest::qWaitFor([&] { return list->verticalScrollBar()->value() == 41 * 32 - view; }, 2000);
+    settle();
+    EXPECT_EQ(list->verticalScrollBar()->value(), 41 * 32 - view);
+    EXPECT_EQ(rowNames(list).last(), QStringLiteral("第41章"));
+    const QRect row = list->visualRect(list->rowModel()->index(40));
+    EXPECT_GE(row.top(), 0);
+    EXPECT_LE(row.bottom(), view - 1) << "the new row is cut at the bottom";
+}

@@ -117,6 +117,9 @@ void GroupList::rebuild()
         return;
     const int offset = verticalScrollBar()->value();
     m_model->setRows(m_logic->getNodes());
+    // The scroll range follows the new rows now, not at the next layout: a scroll to a row
+    // added at the end, started right after this, would otherwise stop at the old end.
+    updateGeometries();
     verticalScrollBar()->setValue(offset);
     viewport()->update();
 }

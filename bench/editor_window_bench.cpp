@@ -1,0 +1,385 @@
+// The desktop editor window (1050 x 720) of a book with ten open chapter tabs, one of
+// 1,000,000 characters and nine of about 100,000:
+// - switching tabs by a click on the tab strip, from the click to the end of the paint that
+//   shows the new tab's page, whose title field holds the chapter's name, with the bottom bar
+//   counting that chapter; baseline: a QStackedWidget of ten plain QTextEdits with the same
+//   texts, switched by index, to the end of the paint of the new edit;
+// - a keystroke in the long chapter inside the whole window (title bar, tab strip, find bar
+//   open, bottom bar), from the key to the end of the paint of the body that shows it, every
+//   key saved as always; baseline: a plain QTextEdit of the page's size with the same text.
+#include "bench/bench_support.h"
+#include "bench/paint_probe.h"
+#include "core/database/app_db.h"
+#include "core/database/tb_article/article_helper.h"
+#include "core/database/tb_book/book_helper.h"
+#include "core/document/chapter_document_service.h"
+#include "core/setting/kv_store.h"
+#include "core/sync/device_id_utils.h"
+#include "core/utils/controller_registry.h"
+#include "core/utils/path_utils.h"
+#include "core/utils/screen_utils.h"
+#include "features/book/book_logic.h"
+#include "features/book/book_tab_controller.h"
+#include "features/book/tab_list_rules.h"
+#include "features/editor/editor_page_desktop.h"
+#include "features/editor/editor_tab_host.h"
+#include "features/editor/modules/bottom_bar/editor_bottom_bar.h"
+#include "features/editor/modules/find_replace/find_replace_bar.h"
+#include "features/editor/tag_page/editor_tab_bar.h"
+#include "features/editor/tag_page/tag_logic.h"
+#include "features/editor/tag_page/tag_page.h"
+#include "widgets/dialog/dialog_utils.h"
+#include "widgets/dialog/navigator_utils.h"
+#include "widgets/navigator/qv_window.h"
+#include "widgets/navigator/navigator.h"
+#include "widgets/navigator/route.h"
+#include "widgets/qv_text.h"
+#include "widgets/qv_text_field/qv_text_field.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+constexpr int kTabs = 10;
+constexpr QSize kWindowSize(1050, 720);
+
+int longLength()
+{
+    return BenchSupport::smoke() ? 20'000 : 1'000'000;
+}
+// The nine shorter chapters differ a little in length, so that each tab's count differs.
+int shortLength(int i)
+{
+    return (BenchSupport::smoke() ? 2'000 : 100'000) + 7 * i;
+}
+
+struct Library
+{
+    QTemporaryDir dir;
+    Book book;
+    // The long chapter first.
+    QList<Article> articles;
+};
+
+Library &library()
+{
+    static Library *lib = [] {
+        auto *created = new Library;
+        QCoro::waitFor(PathUtils::init());
+        QCoro::waitFor(KvStore::init());
+        DeviceIdUtils::setDeviceId(QStringLiteral("bench0000000000000000000000000016"));
+        QCoro::waitFor(AppDb::initAt(created->dir.filePath(QStringLiteral("qv_database.db"))));
+        DialogUtils::setTransitionsEnabled(false);
+        created->book = *QCoro::waitFor(BookHelper::insert(
+            QStringLiteral("长夜行"), QStringLiteral("作者"), QStringLiteral("新作品"), QString(),
+            false, false, QString()));
+        for (int i = 0; i < kTabs; ++i) {
+            const std::optional<Article> inserted = QCoro::waitFor(ArticleHelper::insert(
+                QStringLiteral("chapter"), QStringLiteral("第%1章 雾中").arg(i + 1),
+                created->book.id, QString(), false));
+            const int length = i == 0 ? longLength() : shortLength(i);
+            QCoro::waitFor(ArticleHelper::updateText(inserted->id, BenchSupport::prose(length)));
+            created->articles << *QCoro::waitFor(ArticleHelper::queryById(inserted->id));
+        }
+        return created;
+    }();
+    return *lib;
+}
+
+void settle()
+{
+    QCoro::waitFor(AppDb::barrier());
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+template<typename F>
+void waitUntil(F done, const char *what)
+{
+    QElapsedTimer limit;
+    limit.start();
+    while (!done()) {
+        if (limit.elapsed() > 30'000)
+            throw std::runtime_error(what);
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+// The window with the book's ten tabs opened from the catalog one after another (each one shown
+// once, as the writer saw it when opening it), the long chapter's tab current.
+struct EditorWindow
+{
+    EditorWindow()
+    {
+        const Library &lib = library();
+        KvStore::remove(TabListRules::tabIdsKey(lib.book.id));
+        KvStore::remove(TabListRules::currentTabIdKey(lib.book.id));
+        ScreenUtils::screenSize().set(QSizeF(kWindowSize));
+        window = std::make_unique<QvWindow>();
+        window->resize(kWindowSize);
+        window->start([] { return new QWidget; });
+        window->show();
+        QApplication::processEvents();
+        EditorPageDesktop::start(lib.book);
+        waitUntil([this] { return (page = window->findChild<EditorPageDesktop *>()) != nullptr; },
+                  "the editor window never opened");
+        settle();
+        logic = page->bookLogic();
+        for (const Article &article : lib.articles) {
+            logic->openTabPage(article, false);
+            waitUntil([this] { return currentBody() && currentBody()->isVisible(); },
+                      "a tab never showed");
+            window->repaint();
+        }
+        if (logic->tagLogics.get().size() != kTabs || page->tabBar()->tabItems().size() != kTabs ||
+            !page->tabBar()->isVisible())
+            throw std::runtime_error("the ten tabs are not in the strip");
+        select(0);
+        settle();
+        dismissWarnings();
+    }
+    ~EditorWindow()
+    {
+        QCoro::waitFor(ChapterDocumentService::instance().flush());
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The long chapter's tab warned once that it is over the length limit; the writer closed
+    // the message. Nothing may stay above the window.
+    void dismissWarnings()
+    {
+        Navigator *navigator = window->navigator();
+        while (navigator->currentRoute() && navigator->currentRoute()->content() != page) {
+            if (!navigator->currentRoute()->content()->inherits("QvMessageDialog"))
+                throw std::runtime_error("an unexpected route covers the editor window");
+            NavigatorUtils::close(navigator->currentRoute()->content());
+            QApplication::processEvents();
+        }
+        QApplication::processEvents();
+        if (!page->isEnabled())
+            throw std::runtime_error("the editor window is still covered");
+    }
+
+    TagLogic *tab(int index) const { return logic->tagLogics.get().at(index); }
+    TagPage *pageOf(int index) const
+    {
+        return qobject_cast<TagPage *>(page->tabHost()->pageOf(tab(index)));
+    }
+    QvTextField *currentBody() const
+    {
+        auto *current = qobject_cast<TagPage *>(page->tabHost()->currentPage());
+        return current ? current->bodyField() : nullptr;
+    }
+    // A left click on the tab's control in the strip.
+    void click(int index)
+    {
+        QWidget *item = page->tabBar()->tabItems().at(index);
+        const QPointF at = QRectF(item->rect()).center();
+        const QPointF global = item->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(item, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(item, &release);
+    }
+    void select(int index)
+    {
+        click(index);
+        waitUntil([this, index] { return logic->curTagLogic.get() == tab(index); },
+                  "the tab did not switch");
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<QvWindow> window;
+    EditorPageDesktop *page = nullptr;
+    BookLogic *logic = nullptr;
+};
+
+QString chapterCountText(const TagLogic *tab)
+{
+    return QStringLiteral("本章：%1字").arg(tab->article().getWordsNumBySetting());
+}
+
+// Every tab after the other, round and round: half of the switches go to or from the long one.
+void BM_SwitchTabsThroughTheStrip(benchmark::State &state)
+{
+    EditorWindow editor;
+    std::vector<double> samples;
+    std::vector<double> intoLong;
+    int from = 0;
+    for (auto _ : state) {
+        const int to = (from + 1) % kTabs;
+        TagPage *target = editor.pageOf(to);
+        BenchSupport::PaintProbe probe(target->bodyField()->viewport());
+        QElapsedTimer timer;
+        timer.start();
+        editor.click(to);
+        const bool painted = probe.waitForPaintAfter(0);
+        samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+        state.SetIterationTime(samples.back() / 1000.0);
+        if (!painted || editor.logic->curTagLogic.get() != editor.tab(to) ||
+            editor.page->tabHost()->currentPage() != target || !target->isVisible() ||
+            editor.pageOf(from)->isVisible()) {
+            state.SkipWithError("the click did not show the tab's page");
+            break;
+        }
+        if (target->titleField()->toPlainText() != editor.tab(to)->article().name ||
+            editor.page->bottomBar()->articleText()->text() != chapterCountText(editor.tab(to))) {
+            state.SkipWithError("the title or the bottom bar is not the new tab's");
+            break;
+        }
+        if (to == 0)
+            intoLong.push_back(samples.back());
+        from = to;
+    }
+    BenchSupport::reportPercentiles(state, samples);
+    // The switches into the long chapter alone (one in ten).
+    std::sort(intoLong.begin(), intoLong.end());
+    if (!intoLong.empty()) {
+        state.counters["into_long_p50_ms"] = intoLong[intoLong.size() / 2];
+        state.counters["into_long_max_ms"] = intoLong.back();
+    }
+}
+BENCHMARK(BM_SwitchTabsThroughTheStrip)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Baseline: ten plain QTextEdits in a QStackedWidget of the window's size.
+void BM_BaselineStackOfPlainTextEdits(benchmark::State &state)
+{
+    const Library &lib = library();
+    QStackedWidget stack;
+    stack.resize(kWindowSize);
+    QList<QTextEdit *> edits;
+    for (const Article &article : lib.articles) {
+        auto *edit = new QTextEdit;
+        edit->setAcceptRichText(false);
+        edit->setPlainText(article.text);
+        stack.addWidget(edit);
+        edits << edit;
+    }
+    stack.show();
+    for (int i = 0; i < kTabs; ++i) {
+        stack.setCurrentIndex(i);
+        stack.repaint();
+    }
+    stack.setCurrentIndex(0);
+    QApplication::processEvents();
+    std::vector<double> samples;
+    int from = 0;
+    for (auto _ : state) {
+        const int to = (from + 1) % kTabs;
+        BenchSupport::PaintProbe probe(edits[to]->viewport());
+        QElapsedTimer timer;
+        timer.start();
+        stack.setCurrentIndex(to);
+        const bool painted = probe.waitForPaintAfter(0);
+        samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+        state.SetIterationTime(samples.back() / 1000.0);
+        if (!painted || !edits[to]->isVisible()) {
+            state.SkipWithError("the edit did not show");
+            break;
+        }
+        from = to;
+    }
+    BenchSupport::reportPercentiles(state, samples);
+}
+BENCHMARK(BM_BaselineStackOfPlainTextEdits)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One typed character, key down and up, to wherever the focus is.
+void typeOnce()
+{
+    QWidget *target = QApplication::focusWidget();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("字"));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("字"));
+    QApplication::sendEvent(target, &release);
+}
+
+// Types in the middle of the long chapter; the window is active and the body has the focus.
+void measureKeystrokes(benchmark::State &state, QWidget *field, QWidget *viewport,
+                       const std::function<int()> &length)
+{
+    std::vector<double> samples;
+    for (auto _ : state) {
+        const int before = length();
+        BenchSupport::PaintProbe probe(viewport);
+        QElapsedTimer timer;
+        timer.start();
+        typeOnce();
+        const bool painted = probe.waitForPaintAfter(0);
+        samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+        state.SetIterationTime(samples.back() / 1000.0);
+        if (!painted || QApplication::focusWidget() != field || length() != before + 1) {
+            state.SkipWithError("the key did not reach the text or was not painted");
+            break;
+        }
+    }
+    BenchSupport::reportPercentiles(state, samples);
+}
+
+void focusForTyping(QWidget *window, QWidget *field)
+{
+    QApplication::setActiveWindow(window);
+    field->setFocus(Qt::MouseFocusReason);
+    waitUntil([field] { return field->hasFocus(); }, "the field never took the focus");
+}
+
+void BM_WindowKeystrokeInTheLongTab(benchmark::State &state)
+{
+    EditorWindow editor;
+    TagLogic *tab = editor.tab(0);
+    QvTextField *body = editor.pageOf(0)->bodyField();
+    editor.logic->findBarLogic.show();
+    settle();
+    if (!editor.page->findBar()->isVisible() || !editor.page->bottomBar()->isVisible() ||
+        !body->isVisible() || body->document()->characterCount() < longLength()) {
+        state.SkipWithError("the long tab is not shown under an open find bar");
+        return;
+    }
+    tab->textController()->setSelection(QvTextSelection::collapsed(longLength() / 2));
+    focusForTyping(editor.window.get(), body);
+    settle();
+    measureKeystrokes(state, body, body->viewport(),
+                      [tab] { return int(tab->textController()->text().size()); });
+    state.counters["max_queued"] =
+        ChapterDocumentService::instance().pendingCount(tab->article().id);
+    state.counters["view_w"] = body->viewport()->width();
+    state.counters["view_h"] = body->viewport()->height();
+}
+BENCHMARK(BM_WindowKeystrokeInTheLongTab)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Baseline: a plain QTextEdit, alone in a window of the tab's body view size, the same text.
+void BM_BaselinePlainTextEditKeystroke(benchmark::State &state)
+{
+    const Library &lib = library();
+    QTextEdit edit;
+    edit.setAcceptRichText(false);
+    edit.setPlainText(lib.articles.first().text);
+    // The long tab's body view in the window is 824 x 540.
+    edit.setFrameShape(QFrame::NoFrame);
+    edit.resize(824, 540);
+    edit.show();
+    QTextCursor middle = edit.textCursor();
+    middle.setPosition(longLength() / 2);
+    edit.setTextCursor(middle);
+    focusForTyping(&edit, &edit);
+    settle();
+    measureKeystrokes(state, &edit, edit.viewport(),
+                      [&edit] { return edit.document()->characterCount(); });
+}
+BENCHMARK(BM_BaselinePlainTextEditKeystroke)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+} // namespace
