@@ -4,12 +4,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <vector>
+
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#else
+#include <ctime>
+#endif
 
 namespace {
 bool g_smoke = false;
@@ -18,6 +26,27 @@ bool g_smoke = false;
 bool BenchSupport::smoke()
 {
     return g_smoke;
+}
+
+double BenchSupport::threadCpuMs()
+{
+#if defined(Q_OS_WIN)
+    FILETIME created, exited, kernel, user;
+    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+    auto ticks = [](FILETIME t) { return (quint64(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return double(ticks(kernel) + ticks(user)) / 1e4;
+#else
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+#endif
+}
+
+void BenchSupport::runEventLoopFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 int main(int argc, char **argv)

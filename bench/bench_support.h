@@ -10,6 +10,11 @@
 namespace BenchSupport {
 // True when ctest runs the benchmark only to see that it still works.
 bool smoke();
+// The calling thread's own processor time in milliseconds: time spent waiting or sleeping
+// (a throttle's wait, the event loop idling) is not in it.
+double threadCpuMs();
+// Runs the event loop for that long (sleeping while nothing is due).
+void runEventLoopFor(int ms);
 // Chinese prose with punctuation and paragraph breaks, like a real chapter.
 inline QString prose(int length)
 {
