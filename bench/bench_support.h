@@ -6,6 +6,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
+
+namespace benchmark {
+class State;
+}
 
 namespace BenchSupport {
 // True when ctest runs the benchmark only to see that it still works.
@@ -15,6 +20,8 @@ bool smoke();
 double threadCpuMs();
 // Runs the event loop for that long (sleeping while nothing is due).
 void runEventLoopFor(int ms);
+// Sets the counters "p50_ms" and "max_ms" of the samples (milliseconds).
+void reportMedian(benchmark::State &state, std::vector<double> samples);
 // Chinese prose with punctuation and paragraph breaks, like a real chapter.
 inline QString prose(int length)
 {

@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 int chapterLength()
@@ -81,6 +82,7 @@ void measure(benchmark::State &state, QWidget *shown, QTextDocument *doc,
     finishLayout(doc);
     shown->repaint();
     bool flip = false;
+    std::vector<double> samples;
     for (auto _ : state) {
         flip = !flip;
         const double start = BenchSupport::threadCpuMs();
@@ -88,9 +90,11 @@ void measure(benchmark::State &state, QWidget *shown, QTextDocument *doc,
         BenchSupport::runEventLoopFor(settleMs);
         finishLayout(doc);
         shown->repaint();
-        state.SetIterationTime((BenchSupport::threadCpuMs() - start) / 1000.0);
+        samples.push_back(BenchSupport::threadCpuMs() - start);
+        state.SetIterationTime(samples.back() / 1000.0);
     }
     state.counters["blocks"] = doc->blockCount();
+    BenchSupport::reportMedian(state, samples);
 }
 
 struct OpenTab

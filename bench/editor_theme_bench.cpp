@@ -20,6 +20,7 @@
 #include "features/editor/editor_page_desktop.h"
 #include "features/editor/modules/bg/editor_bg.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
+#include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/tag_page/tag_page.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/dialog/dialog_utils.h"
@@ -33,6 +34,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 constexpr int tabCount = 10;
@@ -110,13 +112,15 @@ void measure(benchmark::State &state, const QString &first, const QString &secon
     EditorThemeUtils::setTheme(themeNamed(second));
     BenchSupport::runEventLoopFor(settleMs);
     bool flip = false;
+    std::vector<double> samples;
     for (auto _ : state) {
         flip = !flip;
         const double start = BenchSupport::threadCpuMs();
         EditorThemeUtils::setTheme(themeNamed(flip ? first : second));
         BenchSupport::runEventLoopFor(settleMs);
         ws.window->repaint();
-        state.SetIterationTime((BenchSupport::threadCpuMs() - start) / 1000.0);
+        samples.push_back(BenchSupport::threadCpuMs() - start);
+        state.SetIterationTime(samples.back() / 1000.0);
         if (ws.page->background()->isComposing())
             state.SkipWithError("the background was still composing");
         const QRgb text = themeNamed(flip ? first : second).fontColor;
@@ -126,6 +130,7 @@ void measure(benchmark::State &state, const QString &first, const QString &secon
         }
     }
     state.counters["tabs"] = double(ws.page->bookLogic()->tagLogics.get().size());
+    BenchSupport::reportMedian(state, samples);
 }
 
 void BM_BaselineWindowRepaint(benchmark::State &state)
@@ -133,12 +138,15 @@ void BM_BaselineWindowRepaint(benchmark::State &state)
     Workspace &ws = workspace();
     EditorThemeUtils::setTheme(themeNamed(QStringLiteral("默认")));
     BenchSupport::runEventLoopFor(settleMs);
+    std::vector<double> samples;
     for (auto _ : state) {
         const double start = BenchSupport::threadCpuMs();
         BenchSupport::runEventLoopFor(settleMs);
         ws.window->repaint();
-        state.SetIterationTime((BenchSupport::threadCpuMs() - start) / 1000.0);
+        samples.push_back(BenchSupport::threadCpuMs() - start);
+        state.SetIterationTime(samples.back() / 1000.0);
     }
+    BenchSupport::reportMedian(state, samples);
 }
 BENCHMARK(BM_BaselineWindowRepaint)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 

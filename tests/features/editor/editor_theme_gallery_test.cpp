@@ -5,11 +5,13 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/controller_registry.h"
+#include "core/utils/screen_utils.h"
 #include "features/book/book_logic.h"
 #include "features/editor/editor_page_desktop.h"
 #include "features/editor/editor_tab_host.h"
 #include "features/editor/modules/bg/editor_bg.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
+#include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/tag_page/tag_page.h"
 #include "features/home/shelf_fixture.h"
 #include "widgets/qv_text_field/qv_text_field.h"
@@ -84,7 +86,10 @@ TEST_F(EditorThemeGalleryTest, EveryThemeReachesTheWindowAndItsTextStandsOut)
                     "\u3000\u3000“你还不睡吗？”母亲在隔壁问。\n"
                     "\u3000\u3000他没有回答。桌上的信已经写了三遍，每一遍都在同一句话前停下来：明天，我要走了。\n"
                     "\u3000\u3000天快亮的时候，雨停了。屋檐上的水一滴一滴落在石阶上，像有人在数着什么。"_s));
-    openWindow([] { return new QWidget; });
+    // The application keeps this at the window's size; wider than tall picks the landscape
+    // pictures.
+    ScreenUtils::screenSize().set(QSizeF(1050, 720));
+    openWindow([] { return new QWidget; }, QSize(1050, 720));
     EditorPageDesktop::start(book);
     settle();
     auto *page = qobject_cast<EditorPageDesktop *>(window->navigator()->currentRoute()->content());
@@ -133,11 +138,16 @@ TEST_F(EditorThemeGalleryTest, EveryThemeReachesTheWindowAndItsTextStandsOut)
 
         // The text against the background under the body's text lines.
         const QImage under = bg->grab().toImage();
-        const QRect textArea(body->viewport()->mapTo(bg, QPoint(0, 0)), body->viewport()->size());
+        const QRect textArea(bg->mapFromGlobal(body->viewport()->mapToGlobal(QPoint(0, 0))),
+                             body->viewport()->size());
         const double ratio = contrastOver(under, textArea.intersected(under.rect()), QColor::fromRgba(theme.fontColor));
         EXPECT_GE(ratio, 4.5) << "contrast " << ratio;
 
         const QImage shot = window->grab().toImage();
+        // The chapter's page is see-through: below the text the window shows the background.
+        ASSERT_TRUE(bg->isVisible());
+        const QPoint free = textArea.center() + QPoint(0, textArea.height() / 3);
+        EXPECT_EQ(shot.pixel(bg->mapTo(window.get(), free)), under.pixel(free));
         EXPECT_TRUE(shot.save(galleryDir() + u"/%1_%2.png"_s.arg(i + 1, 2, 10, QChar(u'0')).arg(theme.name)));
         const QPoint at((i % columns) * tile.width(), (i / columns) * (tile.height() + caption));
         sheetPainter.setPen(Qt::black);
