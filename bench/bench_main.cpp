@@ -4,12 +4,21 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
+
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#else
+#include <ctime>
+#endif
 
 namespace {
 bool g_smoke = false;
@@ -18,6 +27,36 @@ bool g_smoke = false;
 bool BenchSupport::smoke()
 {
     return g_smoke;
+}
+
+double BenchSupport::threadCpuMs()
+{
+#if defined(Q_OS_WIN)
+    FILETIME created, exited, kernel, user;
+    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+    auto ticks = [](FILETIME t) { return (quint64(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return double(ticks(kernel) + ticks(user)) / 1e4;
+#else
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+#endif
+}
+
+void BenchSupport::reportMedian(benchmark::State &state, std::vector<double> samples)
+{
+    if (samples.empty())
+        return;
+    std::sort(samples.begin(), samples.end());
+    state.counters["p50_ms"] = samples[samples.size() / 2];
+    state.counters["max_ms"] = samples.back();
+}
+
+void BenchSupport::runEventLoopFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 int main(int argc, char **argv)

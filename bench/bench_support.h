@@ -6,10 +6,22 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
+
+namespace benchmark {
+class State;
+}
 
 namespace BenchSupport {
 // True when ctest runs the benchmark only to see that it still works.
 bool smoke();
+// The calling thread's own processor time in milliseconds: time spent waiting or sleeping
+// (a throttle's wait, the event loop idling) is not in it.
+double threadCpuMs();
+// Runs the event loop for that long (sleeping while nothing is due).
+void runEventLoopFor(int ms);
+// Sets the counters "p50_ms" and "max_ms" of the samples (milliseconds).
+void reportMedian(benchmark::State &state, std::vector<double> samples);
 // Chinese prose with punctuation and paragraph breaks, like a real chapter.
 inline QString prose(int length)
 {

@@ -1,5 +1,7 @@
 #include "widgets/qv_gaussian_blur.h"
 
+#include "widgets/qv_bilinear_rows.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -108,16 +110,18 @@ QImage QvGaussianBlur::blur(const QImage &image, double sigma)
     return a;
 }
 
-QImage QvGaussianBlur::stretchBlurred(const QImage &picture, const QSize &size, double sigma)
+QImage QvGaussianBlur::blurForStretch(const QImage &picture, const QSize &size, double sigma)
 {
     if (picture.isNull() || size.isEmpty())
         return {};
     const double scale = std::min(double(size.width()) / picture.width(),
                                   double(size.height()) / picture.height());
-    if (sigma > 0 && scale > 1) {
-        return blur(picture, sigma / scale)
-            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    const QImage stretched = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return blur(stretched, sigma);
+    if (scale > 1)
+        return blur(picture, sigma / scale);
+    return blur(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), sigma);
+}
+
+QImage QvGaussianBlur::stretchBlurred(const QImage &picture, const QSize &size, double sigma)
+{
+    return QvBilinearRows::stretch(blurForStretch(picture, size, sigma), size);
 }

@@ -13,4 +13,7 @@ QImage blur(const QImage &image, double sigma);
 // the smaller picture has a fraction of the pixels (an 800 x 450 picture on 1920 x 1080 about
 // a sixth), which keeps the composing of a full-screen background well under 100 ms.
 QImage stretchBlurred(const QImage &picture, const QSize &size, double sigma);
+// The picture blurred so that stretching it to size (QvBilinearRows) gives stretchBlurred:
+// an enlarged picture blurred at its own size, any other one stretched and blurred already.
+QImage blurForStretch(const QImage &picture, const QSize &size, double sigma);
 } // namespace QvGaussianBlur

@@ -459,7 +459,8 @@ Scene themeScene(const QString &name)
             vertical(p, s, {{0, rgb(0xF3F1EC)}, {1, rgb(0xE2E6E8)}});
             hills(p, s, r, 0.6, 0.2, rgb(0xB7C3CC, 150));
             hills(p, s, r, 0.72, 0.16, rgb(0x8E9FAC, 170));
-            hills(p, s, r, 0.86, 0.1, rgb(0x6B7D8B, 190));
+            // The front range light enough for dark text over it (contrast 4.5 or more).
+            hills(p, s, r, 0.86, 0.1, rgb(0x7E8F9C, 180));
         };
     if (name == u"沙滩")
         return [](QPainter &p, const QSizeF &s, QRandomGenerator &r) {

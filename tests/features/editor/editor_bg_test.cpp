@@ -8,12 +8,16 @@
 #include "features/editor/modules/bg/multiply_painter.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "widgets/qv_assets.h"
+#include "widgets/qv_bilinear_rows.h"
 #include "widgets/qv_gaussian_blur.h"
 #include "widgets/widgets_fixture.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QSignalSpy>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -182,6 +186,98 @@ TEST(EditorBgComposeTest, MultiplyPainterInsetsTheBlurredPictureAndMultipliesThe
     }
     EXPECT_NEAR(qRed(out.pixel(20, 20)), 100, 1); // 200 x 128 / 255
     EXPECT_EQ(qGreen(out.pixel(20, 20)), 200);
+}
+
+// A picture with detail on both axes, so that a stretch shifted by a pixel or a blend in the
+// wrong order shows.
+QImage pattern(QSize size, int seed)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 37 + seed) % 256, (y * 53 + seed) % 256, ((x + y) * 19) % 256));
+    }
+    return image;
+}
+
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
+
+TEST(EditorBgComposeTest, TheOnePassPaperLooksLikeThePaintedOne)
+{
+    struct Case
+    {
+        const char *what;
+        QSize picture;
+        QSize texture;
+        QSize out;
+        bool withPicture;
+        bool withTexture;
+    };
+    const Case cases[] = {
+        {"both enlarged", {40, 24}, {32, 20}, {300, 180}, true, true},
+        {"both shrunk", {420, 260}, {400, 300}, {150, 110}, true, true},
+        {"enlarged one way, shrunk the other", {60, 200}, {50, 50}, {180, 90}, true, true},
+        {"texture only", {40, 24}, {32, 20}, {120, 90}, false, true},
+        {"picture only", {40, 24}, {32, 20}, {120, 90}, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const MultiplyPainter painter(c.withPicture ? pattern(c.picture, 11) : QImage(),
+                                      c.withTexture ? pattern(c.texture, 97) : QImage());
+        QImage painted(c.out, QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        {
+            QPainter p(&painted);
+            painter.paint(p, c.out);
+        }
+        const QImage rendered = painter.render(c.out);
+        ASSERT_EQ(rendered.size(), c.out);
+        EXPECT_LE(largestDifference(painted, rendered), 4);
+        // The strip above and left of the picture holds the texture alone, or nothing.
+        EXPECT_EQ(qAlpha(rendered.pixel(1, 2)), c.withTexture ? 255 : 0);
+    }
+}
+
+TEST(EditorBgComposeTest, StretchedRowsSampleAtPixelCentres)
+{
+    QImage ramp(2, 1, QImage::Format_RGB32);
+    ramp.setPixel(0, 0, qRgb(0, 0, 0));
+    ramp.setPixel(1, 0, qRgb(255, 255, 255));
+    const QImage wide = QvBilinearRows::stretch(ramp, QSize(8, 3));
+    ASSERT_EQ(wide.size(), QSize(8, 3));
+    // Ends clamped to the source pixels, the ramp in between symmetric (no half-pixel shift).
+    EXPECT_EQ(qRed(wide.pixel(0, 1)), 0);
+    EXPECT_EQ(qRed(wide.pixel(7, 1)), 255);
+    for (int x = 0; x < 8; ++x) {
+        EXPECT_NEAR(qRed(wide.pixel(x, 1)) + qRed(wide.pixel(7 - x, 1)), 255, 1) << x;
+        if (x > 0)
+            EXPECT_GE(qRed(wide.pixel(x, 1)), qRed(wide.pixel(x - 1, 1))) << x;
+    }
+    EXPECT_NEAR(qRed(wide.pixel(3, 0)), 96, 1);
+
+    // The same size copies; a smaller size averages (a fine checker turns grey).
+    const QImage same = pattern(QSize(9, 7), 3);
+    EXPECT_EQ(largestDifference(QvBilinearRows::stretch(same, same.size()),
+                                same.convertToFormat(QImage::Format_ARGB32_Premultiplied)), 0);
+    QImage checker(8, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x)
+            checker.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    }
+    EXPECT_NEAR(qRed(QvBilinearRows::stretch(checker, QSize(2, 2)).pixel(0, 0)), 128, 8);
+    EXPECT_TRUE(QvBilinearRows::stretch(QImage(), QSize(4, 4)).isNull());
 }
 
 TEST(EditorBgComposeTest, BlurSoftensAnEdgeAndKeepsAFlatPicture)

@@ -42,6 +42,9 @@ EditorBg::EditorBg(QWidget *parent)
         parent->installEventFilter(this);
         setGeometry(parent->rect());
         lower();
+        // Not in a layout: made after its parent was shown (a window builds its workspace once
+        // pushed), it would stay hidden, and every theme would show the window's own colour.
+        show();
     }
     const auto onChange = [this] { refresh(); };
     EditorThemeUtils::watch(this, onChange);
@@ -120,7 +123,7 @@ QCoro::Task<> EditorBg::composeWanted()
         const QImage source = EditorBgCache::instance().findSource(request.path).value_or(QImage());
         // The worker takes its own deep copy of a cached source: a picture shared with the UI
         // thread came out transparent when composed there.
-        const Composed composed = co_await QtConcurrent::run(composers(), [request, source] {
+        auto work = [request, source] {
             Composed out{source.isNull() ? EditorBgComposer::decode(request.path) : source.copy(), {}};
             const QString overlayPath =
                 EditorBgEffects::overlayAsset(request.effect, request.landscape);
@@ -129,7 +132,11 @@ QCoro::Task<> EditorBg::composeWanted()
             out.picture = EditorBgComposer::compose(out.source, overlay, request.effect,
                                                     request.size);
             return out;
-        });
+        };
+        // A named job and future: GCC 12 destroys a temporary operand of co_await twice, which
+        // here dropped a reference to the request's path each time (freed while still cached).
+        QFuture<Composed> job = QtConcurrent::run(composers(), std::move(work));
+        const Composed composed = co_await job;
         if (!self)
             co_return;
         if (!composed.source.isNull())

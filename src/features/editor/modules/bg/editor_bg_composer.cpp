@@ -32,12 +32,7 @@ QImage EditorBgComposer::compose(const QImage &picture, const QImage &overlay,
         // Both pictures or nothing: a half-made paper would flash on the way.
         if (picture.isNull() || overlay.isNull())
             return {};
-        QImage out(size, QImage::Format_ARGB32_Premultiplied);
-        out.fill(Qt::transparent);
-        QPainter painter(&out);
-        MultiplyPainter(picture, overlay).paint(painter, size);
-        painter.end(); // the picture is whole only once the painter lets go of it
-        return out;
+        return MultiplyPainter(picture, overlay).render(size);
     }
     if (picture.isNull())
         return {};

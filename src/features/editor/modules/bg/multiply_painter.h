@@ -14,6 +14,10 @@ public:
     MultiplyPainter(QImage background, QImage texture);
 
     void paint(QPainter &canvas, const QSize &size) const;
+    // What paint() leaves on a transparent canvas of that size, made in one pass over the
+    // rows on the calling thread (the composer's path: a full screen in a few tens of
+    // milliseconds, where the painter's stretches wait on Qt's thread pool).
+    QImage render(const QSize &size) const;
 
     static constexpr double blurSigma = 1.5;
     static constexpr int inset = 4;
