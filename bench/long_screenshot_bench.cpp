@@ -135,7 +135,7 @@ void BM_LongScreenshotSharePage(benchmark::State &state)
     Q_UNUSED(settings);
     Article chapter;
     chapter.name = QStringLiteral("第一章 风雪夜归人");
-    chapter.text = BenchSupport::prose(BenchSupport::smoke() ? 3000 : 29000);
+    chapter.text = BenchSupport::prose(BenchSupport::smoke() ? 330 : 3250);
     ShareImagePage page(std::nullopt, chapter);
     page.resize(1000, 720);
     page.show();
