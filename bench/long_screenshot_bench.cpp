@@ -1,9 +1,14 @@
 // The long screenshot of a chapter 1,000 x 30,000 logical pixels on a screen of pixel ratio 2
 // (the capture lowers the ratio to 1.09 and renders two slices): the whole capture to the PNG
 // bytes, with the UI thread's CPU time during it and its longest stretch (1 ms ticker).
+// The same capture of the real share-as-image page with a chapter about as tall.
 // Baseline: QWidget::grab of the same content saved with QImage::save as PNG.
 #include "bench/bench_support.h"
+#include "core/database/tb_article/article.h"
+#include "core/setting/kv_store.h"
+#include "core/utils/path_utils.h"
 #include "core/utils/worker_manger_utils.h"
+#include "features/image/share_image_page.h"
 #include "widgets/qv_screenshot.h"
 #include "widgets/screenshot_controller.h"
 
@@ -73,21 +78,19 @@ double threadCpuMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-void BM_LongScreenshot(benchmark::State &state)
+void startPool()
 {
     static const bool pool = [] {
         QCoro::waitFor(WorkerMangerUtils::init());
         return true;
     }();
     Q_UNUSED(pool);
-    ScreenshotController controller;
-    QScrollArea area;
-    auto *shot = new QvScreenshot(new ChapterPicture, &controller);
-    area.setWidget(shot);
-    shot->resize(shot->sizeHint());
-    area.resize(1020, 720);
-    area.show();
-    QApplication::processEvents();
+}
+
+// Captures three times: the real time per capture, the UI thread's CPU time during the
+// slowest one and its longest stretch, the PNG's size.
+void measureCaptures(benchmark::State &state, ScreenshotController &controller)
+{
     double uiMs = 0;
     qint64 longest = 0;
     qint64 bytes = 0;
@@ -105,7 +108,43 @@ void BM_LongScreenshot(benchmark::State &state)
     state.counters["ui_longest_stretch_ms"] = double(longest);
     state.counters["png_mb"] = double(bytes) / 1e6;
 }
+
+void BM_LongScreenshot(benchmark::State &state)
+{
+    startPool();
+    ScreenshotController controller;
+    QScrollArea area;
+    auto *shot = new QvScreenshot(new ChapterPicture, &controller);
+    area.setWidget(shot);
+    shot->resize(shot->sizeHint());
+    area.resize(1020, 720);
+    area.show();
+    QApplication::processEvents();
+    measureCaptures(state, controller);
+}
 BENCHMARK(BM_LongScreenshot)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_LongScreenshotSharePage(benchmark::State &state)
+{
+    startPool();
+    static const bool settings = [] {
+        QCoro::waitFor(PathUtils::init());
+        QCoro::waitFor(KvStore::init());
+        return true;
+    }();
+    Q_UNUSED(settings);
+    Article chapter;
+    chapter.name = QStringLiteral("第一章 风雪夜归人");
+    chapter.text = BenchSupport::prose(BenchSupport::smoke() ? 330 : 3250);
+    ShareImagePage page(std::nullopt, chapter);
+    page.resize(1000, 720);
+    page.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    state.counters["picture_height"] = double(page.picture()->height());
+    measureCaptures(state, *page.controller());
+}
+BENCHMARK(BM_LongScreenshotSharePage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_BaselineGrabAndSave(benchmark::State &state)
 {

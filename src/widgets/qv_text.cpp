@@ -288,6 +288,14 @@ std::array<Laid, 2> &laidOf(const QObject *owner)
     }
     return found->second;
 }
+
+// The part of a text the running paint event exposes (empty outside paint events, which run one
+// at a time on the UI thread): lines that cannot reach it are not drawn.
+QRectF &paintedPart()
+{
+    static QRectF part;
+    return part;
+}
 } // namespace
 
 qreal QvText::layoutText(qreal width, QPainter *painter, const QPointF &origin) const
@@ -360,11 +368,22 @@ qreal QvText::layoutText(qreal width, QPainter *painter, const QPointF &origin) 
         for (const QvShadow &shadow : weightStyle().shadows)
             passes.append({shadow.offset, shadow.colour});
         passes.append({QPointF(), currentTextColor()});
+        // A long text is drawn in parts (a long screenshot draws it band by band): lines far
+        // from the exposed part leave no pixel there. The reach covers glyphs that overhang a
+        // short line box and the shadows' offsets.
+        qreal reach = laid.lineHeight + metrics.height() + 2;
+        for (const QvShadow &shadow : weightStyle().shadows)
+            reach += qAbs(shadow.offset.y());
         for (const auto &[shift, colour] : passes) {
             painter->setPen(colour);
             const QPointF at = origin + shift;
+            const QRectF &exposed = paintedPart();
             for (int i = 0; i < lines.size(); ++i) {
                 const Placed &placed = lines.at(i);
+                if (!exposed.isEmpty()
+                    && (at.y() + placed.y + reach < exposed.top()
+                        || at.y() + placed.y - reach > exposed.bottom()))
+                    continue;
                 const bool last = i == lines.size() - 1;
                 if (last && m_elide && (truncated || placed.line.naturalTextWidth() > width + 0.5)) {
                     const QString rest = text.mid(placed.line.textStart());
@@ -413,7 +432,7 @@ int QvText::heightForWidth(int width) const
     return qCeil(layoutText(inner, nullptr, {}) + insets.top() + insets.bottom());
 }
 
-void QvText::paintEvent(QPaintEvent *)
+void QvText::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -440,7 +459,9 @@ void QvText::paintEvent(QPaintEvent *)
             left += inner.width() - textWidth;
     }
     painter.setClipRect(box);
+    paintedPart() = QRectF(event->rect());
     layoutText(textWidth, &painter, QPointF(left, top));
+    paintedPart() = QRectF();
 }
 
 void QvText::mousePressEvent(QMouseEvent *event)

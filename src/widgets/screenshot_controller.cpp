@@ -11,54 +11,168 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <cmath>
+#include <array>
+#include <cstring>
 
-QCoro::Task<std::optional<QList<QImage>>> ScreenshotController::renderSlices()
+// Where the drawn rows go: told the picture's pixel size on the UI thread before the first
+// band, then handed the bands top to bottom on the worker pool, one at a time.
+class ScreenshotSink
+{
+public:
+    virtual ~ScreenshotSink() = default;
+    virtual void begin(int width, int height) = 0;
+    // A band of the picture's width, premultiplied or straight RGBA; false when it is unusable.
+    virtual bool add(const QImage &band) = 0;
+};
+
+namespace {
+
+// Encodes the rows as they come.
+class PngSink final : public ScreenshotSink
+{
+public:
+    void begin(int width, int height) override
+    {
+        m_writer.emplace(width, height, ScreenshotController::kPngLevel);
+    }
+    bool add(const QImage &band) override { return m_writer && m_writer->writeRows(band); }
+    QByteArray finish() { return m_writer ? m_writer->finish() : QByteArray(); }
+
+private:
+    std::optional<PngRowWriter> m_writer;
+};
+
+// Copies the rows, as straight RGBA, one band under the other into one image.
+class ImageSink final : public ScreenshotSink
+{
+public:
+    void begin(int width, int height) override
+    {
+        m_width = width;
+        m_height = height;
+    }
+    bool add(const QImage &band) override
+    {
+        if (band.width() != m_width || m_rows + band.height() > m_height)
+            return false;
+        if (m_out.isNull()) {
+            // Made on the first band, so the big allocation happens on the worker pool.
+            m_out = QImage(m_width, m_height, QImage::Format_RGBA8888);
+            if (m_out.isNull())
+                return false;
+        }
+        const QImage rgba = band.convertToFormat(QImage::Format_RGBA8888);
+        const size_t rowBytes = size_t(m_width) * 4;
+        for (int row = 0; row < rgba.height(); ++row)
+            std::memcpy(m_out.scanLine(m_rows + row), rgba.constScanLine(row), rowBytes);
+        m_rows += rgba.height();
+        return true;
+    }
+    QImage take() { return m_rows == m_height ? std::move(m_out) : QImage(); }
+
+private:
+    QImage m_out;
+    int m_width = 0;
+    int m_height = 0;
+    int m_rows = 0;
+};
+
+} // namespace
+
+QCoro::Task<bool> ScreenshotController::drawInto(std::shared_ptr<ScreenshotSink> sink)
 {
     QPointer<QvScreenshot> target = m_target;
     QPointer<ScreenshotController> self(this);
     if (!target || !target->isVisible())
-        co_return std::nullopt;
+        co_return false;
     const QWindow *view = target->window() ? target->window()->windowHandle() : nullptr;
-    const double ratio = view ? view->devicePixelRatio() : 1.0;
+    const double ratio = m_ratio ? *m_ratio : view ? view->devicePixelRatio() : 1.0;
     QTimer settle;
     settle.setSingleShot(true);
     settle.start(kSettleMs);
     co_await qCoro(settle).waitForTimeout();
     if (!self || !target || !target->isVisible())
-        co_return std::nullopt;
+        co_return false;
 
-    const double w = target->width();
-    const double h = target->height();
-    const std::optional<ScreenshotPlan> plan = ScreenshotPlan::make(w, h, ratio);
+    const QSize size = target->size();
+    const std::optional<ScreenshotPlan> plan =
+        ScreenshotPlan::make(size.width(), size.height(), ratio);
     if (!plan)
-        co_return std::nullopt;
-    qDebug().noquote() << ScreenshotPlan::diagnosticLine(w, h, *plan);
+        co_return false;
+    qDebug().noquote() << ScreenshotPlan::diagnosticLine(size.width(), size.height(), *plan);
+    const int pixelWidth = plan->pixelWidth(size.width());
+    sink->begin(pixelWidth, plan->pixelHeight());
 
-    const int pixelWidth = int(std::ceil(w * plan->ratio));
-    QList<QImage> slices;
-    for (int i = 0; i < plan->count; ++i) {
-        const int top = i * plan->sliceHeight;
-        const int logical = i + 1 < plan->count ? plan->sliceHeight : plan->lastSliceHeight;
-        const int pixelHeight = int(std::ceil(logical * plan->ratio));
-        // A slice that would pass the limit or come out of another size is unusable.
-        if (pixelHeight > ScreenshotPlan::kSliceLimit || pixelHeight <= 0)
-            co_return std::nullopt;
-        QImage slice(pixelWidth, pixelHeight, QImage::Format_RGBA8888_Premultiplied);
-        if (slice.isNull())
-            co_return std::nullopt;
-        slice.setDevicePixelRatio(plan->ratio);
-        slice.fill(Qt::transparent);
-        {
-            QPainter painter(&slice);
-            target->render(&painter, QPoint(), QRegion(0, top, int(w), logical),
-                           QWidget::DrawChildren);
+    // Two buffers: the worker takes in one band while the next is drawn into the other. Each
+    // travels to the worker and back by move, so drawing never has to copy or fault in fresh
+    // memory for its pixels.
+    using Handed = std::pair<bool, QImage>;
+    std::array<QImage, 2> buffers;
+    int next = 0;
+    std::optional<QCoro::Task<Handed>> pending;
+    bool whole = true;
+    for (int slice = 0; slice < plan->count && whole; ++slice) {
+        // A slice that would pass the limit is unusable.
+        const int slicePixels = plan->slicePixelHeight(slice);
+        if (slicePixels > ScreenshotPlan::kSliceLimit || slicePixels <= 0) {
+            whole = false;
+            break;
         }
-        if (slice.width() != pixelWidth || slice.height() != pixelHeight)
-            co_return std::nullopt;
-        slices.append(std::move(slice));
+        for (const ScreenshotBand &band : plan->bands(slice)) {
+            if (!self || !target || !target->isVisible() || target->size() != size) {
+                whole = false;
+                break;
+            }
+            QImage &buffer = buffers[next];
+            if (buffer.width() != pixelWidth || buffer.height() != band.pixelHeight) {
+                buffer = QImage(pixelWidth, band.pixelHeight, QImage::Format_RGBA8888_Premultiplied);
+                if (buffer.isNull()) {
+                    whole = false;
+                    break;
+                }
+                buffer.setDevicePixelRatio(plan->ratio);
+            }
+            buffer.fill(Qt::transparent);
+            {
+                QPainter painter(&buffer);
+                target->render(&painter, QPoint(),
+                               QRegion(0, band.top, size.width(), band.logicalHeight),
+                               QWidget::DrawChildren);
+            }
+            if (buffer.width() != pixelWidth || buffer.height() != band.pixelHeight) {
+                whole = false;
+                break;
+            }
+            if (pending) {
+                QCoro::Task<Handed> previous = std::move(*pending);
+                pending.reset();
+                Handed back = co_await std::move(previous);
+                buffers[1 - next] = std::move(back.second);
+                if (!back.first) {
+                    whole = false;
+                    break;
+                }
+            }
+            auto take = [sink, drawn = std::move(buffer)]() mutable {
+                const bool used = sink->add(drawn);
+                return Handed(used, std::move(drawn));
+            };
+            pending.emplace(WorkerMangerUtils::execute(std::move(take)));
+            next = 1 - next;
+            // Back to the event loop between bands, also when the worker keeps up.
+            QTimer pause;
+            pause.setSingleShot(true);
+            pause.start(0);
+            co_await qCoro(pause).waitForTimeout();
+        }
     }
-    co_return slices;
+    if (pending) {
+        QCoro::Task<Handed> last = std::move(*pending);
+        pending.reset();
+        const Handed back = co_await std::move(last);
+        whole = whole && back.first;
+    }
+    co_return whole;
 }
 
 QImage ScreenshotController::stitch(const QList<QImage> &slices, int width)
@@ -69,30 +183,23 @@ QImage ScreenshotController::stitch(const QList<QImage> &slices, int width)
             return {};
         height += slice.height();
     }
-    QImage out(width, height, QImage::Format_RGBA8888);
-    if (out.isNull())
-        return {};
-    int y = 0;
+    ImageSink sink;
+    sink.begin(width, height);
     for (const QImage &slice : slices) {
-        const QImage rgba = slice.convertToFormat(QImage::Format_RGBA8888);
-        const qsizetype rowBytes = qsizetype(width) * 4;
-        for (int row = 0; row < rgba.height(); ++row)
-            memcpy(out.scanLine(y + row), rgba.constScanLine(row), size_t(rowBytes));
-        y += rgba.height();
+        if (!sink.add(slice))
+            return {};
     }
-    return out;
+    return sink.take();
 }
 
 QCoro::Task<std::optional<QByteArray>> ScreenshotController::capture()
 {
-    std::optional<QList<QImage>> slices = co_await renderSlices();
-    if (!slices || slices->isEmpty())
+    auto sink = std::make_shared<PngSink>();
+    QCoro::Task<bool> drawing = drawInto(sink);
+    if (!co_await std::move(drawing))
         co_return std::nullopt;
-    auto encode = [slices = std::move(*slices)] {
-        return PngUtils::encodeRgbaSub(stitch(slices, slices.first().width()), kPngLevel);
-    };
-    QCoro::Task<QByteArray> encoding = WorkerMangerUtils::execute(std::move(encode));
-    const QByteArray png = co_await std::move(encoding);
+    QCoro::Task<QByteArray> ending = WorkerMangerUtils::execute([sink] { return sink->finish(); });
+    const QByteArray png = co_await std::move(ending);
     if (png.isEmpty())
         co_return std::nullopt;
     co_return png;
@@ -100,10 +207,9 @@ QCoro::Task<std::optional<QByteArray>> ScreenshotController::capture()
 
 QCoro::Task<QImage> ScreenshotController::captureImage()
 {
-    std::optional<QList<QImage>> slices = co_await renderSlices();
-    if (!slices || slices->isEmpty())
+    auto sink = std::make_shared<ImageSink>();
+    QCoro::Task<bool> drawing = drawInto(sink);
+    if (!co_await std::move(drawing))
         co_return QImage();
-    auto join = [slices = std::move(*slices)] { return stitch(slices, slices.first().width()); };
-    QCoro::Task<QImage> joining = WorkerMangerUtils::execute(std::move(join));
-    co_return co_await std::move(joining);
+    co_return sink->take();
 }

@@ -18,6 +18,58 @@ std::optional<ScreenshotPlan> ScreenshotPlan::make(double width, double height, 
     return plan;
 }
 
+int ScreenshotPlan::pixelWidth(double width) const
+{
+    return int(std::ceil(width * ratio));
+}
+
+int ScreenshotPlan::slicePixelHeight(int slice) const
+{
+    const int logical = slice + 1 < count ? sliceHeight : lastSliceHeight;
+    return int(std::ceil(logical * ratio));
+}
+
+int ScreenshotPlan::pixelHeight() const
+{
+    int rows = 0;
+    for (int i = 0; i < count; ++i)
+        rows += slicePixelHeight(i);
+    return rows;
+}
+
+QList<ScreenshotBand> ScreenshotPlan::bands(int slice) const
+{
+    const int top = slice * sliceHeight;
+    const int logical = slice + 1 < count ? sliceHeight : lastSliceHeight;
+    const int pixels = slicePixelHeight(slice);
+    // The least logical step that is a whole number of pixels. Only for a ratio that is a
+    // whole number of 64ths: then every offset times the ratio is exact in a double, so a
+    // band's transform puts each glyph on the very pixel the slice's does. With another ratio
+    // (1.09) a glyph can round to the next pixel row, so the slice is drawn at once.
+    int step = 0;
+    const bool exact = std::abs(ratio * 64 - std::round(ratio * 64)) == 0;
+    for (int unit = 1; exact && unit <= 64 && step == 0; ++unit) {
+        const double scaled = unit * ratio;
+        if (scaled == std::round(scaled) && scaled >= 1)
+            step = unit;
+    }
+    if (step == 0)
+        return {ScreenshotBand{top, logical, pixels}};
+    const int stepPixels = int(std::round(step * ratio));
+    const int band = step * std::max(1, kBandPixels / stepPixels);
+    const int bandPixels = stepPixels * (band / step);
+    QList<ScreenshotBand> out;
+    int done = 0;
+    int donePixels = 0;
+    while (logical - done > band) {
+        out.append({top + done, band, bandPixels});
+        done += band;
+        donePixels += bandPixels;
+    }
+    out.append({top + done, logical - done, pixels - donePixels});
+    return out;
+}
+
 QString ScreenshotPlan::diagnosticLine(double width, double height, const ScreenshotPlan &plan)
 {
     // One number format throughout: the shortest form that reads back exactly.

@@ -3,6 +3,7 @@
 #include "core/setting/setting_editor_layout_horizontal_padding.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/editor_layout_utils.h"
 #include "core/utils/font_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/editor/editor_page.h"
@@ -93,8 +94,8 @@ ShareImagePage::ShareImagePage(std::optional<Book> book, Article article, QWidge
     area->setBackground(bg);
     m_area = area;
     auto *box = new QVBoxLayout(area);
-    box->setContentsMargins(int(SettingEditorLayoutHorizontalPadding::getLeftValue()), 0,
-                            int(SettingEditorLayoutHorizontalPadding::getRightValue()), 0);
+    // The side margins follow the window's width; resizeEvent sets them.
+    box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
 
     auto *bodyBlock = new QWidget;
@@ -173,6 +174,12 @@ void ShareImagePage::resizeEvent(QResizeEvent *event)
     m_scroll->setGeometry(rect());
     auto *area = static_cast<SharePictureArea *>(m_area);
     area->setTileHeight(height());
+    // The editor's side margins, from this window's width (the page fills the window), so
+    // they are right before the shared window size is known and after every resize.
+    const qint64 padding = SettingEditorLayoutHorizontalPadding::getValue();
+    m_area->layout()->setContentsMargins(qRound(EditorLayoutUtils::leftMargin(padding, width())), 0,
+                                         qRound(EditorLayoutUtils::rightMargin(padding, width())),
+                                         0);
     // The body block is at least the window's height less 40.
     if (QWidget *block = m_area->findChild<QWidget *>(QStringLiteral("bodyBlock")))
         block->setMinimumHeight(std::max(0, height() - 40));

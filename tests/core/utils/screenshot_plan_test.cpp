@@ -33,12 +33,77 @@ TEST(ScreenshotPlanTest, RatioSlicesAndHeightsFollowTheSliceLimit)
     EXPECT_FALSE(ScreenshotPlan::make(1000, 0, 1));
 }
 
+TEST(ScreenshotPlanTest, BandsTileEachSliceOnItsPixelGrid)
+{
+    struct Case
+    {
+        double w, h, r;
+        int slice;
+        int bands, bandLogical, bandPixels; // every band but the last
+        int lastLogical, lastPixels;
+    };
+    const Case cases[] = {
+        // The worked example: 1.09 is no whole number of 64ths, each slice at once. A slice
+        // is ceil(15,000 x 1.09) = 16,351 rows (1.09 is a hair above itself as a double).
+        {1000, 30000, 2, 0, 1, 0, 0, 15000, 16351},
+        {1000, 30000, 2, 1, 1, 0, 0, 15000, 16351},
+        {1000, 5000, 2, 0, 10, 512, 1024, 392, 784},
+        {500, 10001, 2, 1, 10, 512, 1024, 393, 786}, // the remainder slice
+        {1000, 801, 1.25, 0, 1, 0, 0, 801, 1002},    // one band: ceil(801 x 1.25)
+        {1000, 3000, 1.001, 0, 1, 0, 0, 3000, 3003}, // not in 64ths: the slice at once
+        {1000, 9000, 1.75, 0, 16, 584, 1022, 240, 420}, // 7 pixels every 4 rows
+    };
+    for (const Case &c : cases) {
+        const ScreenshotPlan plan = *ScreenshotPlan::make(c.w, c.h, c.r);
+        const QList<ScreenshotBand> bands = plan.bands(c.slice);
+        ASSERT_EQ(bands.size(), c.bands) << c.h << " " << c.r;
+        int top = c.slice * plan.sliceHeight;
+        int pixels = 0;
+        for (int i = 0; i < bands.size(); ++i) {
+            const bool last = i + 1 == bands.size();
+            EXPECT_EQ(bands[i].top, top);
+            EXPECT_EQ(bands[i].logicalHeight, last ? c.lastLogical : c.bandLogical) << i;
+            EXPECT_EQ(bands[i].pixelHeight, last ? c.lastPixels : c.bandPixels) << i;
+            top += bands[i].logicalHeight;
+            pixels += bands[i].pixelHeight;
+        }
+        EXPECT_EQ(pixels, plan.slicePixelHeight(c.slice));
+    }
+    const ScreenshotPlan example = *ScreenshotPlan::make(1000, 30000, 2);
+    EXPECT_EQ(example.pixelWidth(1000), 1090);
+    EXPECT_EQ(example.pixelHeight(), 32702);
+}
+
 TEST(ScreenshotPlanTest, TheDiagnosticLineUsesTheFullWidthColon)
 {
     const ScreenshotPlan plan = *ScreenshotPlan::make(1000, 30000, 2);
     EXPECT_EQ(ScreenshotPlan::diagnosticLine(1000, 30000, plan),
               QStringLiteral("boundary width: 1000, height: 30000, devicePixelRatio: 1.09, "
                              "pageCount：2, pageHeight: 15000"));
+}
+
+TEST(PngUtilsTest, RowsWrittenInBandsGiveTheSameFileAsTheWholeImage)
+{
+    QImage image(9, 10, QImage::Format_RGBA8888);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 9; ++x)
+            image.setPixelColor(x, y, QColor(x * 20, y * 25, (x * y) % 255, 255 - y));
+    PngRowWriter writer(9, 10, 2);
+    EXPECT_TRUE(writer.writeRows(image.copy(0, 0, 9, 4)));
+    EXPECT_TRUE(writer.writeRows(image.copy(0, 4, 9, 6)));
+    EXPECT_EQ(writer.finish(), PngUtils::encodeRgbaSub(image, 2));
+
+    // A band of the wrong width, rows past the height, or rows missing: no file.
+    PngRowWriter narrow(9, 10, 2);
+    EXPECT_FALSE(narrow.writeRows(image.copy(0, 0, 8, 10)));
+    EXPECT_TRUE(narrow.finish().isEmpty());
+    PngRowWriter over(9, 10, 2);
+    EXPECT_TRUE(over.writeRows(image));
+    EXPECT_FALSE(over.writeRows(image.copy(0, 0, 9, 1)));
+    EXPECT_TRUE(over.finish().isEmpty());
+    PngRowWriter shortOf(9, 10, 2);
+    EXPECT_TRUE(shortOf.writeRows(image.copy(0, 0, 9, 9)));
+    EXPECT_TRUE(shortOf.finish().isEmpty());
 }
 
 TEST(PngUtilsTest, EncodesRgbaThatReadsBackThePixels)

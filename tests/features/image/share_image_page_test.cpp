@@ -1,5 +1,8 @@
 #include "core/database/tb_article/article.h"
+#include "core/setting/setting_editor_layout_horizontal_padding.h"
+#include "core/utils/screenshot_plan.h"
 #include "core/utils/worker_manger_utils.h"
+#include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/home/shelf_fixture.h"
 #include "features/image/share_image_page.h"
 #include "features/image/share_picture_area.h"
@@ -8,6 +11,7 @@
 #include "widgets/qv_text.h"
 #include "widgets/screenshot_controller.h"
 
+#include <QPainter>
 #include <QThread>
 
 namespace {
@@ -30,7 +34,51 @@ protected:
         return a;
     }
     ShareImagePage *page() const { return window->findChild<ShareImagePage *>(); }
+    static QString paragraphs(int count)
+    {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QStringLiteral("夜色深沉，远处的山峦隐没在雾里。他推开门，风雪扑面而来%1。\n").arg(i);
+        return text;
+    }
 };
+
+// The picture as the capture's rule states it, drawn the plain way: every slice drawn whole
+// into an image of its own, then the slices stitched.
+QImage drawnWhole(QWidget *target, const ScreenshotPlan &plan)
+{
+    const int width = plan.pixelWidth(target->width());
+    QList<QImage> slices;
+    for (int i = 0; i < plan.count; ++i) {
+        const int logical = i + 1 < plan.count ? plan.sliceHeight : plan.lastSliceHeight;
+        QImage slice(width, plan.slicePixelHeight(i), QImage::Format_RGBA8888_Premultiplied);
+        slice.setDevicePixelRatio(plan.ratio);
+        slice.fill(Qt::transparent);
+        QPainter painter(&slice);
+        target->render(&painter, QPoint(), QRegion(0, i * plan.sliceHeight, target->width(), logical),
+                       QWidget::DrawChildren);
+        painter.end();
+        slices.append(slice);
+    }
+    return ScreenshotController::stitch(slices, width);
+}
+
+// The columns of image that hold anything but the background colour.
+std::pair<int, int> inkColumns(const QImage &image, QRgb background)
+{
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (row[x] != background) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
 
 TEST_F(ShareImagePageTest, TheWordCountWarningStartsAboveTenThousand)
 {
@@ -115,6 +163,94 @@ TEST_F(ShareImagePageTest, TheCaptureIsTheWholePictureStitchedOffTheUiThread)
     // Off screen, the capture gives none at once.
     ScreenshotController lonely;
     EXPECT_FALSE(await(lonely.capture()));
+}
+
+TEST_F(ShareImagePageTest, TheCaptureDrawnInBandsIsThePictureOfTheSlicesDrawnWhole)
+{
+    // A tiled picture background (stretched copies) and wrapped text: what a band edge could
+    // shift by a pixel if a band began off the slice's pixel grid.
+    QImage tile(90, 70, QImage::Format_RGB32);
+    {
+        QPainter painter(&tile);
+        QLinearGradient gradient(0, 0, 90, 70);
+        gradient.setColorAt(0, QColor(0xFFE8DCC4));
+        gradient.setColorAt(1, QColor(0xFF8A6F4A));
+        painter.fillRect(tile.rect(), gradient);
+        painter.drawLine(0, 0, 90, 70);
+    }
+    const QString tilePath = dir.filePath(QStringLiteral("tile.png"));
+    ASSERT_TRUE(tile.save(tilePath));
+    EditorThemeUtils::setEditorBg(tilePath);
+    openWindow([] { return new QWidget; }, {300, 500});
+    ShareImagePage::start(std::nullopt, chapter(5, paragraphs(45)));
+    settle();
+    ShareImagePage *shown = page();
+    ASSERT_NE(shown, nullptr);
+    QvScreenshot *target = shown->picture();
+    struct Case
+    {
+        double ratio;
+        int slices; // at least
+    };
+    // 2.55: two slices, the second starting between two pixel rows, each drawn at once;
+    // 1.25 and 1: one slice in bands.
+    for (const Case &c : {Case{2.55, 2}, Case{1.25, 1}, Case{1, 1}}) {
+        const std::optional<ScreenshotPlan> plan =
+            ScreenshotPlan::make(target->width(), target->height(), c.ratio);
+        ASSERT_TRUE(plan);
+        ASSERT_GE(plan->count, c.slices) << target->height();
+        if (c.ratio == 2.55) {
+            ASSERT_DOUBLE_EQ(plan->ratio, 2.55) << target->height();
+            // The second slice starts between two pixel rows.
+            ASSERT_NE(plan->sliceHeight % 20, 0) << target->height();
+        }
+        if (c.ratio != 2.55)
+            ASSERT_GT(plan->bands(0).size(), 1);
+        const QImage expected = drawnWhole(target, *plan);
+        ASSERT_FALSE(expected.isNull());
+        shown->controller()->setPixelRatio(c.ratio);
+        const std::optional<QByteArray> png = await(shown->controller()->capture());
+        ASSERT_TRUE(png) << c.ratio;
+        const QImage decoded =
+            QImage::fromData(*png, "PNG").convertToFormat(QImage::Format_RGBA8888);
+        ASSERT_EQ(decoded.size(), expected.size()) << c.ratio;
+        EXPECT_TRUE(decoded == expected) << c.ratio;
+        EXPECT_TRUE(await(shown->controller()->captureImage()) == expected) << c.ratio;
+    }
+}
+
+TEST_F(ShareImagePageTest, TheTextKeepsTheEditorsSideMarginsOfTheWindowWidth)
+{
+    const QRgb paper = 0xFFF6F1E7;
+    EditorThemeUtils::setEditorBg(QString::number(paper));
+    openWindow([] { return new QWidget; }, {600, 700});
+    Book book;
+    book.name = QStringLiteral("长夜");
+    book.author = QStringLiteral("某人");
+    struct Case
+    {
+        qint64 percent;
+        int left, right; // percent / 100 x 600 x 0.5, the left one x 1.2
+    };
+    for (const Case &c : {Case{4, 14, 12}, Case{10, 36, 30}, Case{0, 0, 0}}) {
+        SettingEditorLayoutHorizontalPadding::setValue(c.percent);
+        ShareImagePage::start(book, chapter(5, paragraphs(12)));
+        settle();
+        ShareImagePage *shown = page();
+        ASSERT_NE(shown, nullptr);
+        const QImage picture = shown->pictureArea()->grab().toImage().convertToFormat(
+            QImage::Format_ARGB32);
+        const auto [first, last] = inkColumns(picture, paper);
+        // The lines start at the left margin (a glyph's ink a pixel or two in) and the
+        // footer's last text ends at the right one.
+        EXPECT_GE(first, c.left) << c.percent;
+        EXPECT_LE(first, c.left + 4) << c.percent;
+        // (The picture is the window less the scroll bar wide.)
+        EXPECT_LE(last, picture.width() - c.right - 1) << c.percent;
+        EXPECT_GE(last, picture.width() - c.right - 8) << c.percent;
+        NavigatorUtils::close(shown);
+        settle();
+    }
 }
 
 } // namespace
