@@ -36,6 +36,10 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", root + "/share");
     qputenv("XDG_CONFIG_HOME", root + "/config");
     qputenv("XDG_CACHE_HOME", root + "/cache");
+    // The benchmarks keep their fixtures in folders that live as long as the process; inside
+    // the home they go when it does, instead of piling up in the system's temporary folder.
+    QDir().mkpath(home.filePath(QStringLiteral("tmp")));
+    qputenv("TMPDIR", root + "/tmp");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(count, args.data());

@@ -6,6 +6,7 @@
 #include "core/setting/setting_utils.h"
 #include "core/utils/screen_utils.h"
 
+#include <algorithm>
 #include <cmath>
 
 double EditorLayoutUtils::letterSpacing(qint64 fontSpacing)
@@ -44,7 +45,9 @@ double EditorLayoutUtils::bottomSpace(double fraction, double windowHeight,
     double usable = windowHeight - 40;
     if (type == EditorTitleBarType::labelAndIcon)
         usable -= 26 + 52;
-    return fraction * usable;
+    // A window shorter than the bars (a test widget without a size, a window being shrunk)
+    // has no room below the text, never a negative margin.
+    return fraction * std::max(0.0, usable);
 }
 
 Qt::Alignment EditorLayoutUtils::titleAlignment(LayoutTitleAlign align)

@@ -17,6 +17,14 @@
 namespace {
 constexpr int kFieldHeight = 38;
 constexpr int kIconBox = 36;
+
+// 500 high where the window has the room; in a shorter window the dialog gives it less and it
+// scrolls on its own, so the dialog never adds a second scroll bar around it.
+class SearchBodyArea final : public QScrollArea
+{
+public:
+    QSize sizeHint() const override { return {QScrollArea::sizeHint().width(), SearchPage::kBodyHeight}; }
+};
 } // namespace
 
 SearchPage *SearchPage::start()
@@ -91,13 +99,13 @@ QWidget *SearchPage::buildHeader()
 
 QWidget *SearchPage::buildBody()
 {
-    m_scroll = new QScrollArea;
+    m_scroll = new SearchBodyArea;
     m_scroll->setObjectName(QStringLiteral("searchBody"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_scroll->setFixedHeight(kBodyHeight);
+    m_scroll->setMaximumHeight(kBodyHeight);
     m_scroll->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);

@@ -44,7 +44,11 @@ public:
     {
         if (QWidget *w = widget()) {
             const int width = viewport()->width();
-            w->resize(width, qMax(qvHeightAt(w, width), viewport()->height()));
+            // A body that scrolls on its own takes the room there is: grown past it, this
+            // area would add a second scroll bar that scrolls the body's own out of sight.
+            const bool scrollsItself = qobject_cast<QAbstractScrollArea *>(w) != nullptr;
+            w->resize(width, scrollsItself ? viewport()->height()
+                                           : qMax(qvHeightAt(w, width), viewport()->height()));
         }
     }
 };

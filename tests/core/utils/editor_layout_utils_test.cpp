@@ -54,6 +54,9 @@ TEST(EditorLayoutFormulasTest, MarginsAndBottomSpace)
     EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 720, EditorTitleBarType::onlyIcon), 170);
     EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 720, EditorTitleBarType::onlyLabel), 170);
     EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0, 720, EditorTitleBarType::onlyLabel), 0);
+    // Shorter than the bars: no room, never a negative margin.
+    EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 100, EditorTitleBarType::labelAndIcon), 0);
+    EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 30, EditorTitleBarType::onlyIcon), 0);
 }
 
 TEST(EditorLayoutFormulasTest, TitleAlignmentAndBottomLabel)

@@ -151,6 +151,7 @@ TEST_F(BookFilesDialogTest, ShareHandsOnBothPartsAsOneTextFile)
     const QString target = dir.filePath(QStringLiteral("shared.txt"));
     chosen = target;
     click(dialog->confirmButton());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !captions.isEmpty(); }, 30000));
     settle();
     ASSERT_EQ(captions, QStringList{QStringLiteral("分享 - 长夜 - 某人.txt")});
     EXPECT_EQ(readAll(target), QStringLiteral("卷一 第一章\n\n 甲\n\n\n设定\n\n乙\n\n").toUtf8());

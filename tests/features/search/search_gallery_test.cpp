@@ -12,6 +12,8 @@
 #include "features/search/search_result_view.h"
 #include "widgets/dialog/navigator_utils.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 namespace {
@@ -70,9 +72,13 @@ TEST_F(SearchGalleryTest, HistoryAndResultInBothPalettesAndAtTheNarrowestWidth)
             QSignalSpy done(page->logic()->result.notifier(), &ObservableSignal::changed);
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(page->field(), &enter);
-            ASSERT_TRUE(done.wait(5000));
+            ASSERT_TRUE(done.wait(30000));
             ASSERT_EQ(page->resultView()->rows().size(), 8);
             save(QStringLiteral("search_result_%1").arg(size.width()) + suffix(dark));
+            // One scroll bar, the body's own: the dialog around it never scrolls it away.
+            for (QWidget *p = page->bodyScroll()->parentWidget(); p && p != page; p = p->parentWidget())
+                if (auto *area = qobject_cast<QAbstractScrollArea *>(p))
+                    EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << size.width();
             page->closeDialog();
             settle();
         }

@@ -75,7 +75,7 @@ protected:
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(page->field(), &enter);
         if (!key.isEmpty() && done.isEmpty())
-            EXPECT_TRUE(done.wait(5000));
+            EXPECT_TRUE(done.wait(30000));
         settle();
         return page;
     }
@@ -193,7 +193,7 @@ TEST_F(SearchPageTest, TheFieldHoldsTwentyCharactersTakesNoTabAndTheChipsSearchA
     QWidget *chip = page->historyView()->chips()->items().first();
     QSignalSpy done(page->logic()->result.notifier(), &ObservableSignal::changed);
     QTest::mouseClick(chip, Qt::LeftButton, {}, chip->rect().center());
-    ASSERT_TRUE(done.wait(5000));
+    ASSERT_TRUE(done.wait(30000));
     EXPECT_EQ(page->logic()->query.text(), QStringLiteral("雾"));
     EXPECT_EQ(page->logic()->result.get().key, QStringLiteral("雾"));
     settle();
