@@ -19,6 +19,15 @@ ReaderTextLayout::ReaderTextLayout(const ReaderTextStyle &style)
     m_glyphOffset = (lineHeight() - QFontMetricsF(m_font).height()) / 2;
 }
 
+int ReaderTextMeasurer::paragraphLineStarts(QStringView paragraph, qreal width,
+                                            std::vector<int> &starts)
+{
+    const int lines = paragraphLines(paragraph, width, std::numeric_limits<int>::max() - 1);
+    for (int i = 0; i < lines; ++i)
+        starts.push_back(int(paragraph.size() * i / lines));
+    return lines;
+}
+
 std::unique_ptr<ReaderTextMeasurer> ReaderTextLayout::clone() const
 {
     return std::make_unique<ReaderTextLayout>(m_style);
@@ -44,6 +53,24 @@ int ReaderTextLayout::paragraphLines(QStringView paragraph, qreal width, int sto
     }
     m_layout.endLayout();
     m_layout.clearLayout();
+    return qMax(1, lines);
+}
+
+int ReaderTextLayout::paragraphLineStarts(QStringView paragraph, qreal width,
+                                          std::vector<int> &starts)
+{
+    setParagraph(paragraph);
+    m_layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+        line.setLineWidth(width);
+        starts.push_back(line.textStart());
+        ++lines;
+    }
+    m_layout.endLayout();
+    m_layout.clearLayout();
+    if (lines == 0)
+        starts.push_back(0);
     return qMax(1, lines);
 }
 

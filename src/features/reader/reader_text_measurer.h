@@ -6,6 +6,7 @@
 #include <QTextLayout>
 
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -19,6 +20,10 @@ public:
     // The lines paragraph takes at width, an empty paragraph one. Counting may stop early:
     // the answer is exact up to stopAfter and stopAfter + 1 for anything longer.
     virtual int paragraphLines(QStringView paragraph, qreal width, int stopAfter) = 0;
+    // The lines paragraph takes at width, counted in full, with the offset where each line
+    // starts appended to starts. The offsets only help guess where pages will end; the cut
+    // checks every guess, so by default the lines are taken to share the paragraph evenly.
+    virtual int paragraphLineStarts(QStringView paragraph, qreal width, std::vector<int> &starts);
     // The natural width of text on one line without a width limit.
     virtual qreal singleLineWidth(QStringView text) = 0;
     virtual qreal lineHeight() const = 0;
@@ -35,6 +40,7 @@ public:
     explicit ReaderTextLayout(const ReaderTextStyle &style);
 
     int paragraphLines(QStringView paragraph, qreal width, int stopAfter) override;
+    int paragraphLineStarts(QStringView paragraph, qreal width, std::vector<int> &starts) override;
     qreal singleLineWidth(QStringView text) override;
     qreal lineHeight() const override { return m_style.linePixels(); }
     std::unique_ptr<ReaderTextMeasurer> clone() const override;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -201,6 +202,76 @@ TEST(ReaderUtilsTest, FastCutEqualsTheLiteralBisectionAndLosesNothing)
         // The fast cut measures far less than one fresh layout per candidate.
         if (text.size() > 500 && pages.size() > 3) {
             EXPECT_LT(fast.calls, literal.calls) << "round " << round;
+        }
+    }
+}
+
+// A fixed-width measurer that can be copied onto the worker threads, as the real layout can, and
+// whose line starts (a hint for guessing page ends) are right, a little off, or nonsense.
+class ThreadedMeasurer final : public ReaderTextMeasurer
+{
+public:
+    enum class Hint { Exact, Even, AllAtStart };
+    ThreadedMeasurer(Hint hint, std::atomic<int> &clones)
+        : m_hint(hint)
+        , m_clones(clones)
+    {
+    }
+    int paragraphLines(QStringView paragraph, qreal width, int stopAfter) override
+    {
+        return m_fixed.paragraphLines(paragraph, width, stopAfter);
+    }
+    int paragraphLineStarts(QStringView paragraph, qreal width, std::vector<int> &starts) override
+    {
+        if (m_hint == Hint::Even)
+            return ReaderTextMeasurer::paragraphLineStarts(paragraph, width, starts);
+        const int lines = paragraphLines(paragraph, width, std::numeric_limits<int>::max() - 1);
+        for (int i = 0; i < lines; ++i)
+            starts.push_back(m_hint == Hint::Exact ? i * int(width / 10) : 0);
+        return lines;
+    }
+    qreal singleLineWidth(QStringView text) override { return m_fixed.singleLineWidth(text); }
+    qreal lineHeight() const override { return m_fixed.lineHeight(); }
+    std::unique_ptr<ReaderTextMeasurer> clone() const override
+    {
+        ++m_clones;
+        return std::make_unique<ThreadedMeasurer>(m_hint, m_clones);
+    }
+
+private:
+    FixedMeasurer m_fixed;
+    Hint m_hint;
+    std::atomic<int> &m_clones;
+};
+
+// Hundreds of paragraphs: a long text is cut on the worker threads from guessed page starts.
+// However good or bad the guesses, the pages are the literal bisection's.
+TEST(ReaderUtilsTest, ALongTextCutOnTheWorkerThreadsGivesTheLiteralPages)
+{
+    QRandomGenerator random(7);
+    QString text;
+    for (int paragraph = 0; paragraph < 600; ++paragraph) {
+        const int length = random.bounded(4) == 0 ? random.bounded(3) : random.bounded(1, 300);
+        for (int i = 0; i < length; ++i)
+            text += random.bounded(50) == 0 ? s("😀") : QString(QChar(0x4E00 + random.bounded(99)));
+        text += random.bounded(10) == 0 ? s("\n\n") : s("\n");
+    }
+    using Hint = ThreadedMeasurer::Hint;
+    const struct
+    {
+        QSizeF size;
+        qreal reserve;
+    } sizes[] = {{{500, 400}, 85}, {{330, 130}, 0}, {{1010, 660}, 85}, {{55, 25}, 30}};
+    for (const auto &[size, reserve] : sizes) {
+        FixedMeasurer literal;
+        const QStringList expected = ReaderUtils::splitPageTextsLiteral(text, literal, size, reserve);
+        for (const Hint hint : {Hint::Exact, Hint::Even, Hint::AllAtStart}) {
+            std::atomic<int> clones = 0;
+            ThreadedMeasurer threaded(hint, clones);
+            const QStringList pages = ReaderUtils::splitPageTexts(text, threaded, size, reserve);
+            EXPECT_GT(clones.load(), 0) << "the long text was cut on this thread alone";
+            EXPECT_EQ(pages, expected) << size.width() << "x" << size.height() << " hint "
+                                       << int(hint);
         }
     }
 }
