@@ -1,6 +1,7 @@
 // Entry point of every benchmark: a QApplication on the offscreen platform in a temporary
 // home. "--qv_smoke" (used by ctest) asks the benchmarks for small inputs.
 #include "bench/bench_support.h"
+#include "core/utils/controller_registry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -86,5 +87,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&count, args.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // Controllers a benchmark left registered go while the application still stands: from
+    // the exit handlers their last signals would reach widgets of a gone application.
+    ControllerRegistry::clear();
     return 0;
 }

@@ -77,8 +77,9 @@ TEST_F(SearchGalleryTest, HistoryAndResultInBothPalettesAndAtTheNarrowestWidth)
             save(QStringLiteral("search_result_%1").arg(size.width()) + suffix(dark));
             // One scroll bar, the body's own: the dialog around it never scrolls it away.
             for (QWidget *p = page->bodyScroll()->parentWidget(); p && p != page; p = p->parentWidget())
-                if (auto *area = qobject_cast<QAbstractScrollArea *>(p))
+                if (auto *area = qobject_cast<QAbstractScrollArea *>(p)) {
                     EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << size.width();
+                }
             page->closeDialog();
             settle();
         }
