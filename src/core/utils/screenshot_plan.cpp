@@ -26,7 +26,9 @@ int ScreenshotPlan::pixelWidth(double width) const
 int ScreenshotPlan::slicePixelHeight(int slice) const
 {
     const int logical = slice + 1 < count ? sliceHeight : lastSliceHeight;
-    return int(std::ceil(logical * ratio));
+    // 15,000 x 1.09 comes out a hair above 16,350 as a double; rounded up from that, the slice
+    // got a row its drawing never reaches, a transparent line across the picture.
+    return int(std::ceil(logical * ratio - 1e-6));
 }
 
 int ScreenshotPlan::pixelHeight() const

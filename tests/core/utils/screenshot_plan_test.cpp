@@ -44,9 +44,10 @@ TEST(ScreenshotPlanTest, BandsTileEachSliceOnItsPixelGrid)
     };
     const Case cases[] = {
         // The worked example: 1.09 is no whole number of 64ths, each slice at once. A slice
-        // is ceil(15,000 x 1.09) = 16,351 rows (1.09 is a hair above itself as a double).
-        {1000, 30000, 2, 0, 1, 0, 0, 15000, 16351},
-        {1000, 30000, 2, 1, 1, 0, 0, 15000, 16351},
+        // is 15,000 x 1.09 = 16,350 rows, though the double product is a hair above that: one
+        // row more would stay transparent between the slices.
+        {1000, 30000, 2, 0, 1, 0, 0, 15000, 16350},
+        {1000, 30000, 2, 1, 1, 0, 0, 15000, 16350},
         {1000, 5000, 2, 0, 10, 512, 1024, 392, 784},
         {500, 10001, 2, 1, 10, 512, 1024, 393, 786}, // the remainder slice
         {1000, 801, 1.25, 0, 1, 0, 0, 801, 1002},    // one band: ceil(801 x 1.25)
@@ -71,7 +72,7 @@ TEST(ScreenshotPlanTest, BandsTileEachSliceOnItsPixelGrid)
     }
     const ScreenshotPlan example = *ScreenshotPlan::make(1000, 30000, 2);
     EXPECT_EQ(example.pixelWidth(1000), 1090);
-    EXPECT_EQ(example.pixelHeight(), 32702);
+    EXPECT_EQ(example.pixelHeight(), 32700);
 }
 
 TEST(ScreenshotPlanTest, TheDiagnosticLineUsesTheFullWidthColon)
