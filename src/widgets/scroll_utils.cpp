@@ -1,6 +1,7 @@
 #include "widgets/scroll_utils.h"
 
 #include <QAbstractScrollArea>
+#include <QScrollArea>
 #include <QCoroTimer>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -46,4 +47,17 @@ QCoro::Task<> ScrollUtils::scrollToEnd(QAbstractScrollArea *area)
     co_await waitMs(kScrollToEndMs);
     if (guard)
         guard->verticalScrollBar()->setValue(guard->verticalScrollBar()->maximum());
+}
+
+QScrollArea *ScrollUtils::clearVerticalArea(QWidget *content)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(content);
+    // After setWidget, which turns the filling on: the page colour shows through.
+    content->setAutoFillBackground(false);
+    return scroll;
 }

@@ -3,6 +3,8 @@
 #include <QCoroTask>
 
 class QAbstractScrollArea;
+class QScrollArea;
+class QWidget;
 
 // Scrolling helpers shared by the lists and grids of the application. UI thread only.
 class ScrollUtils final
@@ -20,4 +22,8 @@ public:
     // to the end over 100 ms, easing out, then jumps to the end once more, in case the content
     // grew meanwhile.
     static QCoro::Task<> scrollToEnd(QAbstractScrollArea *area);
+
+    // A frameless vertical scroll area around content, resized with it and painting nothing
+    // itself, so the page colour shows through.
+    static QScrollArea *clearVerticalArea(QWidget *content);
 };

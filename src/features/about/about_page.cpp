@@ -19,6 +19,7 @@
 #include "widgets/qv_switch.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_title_bar/qv_title_bar.h"
+#include "widgets/scroll_utils.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -128,15 +129,7 @@ QWidget *AboutPage::buildColumn()
     column->addWidget(buildFooter());
     column->addStretch(1);
 
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(content);
-    // After setWidget, which turns the filling on: the page colour shows through.
-    content->setAutoFillBackground(false);
-    return scroll;
+    return ScrollUtils::clearVerticalArea(content);
 }
 
 QWidget *AboutPage::buildHead()

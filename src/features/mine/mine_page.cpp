@@ -17,6 +17,7 @@
 #include "widgets/qv_card.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_switch.h"
+#include "widgets/scroll_utils.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -72,15 +73,7 @@ QWidget *MinePage::buildColumn()
     }));
     column->addStretch(1);
 
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(content);
-    // After setWidget, which turns the filling on: the page colour shows through.
-    content->setAutoFillBackground(false);
-    return scroll;
+    return ScrollUtils::clearVerticalArea(content);
 }
 
 QWidget *MinePage::buildCard(const QList<MinePageItem *> &rows)
