@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 #include <vector>
 
 #if defined(Q_OS_WIN)
@@ -58,6 +60,17 @@ void BenchSupport::runEventLoopFor(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+void BenchSupport::waitUntil(const std::function<bool()> &done, const char *what, int limitMs)
+{
+    QElapsedTimer limit;
+    limit.start();
+    while (!done()) {
+        if (limit.elapsed() > limitMs)
+            throw std::runtime_error(what);
+        QApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
 }
 
 int main(int argc, char **argv)

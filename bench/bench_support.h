@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace benchmark {
@@ -20,6 +21,8 @@ bool smoke();
 double threadCpuMs();
 // Runs the event loop for that long (sleeping while nothing is due).
 void runEventLoopFor(int ms);
+// Runs the event loop until done() holds; throws what after limitMs.
+void waitUntil(const std::function<bool()> &done, const char *what, int limitMs = 30'000);
 // Sets the counters "p50_ms" and "max_ms" of the samples (milliseconds).
 void reportMedian(benchmark::State &state, std::vector<double> samples);
 // Chinese prose with punctuation and paragraph breaks, like a real chapter.

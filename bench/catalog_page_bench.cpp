@@ -93,13 +93,7 @@ void openLibrary()
 
 void waitUntil(const std::function<bool()> &done)
 {
-    QElapsedTimer deadline;
-    deadline.start();
-    while (!done()) {
-        if (deadline.elapsed() > 20'000)
-            throw std::runtime_error("the catalog never showed");
-        QApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
+    BenchSupport::waitUntil(done, "the catalog never showed", 20'000);
 }
 
 std::unique_ptr<QvWindow> makeWindow()

@@ -106,17 +106,7 @@ void settle()
         QApplication::processEvents();
 }
 
-template<typename F>
-void waitUntil(F done, const char *what)
-{
-    QElapsedTimer limit;
-    limit.start();
-    while (!done()) {
-        if (limit.elapsed() > 30'000)
-            throw std::runtime_error(what);
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-}
+using BenchSupport::waitUntil;
 
 // The window with the book's ten tabs opened from the catalog one after another (each one shown
 // once, as the writer saw it when opening it), the long chapter's tab current.

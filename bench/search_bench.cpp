@@ -97,13 +97,7 @@ void openLibrary()
 
 void waitUntil(const std::function<bool()> &done)
 {
-    QElapsedTimer deadline;
-    deadline.start();
-    while (!done()) {
-        if (deadline.elapsed() > 60'000)
-            throw std::runtime_error("the search never finished");
-        QApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
+    BenchSupport::waitUntil(done, "the search never finished", 60'000);
 }
 
 void searchFromEnter(benchmark::State &state, bool library)
