@@ -10,8 +10,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
-
-#include <array>
+#include <algorithm>
 #include <cstring>
 
 // Where the drawn rows go: told the picture's pixel size on the UI thread before the first
@@ -103,62 +102,78 @@ QCoro::Task<bool> ScreenshotController::drawInto(std::shared_ptr<ScreenshotSink>
     const int pixelWidth = plan->pixelWidth(size.width());
     sink->begin(pixelWidth, plan->pixelHeight());
 
-    // Two buffers: the worker takes in one band while the next is drawn into the other. Each
-    // travels to the worker and back by move, so drawing never has to copy or fault in fresh
-    // memory for its pixels.
-    using Handed = std::pair<bool, QImage>;
-    std::array<QImage, 2> buffers;
-    int next = 0;
-    std::optional<QCoro::Task<Handed>> pending;
+    // One buffer as tall as the tallest slice, reused for every slice: each band is drawn into
+    // the slice's own rows with the transform of the whole slice, so the rounding of every
+    // glyph and edge is the one the slice drawn at once would give, whatever the ratio. The
+    // pool reads a band's rows in place while the next band is drawn below them; the pages are
+    // touched band by band, never all at once on the UI thread.
+    int tallest = 0;
+    for (int slice = 0; slice < plan->count; ++slice)
+        tallest = std::max(tallest, plan->slicePixelHeight(slice));
+    if (tallest > ScreenshotPlan::kSliceLimit || tallest <= 0)
+        co_return false;
+    auto canvas =
+        std::make_shared<QImage>(pixelWidth, tallest, QImage::Format_RGBA8888_Premultiplied);
+    if (canvas->isNull())
+        co_return false;
+    canvas->setDevicePixelRatio(plan->ratio);
+    const qsizetype rowBytes = canvas->bytesPerLine();
+
+    struct Pending
+    {
+        QCoro::Task<bool> task;
+        int firstRow = 0;
+        int endRow = 0;
+    };
+    std::optional<Pending> pending;
     bool whole = true;
+    auto settlePending = [&]() -> QCoro::Task<bool> {
+        if (!pending)
+            co_return true;
+        QCoro::Task<bool> previous = std::move(pending->task);
+        pending.reset();
+        co_return co_await std::move(previous);
+    };
     for (int slice = 0; slice < plan->count && whole; ++slice) {
-        // A slice that would pass the limit is unusable.
-        const int slicePixels = plan->slicePixelHeight(slice);
-        if (slicePixels > ScreenshotPlan::kSliceLimit || slicePixels <= 0) {
-            whole = false;
-            break;
-        }
+        const int sliceTop = slice * plan->sliceHeight;
         for (const ScreenshotBand &band : plan->bands(slice)) {
             if (!self || !target || !target->isVisible() || target->size() != size) {
                 whole = false;
                 break;
             }
-            QImage &buffer = buffers[next];
-            if (buffer.width() != pixelWidth || buffer.height() != band.pixelHeight) {
-                buffer = QImage(pixelWidth, band.pixelHeight, QImage::Format_RGBA8888_Premultiplied);
-                if (buffer.isNull()) {
-                    whole = false;
-                    break;
-                }
-                buffer.setDevicePixelRatio(plan->ratio);
-            }
-            buffer.fill(Qt::transparent);
-            {
-                QPainter painter(&buffer);
-                target->render(&painter, QPoint(),
-                               QRegion(0, band.top, size.width(), band.logicalHeight),
-                               QWidget::DrawChildren);
-            }
-            if (buffer.width() != pixelWidth || buffer.height() != band.pixelHeight) {
+            const int firstRow = band.pixelTop;
+            const int endRow = band.pixelTop + band.pixelHeight;
+            // The rows still being read are never drawn over (a slice of a single band).
+            if (pending && firstRow < pending->endRow && pending->firstRow < endRow &&
+                !co_await settlePending()) {
                 whole = false;
                 break;
             }
-            if (pending) {
-                QCoro::Task<Handed> previous = std::move(*pending);
-                pending.reset();
-                Handed back = co_await std::move(previous);
-                buffers[1 - next] = std::move(back.second);
-                if (!back.first) {
-                    whole = false;
-                    break;
-                }
+            if (!self || !target || target->size() != size) {
+                whole = false;
+                break;
             }
-            auto take = [sink, drawn = std::move(buffer)]() mutable {
-                const bool used = sink->add(drawn);
-                return Handed(used, std::move(drawn));
+            std::memset(canvas->scanLine(firstRow), 0, size_t(rowBytes) * band.pixelHeight);
+            {
+                QPainter painter(canvas.get());
+                target->render(&painter, QPoint(0, band.top - sliceTop),
+                               QRegion(0, band.top, size.width(), band.logicalHeight),
+                               QWidget::DrawChildren);
+            }
+            if (pending && !co_await settlePending()) {
+                whole = false;
+                break;
+            }
+            // The pool reads the rows through a view of its own and never touches the image
+            // itself, which the UI thread paints on; it holds the canvas only to keep it alive.
+            const uchar *rows = std::as_const(*canvas).constScanLine(firstRow);
+            auto take = [sink, canvas, rows, width = pixelWidth, height = band.pixelHeight,
+                         rowBytes] {
+                const QImage view(rows, width, height, rowBytes,
+                                  QImage::Format_RGBA8888_Premultiplied);
+                return sink->add(view);
             };
-            pending.emplace(WorkerMangerUtils::execute(std::move(take)));
-            next = 1 - next;
+            pending.emplace(Pending{WorkerMangerUtils::execute(std::move(take)), firstRow, endRow});
             // Back to the event loop between bands, also when the worker keeps up.
             QTimer pause;
             pause.setSingleShot(true);
@@ -166,12 +181,8 @@ QCoro::Task<bool> ScreenshotController::drawInto(std::shared_ptr<ScreenshotSink>
             co_await qCoro(pause).waitForTimeout();
         }
     }
-    if (pending) {
-        QCoro::Task<Handed> last = std::move(*pending);
-        pending.reset();
-        const Handed back = co_await std::move(last);
-        whole = whole && back.first;
-    }
+    if (pending && !co_await settlePending())
+        whole = false;
     co_return whole;
 }
 

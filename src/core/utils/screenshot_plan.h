@@ -2,15 +2,16 @@
 
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 // One band of a slice: a run of its rows that is drawn at once. Logical rows top (in the
-// content) to top + logicalHeight, drawn into pixelHeight rows.
+// content) to top + logicalHeight, drawn into the slice's pixel rows pixelTop to
+// pixelTop + pixelHeight.
 struct ScreenshotBand
 {
     int top = 0;
     int logicalHeight = 0;
+    int pixelTop = 0;
     int pixelHeight = 0;
 };
 
@@ -34,11 +35,14 @@ struct ScreenshotPlan
     int pixelWidth(double width) const;
     int slicePixelHeight(int slice) const;
     int pixelHeight() const;
-    // The bands slice i is drawn in, top to bottom, together exactly its rows. Every band but
-    // the last starts a whole number of pixels below the slice's top, so each lands on the
-    // same pixel rows (and the same sub-pixel phase) as the slice drawn at once. A ratio that
-    // is not a whole number of 64ths draws the slice as one band.
+    // The bands slice i is drawn in, top to bottom, together exactly its pixel rows. A band is
+    // drawn with the slice's own transform, clipped to its logical rows; the painter rounds a
+    // logical edge at offset L from the slice's top to the pixel row int(L x ratio + 0.5), so
+    // that is where one band's rows end and the next one's begin.
     QList<ScreenshotBand> bands(int slice) const;
+    // The pixel row (from the slice's top) where the clip of a band starting offset logical
+    // rows below the slice's top begins.
+    int pixelRowAt(int offset) const;
 
     // None when there is nothing to render (no height) or when even the least ratio cannot
     // keep a slice under the limit.
