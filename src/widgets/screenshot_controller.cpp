@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 // Where the drawn rows go: told the picture's pixel size on the UI thread before the first
@@ -76,6 +78,62 @@ private:
     int m_rows = 0;
 };
 
+// The rows of one band with two spare rows above and below, painted through an image whose row
+// 0 lies where the slice's top would be. So the band is drawn in the slice's own device
+// coordinates without the memory of the whole slice. The painter clips every stroke to the
+// rows the band's edges pass through: those are the band's rows and at most the one row on
+// either side that the neighbouring band owns (its centre lies beyond the edge), which lands
+// in the inner spare row and is dropped. The outer spare rows stay blank when the clip holds;
+// the capture checks them after every band rather than trust it blindly, since the rows above
+// the storage are never there.
+class BandCanvas
+{
+public:
+    static constexpr int kSpareRows = 2;
+
+    BandCanvas(int width, int rows)
+        : m_storage(width, rows + 2 * kSpareRows, QImage::Format_RGBA8888_Premultiplied)
+    {}
+    bool isValid() const { return !m_storage.isNull(); }
+
+    // Blanks the band's rows and the spare rows around them and gives the image to paint the
+    // band on: pixelTop + rows + kSpareRows rows high, the band at rows pixelTop onwards.
+    QImage deviceFor(int pixelTop, int rows, double ratio)
+    {
+        std::memset(m_storage.bits(), 0,
+                    size_t(m_storage.bytesPerLine()) * (rows + 2 * kSpareRows));
+        const qsizetype rowBytes = m_storage.bytesPerLine();
+        // The origin lies before the storage; only its address is formed, as an integer.
+        const auto origin = reinterpret_cast<uintptr_t>(m_storage.bits()) +
+                            uintptr_t(kSpareRows * rowBytes) - uintptr_t(pixelTop) * rowBytes;
+        QImage device(reinterpret_cast<uchar *>(origin), m_storage.width(),
+                      pixelTop + rows + kSpareRows, rowBytes, m_storage.format());
+        device.setDevicePixelRatio(ratio);
+        return device;
+    }
+    // True when nothing was drawn beyond the row next to the band on either side.
+    bool stayedInside(int rows) const
+    {
+        const size_t row = size_t(m_storage.bytesPerLine());
+        return blank(m_storage.constScanLine(0), row) &&
+               blank(m_storage.constScanLine(2 * kSpareRows + rows - 1), row);
+    }
+    // The band's rows, read in place (the pool reads them while the other canvas is painted).
+    QImage rows(int rows) const
+    {
+        return QImage(m_storage.constScanLine(kSpareRows), m_storage.width(), rows,
+                      m_storage.bytesPerLine(), m_storage.format());
+    }
+
+private:
+    static bool blank(const uchar *bytes, size_t size)
+    {
+        return std::all_of(bytes, bytes + size, [](uchar b) { return b == 0; });
+    }
+
+    QImage m_storage;
+};
+
 } // namespace
 
 QCoro::Task<bool> ScreenshotController::drawInto(std::shared_ptr<ScreenshotSink> sink)
@@ -102,38 +160,29 @@ QCoro::Task<bool> ScreenshotController::drawInto(std::shared_ptr<ScreenshotSink>
     const int pixelWidth = plan->pixelWidth(size.width());
     sink->begin(pixelWidth, plan->pixelHeight());
 
-    // One buffer as tall as the tallest slice, reused for every slice: each band is drawn into
-    // the slice's own rows with the transform of the whole slice, so the rounding of every
-    // glyph and edge is the one the slice drawn at once would give, whatever the ratio. The
-    // pool reads a band's rows in place while the next band is drawn below them; the pages are
-    // touched band by band, never all at once on the UI thread.
-    int tallest = 0;
-    for (int slice = 0; slice < plan->count; ++slice)
-        tallest = std::max(tallest, plan->slicePixelHeight(slice));
-    if (tallest > ScreenshotPlan::kSliceLimit || tallest <= 0)
-        co_return false;
-    auto canvas =
-        std::make_shared<QImage>(pixelWidth, tallest, QImage::Format_RGBA8888_Premultiplied);
-    if (canvas->isNull())
-        co_return false;
-    canvas->setDevicePixelRatio(plan->ratio);
-    const qsizetype rowBytes = canvas->bytesPerLine();
+    // Every band is drawn with the transform of its whole slice, so the rounding of each glyph
+    // and edge is the one the slice drawn at once gives, whatever the ratio; only the band's
+    // clip differs. Two band buffers take turns: the pool reads one while the next band is
+    // drawn into the other, and neither is ever fresh memory after the first band.
+    int tallestBand = 0;
+    for (int slice = 0; slice < plan->count; ++slice) {
+        const int slicePixels = plan->slicePixelHeight(slice);
+        // A slice that would pass the limit is unusable.
+        if (slicePixels > ScreenshotPlan::kSliceLimit || slicePixels <= 0)
+            co_return false;
+        for (const ScreenshotBand &band : plan->bands(slice))
+            tallestBand = std::max(tallestBand, band.pixelHeight);
+    }
+    std::array<std::shared_ptr<BandCanvas>, 2> canvases;
+    for (auto &canvas : canvases) {
+        canvas = std::make_shared<BandCanvas>(pixelWidth, tallestBand);
+        if (!canvas->isValid())
+            co_return false;
+    }
 
-    struct Pending
-    {
-        QCoro::Task<bool> task;
-        int firstRow = 0;
-        int endRow = 0;
-    };
-    std::optional<Pending> pending;
+    std::optional<QCoro::Task<bool>> pending;
+    int next = 0;
     bool whole = true;
-    auto settlePending = [&]() -> QCoro::Task<bool> {
-        if (!pending)
-            co_return true;
-        QCoro::Task<bool> previous = std::move(pending->task);
-        pending.reset();
-        co_return co_await std::move(previous);
-    };
     for (int slice = 0; slice < plan->count && whole; ++slice) {
         const int sliceTop = slice * plan->sliceHeight;
         for (const ScreenshotBand &band : plan->bands(slice)) {
@@ -141,39 +190,32 @@ QCoro::Task<bool> ScreenshotController::drawInto(std::shared_ptr<ScreenshotSink>
                 whole = false;
                 break;
             }
-            const int firstRow = band.pixelTop;
-            const int endRow = band.pixelTop + band.pixelHeight;
-            // The rows still being read are never drawn over (a slice of a single band).
-            if (pending && firstRow < pending->endRow && pending->firstRow < endRow &&
-                !co_await settlePending()) {
-                whole = false;
-                break;
-            }
-            if (!self || !target || target->size() != size) {
-                whole = false;
-                break;
-            }
-            std::memset(canvas->scanLine(firstRow), 0, size_t(rowBytes) * band.pixelHeight);
+            const std::shared_ptr<BandCanvas> &canvas = canvases[next];
             {
-                QPainter painter(canvas.get());
+                QImage device = canvas->deviceFor(band.pixelTop, band.pixelHeight, plan->ratio);
+                QPainter painter(&device);
                 target->render(&painter, QPoint(0, band.top - sliceTop),
                                QRegion(0, band.top, size.width(), band.logicalHeight),
                                QWidget::DrawChildren);
             }
-            if (pending && !co_await settlePending()) {
+            if (!canvas->stayedInside(band.pixelHeight)) {
+                qWarning() << "screenshot: a band was drawn outside its rows";
                 whole = false;
                 break;
             }
-            // The pool reads the rows through a view of its own and never touches the image
-            // itself, which the UI thread paints on; it holds the canvas only to keep it alive.
-            const uchar *rows = std::as_const(*canvas).constScanLine(firstRow);
-            auto take = [sink, canvas, rows, width = pixelWidth, height = band.pixelHeight,
-                         rowBytes] {
-                const QImage view(rows, width, height, rowBytes,
-                                  QImage::Format_RGBA8888_Premultiplied);
-                return sink->add(view);
+            if (pending) {
+                QCoro::Task<bool> previous = std::move(*pending);
+                pending.reset();
+                if (!co_await std::move(previous)) {
+                    whole = false;
+                    break;
+                }
+            }
+            auto take = [sink, canvas, rows = band.pixelHeight] {
+                return sink->add(canvas->rows(rows));
             };
-            pending.emplace(Pending{WorkerMangerUtils::execute(std::move(take)), firstRow, endRow});
+            pending.emplace(WorkerMangerUtils::execute(std::move(take)));
+            next = 1 - next;
             // Back to the event loop between bands, also when the worker keeps up.
             QTimer pause;
             pause.setSingleShot(true);
@@ -181,8 +223,11 @@ QCoro::Task<bool> ScreenshotController::drawInto(std::shared_ptr<ScreenshotSink>
             co_await qCoro(pause).waitForTimeout();
         }
     }
-    if (pending && !co_await settlePending())
-        whole = false;
+    if (pending) {
+        QCoro::Task<bool> last = std::move(*pending);
+        pending.reset();
+        whole = co_await std::move(last) && whole;
+    }
     co_return whole;
 }
 

@@ -42,8 +42,26 @@ int ScreenshotPlan::pixelHeight() const
 
 int ScreenshotPlan::pixelRowAt(int offset) const
 {
-    // The rounding the raster engine gives a clip rectangle mapped to device pixels.
     return int(offset * ratio + 0.5);
+}
+
+int ScreenshotPlan::bandEdgeNear(int from, int to) const
+{
+    // Offsets on a whole pixel row come first: there no pixel row is shared by two bands, so
+    // every fill, picture and glyph edge rounds the way it does in the slice drawn at once.
+    // (Where an edge crosses a row, fills and pictures round it differently, so neither band
+    // alone gives that row as the whole slice does.) A ratio in hundredths puts a whole row
+    // within every hundred offsets.
+    auto offRow = [this](int offset) {
+        const double pixels = offset * ratio;
+        return std::abs(pixels - std::round(pixels));
+    };
+    int best = to;
+    for (int offset = to - 1; offset >= from; --offset) {
+        if (offRow(offset) < offRow(best) - 1e-9)
+            best = offset;
+    }
+    return best;
 }
 
 QList<ScreenshotBand> ScreenshotPlan::bands(int slice) const
@@ -56,11 +74,14 @@ QList<ScreenshotBand> ScreenshotPlan::bands(int slice) const
     for (int offset = 0; offset < logical;) {
         // A short remainder goes with the band above it, so no band is left without a row.
         const int rest = logical - offset;
-        const int height = rest < band + band / 4 ? rest : band;
+        const int end = rest < band + band / 4
+                            ? logical
+                            : bandEdgeNear(std::max(offset + 1, offset + band - kEdgeSearch + 1),
+                                           offset + band);
         const int pixelTop = pixelRowAt(offset);
-        const int pixelEnd = offset + height < logical ? pixelRowAt(offset + height) : pixels;
-        out.append({top + offset, height, pixelTop, pixelEnd - pixelTop});
-        offset += height;
+        const int pixelEnd = end < logical ? pixelRowAt(end) : pixels;
+        out.append({top + offset, end - offset, pixelTop, pixelEnd - pixelTop});
+        offset = end;
     }
     return out;
 }

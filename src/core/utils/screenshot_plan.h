@@ -35,18 +35,25 @@ struct ScreenshotPlan
     int pixelWidth(double width) const;
     int slicePixelHeight(int slice) const;
     int pixelHeight() const;
+    // A band's edge is sought among this many offsets.
+    static constexpr int kEdgeSearch = 100;
+
     // The bands slice i is drawn in, top to bottom, together exactly its pixel rows. A band is
-    // drawn with the slice's own transform, clipped to its logical rows; the painter rounds a
-    // logical edge at offset L from the slice's top to the pixel row int(L x ratio + 0.5), so
-    // that is where one band's rows end and the next one's begin.
+    // drawn with the slice's own transform, exposing only its logical rows, so it gives the
+    // pixels of the slice drawn at once. Its edges lie on whole pixel rows where the ratio
+    // allows (always for hundredths), else as near to one as the search finds; the row an
+    // edge at offset L from the slice's top falls on is int(L x ratio + 0.5).
     QList<ScreenshotBand> bands(int slice) const;
-    // The pixel row (from the slice's top) where the clip of a band starting offset logical
-    // rows below the slice's top begins.
-    int pixelRowAt(int offset) const;
 
     // None when there is nothing to render (no height) or when even the least ratio cannot
     // keep a slice under the limit.
     static std::optional<ScreenshotPlan> make(double width, double height, double ratio);
     // "boundary width: w, height: h, devicePixelRatio: r, pageCount：n, pageHeight: s".
     static QString diagnosticLine(double width, double height, const ScreenshotPlan &plan);
+
+private:
+    // The pixel row an offset from the slice's top falls on.
+    int pixelRowAt(int offset) const;
+    // The offset in [from, to] nearest to a whole pixel row (the last of equals).
+    int bandEdgeNear(int from, int to) const;
 };

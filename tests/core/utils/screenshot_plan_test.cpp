@@ -42,15 +42,16 @@ TEST(ScreenshotPlanTest, BandsTileEachSliceRowByRow)
         int lastOffset, lastLogical, lastPixelTop, lastPixels; // offset from the slice's top
     };
     const Case cases[] = {
-        // The worked example: 16,350 rows a slice, bands of 939 logical rows; 939 x 1.09 is
-        // 1,023.51, so the first band's clip ends on row 1,024.
-        {1000, 30000, 2, 0, 16, 939, 1024, 14085, 915, 15353, 997},
-        {1000, 30000, 2, 1, 16, 939, 1024, 14085, 915, 15353, 997},
+        // The worked example: 16,350 rows a slice. A band of 939 rows would end on pixel
+        // 1,023.51, across a row; 900 rows end on the whole row 981.
+        {1000, 30000, 2, 0, 17, 900, 981, 14400, 600, 15696, 654},
+        {1000, 30000, 2, 1, 17, 900, 981, 14400, 600, 15696, 654},
         {1000, 5000, 2, 0, 10, 512, 1024, 4608, 392, 9216, 784},
         {500, 10001, 2, 1, 10, 512, 1024, 4608, 393, 9216, 786}, // the remainder slice
         {1000, 801, 1.25, 0, 1, 801, 1002, 0, 801, 0, 1002},     // ceil(801 x 1.25)
-        {1000, 3000, 1.001, 0, 3, 1022, 1023, 2044, 956, 2046, 957},
-        {1000, 9000, 1.75, 0, 16, 585, 1024, 8775, 225, 15356, 394},
+        {1000, 3000, 1.001, 0, 3, 1000, 1001, 2000, 1000, 2002, 1001},
+        {1000, 9000, 1.75, 0, 16, 584, 1022, 8760, 240, 15330, 420}, // 7 rows every 4
+        {1000, 8290, 2.55, 0, 11, 400, 1020, 4000, 145, 10200, 370}, // 51 rows every 20
         // A remainder of 52 rows goes with the band above it.
         {1000, 2100, 1, 0, 2, 1024, 1024, 1024, 1076, 1024, 1076},
     };
@@ -71,6 +72,8 @@ TEST(ScreenshotPlanTest, BandsTileEachSliceRowByRow)
         for (const ScreenshotBand &band : bands) {
             EXPECT_EQ(band.top, top) << c.h;
             EXPECT_EQ(band.pixelTop, pixels) << c.h;
+            // Each edge lies on a whole pixel row, so no row is shared by two bands.
+            EXPECT_NEAR((band.top - sliceTop) * plan.ratio, band.pixelTop, 1e-9) << c.h;
             EXPECT_GT(band.pixelHeight, 0) << c.h;
             top += band.logicalHeight;
             pixels += band.pixelHeight;

@@ -13,6 +13,7 @@
 
 #include <QPainter>
 #include <QThread>
+#include <cstring>
 
 namespace {
 
@@ -63,6 +64,20 @@ QImage drawnWhole(QWidget *target, const ScreenshotPlan &plan)
         slices.append(slice);
     }
     return ScreenshotController::stitch(slices, width);
+}
+
+// The rows where two pictures of one size differ (all of them when the sizes differ).
+QList<int> differingRows(const QImage &actual, const QImage &expected)
+{
+    QList<int> rows;
+    const bool sameSize = actual.size() == expected.size();
+    const QImage a = actual.convertToFormat(QImage::Format_RGBA8888);
+    const QImage b = expected.convertToFormat(QImage::Format_RGBA8888);
+    for (int y = 0; y < expected.height(); ++y) {
+        if (!sameSize || std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(b.width()) * 4))
+            rows.append(y);
+    }
+    return rows;
 }
 
 // The columns of image that hold anything but the background colour.
@@ -217,8 +232,9 @@ TEST_F(ShareImagePageTest, TheCaptureDrawnInBandsIsThePictureOfTheSlicesDrawnWho
         const QImage decoded =
             QImage::fromData(*png, "PNG").convertToFormat(QImage::Format_RGBA8888);
         ASSERT_EQ(decoded.size(), expected.size()) << c.ratio;
-        EXPECT_TRUE(decoded == expected) << c.ratio;
-        EXPECT_TRUE(await(shown->controller()->captureImage()) == expected) << c.ratio;
+        EXPECT_EQ(differingRows(decoded, expected), QList<int>()) << c.ratio;
+        EXPECT_EQ(differingRows(await(shown->controller()->captureImage()), expected), QList<int>())
+            << c.ratio;
     }
 }
 
