@@ -81,11 +81,11 @@ private:
 // The rows of one band with two spare rows above and below, painted through an image whose row
 // 0 lies where the slice's top would be. So the band is drawn in the slice's own device
 // coordinates without the memory of the whole slice. The painter clips every stroke to the
-// rows the band's edges pass through: those are the band's rows and at most the one row on
-// either side that the neighbouring band owns (its centre lies beyond the edge), which lands
-// in the inner spare row and is dropped. The outer spare rows stay blank when the clip holds;
-// the capture checks them after every band rather than trust it blindly, since the rows above
-// the storage are never there.
+// rows the band's edges touch: the band's rows, and at most one row more on either side when
+// an edge comes out a hair past a whole row; that row lands in the inner spare row and is
+// dropped. The outer spare rows stay blank while the clip holds. The rows above the storage
+// have no memory behind them, so the capture checks the spare rows after every band rather
+// than trust the clip blindly.
 class BandCanvas
 {
 public:
