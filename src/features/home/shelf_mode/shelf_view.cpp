@@ -24,6 +24,9 @@ ShelfView::ShelfView(Observable<QList<ShelfItem>> &items, AlignedGrid grid,
     setWidget(m_canvas);
     // setWidget fills the content with the palette's window colour: the page behind shows.
     m_canvas->setAutoFillBackground(false);
+    // The canvas grows at its bottom while a large shelf is built slice by slice: only what
+    // each growth uncovers needs painting, not every cell already in view.
+    m_canvas->setAttribute(Qt::WA_StaticContents);
     m_nextSlice->setSingleShot(true);
     m_nextSlice->setInterval(0);
     connect(m_nextSlice, &QTimer::timeout, this, [this] { sync(); });
