@@ -5,6 +5,7 @@
 #include "core/setting/setting_utils.h"
 #include "features/book/book_page.h"
 #include "features/editor/editor_page_desktop.h"
+#include "features/home/covers/cover_image_cache.h"
 #include "features/home/covers/cover_source.h"
 #include "features/home/covers/normal_book_cover.h"
 #include "features/home/dialogs/add_or_edit_book_dialog.h"
@@ -359,6 +360,31 @@ TEST_F(HomePageTest, CoverValuesFromElsewhereShowTheDefaultCover)
     };
     for (const auto &[value, allowCropped, kind] : cases)
         EXPECT_EQ(CoverSource::resolve(value, allowCropped).kind, kind) << value.toStdString();
+
+    // The shelf leaves the check to the decode: what it refuses there is drawn as the default
+    // cover, never as the file's own pixels.
+    const std::tuple<QString, bool, bool> decoded[] = {
+        {inside, false, true},
+        {outside, false, false},
+        {BookHelper::coverDir() + QStringLiteral("/../b.jpg"), false, false},
+        {cropped, false, false},
+        {cropped, true, true},
+    };
+    for (const auto &[value, allowCropped, shown] : decoded) {
+        const CoverSource source = CoverSource::classify(value, allowCropped);
+        QImage image;
+        bool ready = false;
+        QObject context;
+        image = CoverImageCache::instance().image(source, QSize(36, 48), &context, [&] { ready = true; });
+        if (image.isNull()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ready; })) << value.toStdString();
+            image = CoverImageCache::instance().image(source, QSize(36, 48), &context, {});
+        }
+        ASSERT_FALSE(image.isNull()) << value.toStdString();
+        const QColor centre = image.pixelColor(18, 24);
+        const bool red = centre.red() > 200 && centre.green() < 60 && centre.blue() < 60;
+        EXPECT_EQ(red, shown) << value.toStdString();
+    }
 }
 
 TEST_F(HomePageTest, CoversRedrawWhenTheShelfSettingsChangeAndTheShadowSwitchRefusesClassic)

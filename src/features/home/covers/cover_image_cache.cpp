@@ -1,5 +1,6 @@
 #include "features/home/covers/cover_image_cache.h"
 
+#include "core/database/tb_book/book_helper.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "platform/qv_default_cache_manager.h"
@@ -14,6 +15,8 @@ namespace {
 // Decodes straight to the drawn size (stretched to fill, as the covers draw).
 QImage decodeFile(const QString &path, QSize size)
 {
+    if (path.isEmpty())
+        return {};
     QImageReader reader(path);
     reader.setAutoTransform(true);
     if (!reader.canRead())
@@ -40,6 +43,10 @@ CoverImageCache &CoverImageCache::instance()
 {
     static auto *cache = [] {
         QImageReader::setAllocationLimit(kAllocationLimitMb);
+        // The folders the decodes check files against are found here, on the UI thread, and
+        // only read by the workers.
+        (void)BookHelper::coverDir();
+        (void)CoverSource::croppedImageDir();
         return new CoverImageCache;
     }();
     return *cache;
@@ -47,7 +54,9 @@ CoverImageCache &CoverImageCache::instance()
 
 QString CoverImageCache::keyOf(const CoverSource &source, QSize size)
 {
-    return QString::number(int(source.kind)) + QLatin1Char('|') + QString::number(size.width())
+    // An unchecked file may pass only as a cropped one: that answer belongs in the key.
+    const QLatin1Char check(source.unchecked ? (source.allowCropped ? 'c' : 'u') : '-');
+    return QString::number(int(source.kind)) + check + QString::number(size.width())
            + QLatin1Char('x') + QString::number(size.height()) + QLatin1Char('|') + source.value;
 }
 
@@ -84,8 +93,13 @@ QImage CoverImageCache::image(const CoverSource &source, QSize pixelSize, const 
         if (source.kind == CoverSource::Kind::Remote)
             path = co_await QvDefaultCacheManager::instance().getFile(QUrl(source.value));
         QImage decoded;
-        if (!path.isEmpty())
-            decoded = co_await QtConcurrent::run(workers(), decodeFile, path, pixelSize);
+        if (!path.isEmpty()) {
+            auto checkThenDecode = [](const CoverSource &file, const QString &local, QSize size) {
+                const bool refused = file.unchecked && file.checked().kind != CoverSource::Kind::File;
+                return decodeFile(refused ? QString() : local, size);
+            };
+            decoded = co_await QtConcurrent::run(workers(), checkThenDecode, source, path, pixelSize);
+        }
         if (decoded.isNull())
             decoded = QvAssets::load(QString::fromLatin1(CoverSource::defaultCover), pixelSize);
         finish(key, decoded);

@@ -27,6 +27,11 @@ public:
     QImage image(const CoverSource &source, QSize pixelSize, const QObject *context,
                  std::function<void()> onReady);
 
+    // True while the picture of that source and size is being decoded.
+    bool isPending(const CoverSource &source, QSize pixelSize) const
+    {
+        return m_pending.contains(keyOf(source, pixelSize));
+    }
     // How many decodes ran, for the benchmarks and tests.
     int decodeCount() const { return m_decodes; }
     // How many pictures are still being decoded.

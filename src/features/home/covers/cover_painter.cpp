@@ -123,13 +123,44 @@ void CoverPainter::moreIcon(QPainter &painter, const QRectF &box, QColor tint)
 void CoverPainter::roundedImage(QPainter &painter, const QRectF &rect, const QImage &image,
                                 qreal radius)
 {
-    if (image.isNull())
+    // Composed band by band: a band the picture does not reach needs no clip path.
+    if (image.isNull() || (painter.hasClipping() && !painter.clipBoundingRect().intersects(rect)))
         return;
     QPainterPath clip;
     clip.addRoundedRect(rect, radius, radius);
     painter.save();
-    painter.setClipPath(clip);
+    // Within the clip already set (the band being composed).
+    painter.setClipPath(clip, Qt::IntersectClip);
     painter.drawImage(rect, image);
+    painter.restore();
+}
+
+QImage CoverPainter::roundedTile(QSizeF size, qreal devicePixelRatio, qreal radius, QRgb colour)
+{
+    const QString key = layerKey("tile", size, devicePixelRatio, colour) + u'r'
+                        + QString::number(radius);
+    auto found = layerCache().constFind(key);
+    if (found == layerCache().constEnd()) {
+        QImage tile = blank(size, devicePixelRatio);
+        QPainter fill(&tile);
+        fill.setRenderHint(QPainter::Antialiasing);
+        fill.setPen(Qt::NoPen);
+        fill.setBrush(QColor::fromRgba(colour));
+        fill.drawRoundedRect(QRectF(QPointF(0, 0), size), radius, radius);
+        fill.end();
+        found = layerCache().insert(key, tile);
+    }
+    return *found;
+}
+
+void CoverPainter::roundCorners(QPainter &painter, const QRectF &rect, qreal radius)
+{
+    const QImage mask = roundedTile(rect.size(), painter.device()->devicePixelRatioF(), radius,
+                                    0xFF000000);
+    painter.save();
+    painter.setOpacity(1);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(rect.topLeft(), mask);
     painter.restore();
 }
 
@@ -144,6 +175,16 @@ const QImage &CoverPainter::ComposedCache::get(const QString &key, QSizeF size,
     m_image = blank(size, devicePixelRatio);
     QPainter painter(&m_image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    compose(painter);
+    // Composed band by band. The raster engine hands any fill of 96 spans or more (about as
+    // many rows) to Qt's global thread pool and waits for it: on the UI thread every such wait
+    // is a thread wake-up, often a whole scheduler slice, and it costs more than the fill.
+    // Each band stays under that, and clipping is exact per pixel, so the picture is the same.
+    for (int top = 0; top < pixels.height(); top += kBandRows) {
+        painter.save();
+        painter.setClipRect(QRectF(0, top / devicePixelRatio, size.width(),
+                                   kBandRows / devicePixelRatio));
+        compose(painter);
+        painter.restore();
+    }
     return m_image;
 }

@@ -34,6 +34,12 @@ void moreIcon(QPainter &painter, const QRectF &box, QColor tint);
 
 // A picture with its corners rounded by radius, drawn into rect (logical coordinates).
 void roundedImage(QPainter &painter, const QRectF &rect, const QImage &image, qreal radius);
+// A rounded rectangle of size filled with colour, drawn once per size, radius, colour and
+// pixel ratio and then drawn as a picture (no path to fill on every composition).
+QImage roundedTile(QSizeF size, qreal devicePixelRatio, qreal radius, QRgb colour);
+// Rounds the corners of what was drawn in rect: everything outside the rounded rectangle goes
+// and its edge is blended, as a rounded clip of the same radius would have done.
+void roundCorners(QPainter &painter, const QRectF &rect, qreal radius);
 
 // The layers of a cover that change only with its picture, the shelf settings or the palette,
 // composed once at device size: a scroll step then draws one picture per cover. The widget
@@ -42,11 +48,15 @@ class ComposedCache
 {
 public:
     // The picture composed for key; compose paints it (logical coordinates, on transparency)
-    // only when key differs from the last one or the size changed.
+    // only when key differs from the last one or the size changed. It is called once per band
+    // of rows with that band as the clip, so what it draws must stay within the clip it finds.
     const QImage &get(const QString &key, QSizeF size, qreal devicePixelRatio,
                       const std::function<void(QPainter &)> &compose);
 
 private:
+    // Device rows composed at a time: the spans of one fill stay below the engine's threshold
+    // for splitting it across threads (96) even where rounded corners add a few per row.
+    static constexpr int kBandRows = 24;
     QString m_key;
     QImage m_image;
 };

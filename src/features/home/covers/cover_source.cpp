@@ -24,13 +24,25 @@ QString CoverSource::croppedImageDir()
 
 CoverSource CoverSource::resolve(const QString &cover, bool allowCropped)
 {
+    return classify(cover, allowCropped).checked();
+}
+
+CoverSource CoverSource::classify(const QString &cover, bool allowCropped)
+{
     if (cover.startsWith(QLatin1String("http://")) || cover.startsWith(QLatin1String("https://")))
         return {Kind::Remote, cover};
     if (cover.startsWith(QLatin1String("assets/")))
         return QvAssets::resolve(cover).isEmpty() ? CoverSource{} : CoverSource{Kind::Asset, cover};
     if (cover.isEmpty())
         return {};
-    if (BookHelper::isLocalCover(cover) || (allowCropped && isInside(cover, croppedImageDir())))
-        return {Kind::File, cover};
+    return {Kind::File, cover, true, allowCropped};
+}
+
+CoverSource CoverSource::checked() const
+{
+    if (!unchecked)
+        return *this;
+    if (BookHelper::isLocalCover(value) || (allowCropped && isInside(value, croppedImageDir())))
+        return {Kind::File, value};
     return {};
 }

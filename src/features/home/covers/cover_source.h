@@ -11,10 +11,20 @@ struct CoverSource
     enum class Kind { Default, File, Remote, Asset };
     Kind kind = Kind::Default;
     QString value;
+    // A local file that is yet to be checked against the folders it may be read from. The
+    // check reads the disk (every folder of the path), so the shelf leaves it to the decode,
+    // off the UI thread; what fails it is drawn as the default cover, as resolve() would say.
+    bool unchecked = false;
+    bool allowCropped = false;
 
     static constexpr const char *defaultCover = "assets/images/img_book_cover_default.png";
 
+    // The checked answer: reads the disk for a local file.
     static CoverSource resolve(const QString &cover, bool allowCropped = false);
+    // The same without touching the disk: a local path comes back unchecked.
+    static CoverSource classify(const QString &cover, bool allowCropped = false);
+    // An unchecked source checked (reads the disk; safe on any thread), others as they are.
+    CoverSource checked() const;
     // The temporary folder the image cropper writes into.
     static QString croppedImageDir();
 

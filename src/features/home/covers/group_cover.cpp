@@ -9,7 +9,6 @@
 #include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 using NumUnitExtension::autoSize;
 
@@ -27,7 +26,7 @@ void GroupCover::resolveCovers()
 {
     m_sources.clear();
     for (qsizetype i = 0; i < qMin<qsizetype>(4, m_group.covers.size()); ++i)
-        m_sources.append(CoverSource::resolve(m_group.covers.at(i)));
+        m_sources.append(CoverSource::classify(m_group.covers.at(i)));
 }
 
 QSize GroupCover::sizeHint() const
@@ -78,10 +77,17 @@ void GroupCover::paintEvent(QPaintEvent *)
     const QRectF tile(rect());
     const QList<QRectF> minis = miniCoverRects();
     QList<QImage> pictures;
+    bool waiting = false;
+    CoverImageCache &cache = CoverImageCache::instance();
     for (int i = 0; i < minis.size() && i < m_sources.size(); ++i) {
-        pictures.append(CoverImageCache::instance().image(
-            m_sources.at(i), (minis.at(i).size() * dpr).toSize(), this, [this] { update(); }));
+        const QSize pixels = (minis.at(i).size() * dpr).toSize();
+        pictures.append(cache.image(m_sources.at(i), pixels, this, [this] { update(); }));
+        waiting = waiting || (pictures.last().isNull() && cache.isPending(m_sources.at(i), pixels));
     }
+    // Composed once all its mini covers are decoded, not once per picture as each arrives:
+    // until then the tile stays empty, a matter of milliseconds.
+    if (waiting)
+        return;
     const bool shadow = SettingUtils::isShowShadow().getValue();
     // Everything the tile, the mini covers and the shadow are drawn from.
     QString key = QString::number(shadow) + u'|' + QString::number(colours.opacity);
@@ -90,9 +96,7 @@ void GroupCover::paintEvent(QPaintEvent *)
     const QImage &layers = m_layers.get(key, tile.size(), dpr, [&](QPainter &compose) {
         // Each layer at the theme's opacity, as when drawn one by one onto the shelf.
         compose.setOpacity(colours.opacity);
-        compose.setPen(Qt::NoPen);
-        compose.setBrush(QColor::fromRgba(kTileColour));
-        compose.drawRoundedRect(tile, 4, 4);
+        compose.drawImage(tile.topLeft(), CoverPainter::roundedTile(tile.size(), dpr, 4, kTileColour));
         for (qsizetype i = 0; i < pictures.size(); ++i)
             CoverPainter::roundedImage(compose, minis.at(i), pictures.at(i), 3);
         if (shadow)

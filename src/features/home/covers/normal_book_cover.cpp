@@ -8,7 +8,6 @@
 #include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 using NumUnitExtension::autoSize;
 
@@ -21,7 +20,7 @@ NormalBookCover::NormalBookCover(Book book, Options options, QWidget *parent)
     : CoverBase(options.hoverCounts, parent)
     , m_book(std::move(book))
     , m_options(options)
-    , m_source(CoverSource::resolve(m_book.cover, m_options.allowCropped))
+    , m_source(CoverSource::classify(m_book.cover, m_options.allowCropped))
 {
     setFixedSize(sizeHint());
 }
@@ -41,7 +40,7 @@ void NormalBookCover::setBook(const Book &book)
     if (book == m_book)
         return;
     if (book.cover != m_book.cover)
-        m_source = CoverSource::resolve(book.cover, m_options.allowCropped);
+        m_source = CoverSource::classify(book.cover, m_options.allowCropped);
     m_book = book;
     update();
 }
@@ -56,10 +55,15 @@ void NormalBookCover::paintRibbon(QPainter &painter, const QColor &colour) const
 {
     const qreal s = m_options.scale;
     const QRectF band(-18 * s, 12 * s, 80 * s, 16 * s);
-    painter.save();
-    painter.translate(band.center());
-    painter.rotate(qRadiansToDegrees(kRibbonAngle));
+    QTransform turn;
+    turn.translate(band.center().x(), band.center().y());
+    turn.rotate(qRadiansToDegrees(kRibbonAngle));
     const QRectF local(-band.width() / 2, -band.height() / 2, band.width(), band.height());
+    // Composed band by band: the bands below the ribbon have nothing of it to draw.
+    if (painter.hasClipping() && !painter.clipBoundingRect().intersects(turn.mapRect(local)))
+        return;
+    painter.save();
+    painter.setTransform(turn, true);
     painter.fillRect(local, colour);
     QFont font = this->font();
     QvPaint::setPixelSizeF(font, 10.8 * s);
@@ -82,8 +86,13 @@ void NormalBookCover::paintEvent(QPaintEvent *)
     const QRectF cover(rect());
     QImage image;
     if (!m_book.cover.isEmpty() || m_options.defaultImage) {
-        image = CoverImageCache::instance().image(m_source, (cover.size() * dpr).toSize(), this,
-                                                  [this] { update(); });
+        const QSize pixels = (cover.size() * dpr).toSize();
+        CoverImageCache &cache = CoverImageCache::instance();
+        image = cache.image(m_source, pixels, this, [this] { update(); });
+        // Composed once, with its picture: until it is decoded the slot stays empty (it is
+        // a matter of milliseconds, and composing twice doubles the first paint's work).
+        if (image.isNull() && cache.isPending(m_source, pixels))
+            return;
     }
     const bool flag = SettingUtils::isShowFlag().getValue();
     const bool shadow = SettingUtils::isShowShadow().getValue() && m_options.allowShadow;
@@ -95,15 +104,16 @@ void NormalBookCover::paintEvent(QPaintEvent *)
     const QImage &layers = m_layers.get(key, cover.size(), dpr, [&](QPainter &compose) {
         // Each layer at the theme's opacity, as when drawn one by one onto the shelf.
         compose.setOpacity(colours.opacity);
-        CoverPainter::roundedImage(compose, cover, image, 4);
+        // The picture and the ribbon (which stays clear of the corners' arcs), then both
+        // rounded at once: the same pixels as clipping each, without a clip path per band.
+        compose.drawImage(cover, image);
         if (flag) {
-            QPainterPath rounded;
-            rounded.addRoundedRect(cover, 4, 4);
             compose.save();
-            compose.setClipPath(rounded);
+            compose.setClipRect(cover, Qt::IntersectClip);
             paintRibbon(compose, ribbon);
             compose.restore();
         }
+        CoverPainter::roundCorners(compose, cover, 4);
         if (shadow)
             CoverPainter::spineShadow(compose, cover);
     });

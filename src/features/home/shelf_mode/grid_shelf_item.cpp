@@ -11,7 +11,6 @@
 #include "widgets/qv_text.h"
 
 #include <QGraphicsOpacityEffect>
-#include <QVBoxLayout>
 
 using NumUnitExtension::autoSize;
 
@@ -19,9 +18,6 @@ GridShelfItem::GridShelfItem(ShelfItem item, qreal scale, QWidget *parent)
     : ShelfCell(std::move(item), parent)
     , m_scale(scale)
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     const qreal coverScale = autoSize(1) * scale;
     auto openItem = [this] { ShelfActions::open(this->item()); };
     const bool isBook = std::holds_alternative<Book>(this->item());
@@ -45,9 +41,10 @@ GridShelfItem::GridShelfItem(ShelfItem item, qreal scale, QWidget *parent)
         m_cover = cover;
     }
     m_cover->onTap = openItem;
-    column->addWidget(m_cover, 0, Qt::AlignHCenter);
+    m_cover->setParent(this);
 
     m_name = new QvText;
+    m_name->setParent(this);
     m_name->setFontSize(autoSize(14.5));
     m_name->setFontWeight(isBook ? QFont::Normal : QFont::Bold);
     m_name->setColorRole(&QvBaseTheme::text33);
@@ -56,9 +53,9 @@ GridShelfItem::GridShelfItem(ShelfItem item, qreal scale, QWidget *parent)
     m_name->setTextAlign(Qt::AlignHCenter);
     m_name->setBoxPadding(QMarginsF(0, 6, 0, 0));
     m_name->setOnTap(openItem);
-    column->addWidget(m_name);
 
     m_line = new QvText;
+    m_line->setParent(this);
     m_line->setFontSize(autoSize(12));
     m_line->setFontWeight(isBook ? QFont::Normal : QFont::Bold);
     m_line->setColorRole(&QvBaseTheme::text99);
@@ -67,8 +64,6 @@ GridShelfItem::GridShelfItem(ShelfItem item, qreal scale, QWidget *parent)
     m_line->setTextAlign(Qt::AlignHCenter);
     m_line->setBoxPadding(QMarginsF(0, 2, 0, 0));
     m_line->setOnTap(openItem);
-    column->addWidget(m_line);
-    column->addStretch();
     showTexts();
     takeSecondaryTaps();
 }
@@ -84,6 +79,32 @@ void GridShelfItem::showTexts()
         m_line->setText(QStringLiteral("共") + QString::number(group.bookCount)
                         + QStringLiteral("本"));
     }
+    // A name of another length may take another line (once the cell has its width: laid
+    // out at a made-up one, every text would be shaped once more for nothing).
+    if (testAttribute(Qt::WA_Resized))
+        placeChildren();
+}
+
+int GridShelfItem::heightAt(int width) const
+{
+    return m_cover->height() + m_name->heightForWidth(width) + m_line->heightForWidth(width);
+}
+
+// Placed by hand rather than by a box layout: a layout asks every text for its natural size
+// (the text shaped at unbounded width, twice) before it lays the text out at the cell's width.
+// Here each name is shaped once, at the width it is drawn.
+void GridShelfItem::resizeEvent(QResizeEvent *)
+{
+    placeChildren();
+}
+
+void GridShelfItem::placeChildren()
+{
+    const int w = width();
+    m_cover->move((w - m_cover->width()) / 2, 0);
+    const int nameHeight = m_name->heightForWidth(w);
+    m_name->setGeometry(0, m_cover->height(), w, nameHeight);
+    m_line->setGeometry(0, m_cover->height() + nameHeight, w, m_line->heightForWidth(w));
 }
 
 void GridShelfItem::itemChanged()

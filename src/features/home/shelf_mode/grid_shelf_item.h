@@ -34,11 +34,15 @@ public:
     void dragMove(const std::any &data) override;
     void dragLeave(const std::any &data) override;
 
+    int heightAt(int width) const override;
+
 protected:
     void itemChanged() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void showTexts();
+    void placeChildren();
 
     qreal m_scale;
     CoverBase *m_cover = nullptr;

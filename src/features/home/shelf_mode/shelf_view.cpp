@@ -24,6 +24,9 @@ ShelfView::ShelfView(Observable<QList<ShelfItem>> &items, AlignedGrid grid,
     setWidget(m_canvas);
     // setWidget fills the content with the palette's window colour: the page behind shows.
     m_canvas->setAutoFillBackground(false);
+    // The canvas grows at its bottom while a large shelf is built slice by slice: only what
+    // each growth uncovers needs painting, not every cell already in view.
+    m_canvas->setAttribute(Qt::WA_StaticContents);
     m_nextSlice->setSingleShot(true);
     m_nextSlice->setInterval(0);
     connect(m_nextSlice, &QTimer::timeout, this, [this] { sync(); });
@@ -53,6 +56,7 @@ void ShelfView::sync()
     slice.start();
     bool unbuilt = false;
     QHash<QString, ShelfCell *> kept;
+    QList<ShelfCell *> built;
     for (const ShelfItem &item : m_items.get()) {
         const QString id = ShelfOrder::idOf(item);
         ShelfCell *cell = m_cells.take(id);
@@ -61,7 +65,7 @@ void ShelfView::sync()
         } else if (!unbuilt && slice.elapsed() < kBuildSliceMs) {
             cell = createCell(item);
             cell->setParent(m_canvas);
-            cell->show();
+            built.append(cell);
         } else {
             unbuilt = true;
             continue;
@@ -75,6 +79,9 @@ void ShelfView::sync()
     }
     m_cells = kept;
     relayout();
+    // Shown once placed: a widget shown before it has a size is first sized to its hint.
+    for (ShelfCell *cell : std::as_const(built))
+        cell->show();
     // A large shelf is built in slices, in list order, so the first rows show at once and the
     // UI thread never stops for the whole shelf: the rest follows on the next turns.
     // (A timer, not a queued call: queued calls posted while posted events are delivered run
@@ -100,8 +107,12 @@ void ShelfView::relayout()
         heights.append(cell->heightAt(cellWidth));
     qreal total = 0;
     const QList<QRectF> rects = m_grid.place(width, heights, &total);
-    for (qsizetype i = 0; i < ordered.size(); ++i)
-        ordered.at(i)->setGeometry(rects.at(i).toRect());
+    // Every cell exactly as wide as it was measured at: a width one pixel off would lay its
+    // texts out (shape them) a second time.
+    for (qsizetype i = 0; i < ordered.size(); ++i) {
+        const QRectF &rect = rects.at(i);
+        ordered.at(i)->setGeometry(qRound(rect.x()), qRound(rect.y()), cellWidth, qRound(rect.height()));
+    }
     m_canvas->resize(width, int(std::ceil(total)));
     m_laidOutWidth = width;
 }

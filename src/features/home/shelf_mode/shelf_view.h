@@ -41,8 +41,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // How long one turn of the event loop may spend building cells.
-    static constexpr qint64 kBuildSliceMs = 8;
+    // How long one turn of the event loop may spend building cells. What the built cells
+    // cost afterwards in the same turn (showing and polishing them, their posted events and
+    // the first paint of those in view) is about twice as much again, and the whole turn is
+    // what the writer waits for.
+    static constexpr qint64 kBuildSliceMs = 2;
     void sync();
 
     Observable<QList<ShelfItem>> &m_items;
