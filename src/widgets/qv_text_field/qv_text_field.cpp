@@ -2,6 +2,7 @@
 
 #include "fix_qv/fix_drag_text_for_text_field.h"
 #include "fix_qv/fix_ime_position.h"
+#include "fix_qv/fix_layout_metrics_for_text_field.h"
 #include "fix_qv/fix_selected_empty_line_box.h"
 #include "widgets/qv_popup/qv_list_popup.h"
 #include "widgets/qv_popup/qv_popup_view.h"
@@ -87,6 +88,9 @@ QvTextField::QvTextField(QvTextEditingController *controller, QWidget *parent)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document()->setUndoRedoEnabled(false);
     document()->setDocumentMargin(1);
+    applyTextDirection();
+    m_layoutMetrics = std::make_unique<FixLayoutMetricsForTextField>(viewport());
+    document()->documentLayout()->setPaintDevice(m_layoutMetrics.get());
     // Qt's caret is whole pixels and as high as the line; the field paints its own.
     setCursorWidth(0);
     m_blink.setInterval(qMax(100, QGuiApplication::styleHints()->cursorFlashTime() / 2));
@@ -107,13 +111,6 @@ QvTextField::QvTextField(QvTextEditingController *controller, QWidget *parent)
     connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, &QvTextField::applyPalette);
 
     withLayoutDeferred([this] {
-        // A paragraph whose direction is "auto" is scanned character by character each time the
-        // layout positions it, and after an edit Qt positions every paragraph below it: on a
-        // long chapter that scan was most of a keystroke. The widget's direction is the
-        // paragraphs' base direction; right-to-left runs are still ordered by the bidi rules.
-        QTextOption option = document()->defaultTextOption();
-        option.setTextDirection(layoutDirection());
-        document()->setDefaultTextOption(option);
         applyLook();
         setMaxLines(1);
         loadDocument();
@@ -126,6 +123,8 @@ QvTextField::QvTextField(QvTextEditingController *controller, QWidget *parent)
 
 QvTextField::~QvTextField()
 {
+    // The layout keeps measuring (if at all) with the viewport once the metrics device is gone.
+    document()->documentLayout()->setPaintDevice(viewport());
     // The drag helper works on this field: it goes while the field is still whole.
     delete m_drag;
     m_drag = nullptr;
@@ -217,6 +216,18 @@ void QvTextField::setHintStyle(const QvTextStyle &style)
 {
     m_hintStyle = style;
     viewport()->update();
+}
+
+void QvTextField::applyTextDirection()
+{
+    // Paragraphs run in the direction of the interface. Left on Auto, the layout would scan each
+    // paragraph for its first strong character every time it only moves it down, that is for
+    // every paragraph below the caret at every key.
+    QTextOption option = document()->defaultTextOption();
+    if (option.textDirection() == layoutDirection())
+        return;
+    option.setTextDirection(layoutDirection());
+    document()->setDefaultTextOption(option);
 }
 
 void QvTextField::setTextAlignment(Qt::Alignment alignment)
@@ -571,6 +582,11 @@ void QvTextField::onControllerValueChanged()
 
 bool QvTextField::event(QEvent *e)
 {
+    if ((e->type() == QEvent::ScreenChangeInternal || e->type() == QEvent::ParentChange)
+        && m_layoutMetrics)
+        m_layoutMetrics->refresh();
+    else if (e->type() == QEvent::LayoutDirectionChange)
+        applyTextDirection();
     if (e->type() == QEvent::KeyPress && m_focusNode
         && m_focusNode->handleKeyEvent(static_cast<QKeyEvent *>(e)))
         return true;
@@ -600,6 +616,7 @@ bool QvTextField::eventFilter(QObject *watched, QEvent *e)
 
 void QvTextField::showEvent(QShowEvent *e)
 {
+    m_layoutMetrics->refresh();
     if (!m_shownOnce) {
         m_shownOnce = true;
         // The layout waited for this moment (see withLayoutDeferred): setting the wrap width

@@ -11,9 +11,11 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class FixDragTextForTextField;
+class FixLayoutMetricsForTextField;
 class QPainter;
 
 // Font size, line-height factor, colour and weight of a field's text; unset parts take the
@@ -171,6 +173,7 @@ private:
     void loadDocument();
     void applyLook();
     void applyPalette();
+    void applyTextDirection();
     std::optional<QRectF> caretPaintRect() const;
     void updateCaret();
     void restartBlink();
@@ -213,6 +216,8 @@ private:
     QPointer<QvTextEditingController> m_controller;
     QPointer<QvFocusNode> m_focusNode;
     FixDragTextForTextField *m_drag = nullptr;
+    // What the document layout measures with (see FixLayoutMetricsForTextField).
+    std::unique_ptr<FixLayoutMetricsForTextField> m_layoutMetrics;
     QPointer<QvPopupView> m_menu;
     ContextMenuExtras m_menuExtras;
     QPointer<QWidget> m_watchedWindow;

@@ -1,4 +1,6 @@
 #include "core/database/tb_volume/volume_helper.h"
+#include "core/event/event_bus.h"
+#include "core/event/events.h"
 #include "core/utils/async_utils.h"
 #include "widgets/dialog/navigator_utils.h"
 #include "features/book/book_logic.h"
@@ -10,11 +12,13 @@
 #include "features/editor/editor_page_desktop.h"
 #include "features/editor/editor_tab_host.h"
 #include "features/editor/tag_page/tag_logic.h"
+#include "features/editor/window/editor_window_strip.h"
 #include "features/editor/tag_fixture.h"
 #include "widgets/dialog/dialog_collection.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_input_dialog.h"
 
+#include <QPaintEvent>
 #include <QScrollBar>
 
 namespace {
@@ -185,4 +189,49 @@ TEST_F(BookRoadTest, AChapterAddedAtTheEndIsScrolledWhollyIntoView)
     const QRect row = list->visualRect(list->rowModel()->index(40));
     EXPECT_GE(row.top(), 0);
     EXPECT_LE(row.bottom(), view - 1) << "the new row is cut at the bottom";
+}
+
+// A saved chapter changes its row's count and the book's: that row redraws, not the whole list,
+// and the window strip, which shows only the book's name, does not redraw at all.
+TEST_F(BookRoadTest, ASavedChapterRedrawsOnlyItsCatalogRow)
+{
+    QList<Article> chapters;
+    for (int i = 0; i < 10; ++i)
+        chapters << addArticle(QStringLiteral("第%1章").arg(i + 1), QStringLiteral("正文"));
+    openWindow([] { return new QWidget; });
+    EditorPageDesktop *page = openBook();
+    GroupList *list = page->catalogView()->catalogList();
+    auto *strip = page->findChild<EditorWindowStrip *>();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowModel()->rowCount() == 10; }));
+    settle();
+
+    struct PaintedRegion : QObject
+    {
+        QRegion painted;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+    } rows, strips;
+    list->viewport()->installEventFilter(&rows);
+    strip->installEventFilter(&strips);
+    const qint64 bookWords = BookLogic::find()->book.get().wordsNum;
+    Article saved = chapters.at(2);
+    saved.text = QStringLiteral("正文多了几个字");
+    saved.wordsNumText = 7;
+    saved.wordsNumAll = 7;
+    EventBusUtils::eventBus().fire(EventArticleUpdate{saved});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rows.painted.isEmpty(); }));
+    settle();
+    list->viewport()->removeEventFilter(&rows);
+    strip->removeEventFilter(&strips);
+
+    EXPECT_EQ(rows.painted.boundingRect(), list->visualRect(list->rowModel()->index(2)));
+    ASSERT_NE(list->rowModel()->rows().at(2).article(), nullptr);
+    EXPECT_EQ(list->rowModel()->rows().at(2).article()->wordsNumAll, 7);
+    EXPECT_NE(BookLogic::find()->book.get().wordsNum, bookWords) << "the book's count moved";
+    EXPECT_TRUE(strips.painted.isEmpty());
 }

@@ -5,12 +5,15 @@
 #include "core/utils/controller_registry.h"
 #include "core/utils/keyboard_utils.h"
 #include "features/book/book_logic.h"
+#include "features/book/catalog/catalog_tab_bar.h"
+#include "features/book/catalog/catalog_view.h"
 #include "features/editor/editor_page_desktop.h"
 #include "features/editor/modules/bottom_bar/editor_bottom_bar.h"
 #include "features/editor/modules/find_replace/find_replace_bar.h"
 #include "features/editor/modules/quick_input_bar/quick_input_bar.h"
 #include "features/editor/tag_page/editor_tab_bar.h"
 #include "features/editor/title_bar/editor_title_bar.h"
+#include "features/editor/utils/editor_area_width.h"
 #include "features/editor/utils/editor_right_area.h"
 #include "features/editor/widgets/editor_right_area_view.h"
 #include "features/editor/window/editor_window_strip.h"
@@ -150,6 +153,75 @@ TEST_F(EditorWindowTest, HandlesClampStoreAndResetTheWidths)
     for (QWidget *line : row->findChildren<QWidget *>(QStringLiteral("editorBorderLine")))
         lines += line->isVisible() ? 1 : 0;
     EXPECT_EQ(lines, 2);
+}
+
+TEST(EditorAreaWidthTest, PanelsGiveWayOnlyWhenTheCentreWouldLoseItsRoom)
+{
+    struct Case
+    {
+        int row, left, right;
+        EditorAreaWidth::PanelWidths shown;
+    };
+    // The centre keeps 320 px, or half of a narrower row; two 1-px lines sit between the parts.
+    const Case cases[] = {
+        {1050, 210, 210, {210, 210}}, // room to spare
+        {742, 210, 210, {210, 210}},  // exactly 320 left for the centre
+        {741, 210, 210, {209, 210}},  // one pixel short: the left gives it, by proportion
+        {640, 210, 210, {159, 159}},
+        {280, 210, 0, {138, 0}},      // the narrowest window: half of it stays text
+        {280, 500, 160, {104, 34}},
+        {280, 0, 0, {0, 0}},
+        {0, 210, 210, {0, 0}},        // not laid out yet
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.row << " " << c.left << " " << c.right);
+        const EditorAreaWidth::PanelWidths shown =
+            EditorAreaWidth::shownPanels(c.row, c.left, c.right);
+        EXPECT_EQ(shown.left, c.shown.left);
+        EXPECT_EQ(shown.right, c.shown.right);
+    }
+}
+
+TEST_F(EditorWindowTest, ANarrowWindowNarrowsThePanelsAndKeepsTheStoredWidths)
+{
+    SettingEditorBar::setLeftAreaWidth(210);
+    SettingEditorBar::setRightAreaWidth(210);
+    SettingUtils::editorRightAreaType().setValue(EditorRightAreaType::font);
+    EditorPageDesktop *page = open(addBook(QStringLiteral("长夜")));
+    ASSERT_TRUE(page);
+    EditorWorkingRow *row = page->workingRow();
+    EXPECT_EQ(row->leftArea()->width(), 210);
+    EXPECT_EQ(row->rightArea()->width(), 210);
+
+    window->resize(280, 500);
+    settle();
+    const int rowWidth = row->width();
+    ASSERT_LE(rowWidth, 280);
+    const int centre = rowWidth - row->leftArea()->width() - row->rightArea()->width() - 2;
+    EXPECT_GE(centre, rowWidth / 2);
+    EXPECT_GT(row->leftArea()->width(), 0);
+    EXPECT_GT(row->rightArea()->width(), 0);
+    // The handles sit at the panels' shown edges, and nothing was stored.
+    EXPECT_EQ(row->leftHandle()->x(), row->leftArea()->width() - 2);
+    EXPECT_EQ(row->rightHandle()->geometry().right() + 1,
+              rowWidth - row->rightArea()->width() + 2);
+    EXPECT_EQ(SettingEditorBar::getLeftAreaWidth(), 210);
+    EXPECT_EQ(SettingEditorBar::getRightAreaWidth(), 210);
+    // In the narrowed catalog the labels "目录" and "相关" still stand apart.
+    const CatalogTabBar *tabs = row->catalogView()->tabBar();
+    const QRect first = tabs->tabRect(0);
+    const QRect second = tabs->tabRect(1);
+    EXPECT_FALSE(first.intersects(second));
+    QFont bold;
+    bold.setPixelSize(14);
+    bold.setBold(true);
+    EXPECT_GE(first.width(), QFontMetrics(bold).horizontalAdvance(QStringLiteral("相关")));
+    EXPECT_GE(first.left(), 0);
+
+    window->resize(1050, 720);
+    settle();
+    EXPECT_EQ(row->leftArea()->width(), 210);
+    EXPECT_EQ(row->rightArea()->width(), 210);
 }
 
 TEST_F(EditorWindowTest, RightPanelFollowsTheTitleBarAndPersistsIntoTheNextWindow)

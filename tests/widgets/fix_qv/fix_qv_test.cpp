@@ -2,12 +2,17 @@
 
 #include "fix_qv/fix_drag_text_for_text_field.h"
 #include "fix_qv/fix_ime_position.h"
+#include "fix_qv/fix_layout_metrics_for_text_field.h"
 #include "fix_qv/fix_selected_empty_line_box.h"
 #include "platform/native_channel.h"
 #include "support/fake_clock.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -387,4 +392,65 @@ TEST(FixDragTextForTextField, AutoScrollNearTheBottomEdge)
     f.move(QPointF(20, h / 2));
     EXPECT_DOUBLE_EQ(f.drag()->autoScrollSpeed(), 0);
     f.release(QPointF(20, h / 2));
+}
+
+// --- layout metrics --------------------------------------------------------------------------
+
+namespace {
+// A widget whose DPI the test chooses, as one on another screen would report it.
+class DpiWidget final : public QWidget
+{
+public:
+    int dpi = 96;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        if (metric == PdmDpiX || metric == PdmDpiY)
+            return dpi;
+        return QWidget::metric(metric);
+    }
+};
+} // namespace
+
+TEST(FixLayoutMetricsForTextField, AnswersTheSourcesMetricsAndReadsTheDpiAgainOnRefresh)
+{
+    DpiWidget source;
+    source.dpi = 144;
+    source.resize(300, 200);
+    FixLayoutMetricsForTextField device(&source);
+    EXPECT_EQ(device.logicalDpiX(), 144);
+    EXPECT_EQ(device.logicalDpiY(), 144);
+    EXPECT_EQ(device.physicalDpiY(), source.physicalDpiY());
+    EXPECT_DOUBLE_EQ(device.devicePixelRatioF(), source.devicePixelRatioF());
+    // Sizes are the source's as they are now.
+    source.resize(320, 210);
+    EXPECT_EQ(device.width(), 320);
+    EXPECT_EQ(device.height(), 210);
+    // The DPI is read once; a new one arrives with the refresh the field makes when its screen
+    // or window changes.
+    source.dpi = 192;
+    EXPECT_EQ(device.logicalDpiY(), 144);
+    device.refresh();
+    EXPECT_EQ(device.logicalDpiY(), 192);
+}
+
+TEST(FixLayoutMetricsForTextField, FieldMeasuresWithItsViewportsDpiAfterMovingWindows)
+{
+    TextFieldFixture f(QStringLiteral("夜色深沉"), 0);
+    const QPaintDevice *device = f.field->document()->documentLayout()->paintDevice();
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->logicalDpiY(), f.field->viewport()->logicalDpiY());
+    QWidget other;
+    auto *layout = new QVBoxLayout(&other);
+    layout->addWidget(f.field);
+    other.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.field->document()->documentLayout()->paintDevice()->logicalDpiY(),
+              f.field->viewport()->logicalDpiY());
+    // Text typed after the move is laid out and shown.
+    f.field->setFocus();
+    f.type(QStringLiteral("字"));
+    EXPECT_EQ(f.controller.text(), QStringLiteral("夜色深沉字"));
+    EXPECT_GT(f.field->document()->lastBlock().layout()->lineCount(), 0);
 }

@@ -7,6 +7,8 @@
 #include <QInputMethod>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -462,4 +464,21 @@ TEST(QvTextField, OutsideReplacementDuringCompositionKeepsBothTexts)
     EXPECT_EQ(f.field->document()->toRawText(), text);
     EXPECT_FALSE(text.contains(QStringLiteral("ni")));
     EXPECT_EQ(changed.size(), 1);
+}
+
+// Paragraphs take the direction of the interface, whatever script they start with.
+TEST(QvTextField, ParagraphsRunInTheInterfacesDirection)
+{
+    // A Hebrew start would make the first paragraph right to left if the layout guessed.
+    TextFieldFixture f(QStringLiteral("\u05e9\u05dc\u05d5\u05dd 你好\n第二段"), 0);
+    const auto directionOf = [&f](int block) {
+        return f.field->document()->findBlockByNumber(block).layout()->textOption().textDirection();
+    };
+    EXPECT_EQ(directionOf(0), Qt::LeftToRight);
+    EXPECT_EQ(directionOf(1), Qt::LeftToRight);
+    f.field->setLayoutDirection(Qt::RightToLeft);
+    QApplication::processEvents();
+    EXPECT_EQ(directionOf(0), Qt::RightToLeft);
+    EXPECT_EQ(directionOf(1), Qt::RightToLeft);
+    EXPECT_EQ(f.controller.text(), QStringLiteral("\u05e9\u05dc\u05d5\u05dd 你好\n第二段"));
 }

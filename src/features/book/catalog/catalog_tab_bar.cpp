@@ -37,8 +37,18 @@ bool CatalogTabBar::hasSortButton() const
 QRect CatalogTabBar::tabRect(int index) const
 {
     const int half = width() / 2;
-    const int left = width() / 4;
-    const int tabWidth = half / 2;
+    int left = width() / 4;
+    int tabWidth = half / 2;
+    // A panel narrowed by a small window would let the two labels run into each other: a tab
+    // never gets narrower than its bold label, and the pair stays centred.
+    QFont font;
+    font.setPixelSize(14);
+    font.setBold(true);
+    const int least = QFontMetrics(font).horizontalAdvance(labels[0]) + 8;
+    if (tabWidth < least) {
+        tabWidth = least;
+        left = qMax(0, (width() - 2 * least) / 2);
+    }
     return QRect(left + index * tabWidth, topGap, tabWidth, rowHeight);
 }
 

@@ -124,6 +124,14 @@ void GroupList::rebuild()
     viewport()->update();
 }
 
+void GroupList::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                            const QList<int> &roles)
+{
+    // Every row is one height and a changed row keeps it, so only the changed rows redraw. The
+    // list view would lay all rows out again and repaint the whole list, at every saved key.
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+}
+
 std::optional<QvNode> GroupList::nodeAt(QPoint viewportPos) const
 {
     const QModelIndex index = indexAt(viewportPos);

@@ -26,9 +26,15 @@ EditorRightAreaView::EditorRightAreaView(QWidget *parent)
     rebuild();
 }
 
+void EditorRightAreaView::setWidthLimit(int limit)
+{
+    m_widthLimit = limit;
+    applyWidth();
+}
+
 void EditorRightAreaView::applyWidth()
 {
-    setFixedWidth(qRound(SettingEditorBar::getRightAreaWidth()));
+    setFixedWidth(qMin(qRound(SettingEditorBar::getRightAreaWidth()), m_widthLimit));
 }
 
 void EditorRightAreaView::rebuild()

@@ -16,6 +16,8 @@ public:
 
     EditorRightAreaType shownType() const { return m_type; }
     QWidget *panel() const { return m_panel; }
+    // The width the row has room for; the panel is the stored width or this, whichever is less.
+    void setWidthLimit(int limit);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -24,6 +26,7 @@ private:
     void rebuild();
     void applyWidth();
 
+    int m_widthLimit = QWIDGETSIZE_MAX;
     bool m_built = false;
     EditorRightAreaType m_type = EditorRightAreaType::hide;
     QPointer<QWidget> m_panel;

@@ -33,21 +33,26 @@ EditorWindowStrip::EditorWindowStrip(BookLogic *bookLogic, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new QvDragToMoveArea(inner));
 
-    auto refresh = [this, bookLogic] {
-        QColor colour = QvThemeUtils::getColors(this).text33;
-        colour.setAlphaF(colour.alphaF() * 0.8);
-        m_name->setColor(colour);
+    // The book changes with every saved chapter (its word count); the strip shows only its name,
+    // which QvText redraws only when it differs.
+    auto refreshName = [this, bookLogic] {
         // The name is the writer's text: QvText draws it as plain text.
         m_name->setText(QStringLiteral("《") + (bookLogic ? bookLogic->book.get().name : QString()) +
                         QStringLiteral("》"));
+    };
+    auto refreshLook = [this] {
+        QColor colour = QvThemeUtils::getColors(this).text33;
+        colour.setAlphaF(colour.alphaF() * 0.8);
+        m_name->setColor(colour);
         update();
     };
     if (bookLogic)
-        bookLogic->book.watch(this, refresh);
-    connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, refresh);
-    SettingEditorBarColor::setting().observable().watch(this, refresh);
-    SettingEditorBarColor::darkSetting().observable().watch(this, refresh);
-    refresh();
+        bookLogic->book.watch(this, refreshName);
+    connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, refreshLook);
+    SettingEditorBarColor::setting().observable().watch(this, refreshLook);
+    SettingEditorBarColor::darkSetting().observable().watch(this, refreshLook);
+    refreshName();
+    refreshLook();
 }
 
 void EditorWindowStrip::paintEvent(QPaintEvent *)

@@ -84,24 +84,35 @@ EditorWorkingRow::EditorWorkingRow(BookLogic *bookLogic, QWidget *centre, QWidge
     applyWidths();
 }
 
-void EditorWorkingRow::applyWidths()
-{
-    const bool catalog = m_bookLogic && m_bookLogic->isShowCatalog.get();
-    m_left->setFixedWidth(qRound(SettingEditorBar::getLeftAreaWidth()));
-    m_left->setVisible(catalog);
-    // The right panel sizes and shows itself from the same settings.
-    placeHandles();
-}
-
-void EditorWorkingRow::placeHandles()
+EditorAreaWidth::PanelWidths EditorWorkingRow::shownWidths() const
 {
     const bool catalog = m_bookLogic && m_bookLogic->isShowCatalog.get();
     const bool right = SettingUtils::editorRightAreaType().getValue() != EditorRightAreaType::hide;
-    const int left = qRound(SettingEditorBar::getLeftAreaWidth()) - EditorAreaWidth::kHandleOverlap;
+    return EditorAreaWidth::shownPanels(width(),
+                                        catalog ? qRound(SettingEditorBar::getLeftAreaWidth()) : 0,
+                                        right ? qRound(SettingEditorBar::getRightAreaWidth()) : 0);
+}
+
+void EditorWorkingRow::applyWidths()
+{
+    const bool catalog = m_bookLogic && m_bookLogic->isShowCatalog.get();
+    const EditorAreaWidth::PanelWidths shown = shownWidths();
+    if (catalog)
+        m_left->setFixedWidth(shown.left);
+    m_left->setVisible(catalog);
+    // The right panel sizes and shows itself from the same settings, within the room left.
+    m_right->setWidthLimit(shown.right > 0 ? shown.right : QWIDGETSIZE_MAX);
+    placeHandles(shown);
+}
+
+void EditorWorkingRow::placeHandles(const EditorAreaWidth::PanelWidths &shown)
+{
+    const bool catalog = m_bookLogic && m_bookLogic->isShowCatalog.get();
+    const bool right = SettingUtils::editorRightAreaType().getValue() != EditorRightAreaType::hide;
+    const int left = shown.left - EditorAreaWidth::kHandleOverlap;
     m_leftHandle->setGeometry(left, 0, EditorAreaWidth::kHandleWidth, height());
     m_leftHandle->setVisible(catalog);
-    const int rightEdge =
-        width() - (qRound(SettingEditorBar::getRightAreaWidth()) - EditorAreaWidth::kHandleOverlap);
+    const int rightEdge = width() - (shown.right - EditorAreaWidth::kHandleOverlap);
     m_rightHandle->setGeometry(rightEdge - EditorAreaWidth::kHandleWidth, 0,
                                EditorAreaWidth::kHandleWidth, height());
     m_rightHandle->setVisible(right);
@@ -112,5 +123,5 @@ void EditorWorkingRow::placeHandles()
 void EditorWorkingRow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    placeHandles();
+    applyWidths();
 }

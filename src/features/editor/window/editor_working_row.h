@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/editor/utils/editor_area_width.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -9,7 +11,9 @@ class EditorRightAreaView;
 
 // The editor window's middle row: the catalog panel, a line, the centre, a line and the right
 // side panel, with a drag handle at the inner edge of each side panel. The panels follow their
-// stored widths; a handle stores the new width on every move and a double click gives 210.
+// stored widths (narrowed while the window is too narrow for them and the text, see
+// EditorAreaWidth::shownPanels); a handle stores the new width on every move and a double click
+// gives 210.
 class EditorWorkingRow final : public QWidget
 {
     Q_OBJECT
@@ -26,8 +30,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    EditorAreaWidth::PanelWidths shownWidths() const;
     void applyWidths();
-    void placeHandles();
+    void placeHandles(const EditorAreaWidth::PanelWidths &shown);
 
     QPointer<BookLogic> m_bookLogic;
     QWidget *m_left = nullptr;
