@@ -10,8 +10,9 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
-
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 // Where the drawn rows go: told the picture's pixel size on the UI thread before the first
@@ -77,6 +78,62 @@ private:
     int m_rows = 0;
 };
 
+// The rows of one band with two spare rows above and below, painted through an image whose row
+// 0 lies where the slice's top would be. So the band is drawn in the slice's own device
+// coordinates without the memory of the whole slice. The painter clips every stroke to the
+// rows the band's edges touch: the band's rows, and at most one row more on either side when
+// an edge comes out a hair past a whole row; that row lands in the inner spare row and is
+// dropped. The outer spare rows stay blank while the clip holds. The rows above the storage
+// have no memory behind them, so the capture checks the spare rows after every band rather
+// than trust the clip blindly.
+class BandCanvas
+{
+public:
+    static constexpr int kSpareRows = 2;
+
+    BandCanvas(int width, int rows)
+        : m_storage(width, rows + 2 * kSpareRows, QImage::Format_RGBA8888_Premultiplied)
+    {}
+    bool isValid() const { return !m_storage.isNull(); }
+
+    // Blanks the band's rows and the spare rows around them and gives the image to paint the
+    // band on: pixelTop + rows + kSpareRows rows high, the band at rows pixelTop onwards.
+    QImage deviceFor(int pixelTop, int rows, double ratio)
+    {
+        std::memset(m_storage.bits(), 0,
+                    size_t(m_storage.bytesPerLine()) * (rows + 2 * kSpareRows));
+        const qsizetype rowBytes = m_storage.bytesPerLine();
+        // The origin lies before the storage; only its address is formed, as an integer.
+        const auto origin = reinterpret_cast<uintptr_t>(m_storage.bits()) +
+                            uintptr_t(kSpareRows * rowBytes) - uintptr_t(pixelTop) * rowBytes;
+        QImage device(reinterpret_cast<uchar *>(origin), m_storage.width(),
+                      pixelTop + rows + kSpareRows, rowBytes, m_storage.format());
+        device.setDevicePixelRatio(ratio);
+        return device;
+    }
+    // True when nothing was drawn beyond the row next to the band on either side.
+    bool stayedInside(int rows) const
+    {
+        const size_t row = size_t(m_storage.bytesPerLine());
+        return blank(m_storage.constScanLine(0), row) &&
+               blank(m_storage.constScanLine(2 * kSpareRows + rows - 1), row);
+    }
+    // The band's rows, read in place (the pool reads them while the other canvas is painted).
+    QImage rows(int rows) const
+    {
+        return QImage(m_storage.constScanLine(kSpareRows), m_storage.width(), rows,
+                      m_storage.bytesPerLine(), m_storage.format());
+    }
+
+private:
+    static bool blank(const uchar *bytes, size_t size)
+    {
+        return std::all_of(bytes, bytes + size, [](uchar b) { return b == 0; });
+    }
+
+    QImage m_storage;
+};
+
 } // namespace
 
 QCoro::Task<bool> ScreenshotController::drawInto(std::shared_ptr<ScreenshotSink> sink)
@@ -103,59 +160,59 @@ QCoro::Task<bool> ScreenshotController::drawInto(std::shared_ptr<ScreenshotSink>
     const int pixelWidth = plan->pixelWidth(size.width());
     sink->begin(pixelWidth, plan->pixelHeight());
 
-    // Two buffers: the worker takes in one band while the next is drawn into the other. Each
-    // travels to the worker and back by move, so drawing never has to copy or fault in fresh
-    // memory for its pixels.
-    using Handed = std::pair<bool, QImage>;
-    std::array<QImage, 2> buffers;
+    // Every band is drawn with the transform of its whole slice, so the rounding of each glyph
+    // and edge is the one the slice drawn at once gives, whatever the ratio; only the band's
+    // clip differs. Two band buffers take turns: the pool reads one while the next band is
+    // drawn into the other, and neither is ever fresh memory after the first band.
+    int tallestBand = 0;
+    for (int slice = 0; slice < plan->count; ++slice) {
+        const int slicePixels = plan->slicePixelHeight(slice);
+        // A slice that would pass the limit is unusable.
+        if (slicePixels > ScreenshotPlan::kSliceLimit || slicePixels <= 0)
+            co_return false;
+        for (const ScreenshotBand &band : plan->bands(slice))
+            tallestBand = std::max(tallestBand, band.pixelHeight);
+    }
+    std::array<std::shared_ptr<BandCanvas>, 2> canvases;
+    for (auto &canvas : canvases) {
+        canvas = std::make_shared<BandCanvas>(pixelWidth, tallestBand);
+        if (!canvas->isValid())
+            co_return false;
+    }
+
+    std::optional<QCoro::Task<bool>> pending;
     int next = 0;
-    std::optional<QCoro::Task<Handed>> pending;
     bool whole = true;
     for (int slice = 0; slice < plan->count && whole; ++slice) {
-        // A slice that would pass the limit is unusable.
-        const int slicePixels = plan->slicePixelHeight(slice);
-        if (slicePixels > ScreenshotPlan::kSliceLimit || slicePixels <= 0) {
-            whole = false;
-            break;
-        }
+        const int sliceTop = slice * plan->sliceHeight;
         for (const ScreenshotBand &band : plan->bands(slice)) {
             if (!self || !target || !target->isVisible() || target->size() != size) {
                 whole = false;
                 break;
             }
-            QImage &buffer = buffers[next];
-            if (buffer.width() != pixelWidth || buffer.height() != band.pixelHeight) {
-                buffer = QImage(pixelWidth, band.pixelHeight, QImage::Format_RGBA8888_Premultiplied);
-                if (buffer.isNull()) {
-                    whole = false;
-                    break;
-                }
-                buffer.setDevicePixelRatio(plan->ratio);
-            }
-            buffer.fill(Qt::transparent);
+            const std::shared_ptr<BandCanvas> &canvas = canvases[next];
             {
-                QPainter painter(&buffer);
-                target->render(&painter, QPoint(),
+                QImage device = canvas->deviceFor(band.pixelTop, band.pixelHeight, plan->ratio);
+                QPainter painter(&device);
+                target->render(&painter, QPoint(0, band.top - sliceTop),
                                QRegion(0, band.top, size.width(), band.logicalHeight),
                                QWidget::DrawChildren);
             }
-            if (buffer.width() != pixelWidth || buffer.height() != band.pixelHeight) {
+            if (!canvas->stayedInside(band.pixelHeight)) {
+                qWarning() << "screenshot: a band was drawn outside its rows";
                 whole = false;
                 break;
             }
             if (pending) {
-                QCoro::Task<Handed> previous = std::move(*pending);
+                QCoro::Task<bool> previous = std::move(*pending);
                 pending.reset();
-                Handed back = co_await std::move(previous);
-                buffers[1 - next] = std::move(back.second);
-                if (!back.first) {
+                if (!co_await std::move(previous)) {
                     whole = false;
                     break;
                 }
             }
-            auto take = [sink, drawn = std::move(buffer)]() mutable {
-                const bool used = sink->add(drawn);
-                return Handed(used, std::move(drawn));
+            auto take = [sink, canvas, rows = band.pixelHeight] {
+                return sink->add(canvas->rows(rows));
             };
             pending.emplace(WorkerMangerUtils::execute(std::move(take)));
             next = 1 - next;
@@ -167,10 +224,9 @@ QCoro::Task<bool> ScreenshotController::drawInto(std::shared_ptr<ScreenshotSink>
         }
     }
     if (pending) {
-        QCoro::Task<Handed> last = std::move(*pending);
+        QCoro::Task<bool> last = std::move(*pending);
         pending.reset();
-        const Handed back = co_await std::move(last);
-        whole = whole && back.first;
+        whole = co_await std::move(last) && whole;
     }
     co_return whole;
 }

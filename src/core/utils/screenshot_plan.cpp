@@ -1,5 +1,6 @@
 #include "core/utils/screenshot_plan.h"
 
+#include <algorithm>
 #include <cmath>
 
 std::optional<ScreenshotPlan> ScreenshotPlan::make(double width, double height, double ratio)
@@ -39,43 +40,58 @@ int ScreenshotPlan::pixelHeight() const
     return rows;
 }
 
+int ScreenshotPlan::pixelRowAt(int offset) const
+{
+    return int(offset * ratio + 0.5);
+}
+
+int ScreenshotPlan::bandEdgeNear(int from, int to) const
+{
+    // Offsets on a whole pixel row come first: there no pixel row is shared by two bands, so
+    // every fill, picture and glyph edge rounds the way it does in the slice drawn at once.
+    // (Where an edge crosses a row, fills and pictures round it differently, so neither band
+    // alone gives that row as the whole slice does.) A ratio in hundredths puts a whole row
+    // within every hundred offsets.
+    auto offRow = [this](int offset) {
+        const double pixels = offset * ratio;
+        return std::abs(pixels - std::round(pixels));
+    };
+    int best = to;
+    for (int offset = to - 1; offset >= from; --offset) {
+        if (offRow(offset) < offRow(best) - 1e-9)
+            best = offset;
+    }
+    return best;
+}
+
 QList<ScreenshotBand> ScreenshotPlan::bands(int slice) const
 {
     const int top = slice * sliceHeight;
     const int logical = slice + 1 < count ? sliceHeight : lastSliceHeight;
     const int pixels = slicePixelHeight(slice);
-    // The least logical step that is a whole number of pixels. Only for a ratio that is a
-    // whole number of 64ths: then every offset times the ratio is exact in a double, so a
-    // band's transform puts each glyph on the very pixel the slice's does. With another ratio
-    // (1.09) a glyph can round to the next pixel row, so the slice is drawn at once.
-    int step = 0;
-    const bool exact = std::abs(ratio * 64 - std::round(ratio * 64)) == 0;
-    for (int unit = 1; exact && unit <= 64 && step == 0; ++unit) {
-        const double scaled = unit * ratio;
-        if (scaled == std::round(scaled) && scaled >= 1)
-            step = unit;
-    }
-    if (step == 0)
-        return {ScreenshotBand{top, logical, pixels}};
-    const int stepPixels = int(std::round(step * ratio));
-    const int band = step * std::max(1, kBandPixels / stepPixels);
-    const int bandPixels = stepPixels * (band / step);
+    const int band = std::max(1, int(kBandPixels / ratio));
     QList<ScreenshotBand> out;
-    int done = 0;
-    int donePixels = 0;
-    while (logical - done > band) {
-        out.append({top + done, band, bandPixels});
-        done += band;
-        donePixels += bandPixels;
+    for (int offset = 0; offset < logical;) {
+        // A short remainder goes with the band above it, so no band is left without a row.
+        const int rest = logical - offset;
+        const int end = rest < band + band / 4
+                            ? logical
+                            : bandEdgeNear(std::max(offset + 1, offset + band - kEdgeSearch + 1),
+                                           offset + band);
+        const int pixelTop = pixelRowAt(offset);
+        const int pixelEnd = end < logical ? pixelRowAt(end) : pixels;
+        out.append({top + offset, end - offset, pixelTop, pixelEnd - pixelTop});
+        offset = end;
     }
-    out.append({top + done, logical - done, pixels - donePixels});
     return out;
 }
 
 QString ScreenshotPlan::diagnosticLine(double width, double height, const ScreenshotPlan &plan)
 {
     // One number format throughout: the shortest form that reads back exactly.
-    auto number = [](double v) { return QString::number(v, 'g', 15); };
+    auto number = [](double v) {
+        return QString::number(v, 'g', 15);
+    };
     return QStringLiteral("boundary width: ") + number(width) + QStringLiteral(", height: ") +
            number(height) + QStringLiteral(", devicePixelRatio: ") + number(plan.ratio) +
            QStringLiteral(", pageCount：") + QString::number(plan.count) +

@@ -2,15 +2,16 @@
 
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 // One band of a slice: a run of its rows that is drawn at once. Logical rows top (in the
-// content) to top + logicalHeight, drawn into pixelHeight rows.
+// content) to top + logicalHeight, drawn into the slice's pixel rows pixelTop to
+// pixelTop + pixelHeight.
 struct ScreenshotBand
 {
     int top = 0;
     int logicalHeight = 0;
+    int pixelTop = 0;
     int pixelHeight = 0;
 };
 
@@ -34,10 +35,14 @@ struct ScreenshotPlan
     int pixelWidth(double width) const;
     int slicePixelHeight(int slice) const;
     int pixelHeight() const;
-    // The bands slice i is drawn in, top to bottom, together exactly its rows. Every band but
-    // the last starts a whole number of pixels below the slice's top, so each lands on the
-    // same pixel rows (and the same sub-pixel phase) as the slice drawn at once. A ratio that
-    // is not a whole number of 64ths draws the slice as one band.
+    // A band's edge is sought among this many offsets.
+    static constexpr int kEdgeSearch = 100;
+
+    // The bands slice i is drawn in, top to bottom, together exactly its pixel rows. A band is
+    // drawn with the slice's own transform, exposing only its logical rows, so it gives the
+    // pixels of the slice drawn at once. Its edges lie on whole pixel rows where the ratio
+    // allows (always for hundredths), else as near to one as the search finds; the row an
+    // edge at offset L from the slice's top falls on is int(L x ratio + 0.5).
     QList<ScreenshotBand> bands(int slice) const;
 
     // None when there is nothing to render (no height) or when even the least ratio cannot
@@ -45,4 +50,10 @@ struct ScreenshotPlan
     static std::optional<ScreenshotPlan> make(double width, double height, double ratio);
     // "boundary width: w, height: h, devicePixelRatio: r, pageCount：n, pageHeight: s".
     static QString diagnosticLine(double width, double height, const ScreenshotPlan &plan);
+
+private:
+    // The pixel row an offset from the slice's top falls on.
+    int pixelRowAt(int offset) const;
+    // The offset in [from, to] nearest to a whole pixel row (the last of equals).
+    int bandEdgeNear(int from, int to) const;
 };

@@ -14,11 +14,9 @@ TEST(ScreenshotPlanTest, RatioSlicesAndHeightsFollowTheSliceLimit)
     };
     const Case cases[] = {
         {1000, 30000, 2, 1.09, 2, 15000, 15000}, // the worked example
-        {1000, 800, 1.25, 1.25, 1, 800, 800},
-        {1000, 10000, 2, 2, 2, 5000, 5000},
+        {1000, 800, 1.25, 1.25, 1, 800, 800},    {1000, 10000, 2, 2, 2, 5000, 5000},
         {500, 10001, 2, 2, 2, 5000, 5001}, // the last slice takes the remainder
-        {1000, 16384, 1, 1, 1, 16384, 16384},
-        {1000, 16385, 1, 0.99, 1, 16385, 16385},
+        {1000, 16384, 1, 1, 1, 16384, 16384},    {1000, 16385, 1, 0.99, 1, 16385, 16385},
     };
     for (const Case &c : cases) {
         const std::optional<ScreenshotPlan> plan = ScreenshotPlan::make(c.w, c.h, c.r);
@@ -33,42 +31,56 @@ TEST(ScreenshotPlanTest, RatioSlicesAndHeightsFollowTheSliceLimit)
     EXPECT_FALSE(ScreenshotPlan::make(1000, 0, 1));
 }
 
-TEST(ScreenshotPlanTest, BandsTileEachSliceOnItsPixelGrid)
+TEST(ScreenshotPlanTest, BandsTileEachSliceRowByRow)
 {
     struct Case
     {
         double w, h, r;
         int slice;
-        int bands, bandLogical, bandPixels; // every band but the last
-        int lastLogical, lastPixels;
+        int bands;
+        int firstLogical, firstPixels;
+        int lastOffset, lastLogical, lastPixelTop, lastPixels; // offset from the slice's top
     };
     const Case cases[] = {
-        // The worked example: 1.09 is no whole number of 64ths, each slice at once. A slice
-        // is 15,000 x 1.09 = 16,350 rows, though the double product is a hair above that: one
-        // row more would stay transparent between the slices.
-        {1000, 30000, 2, 0, 1, 0, 0, 15000, 16350},
-        {1000, 30000, 2, 1, 1, 0, 0, 15000, 16350},
-        {1000, 5000, 2, 0, 10, 512, 1024, 392, 784},
-        {500, 10001, 2, 1, 10, 512, 1024, 393, 786}, // the remainder slice
-        {1000, 801, 1.25, 0, 1, 0, 0, 801, 1002},    // one band: ceil(801 x 1.25)
-        {1000, 3000, 1.001, 0, 1, 0, 0, 3000, 3003}, // not in 64ths: the slice at once
-        {1000, 9000, 1.75, 0, 16, 584, 1022, 240, 420}, // 7 pixels every 4 rows
+        // The worked example: 16,350 rows a slice. A band of 939 rows would end on pixel
+        // 1,023.51, across a row; 900 rows end on the whole row 981.
+        {1000, 30000, 2, 0, 17, 900, 981, 14400, 600, 15696, 654},
+        {1000, 30000, 2, 1, 17, 900, 981, 14400, 600, 15696, 654},
+        {1000, 5000, 2, 0, 10, 512, 1024, 4608, 392, 9216, 784},
+        {500, 10001, 2, 1, 10, 512, 1024, 4608, 393, 9216, 786}, // the remainder slice
+        {1000, 801, 1.25, 0, 1, 801, 1002, 0, 801, 0, 1002},     // ceil(801 x 1.25)
+        {1000, 3000, 1.001, 0, 3, 1000, 1001, 2000, 1000, 2002, 1001},
+        {1000, 9000, 1.75, 0, 16, 584, 1022, 8760, 240, 15330, 420}, // 7 rows every 4
+        {1000, 8290, 2.55, 0, 11, 400, 1020, 4000, 145, 10200, 370}, // 51 rows every 20
+        // A remainder of 52 rows goes with the band above it.
+        {1000, 2100, 1, 0, 2, 1024, 1024, 1024, 1076, 1024, 1076},
     };
     for (const Case &c : cases) {
         const ScreenshotPlan plan = *ScreenshotPlan::make(c.w, c.h, c.r);
         const QList<ScreenshotBand> bands = plan.bands(c.slice);
         ASSERT_EQ(bands.size(), c.bands) << c.h << " " << c.r;
-        int top = c.slice * plan.sliceHeight;
+        const int sliceTop = c.slice * plan.sliceHeight;
+        EXPECT_EQ(bands.front().logicalHeight, c.firstLogical) << c.h;
+        EXPECT_EQ(bands.front().pixelHeight, c.firstPixels) << c.h;
+        EXPECT_EQ(bands.back().top - sliceTop, c.lastOffset) << c.h;
+        EXPECT_EQ(bands.back().logicalHeight, c.lastLogical) << c.h;
+        EXPECT_EQ(bands.back().pixelTop, c.lastPixelTop) << c.h;
+        EXPECT_EQ(bands.back().pixelHeight, c.lastPixels) << c.h;
+        // Together the bands are the slice's logical rows and its pixel rows, each once.
+        int top = sliceTop;
         int pixels = 0;
-        for (int i = 0; i < bands.size(); ++i) {
-            const bool last = i + 1 == bands.size();
-            EXPECT_EQ(bands[i].top, top);
-            EXPECT_EQ(bands[i].logicalHeight, last ? c.lastLogical : c.bandLogical) << i;
-            EXPECT_EQ(bands[i].pixelHeight, last ? c.lastPixels : c.bandPixels) << i;
-            top += bands[i].logicalHeight;
-            pixels += bands[i].pixelHeight;
+        for (const ScreenshotBand &band : bands) {
+            EXPECT_EQ(band.top, top) << c.h;
+            EXPECT_EQ(band.pixelTop, pixels) << c.h;
+            // Each edge lies on a whole pixel row, so no row is shared by two bands.
+            EXPECT_NEAR((band.top - sliceTop) * plan.ratio, band.pixelTop, 1e-9) << c.h;
+            EXPECT_GT(band.pixelHeight, 0) << c.h;
+            top += band.logicalHeight;
+            pixels += band.pixelHeight;
         }
-        EXPECT_EQ(pixels, plan.slicePixelHeight(c.slice));
+        EXPECT_EQ(top - sliceTop,
+                  c.slice + 1 < plan.count ? plan.sliceHeight : plan.lastSliceHeight);
+        EXPECT_EQ(pixels, plan.slicePixelHeight(c.slice)) << c.h;
     }
     const ScreenshotPlan example = *ScreenshotPlan::make(1000, 30000, 2);
     EXPECT_EQ(example.pixelWidth(1000), 1090);

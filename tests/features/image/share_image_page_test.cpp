@@ -13,6 +13,7 @@
 
 #include <QPainter>
 #include <QThread>
+#include <cstring>
 
 namespace {
 
@@ -38,7 +39,8 @@ protected:
     {
         QString text;
         for (int i = 0; i < count; ++i)
-            text += QStringLiteral("夜色深沉，远处的山峦隐没在雾里。他推开门，风雪扑面而来%1。\n").arg(i);
+            text += QStringLiteral("夜色深沉，远处的山峦隐没在雾里。他推开门，风雪扑面而来%1。\n")
+                        .arg(i);
         return text;
     }
 };
@@ -55,12 +57,27 @@ QImage drawnWhole(QWidget *target, const ScreenshotPlan &plan)
         slice.setDevicePixelRatio(plan.ratio);
         slice.fill(Qt::transparent);
         QPainter painter(&slice);
-        target->render(&painter, QPoint(), QRegion(0, i * plan.sliceHeight, target->width(), logical),
+        target->render(&painter, QPoint(),
+                       QRegion(0, i * plan.sliceHeight, target->width(), logical),
                        QWidget::DrawChildren);
         painter.end();
         slices.append(slice);
     }
     return ScreenshotController::stitch(slices, width);
+}
+
+// The rows where two pictures of one size differ (all of them when the sizes differ).
+QList<int> differingRows(const QImage &actual, const QImage &expected)
+{
+    QList<int> rows;
+    const bool sameSize = actual.size() == expected.size();
+    const QImage a = actual.convertToFormat(QImage::Format_RGBA8888);
+    const QImage b = expected.convertToFormat(QImage::Format_RGBA8888);
+    for (int y = 0; y < expected.height(); ++y) {
+        if (!sameSize || std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(b.width()) * 4))
+            rows.append(y);
+    }
+    return rows;
 }
 
 // The columns of image that hold anything but the background colour.
@@ -158,7 +175,8 @@ TEST_F(ShareImagePageTest, TheCaptureIsTheWholePictureStitchedOffTheUiThread)
     const QImage joined = await(WorkerMangerUtils::execute(job));
     EXPECT_NE(stitchThread, QThread::currentThread());
     EXPECT_EQ(joined.size(), QSize(4, 6));
-    EXPECT_TRUE(ScreenshotController::stitch({slice, QImage(5, 3, QImage::Format_RGBA8888)}, 4).isNull());
+    EXPECT_TRUE(
+        ScreenshotController::stitch({slice, QImage(5, 3, QImage::Format_RGBA8888)}, 4).isNull());
 
     // Off screen, the capture gives none at once.
     ScreenshotController lonely;
@@ -192,20 +210,20 @@ TEST_F(ShareImagePageTest, TheCaptureDrawnInBandsIsThePictureOfTheSlicesDrawnWho
         double ratio;
         int slices; // at least
     };
-    // 2.55: two slices, the second starting between two pixel rows, each drawn at once;
-    // 1.25 and 1: one slice in bands.
-    for (const Case &c : {Case{2.55, 2}, Case{1.25, 1}, Case{1, 1}}) {
+    // 2.55: two slices, the second starting between two pixel rows; 1.09 (the ratio of the
+    // tallest chapters) and 2.55 are no whole number of 64ths, so a band's edges and glyphs
+    // fall between pixel rows; 1.25 and 1 are exact. Every case is drawn in several bands.
+    for (const Case &c : {Case{2.55, 2}, Case{1.09, 1}, Case{1.25, 1}, Case{1, 1}}) {
         const std::optional<ScreenshotPlan> plan =
             ScreenshotPlan::make(target->width(), target->height(), c.ratio);
         ASSERT_TRUE(plan);
         ASSERT_GE(plan->count, c.slices) << target->height();
+        ASSERT_DOUBLE_EQ(plan->ratio, c.ratio) << target->height();
         if (c.ratio == 2.55) {
-            ASSERT_DOUBLE_EQ(plan->ratio, 2.55) << target->height();
             // The second slice starts between two pixel rows.
             ASSERT_NE(plan->sliceHeight % 20, 0) << target->height();
         }
-        if (c.ratio != 2.55)
-            ASSERT_GT(plan->bands(0).size(), 1);
+        ASSERT_GT(plan->bands(0).size(), 2) << c.ratio;
         const QImage expected = drawnWhole(target, *plan);
         ASSERT_FALSE(expected.isNull());
         shown->controller()->setPixelRatio(c.ratio);
@@ -214,8 +232,9 @@ TEST_F(ShareImagePageTest, TheCaptureDrawnInBandsIsThePictureOfTheSlicesDrawnWho
         const QImage decoded =
             QImage::fromData(*png, "PNG").convertToFormat(QImage::Format_RGBA8888);
         ASSERT_EQ(decoded.size(), expected.size()) << c.ratio;
-        EXPECT_TRUE(decoded == expected) << c.ratio;
-        EXPECT_TRUE(await(shown->controller()->captureImage()) == expected) << c.ratio;
+        EXPECT_EQ(differingRows(decoded, expected), QList<int>()) << c.ratio;
+        EXPECT_EQ(differingRows(await(shown->controller()->captureImage()), expected), QList<int>())
+            << c.ratio;
     }
 }
 
@@ -238,8 +257,8 @@ TEST_F(ShareImagePageTest, TheTextKeepsTheEditorsSideMarginsOfTheWindowWidth)
         settle();
         ShareImagePage *shown = page();
         ASSERT_NE(shown, nullptr);
-        const QImage picture = shown->pictureArea()->grab().toImage().convertToFormat(
-            QImage::Format_ARGB32);
+        const QImage picture =
+            shown->pictureArea()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
         const auto [first, last] = inkColumns(picture, paper);
         // The lines start at the left margin (a glyph's ink a pixel or two in) and the
         // footer's last text ends at the right one.
