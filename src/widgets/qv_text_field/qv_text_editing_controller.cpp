@@ -1,5 +1,7 @@
 #include "widgets/qv_text_field/qv_text_editing_controller.h"
 
+#include <algorithm>
+
 namespace {
 constexpr std::size_t maxUndoSteps = 200;
 } // namespace
@@ -122,7 +124,57 @@ void QvTextEditingController::applyEdit(int start, int removed, const QString &i
     }
     m_text.replace(start, removed, inserted);
     ++m_revision;
-    invalidateMatches();
+    if (m_matchesDirty || m_findText.isEmpty() || m_composingOffset >= 0)
+        invalidateMatches();
+    else
+        updateMatchesAround(start, removed, int(inserted.size()));
+}
+
+void QvTextEditingController::updateMatchesAround(int start, int removed, int added)
+{
+    // The matches are the leftmost, non-overlapping occurrences. Those wholly before the edit
+    // stay as they are; the scan resumes where the last of them ends (an occurrence may start
+    // before the edit and reach into it). Past the edit it stops at the first occurrence that
+    // was a match before, shifted: from there on the text and the scan are the same as before.
+    const qsizetype n = m_findText.size();
+    const int delta = added - removed;
+    const int oldEditEnd = start + removed;
+    const int newEditEnd = start + added;
+    auto kept = std::partition_point(m_matches.begin(), m_matches.end(),
+                                     [start](const FindBean &m) { return m.end <= start; });
+    const auto tail = std::partition_point(kept, m_matches.end(), [oldEditEnd](const FindBean &m) {
+        return m.start < oldEditEnd;
+    });
+    const qsizetype keptCount = kept - m_matches.begin();
+    const qsizetype tailIndex = tail - m_matches.begin();
+    qsizetype syncIndex = m_matches.size();
+    QList<FindBean> found;
+    qsizetype at = keptCount == 0 ? 0 : m_matches[keptCount - 1].end;
+    const QStringView text(m_text);
+    while ((at = text.indexOf(m_findText, at)) >= 0) {
+        if (at >= newEditEnd) {
+            const int oldStart = int(at) - delta;
+            const auto same = std::lower_bound(
+                m_matches.cbegin() + tailIndex, m_matches.cend(), oldStart,
+                [](const FindBean &m, int position) { return m.start < position; });
+            if (same != m_matches.cend() && same->start == oldStart) {
+                syncIndex = same - m_matches.cbegin();
+                break;
+            }
+        }
+        found.append({int(at), int(at + n)});
+        at += n;
+    }
+    // Replace the matches between the kept ones and the first unchanged one, then shift the rest.
+    m_matches.remove(keptCount, syncIndex - keptCount);
+    m_matches.insert(keptCount, found.size(), FindBean{});
+    std::copy(found.cbegin(), found.cend(), m_matches.begin() + keptCount);
+    if (delta != 0) {
+        for (auto it = m_matches.begin() + keptCount + found.size(); it != m_matches.end(); ++it) {
+            it->start += delta;
+            it->end += delta;
+        }
+    }
 }
 
 void QvTextEditingController::fieldSetComposing(int offset, const QString &text)

@@ -146,6 +146,9 @@ private:
                             QvTextSelection selection);
     void applyStep(const Step &step, bool reverse);
     void invalidateMatches() { m_matchesDirty = true; }
+    // Brings valid matches up to date after [start, start + removed) of the text was replaced by
+    // added characters, scanning only around the edit.
+    void updateMatchesAround(int start, int removed, int added);
     // Length of the common prefix of a and b and, within what remains, of the common suffix:
     // the smallest replaced range that turns a into b.
     static std::pair<int, int> commonEnds(const QString &a, const QString &b);

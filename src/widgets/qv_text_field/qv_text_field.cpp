@@ -17,6 +17,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleHints>
@@ -24,6 +25,9 @@
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace {
 // "\r" in the document: an unassigned, default-ignorable code point, which the layout draws
@@ -390,6 +394,7 @@ void QvTextField::setTextCursorFromSelection(QvTextSelection selection)
 
 void QvTextField::onContentsChange(int position, int removed, int added)
 {
+    followPaintedCurrentMatch(position, removed, added);
     if (m_syncing || !m_controller)
         return;
     const QString &text = m_controller->text();
@@ -859,33 +864,97 @@ void QvTextField::updateFindHighlights()
 {
     if (!m_controller)
         return;
+    const QString &findText = m_controller->findText();
     const QList<FindBean> &matches = m_controller->matches();
-    if (matches.isEmpty()) {
-        if (m_hadHighlights) {
-            setExtraSelections({});
-            m_hadHighlights = false;
-        }
+    const int index = m_controller->currentFindIndex();
+    std::optional<FindBean> current;
+    if (index >= 0 && index < matches.size())
+        current = matches[index];
+    // An edit repaints the paragraphs it changed, and with them the matches it made or moved;
+    // a match across a line break can reach into a paragraph the edit did not touch.
+    const bool acrossParagraphs = findText.contains(u'\n') && !matches.isEmpty();
+    if (findText != m_paintedFindText || current != m_paintedCurrent || acrossParagraphs)
+        viewport()->update();
+    m_paintedFindText = findText;
+    m_paintedCurrent = current;
+}
+
+void QvTextField::followPaintedCurrentMatch(int position, int removed, int added)
+{
+    if (!m_paintedCurrent || position >= m_paintedCurrent->end)
+        return;
+    if (position + removed <= m_paintedCurrent->start) {
+        m_paintedCurrent->start += added - removed;
+        m_paintedCurrent->end += added - removed;
         return;
     }
-    // Only the matches in view: thousands of extra selections would slow every keystroke.
+    m_paintedCurrent.reset();
+}
+
+QList<QvTextField::FindBox> QvTextField::findBoxes(const QRect &area) const
+{
+    QList<FindBox> boxes;
+    if (!m_controller)
+        return boxes;
+    const QList<FindBean> &matches = m_controller->matches();
+    if (matches.isEmpty())
+        return boxes;
     const auto [first, last] = visibleRange();
-    const int firstBlockStart = first;
-    auto it = std::lower_bound(matches.begin(), matches.end(), firstBlockStart,
-                               [](const FindBean &m, int pos) { return m.end < pos; });
-    QList<QTextEdit::ExtraSelection> selections;
+    const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const int current = m_controller->currentFindIndex();
+    // One box per line a match covers, as high as the line's text.
+    auto addBoxes = [&](const QTextBlock &block, int from, int to, bool isCurrent) {
+        const QTextLayout *layout = block.layout();
+        if (!layout || layout->lineCount() == 0)
+            return;
+        const QPointF origin = layout->position() - scroll;
+        for (QTextLine line = layout->lineForTextPosition(from); line.isValid();
+             line = layout->lineAt(line.lineNumber() + 1)) {
+            const int lineEnd = line.textStart() + line.textLength();
+            const int a = qMax(from, line.textStart());
+            const int b = qMin(to, lineEnd);
+            if (b > a) {
+                const qreal x1 = line.cursorToX(a);
+                const qreal x2 = line.cursorToX(b);
+                const qreal top = origin.y() + line.y();
+                const QRect pixels(QPoint(qRound(origin.x() + qMin(x1, x2)), qRound(top)),
+                                   QPoint(qRound(origin.x() + qMax(x1, x2)) - 1,
+                                          int(std::ceil(top + line.height())) - 1));
+                if (pixels.intersects(area))
+                    boxes.append({pixels, isCurrent});
+            }
+            if (lineEnd >= to)
+                break;
+        }
+    };
+    auto it = std::lower_bound(matches.begin(), matches.end(), first,
+                               [](const FindBean &m, int pos) { return m.end < pos; });
     for (; it != matches.end() && it->start <= last; ++it) {
-        QTextEdit::ExtraSelection selection;
-        selection.cursor = QTextCursor(document());
-        selection.cursor.setPosition(it->start);
-        selection.cursor.setPosition(it->end, QTextCursor::KeepAnchor);
         const bool isCurrent = int(it - matches.begin()) == current;
-        selection.format.setBackground(QColor::fromRgba(isCurrent ? 0x99FF9633 : 0x99FFFF02));
-        selection.format.setForeground(Qt::black);
-        selections.append(selection);
+        for (QTextBlock block = document()->findBlock(it->start);
+             block.isValid() && block.position() < it->end; block = block.next()) {
+            const int from = qMax(it->start, block.position()) - block.position();
+            const int to = qMin(it->end, block.position() + block.length() - 1) - block.position();
+            addBoxes(block, from, to, isCurrent);
+        }
     }
-    setExtraSelections(selections);
-    m_hadHighlights = true;
+    return boxes;
+}
+
+void QvTextField::drawDocument(QPainter &painter, const QRect &area, const QRegion &clip, QColor text)
+{
+    painter.save();
+    painter.setClipRegion(clip);
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    painter.translate(-scroll);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = palette();
+    context.palette.setColor(QPalette::Text, text);
+    // The caret and the selection are the field's own (Qt's are invisible here).
+    context.cursorPosition = -1;
+    context.clip = QRectF(area.translated(scroll));
+    document()->documentLayout()->draw(&painter, context);
+    painter.restore();
 }
 
 std::pair<int, int> QvTextField::visibleRange() const
@@ -947,6 +1016,7 @@ int QvTextField::offsetAt(QPointF viewportPosition) const
 
 void QvTextField::paintEvent(QPaintEvent *e)
 {
+    const QList<FindBox> highlights = findBoxes(e->rect());
     {
         QPainter painter(viewport());
         const QvTextSelection s = m_controller->selection();
@@ -954,6 +1024,8 @@ void QvTextField::paintEvent(QPaintEvent *e)
             for (const QRectF &box : getBoxesForSelection(s.start(), s.end()))
                 painter.fillRect(box, selectionColor());
         }
+        for (const FindBox &box : highlights)
+            painter.fillRect(box.rect, box.current ? currentFindColor() : findColor());
         if (m_controller->text().isEmpty() && !m_hint.isEmpty() && !m_hasPreedit) {
             QFont hintFont = font();
             const qreal px = platformSizeFactor * m_hintStyle.fontSize.value_or(16.0);
@@ -967,7 +1039,20 @@ void QvTextField::paintEvent(QPaintEvent *e)
                              m_hint);
         }
     }
-    QTextEdit::paintEvent(e);
+    if (highlights.isEmpty()) {
+        QTextEdit::paintEvent(e);
+    } else {
+        // Highlighted characters are black. Qt's way to colour them (extra selections) builds
+        // and clips by painter paths for every match, which made a common find text the largest
+        // cost of a keystroke; here the text is drawn twice under rectangle clips instead.
+        QRegion boxes;
+        for (const FindBox &box : highlights)
+            boxes += box.rect;
+        QPainter painter(viewport());
+        const QColor text = palette().color(QPalette::Text);
+        drawDocument(painter, e->rect(), e->region() - boxes, text);
+        drawDocument(painter, boxes.boundingRect() & e->rect(), e->region() & boxes, Qt::black);
+    }
     if (const auto caret = caretPaintRect()) {
         QPainter painter(viewport());
         painter.setRenderHint(QPainter::Antialiasing);

@@ -16,6 +16,7 @@
 
 class FixDragTextForTextField;
 class FixLayoutMetricsForTextField;
+class QPainter;
 
 // Font size, line-height factor, colour and weight of a field's text; unset parts take the
 // field's defaults (16 before scaling, the font's own line spacing, the palette's text colour).
@@ -103,6 +104,17 @@ public:
     // lines in view are measured unless all is set.
     QList<QRectF> getBoxesForSelection(int start, int end, bool all = false);
     std::optional<QRectF> caretRectAt(int offset);
+    // The find highlights the field paints inside area: one box per line of a match, the
+    // current match's boxes marked. They are painted from the controller's matches at paint
+    // time, so a keystroke repaints only what its own edit changed.
+    struct FindBox
+    {
+        QRect rect;
+        bool current = false;
+    };
+    QList<FindBox> findBoxes(const QRect &area) const;
+    static QColor findColor() { return QColor::fromRgba(0x99FFFF02); }
+    static QColor currentFindColor() { return QColor::fromRgba(0x99FF9633); }
     int offsetAt(QPointF viewportPosition) const;
     // Runs edit, a change of the whole document (its text, line height or frame margins). Until
     // the field is first shown Qt would lay the whole text out for each such change (most of a
@@ -187,7 +199,13 @@ private:
     QString filterInput(const QString &text) const;
     void insertUserText(const QString &text);
     void keepCaretOutsideLineBreak();
+    // Repaints what the find highlights changed beyond the damage Qt gives a text edit.
     void updateFindHighlights();
+    // Shifts the painted current match by an edit of the document, or forgets it when the
+    // edit touched it.
+    void followPaintedCurrentMatch(int position, int removed, int added);
+    // Draws the document's text over area with the given text colour, clipped to clip.
+    void drawDocument(QPainter &painter, const QRect &area, const QRegion &clip, QColor text);
     // The first and last offsets of the blocks in view.
     std::pair<int, int> visibleRange() const;
     void ensureCaretVisibleWithPadding();
@@ -225,7 +243,10 @@ private:
     bool m_dirty = false;
     bool m_userEdited = false;
     QvTextEditingValue m_formatBase;
-    bool m_hadHighlights = false;
+    // What the highlights showed when last painted: a different find text or current match
+    // needs a repaint that no text edit gives.
+    QString m_paintedFindText;
+    std::optional<FindBean> m_paintedCurrent;
     // Where visibleRange starts its walk: the first block in view the last time.
     mutable int m_visibleFirst = 0;
     bool m_paintedRange = false;

@@ -8,6 +8,9 @@
 
 #include <unicode/uchar.h>
 
+#include <QImage>
+#include <QPainter>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -197,4 +200,39 @@ TEST_F(TagComposeTest, RuledLineArithmetic)
     const QvRowLinePainter painter(2 / 4.0, QColor(0x1A, 0x1A, 0x1C), false, 0.3, true);
     EXPECT_EQ(painter.strokeWidth(), 0.5);
     EXPECT_EQ(painter.paintColor().alpha(), 77);
+}
+
+// The lines are painted on whole pixel rows, as heavy as the stroke they stand for, and only
+// inside the side insets; a dashed line leaves its gaps empty.
+TEST_F(TagComposeTest, RuledLinesLandOnWholePixelRows)
+{
+    auto paint = [](qreal stroke, bool dashed) {
+        QImage image(100, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        QvRowLinePainter(stroke, QColor(Qt::black), dashed, 0.3, false)
+            .paint(p, 100, 0, QRectF(0, 0, 100, 60), 16, 18);
+        return image;
+    };
+    const QImage thin = paint(2 / 4.0, false); // lines at 18.75 and 43.75
+    EXPECT_NEAR(qAlpha(thin.pixel(50, 18)), 38, 2); // 0.3 of a half-pixel stroke
+    EXPECT_NEAR(qAlpha(thin.pixel(50, 43)), 38, 2);
+    for (const int y : {17, 19, 42, 44})
+        EXPECT_EQ(qAlpha(thin.pixel(50, y)), 0) << y;
+    EXPECT_EQ(qAlpha(thin.pixel(15, 18)), 0);
+    EXPECT_EQ(qAlpha(thin.pixel(84, 18)), 0);
+    EXPECT_GT(qAlpha(thin.pixel(16, 18)), 0);
+    EXPECT_GT(qAlpha(thin.pixel(83, 18)), 0);
+
+    const QImage thick = paint(10 / 4.0, false); // three rows, 17 to 19
+    for (const int y : {17, 18, 19})
+        EXPECT_NEAR(qAlpha(thick.pixel(50, y)), 64, 2) << y;
+    EXPECT_EQ(qAlpha(thick.pixel(50, 16)), 0);
+    EXPECT_EQ(qAlpha(thick.pixel(50, 20)), 0);
+
+    const QImage dashed = paint(2 / 4.0, true); // 5 on, 3 off from x = 16
+    for (const int x : {16, 20, 24, 28})
+        EXPECT_GT(qAlpha(dashed.pixel(x, 18)), 0) << x;
+    for (const int x : {21, 23, 29})
+        EXPECT_EQ(qAlpha(dashed.pixel(x, 18)), 0) << x;
 }

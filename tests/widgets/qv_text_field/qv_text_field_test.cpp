@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const QString mixed = QStringLiteral("第一章\u00A0开端\r\n他说：\u201C走吧。\u201D\u2028😀👍🏽\r\n\r\n末行\u00A0");
 } // namespace
@@ -227,13 +229,37 @@ TEST(QvTextField, FindHighlighting)
     TextFieldFixture f(QStringLiteral("banana"), 0);
     f.controller.find(QStringLiteral("a"));
     f.controller.setFindIndex(1);
-    const QList<QTextEdit::ExtraSelection> painted = f.field->extraSelections();
+    const QRect all = f.field->viewport()->rect();
+    const QList<QvTextField::FindBox> painted = f.field->findBoxes(all);
     ASSERT_EQ(painted.size(), 3);
-    EXPECT_EQ(painted[0].format.background().color().rgba(), 0x99FFFF02u);
-    EXPECT_EQ(painted[1].format.background().color().rgba(), 0x99FF9633u);
-    EXPECT_EQ(painted[1].cursor.selectionStart(), 3);
-    EXPECT_EQ(painted[2].format.background().color().rgba(), 0x99FFFF02u);
-    EXPECT_EQ(painted[0].format.foreground().color(), QColor(Qt::black));
+    EXPECT_EQ(QVector<bool>({painted[0].current, painted[1].current, painted[2].current}),
+              QVector<bool>({false, true, false}));
+    EXPECT_EQ(QvTextField::findColor().rgba(), 0x99FFFF02u);
+    EXPECT_EQ(QvTextField::currentFindColor().rgba(), 0x99FF9633u);
+    // The current box covers the second "a": from the caret place before it to the one after.
+    const std::optional<QRectF> before = f.field->caretRectAt(3);
+    const std::optional<QRectF> after = f.field->caretRectAt(4);
+    ASSERT_TRUE(before && after);
+    EXPECT_NEAR(painted[1].rect.left(), before->left(), 1.0);
+    EXPECT_NEAR(painted[1].rect.right() + 1, after->left(), 1.0);
+    EXPECT_LT(painted[0].rect.right(), painted[1].rect.left());
+    // On screen: the current box is orange under the text, and the text inside a box is black
+    // even where the field's text is white.
+    QvTextStyle white;
+    white.color = QColor(Qt::white);
+    f.field->setTextStyle(white);
+    const QImage shot = f.field->viewport()->grab().toImage();
+    const QRect box = painted[1].rect;
+    const QColor corner = shot.pixelColor(box.left() + 1, box.top() + 1);
+    EXPECT_GT(corner.red(), 200);
+    EXPECT_LT(corner.blue(), 150);
+    int darkest = 255;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            darkest = qMin(darkest, qGray(shot.pixel(x, y)));
+    EXPECT_LT(darkest, 40);
+    // Only the boxes inside the asked area come back.
+    EXPECT_EQ(f.field->findBoxes(painted[2].rect).size(), 1);
 
     // Nothing is found across an open composition.
     TextFieldFixture g(QStringLiteral("ab"), 0);
@@ -243,20 +269,74 @@ TEST(QvTextField, FindHighlighting)
     g.preedit(QStringLiteral("x"));
     EXPECT_TRUE(g.controller.matches().isEmpty());
     f.controller.find({});
-    EXPECT_TRUE(f.field->extraSelections().isEmpty());
+    EXPECT_TRUE(f.field->findBoxes(all).isEmpty());
 
-    // Only the matches in view are painted; the list still holds every one.
+    // Only the matches in view are measured; the list still holds every one.
     TextFieldFixture many(QStringLiteral("找\n").repeated(3000), 0, {300, 200});
     many.controller.find(QStringLiteral("找"));
     EXPECT_EQ(many.controller.matches().size(), 3000);
-    const qsizetype shown = many.field->extraSelections().size();
+    const QRect view = many.field->viewport()->rect();
+    const qsizetype shown = many.field->findBoxes(view).size();
     EXPECT_GT(shown, 0);
     EXPECT_LT(shown, 100);
     for (int i = 0; i < 20; ++i)
         QApplication::processEvents(); // Qt finishes laying out long documents in steps
     many.field->verticalScrollBar()->setValue(many.field->verticalScrollBar()->maximum());
-    ASSERT_FALSE(many.field->extraSelections().isEmpty());
-    EXPECT_EQ(many.field->extraSelections().last().cursor.selectionEnd(), 3000 * 2 - 1);
+    const QList<QvTextField::FindBox> atEnd = many.field->findBoxes(view);
+    ASSERT_FALSE(atEnd.isEmpty());
+    const std::optional<QRectF> last = many.field->caretRectAt(3000 * 2 - 2);
+    ASSERT_TRUE(last);
+    EXPECT_NEAR(atEnd.last().rect.center().y(), last->center().y(), 3.0);
+}
+
+TEST(QvTextField, FindMatchesFollowEditsAsAWholeRescanWould)
+{
+    struct Edit
+    {
+        const char *name;
+        QString text;
+        QString find;
+        int start;
+        int removed;
+        QString inserted;
+    };
+    const QList<Edit> edits{
+        {"typed between matches", u"山水山水山水"_s, u"山"_s, 3, 0, u"字"_s},
+        {"typed inside a match", u"山水山水"_s, u"山水"_s, 1, 0, u"x"_s},
+        {"a match made across the edit", u"ab ab a b"_s, u"ab"_s, 7, 1, QString()},
+        {"a match made from the inserted text", u"xxxx"_s, u"ab"_s, 2, 0, u"ab"_s},
+        {"a match removed", u"abab"_s, u"ab"_s, 1, 2, QString()},
+        {"overlapping runs shift the pairing", u"aaaaa"_s, u"aa"_s, 0, 1, QString()},
+        {"overlapping runs grow at the front", u"aaaab"_s, u"aa"_s, 0, 0, u"a"_s},
+        {"a run grows in the middle", u"aaa b aaa"_s, u"aa"_s, 3, 3, QString()},
+        {"at the very start", u"山水山"_s, u"山"_s, 0, 0, u"山"_s},
+        {"at the very end", u"山水山"_s, u"山"_s, 3, 0, u"山"_s},
+        {"everything replaced", u"山水山"_s, u"山"_s, 0, 3, u"水水"_s},
+        {"into an empty text", QString(), u"ab"_s, 0, 0, u"abab"_s},
+        {"a long find text across the edit", u"天地玄黄宇宙洪荒 天地玄黄"_s, u"玄黄宇宙"_s, 4, 2, u"宇宙"_s},
+        {"a match before and after a line break", u"ab\nab\nab"_s, u"ab"_s, 3, 3, u"a"_s},
+    };
+    for (const Edit &e : edits) {
+        QvTextEditingController controller(e.text);
+        controller.find(e.find);
+        (void)controller.matches(); // valid before the edit, so the edit updates them
+        controller.replace(e.start, e.removed, e.inserted);
+        QvTextEditingController rescan(controller.text());
+        rescan.find(e.find);
+        EXPECT_EQ(controller.matches(), rescan.matches()) << e.name;
+    }
+
+    // Typing through a field, one key after another, keeps the list exact too.
+    TextFieldFixture f(u"夜色山间，山上有山。"_s.repeated(40), 0);
+    f.controller.find(u"山"_s);
+    const qsizetype before = f.controller.matches().size();
+    f.controller.setSelection(QvTextSelection::collapsed(5));
+    for (const QString &key : {u"山"_s, u"石"_s, u"山"_s})
+        f.type(key);
+    QvTextEditingController rescan(f.controller.text());
+    rescan.find(u"山"_s);
+    EXPECT_EQ(f.controller.matches(), rescan.matches());
+    EXPECT_EQ(f.controller.matches().size(), before + 2);
 }
 
 TEST(QvTextField, DesktopContextMenu)

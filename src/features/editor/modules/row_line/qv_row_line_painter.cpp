@@ -1,7 +1,6 @@
 #include "features/editor/modules/row_line/qv_row_line_painter.h"
 
 #include <QPainter>
-#include <QPen>
 
 #include <cmath>
 
@@ -64,22 +63,30 @@ QColor QvRowLinePainter::paintColor() const
 void QvRowLinePainter::paint(QPainter &painter, qreal width, qreal originY, const QRectF &exposed,
                              qreal fontSize, qint64 rowSpacing) const
 {
-    QPen pen(paintColor());
-    pen.setWidthF(m_strokeWidth);
-    pen.setCapStyle(Qt::FlatCap);
+    // The lines are axis-aligned: whole-pixel rectangles filled without antialiasing cost a
+    // fraction of antialiased strokes over a full page. A stroke thinner or thicker than its
+    // whole-pixel band keeps its weight through the colour's alpha (the coverage an antialiased
+    // stroke would have had).
+    const qreal band = qMax<qreal>(1.0, std::round(m_strokeWidth));
+    QColor color = paintColor();
+    color.setAlphaF(float(qBound<qreal>(0.0, color.alphaF() * m_strokeWidth / band, 1.0)));
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(pen);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     const qreal p = pitch(fontSize, rowSpacing);
     const qreal b = offset(fontSize, rowSpacing, m_centred);
     const qreal right = width - sideInset;
+    const int h = int(band);
     for (const qreal y : lineHeights(originY, exposed.top(), exposed.bottom(), p, b)) {
+        const int top = int(std::floor(y - band / 2 + 0.5));
         if (!m_dashed) {
-            painter.drawLine(QPointF(sideInset, y), QPointF(right, y));
+            painter.fillRect(QRectF(sideInset, top, right - sideInset, h), color);
             continue;
         }
-        for (qreal x = sideInset; x < right; x += 8)
-            painter.drawLine(QPointF(x, y), QPointF(x + 5, y));
+        for (qreal x = sideInset; x < right; x += 8) {
+            if (x + 5 < exposed.left() || x > exposed.right())
+                continue;
+            painter.fillRect(QRectF(x, top, 5, h), color);
+        }
     }
     painter.restore();
 }
