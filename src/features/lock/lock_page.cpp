@@ -10,6 +10,7 @@
 #include "widgets/qv_assets.h"
 #include "widgets/qv_dialog/hardware_keyboard.h"
 #include "widgets/qv_image.h"
+#include "widgets/scroll_utils.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_title_bar/qv_drag_to_move_area.h"
 #include "widgets/qv_title_bar/qv_windows_control_bar.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -187,7 +189,7 @@ LockPage::LockPage(QWidget *parent)
     centre->addWidget(pad, 0, Qt::AlignHCenter);
     centre->addStretch(1);
 
-    column->addWidget(LockViews::buildScroll(content), 1);
+    column->addWidget(ScrollUtils::clearVerticalArea(content), 1);
 
     m_logic->input.watch(this, [this] { updatePrompt(); });
     m_logic->isError.watch(this, [this] { updatePrompt(); });

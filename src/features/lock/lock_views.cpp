@@ -6,6 +6,7 @@
 #include "core/utils/toast_utils.h"
 #include "widgets/qv_dialog/qv_dialog.h"
 #include "widgets/qv_page.h"
+#include "widgets/scroll_utils.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_title_bar/qv_title_bar.h"
@@ -49,7 +50,7 @@ QvPage *LockViews::buildDialogPage(const QString &title, QWidget *content,
 
     QvPage::Options options;
     options.topBar = new QvTitleBar(bar);
-    auto *page = new QvPage(buildScroll(content), options);
+    auto *page = new QvPage(ScrollUtils::clearVerticalArea(content), options);
     page->setFixedSize(kDialogWidth, kDialogHeight);
     return page;
 }
@@ -60,19 +61,6 @@ void LockViews::showDialog(QWidget *page)
     dialog->setDialogWidth(kDialogWidth);
     dialog->setObjectName(page->objectName());
     DialogUtils::pushCenterDialog(dialog, true, page->objectName());
-}
-
-QWidget *LockViews::buildScroll(QWidget *content)
-{
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(content);
-    // After setWidget, which turns the filling on.
-    content->setAutoFillBackground(false);
-    return scroll;
 }
 
 void LockViews::confirm(QWidget *dialog, const QString &successToast, const Action &action)

@@ -30,8 +30,6 @@ public:
                                    std::function<void()> onConfirm);
     // Shows page centred in a 380 x 560 dialog; the navigator owns it from here.
     static void showDialog(QWidget *page);
-    // A vertical scroll view over content that lets the background beneath show through.
-    static QWidget *buildScroll(QWidget *content);
 
     using Action = std::function<QCoro::Task<>(std::function<void(const QString &)> onError,
                                                std::function<void()> onSuccess)>;
