@@ -1,6 +1,7 @@
 #include "features/book/tag_logic_access.h"
 
 #include "features/book/book_logic.h"
+#include "features/book/composed_revisit.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/tag_page/tag_page.h"
 #include "features/editor/tag_page/tag_page_factory.h"
@@ -87,10 +88,15 @@ QvTextEditingController *bodyController(TagLogic *tab)
 void replaceText(TagLogic *tab, bool isTitle, const QString &text)
 {
     QvTextEditingController *field = isTitle ? titleController(tab) : bodyController(tab);
-    // A field mid-composition keeps its text: replacing it would throw the composition away.
-    if (!field || field->text() == text || field->isComposing())
+    if (!field)
         return;
-    tab->setValue(isTitle, text, QvTextSelection{});
+    // Replacing a field mid-composition would throw the composition away: it waits for its end.
+    if (field->isComposing()) {
+        ComposedRevisit::defer(tab, isTitle, field, text);
+        return;
+    }
+    if (field->text() != text)
+        tab->setValue(isTitle, text, QvTextSelection{});
 }
 
 ObservableSignal *articleNotifier(const TagLogic *tab)

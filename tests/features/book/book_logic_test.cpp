@@ -172,6 +172,36 @@ TEST_F(BookLogicTest, ASyncClosesGoneTabsWithOneDialogEachAndTakesNewerRows)
     EXPECT_EQ(dialogs, 2);
 }
 
+TEST_F(BookLogicTest, ASyncDuringACompositionKeepsTheNewerTextAndTheComposedWord)
+{
+    const Article a = addArticle(QStringLiteral("甲"), QStringLiteral("一"));
+    logic->onInitState();
+    logic->openTabPage(a, false);
+    TagLogic *tab = logic->curTagLogic.get();
+    showFields(*tab);
+    tab->textController()->setSelection(QvTextSelection::collapsed(1));
+    body->setFocus();
+    preedit(body, QStringLiteral("ni"));
+    ASSERT_TRUE(tab->textController()->isComposing());
+
+    // Another device's text reaches the store, then the sync reports success.
+    (void)await(ArticleHelper::updateText(a.id, QStringLiteral("新的正文")));
+    (void)await(ArticleHelper::updateTitle(a.id, QStringLiteral("甲新")));
+    EventBusUtils::eventBus().fire(EventSyncSuccess{});
+    QTRY_COMPARE(tab->titleController()->text(), QStringLiteral("甲新"));
+    settle();
+    EXPECT_EQ(tab->textController()->text(), QStringLiteral("一")) << "the open composition is kept";
+    EXPECT_EQ(tab->textController()->composingText(), QStringLiteral("ni"));
+
+    commit(body, QStringLiteral("你"));
+    settle();
+    flush();
+    EXPECT_EQ(tab->textController()->text(), QStringLiteral("新的正文你"));
+    EXPECT_EQ(tab->textController()->selection(), QvTextSelection::collapsed(5));
+    EXPECT_EQ(TagFixture::stored(a.id).text, QStringLiteral("新的正文你"));
+    EXPECT_EQ(TagFixture::stored(a.id).name, QStringLiteral("甲新"));
+}
+
 TEST_F(BookLogicTest, ADeletedVolumeClosesTheTabsOfItsChapters)
 {
     const Volume v = *await(VolumeHelper::insert(QStringLiteral("第一卷"), book.id, false));
