@@ -56,8 +56,14 @@ QCoro::Task<bool> AddChapterDialogLogic::addChapter()
     const CoroGuard alive(this);
     const QString volumeId = selectItem.get().id;
     const QPointer<BookLogic> book(bookLogic());
-    const std::optional<Article> article = co_await ArticleHelper::insert(
-        ArticleHelper::chapterType(), name, book->book.get().id, volumeId, true);
+    std::optional<Article> article;
+    try {
+        article = co_await ArticleHelper::insert(ArticleHelper::chapterType(), name,
+                                                 book->book.get().id, volumeId, true);
+    } catch (const std::exception &) {
+        // A store that refused the row: the dialog stays with the name for another try.
+        article.reset();
+    }
     if (!article) {
         ToastUtils::show(QStringLiteral("新建章节失败"));
         co_return false;
