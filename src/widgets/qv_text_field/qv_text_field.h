@@ -79,6 +79,7 @@ public:
     void setTextStyle(const QvTextStyle &style);
     const QvTextStyle &textStyle() const { return m_style; }
     void setHintText(const QString &hint);
+    const QString &hintText() const { return m_hint; }
     void setHintStyle(const QvTextStyle &style);
     void setTextAlignment(Qt::Alignment alignment);
     void setAutofocus(bool autofocus) { m_autofocus = autofocus; }

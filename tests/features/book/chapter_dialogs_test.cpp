@@ -5,6 +5,7 @@
 #include "features/book/catalog/add_chapter_dialog.h"
 #include "features/book/catalog/move_chapter_dialog.h"
 #include "features/book/catalog/volume_drop_down.h"
+#include "features/book/store_hold.h"
 #include "features/editor/tag_fixture.h"
 #include "widgets/dialog/dialog_collection.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
@@ -12,7 +13,6 @@
 
 #include <QSignalSpy>
 
-#include <atomic>
 
 namespace {
 template<typename T>
@@ -46,26 +46,6 @@ void enter(QWidget *target, Qt::KeyboardModifiers mods = Qt::NoModifier,
     QApplication::sendEvent(target, &event);
 }
 
-// Holds the store thread until released, so a test sees a dialog whose volumes are loading.
-class StoreHold
-{
-public:
-    StoreHold()
-    {
-        unawaited([](std::atomic<bool> *open) -> QCoro::Task<> {
-            co_await AppDb::run([open](DbConnection &) {
-                while (!open->load())
-                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                return true;
-            });
-        }(&m_open));
-    }
-    ~StoreHold() { release(); }
-    void release() { m_open = true; }
-
-private:
-    std::atomic<bool> m_open{false};
-};
 } // namespace
 
 class ChapterDialogsTest : public TagFixture
