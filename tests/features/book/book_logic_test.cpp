@@ -9,9 +9,32 @@
 #include "support/fake_clock.h"
 #include "widgets/navigator/app_navigation.h"
 
+#include "core/utils/async_utils.h"
+#include "widgets/dialog/popup_utils.h"
+#include "widgets/qv_dialog/qv_dialog_footer.h"
+#include "widgets/qv_dialog/qv_message_dialog.h"
+#include "widgets/qv_popup/qv_popup_view.h"
+
 #include <QKeyEvent>
 
 namespace {
+// The catalog as "volume[chapter chapter]" and loose chapters, in order.
+QString outline(const BookLogic &logic)
+{
+    QStringList parts;
+    for (const QvNode &node : logic.catalogNodes.get()) {
+        if (!node.isFolder) {
+            parts.append(node.article()->name);
+            continue;
+        }
+        QStringList children;
+        for (const QvNode &child : node.children)
+            children.append(child.article()->name);
+        parts.append(node.volume()->name + QLatin1Char('[') + children.join(QLatin1Char(' ')) + QLatin1Char(']'));
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
 QStringList tabIds(const BookLogic &logic)
 {
     QStringList ids;
@@ -200,6 +223,81 @@ TEST_F(BookLogicTest, ASyncDuringACompositionKeepsTheNewerTextAndTheComposedWord
     EXPECT_EQ(tab->textController()->selection(), QvTextSelection::collapsed(5));
     EXPECT_EQ(TagFixture::stored(a.id).text, QStringLiteral("新的正文你"));
     EXPECT_EQ(TagFixture::stored(a.id).name, QStringLiteral("甲新"));
+}
+
+TEST_F(BookLogicTest, ATombstoneOnTheSyncsRereadCountsAsGone)
+{
+    openWindow([] { return new QWidget; });
+    const Article a = addArticle(QStringLiteral("甲"), QStringLiteral("一"));
+    logic->onInitState();
+    logic->openTabPage(a, false);
+    // The row stays in the store, marked for deletion by the next sync.
+    await(AppDb::run([id = a.id](DbConnection &c) {
+        c.execScript(QStringLiteral("UPDATE tb_article SET sync = 'del' WHERE id = '%1'").arg(id).toUtf8());
+        return true;
+    }));
+    EventBusUtils::eventBus().fire(EventSyncSuccess{});
+    QTRY_VERIFY(logic->tagLogics.get().isEmpty());
+    QvMessageDialog *dialog = nullptr;
+    for (QvMessageDialog *w : window->findChildren<QvMessageDialog *>())
+        if (w->isVisible())
+            dialog = w;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->button()->text(), QStringLiteral("知道了"));
+}
+
+TEST_F(BookLogicTest, ReorderAndMoveEventsRereadOnlyTheirOwnBooksChapters)
+{
+    const Volume v1 = *await(VolumeHelper::insert(QStringLiteral("卷一"), book.id, false));
+    const Volume v2 = *await(VolumeHelper::insert(QStringLiteral("卷二"), book.id, false));
+    const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("甲"),
+                                                   book.id, v1.id, false));
+    logic->onInitState();
+    QTRY_COMPARE(outline(*logic), QStringLiteral("卷一[甲] 卷二[]"));
+
+    Article foreign = a;
+    foreign.bookId = QStringLiteral("another-book");
+    Article note = a;
+    note.type = ArticleHelper::relateType();
+    struct Case { const char *name; std::any event; bool rereads; };
+    const Case cases[] = {
+        {"a note moved", EventMoveToVolume{note}, false},
+        {"another book's chapter moved", EventMoveToVolume{foreign}, false},
+        {"volumes reordered", EventVolumeSort{}, true},
+        {"own chapter moved", EventMoveToVolume{a}, true},
+    };
+    int added = 0;
+    for (const Case &c : cases) {
+        // A change the workspace has not heard of: only a re-read shows it.
+        const QString name = QStringLiteral("新%1").arg(++added);
+        (void)await(ArticleHelper::insert(ArticleHelper::chapterType(), name, book.id, v2.id, false));
+        EventBusUtils::eventBus().fire(c.event);
+        await(AppDb::barrier());
+        settle();
+        EXPECT_EQ(outline(*logic).contains(name), c.rereads) << c.name << ": " << outline(*logic).toStdString();
+    }
+
+    // A real move and a real reorder.
+    ASSERT_TRUE(await(ArticleHelper::moveToVolume(a, v2.id)));
+    QTRY_COMPARE(outline(*logic), QStringLiteral("卷一[] 卷二[新1 新2 新3 新4 甲]"));
+    EXPECT_EQ(logic->getNode(a.id)->article()->volumeId, v2.id);
+    ASSERT_EQ(await(VolumeHelper::sort({v2, v1})), WriteResult::Written);
+    QTRY_COMPARE(outline(*logic), QStringLiteral("卷二[新1 新2 新3 新4 甲] 卷一[]"));
+}
+
+TEST_F(BookLogicTest, EscapeLeavesTheFindBarWhileAPopupIsOpen)
+{
+    openWindow([] { return new QWidget; });
+    logic->findBarLogic.show();
+    unawaited(PopupUtils::show(window.get(), QPointF(100, 100), new QWidget));
+    QTRY_COMPARE(QvPopupView::shownCount(), 1);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_FALSE(logic->keyHandler(escape));
+    EXPECT_TRUE(logic->findBarLogic.visible.get());
+    PopupUtils::dismiss();
+    QTRY_COMPARE(QvPopupView::shownCount(), 0);
+    EXPECT_FALSE(logic->keyHandler(escape));
+    EXPECT_FALSE(logic->findBarLogic.visible.get());
 }
 
 TEST_F(BookLogicTest, ADeletedVolumeClosesTheTabsOfItsChapters)
