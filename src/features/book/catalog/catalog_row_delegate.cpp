@@ -98,7 +98,7 @@ void CatalogRowDelegate::paintRow(QPainter *painter, const QRect &rect, const Qv
                                                13, iconGrey, dpr));
         x += 13 + 2;
         drawNameAndCount(painter, x, rect, volume->name, fontOf(13), colours.text33,
-                         QString::number(node.children.size()) + QStringLiteral("章"), 10);
+                         countText(node), 10);
         return;
     }
     const SimpleArticle *article = node.article();
@@ -119,8 +119,7 @@ void CatalogRowDelegate::paintRow(QPainter *painter, const QRect &rect, const Qv
     const QColor nameColour =
         editorCurrent ? colours.theme : (readerCurrent ? readerRed : colours.text33);
     drawNameAndCount(painter, x, rect, article->name, fontOf(13, editorCurrent), nameColour,
-                     QString::number(article->getWordsNumBySetting()) + QStringLiteral("字"),
-                     10.5);
+                     countText(node), 10.5);
 }
 
 void CatalogRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -146,18 +145,7 @@ void CatalogRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
                                                     positionOf(drag.targetNode()))
                         : CatalogDragRules::RowLook{};
 
-    bool isCurrent = false;
-    if (!node.isFolder) {
-        if (m_scene == CatalogScene::editorPage) {
-            const std::optional<QString> open = m_list->logic()->getCurOpenArticleId();
-            isCurrent = open && *open == node.id;
-        } else if (m_scene == CatalogScene::readerPage) {
-            if (CatalogReader *reader = CatalogReader::find()) {
-                const std::optional<Article> reading = reader->curArticle();
-                isCurrent = reading && reading->id == node.id;
-            }
-        }
-    }
+    const bool isCurrent = isCurrentRow(node);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setOpacity(look.opacity);
@@ -171,4 +159,29 @@ void CatalogRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
                           theme);
     }
     painter->restore();
+}
+
+QString CatalogRowDelegate::countText(const QvNode &node)
+{
+    if (node.isFolder)
+        return QString::number(node.children.size()) + QStringLiteral("章");
+    const SimpleArticle *article = node.article();
+    return article ? QString::number(article->getWordsNumBySetting()) + QStringLiteral("字") : QString();
+}
+
+bool CatalogRowDelegate::isCurrentRow(const QvNode &node) const
+{
+    if (node.isFolder)
+        return false;
+    if (m_scene == CatalogScene::editorPage) {
+        const std::optional<QString> open = m_list->logic()->getCurOpenArticleId();
+        return open && *open == node.id;
+    }
+    if (m_scene == CatalogScene::readerPage) {
+        if (CatalogReader *reader = CatalogReader::find()) {
+            const std::optional<Article> reading = reader->curArticle();
+            return reading && reading->id == node.id;
+        }
+    }
+    return false;
 }

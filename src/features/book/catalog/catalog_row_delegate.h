@@ -27,6 +27,11 @@ public:
                          const QWidget *themeSource, CatalogScene scene, bool highlighted,
                          bool hovered);
 
+    // "n章" for a volume (its chapters), "n字" for an article (by the words-only setting).
+    static QString countText(const QvNode &node);
+    // The row of the editor's current tab, or of the chapter the reader shows.
+    bool isCurrentRow(const QvNode &node) const;
+
 private:
     GroupList *m_list;
     CatalogScene m_scene;
