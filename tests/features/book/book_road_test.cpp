@@ -9,6 +9,7 @@
 #include "features/book/catalog/catalog_menus.h"
 #include "features/book/catalog/catalog_view.h"
 #include "features/book/catalog/group_list.h"
+#include "features/book/catalog/volume_export.h"
 #include "features/editor/editor_page_desktop.h"
 #include "features/editor/editor_tab_host.h"
 #include "features/editor/tag_page/tag_logic.h"
@@ -234,4 +235,47 @@ TEST_F(BookRoadTest, ASavedChapterRedrawsOnlyItsCatalogRow)
     EXPECT_EQ(list->rowModel()->rows().at(2).article()->wordsNumAll, 7);
     EXPECT_NE(BookLogic::find()->book.get().wordsNum, bookWords) << "the book's count moved";
     EXPECT_TRUE(strips.painted.isEmpty());
+}
+
+TEST_F(BookRoadTest, EachNewChapterEntryPreselectsTheVolumeItNames)
+{
+    const Volume v1 = *await(VolumeHelper::insert(QStringLiteral("第一卷"), book.id, false));
+    const Volume v2 = *await(VolumeHelper::insert(QStringLiteral("第二卷"), book.id, false));
+    const Article inV2 = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("甲"),
+                                                      book.id, v2.id, false));
+    openWindow([] { return new QWidget; });
+    openBook();
+    BookLogic *logic = BookLogic::find();
+    ASSERT_NE(logic, nullptr);
+    struct Case { const char *menu; QList<QvPopupItem> items; QString volumeId; };
+    const Case cases[] = {
+        {"volume", CatalogMenus::volumeMenuItems(logic, v1), v1.id},
+        {"catalog", CatalogMenus::catalogMenuItems(logic, false), QString()},
+        {"chapter", CatalogMenus::articleMenuItems(logic, inV2), v2.id},
+    };
+    for (const Case &c : cases) {
+        ASSERT_EQ(c.items.first().title, QStringLiteral("新建章节")) << c.menu;
+        c.items.first().onTap();
+        EXPECT_EQ(logic->curVolumeId.get(), c.volumeId) << c.menu;
+        AddChapterDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = shown<AddChapterDialog>(window.get())) != nullptr);
+        QTRY_VERIFY(dialog->logic().isLoaded());
+        EXPECT_EQ(dialog->logic().selectItem.get().id, c.volumeId) << c.menu;
+        dialog->closeDialog();
+        QTRY_VERIFY(shown<AddChapterDialog>(window.get()) == nullptr);
+    }
+}
+
+TEST_F(BookRoadTest, AVolumeExportsItsChaptersInOrderAndAnEmptyOneAsNothing)
+{
+    const Volume full = *await(VolumeHelper::insert(QStringLiteral("第一卷"), book.id, false));
+    const Volume empty = *await(VolumeHelper::insert(QStringLiteral("第二卷"), book.id, false));
+    for (const auto &[name, text] : {std::pair{"第1章", "开头。"}, std::pair{"第2章", "第二段\n结尾"}}) {
+        const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QString::fromUtf8(name),
+                                                       book.id, full.id, false));
+        (void)await(ArticleHelper::updateText(a.id, QString::fromUtf8(text)));
+    }
+    EXPECT_EQ(await(VolumeExport::generateVolumeText(full)),
+              QStringLiteral("第1章\n\n开头。\n\n第2章\n\n第二段\n结尾\n\n"));
+    EXPECT_EQ(await(VolumeExport::generateVolumeText(empty)), QString());
 }
