@@ -2,6 +2,9 @@
 #include "core/database/tb_volume/volume_helper.h"
 #include "features/book/book_logic.h"
 #include "features/book/catalog/catalog_logic.h"
+#include "core/setting/setting_utils.h"
+#include "features/book/catalog/catalog_view.h"
+#include "features/book/catalog/group_list.h"
 #include "features/editor/editor_page_desktop.h"
 #include "features/editor/tag_fixture.h"
 #include "features/editor/tag_page/tag_logic.h"
@@ -19,6 +22,7 @@
 #include "widgets/qv_svg.h"
 #include "widgets/qv_wrap.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 
 namespace {
@@ -303,4 +307,113 @@ TEST_F(SearchPageTest, TheShelfHeadersSearchIconOpensTheLibraryScope)
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->logic()->isLibrary());
     EXPECT_EQ(page->width(), 700);
+}
+
+namespace {
+SearchHitRow *rowWith(SearchPage *page, const QString &text)
+{
+    for (SearchHitRow *row : page->resultView()->rows())
+        if (textsOf(row).contains(text))
+            return row;
+    return nullptr;
+}
+
+// Whether the catalog row of the node lies wholly inside the editor's catalog list.
+bool rowInView(EditorPageDesktop *editor, const QString &id)
+{
+    GroupList *list = editor->catalogView()->catalogList();
+    const QList<QvNode> &rows = list->rowModel()->rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].id != id)
+            continue;
+        const QRect rect = list->visualRect(list->rowModel()->index(i));
+        return rect.top() >= 0 && rect.bottom() < list->viewport()->height();
+    }
+    return false;
+}
+} // namespace
+
+TEST_F(SearchPageTest, ALibraryBookHitOpensThatBook)
+{
+    openWindow([] { return new QWidget; });
+    SearchPage *page = search(SearchPage::start(), QStringLiteral("雾城"));
+    SearchHitRow *row = rowWith(page, QStringLiteral("雾城旧事"));
+    ASSERT_NE(row, nullptr);
+    row->tap();
+    QTRY_VERIFY(BookLogic::find() != nullptr);
+    EXPECT_EQ(BookLogic::find()->book.get().id, other.id);
+}
+
+// A catalog long enough that the first volume, listed last when newest come first, is out of
+// view when it opens.
+class SearchVolumeHitTest : public SearchPageTest
+{
+protected:
+    void SetUp() override
+    {
+        SearchPageTest::SetUp();
+        for (int i = 0; i < 40; ++i)
+            (void)await(VolumeHelper::insert(QStringLiteral("卷%1").arg(i + 2), book.id, false));
+        SettingUtils::isCatalogReverse().setValue(true);
+    }
+};
+
+TEST_F(SearchVolumeHitTest, FromTheLibraryTheEditorOpensAndScrollsToTheVolumeSevenHundredMsLater)
+{
+    FakeClock clock;
+    openWindow([] { return new QWidget; }, QSize(1000, 600));
+    SearchPage *page = search(SearchPage::start(), QStringLiteral("雾起"));
+    SearchHitRow *row = rowWith(page, QStringLiteral("雾起之卷"));
+    ASSERT_NE(row, nullptr);
+    row->tap();
+    EditorPageDesktop *editor = nullptr;
+    QTRY_VERIFY((editor = window->findChild<EditorPageDesktop *>()) != nullptr);
+    QTRY_COMPARE(editor->catalogView()->catalogList()->rowModel()->rowCount(), 41);
+    settle();
+    ASSERT_FALSE(rowInView(editor, volume.id)) << "the volume must start out of view";
+
+    clock.advance(200);
+    settle();
+    clock.advance(499);
+    settle();
+    EXPECT_FALSE(rowInView(editor, volume.id)) << "not before 200 + 500 ms";
+    clock.advance(1);
+    QTRY_VERIFY(rowInView(editor, volume.id));
+}
+
+TEST_F(SearchVolumeHitTest, InsideTheBookTheDialogClosesAndTheCatalogScrolls)
+{
+    openWindow([] { return new QWidget; }, QSize(1000, 600));
+    EditorPageDesktop *editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    QTRY_COMPARE(editor->catalogView()->catalogList()->rowModel()->rowCount(), 41);
+    settle();
+    ASSERT_FALSE(rowInView(editor, volume.id));
+    SearchPage *page = search(SearchPage::startWithBook(BookLogic::find()->book.get()),
+                              QStringLiteral("雾起"));
+    SearchHitRow *row = rowWith(page, QStringLiteral("雾起之卷"));
+    ASSERT_NE(row, nullptr);
+    row->tap();
+    settle();
+    EXPECT_EQ(window->findChild<SearchPage *>(), nullptr);
+    QTRY_VERIFY(rowInView(editor, volume.id));
+}
+
+TEST_F(SearchPageTest, MarkupInANameIsShownAsTyped)
+{
+    addArticle(QStringLiteral("<b>雾</b>人物表"), QStringLiteral("无"), ArticleHelper::relateType());
+    openWindow([] { return new QWidget; });
+    SearchPage *page = search(SearchPage::start(), QStringLiteral("人物表"));
+    SearchHitRow *row = rowWith(page, QStringLiteral("<b>雾</b>人物表"));
+    ASSERT_NE(row, nullptr);
+    for (SearchKeyText *text : row->findChildren<SearchKeyText *>()) {
+        if (text->text() != QStringLiteral("<b>雾</b>人物表"))
+            continue;
+        QString drawn;
+        for (const SpanPiece &piece : text->pieces())
+            drawn += piece.text;
+        EXPECT_EQ(drawn, QStringLiteral("<b>雾</b>人物表")) << "every character is drawn, tags too";
+    }
+    for (QLabel *label : row->findChildren<QLabel *>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
 }
