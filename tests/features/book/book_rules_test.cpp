@@ -187,3 +187,28 @@ TEST(ComposedRevisitRules, TheComposedEditMovesIntoTheNewerValueAndKeepsEveryNew
         EXPECT_EQ(carried.caret, c.caret) << c.name;
     }
 }
+
+TEST(CatalogDropRules, WhatADropDoesForEachPairOfRows)
+{
+    struct Case { const char *name; QvNode dragged, target; DropPlan plan; };
+    const Case cases[] = {
+        {"a row on itself", chapter(QStringLiteral("a")), chapter(QStringLiteral("a")), {}},
+        {"a volume on a volume", volume(QStringLiteral("v")), volume(QStringLiteral("w")),
+         {DropAction::reorderVolumes}},
+        {"a volume on a chapter", volume(QStringLiteral("v")), chapter(QStringLiteral("a")), {}},
+        {"a chapter on a closed volume", chapter(QStringLiteral("a")), volume(QStringLiteral("w"), false, 2),
+         {DropAction::moveIntoVolume, false}},
+        {"a chapter on an open volume", chapter(QStringLiteral("a")), volume(QStringLiteral("w"), true, 2),
+         {DropAction::moveIntoVolume, true}},
+        {"a chapter on an open empty volume", chapter(QStringLiteral("a")), volume(QStringLiteral("w"), true, 0),
+         {DropAction::moveIntoVolume, false}},
+        {"chapters of one volume", chapter(QStringLiteral("a"), QStringLiteral("v")),
+         chapter(QStringLiteral("b"), QStringLiteral("v")), {DropAction::reorderArticles, false, false}},
+        {"a chapter from another volume", chapter(QStringLiteral("a"), QStringLiteral("v")),
+         chapter(QStringLiteral("b"), QStringLiteral("w")), {DropAction::reorderArticles, false, true}},
+        {"a loose chapter on a volume's chapter", chapter(QStringLiteral("a")),
+         chapter(QStringLiteral("b"), QStringLiteral("w")), {DropAction::reorderArticles, false, true}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(dropPlan(c.dragged, c.target), c.plan) << c.name;
+}

@@ -72,4 +72,20 @@ std::optional<QStringList> articleOrderAfterDrop(QStringList ids, const QString 
     return ids;
 }
 
+DropPlan dropPlan(const QvNode &dragged, const QvNode &target)
+{
+    if (dragged.id == target.id)
+        return {};
+    if (dragged.volume())
+        return target.volume() ? DropPlan{DropAction::reorderVolumes} : DropPlan{};
+    const SimpleArticle *article = dragged.article();
+    if (!article)
+        return {};
+    if (target.volume())
+        return {DropAction::moveIntoVolume, target.isExpanded && !target.children.isEmpty()};
+    if (const SimpleArticle *other = target.article())
+        return {DropAction::reorderArticles, false, article->volumeId != other->volumeId};
+    return {};
+}
+
 } // namespace CatalogDragRules

@@ -38,4 +38,18 @@ QStringList volumeOrderAfterDrop(QStringList ids, const QString &dragged, const 
 std::optional<QStringList> articleOrderAfterDrop(QStringList ids, const QString &dragged,
                                                  const QString &target, bool fromOtherVolume);
 
+// What dropping one row on another does.
+enum class DropAction { none, reorderVolumes, moveIntoVolume, reorderArticles };
+struct DropPlan
+{
+    DropAction action = DropAction::none;
+    // moveIntoVolume: at the volume's top (it is open and shows chapters), else at its end.
+    bool isFirst = false;
+    // reorderArticles: the dragged article first moves into the target's volume.
+    bool fromOtherVolume = false;
+    bool operator==(const DropPlan &) const = default;
+};
+// A volume reorders only among volumes; an article moves into a volume or next to an article.
+DropPlan dropPlan(const QvNode &dragged, const QvNode &target);
+
 } // namespace CatalogDragRules

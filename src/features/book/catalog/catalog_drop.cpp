@@ -42,19 +42,19 @@ QCoro::Task<> dropVolumeOnVolume(const Volume &dragged, const Volume &target)
         (void)co_await VolumeHelper::sort(inOrder(volumes, after));
 }
 
-QCoro::Task<> dropArticleOnVolume(const SimpleArticle &dragged, const QvNode &target)
+QCoro::Task<> dropArticleOnVolume(const SimpleArticle &dragged, const QString &volumeId,
+                                  bool isFirst)
 {
     const std::optional<Article> article =
         LiveRecord::live(co_await ArticleHelper::queryById(dragged.id));
     if (!article)
         co_return;
-    const bool first = target.isExpanded && !target.children.isEmpty();
-    (void)co_await ArticleHelper::moveToVolume(*article, target.id, first);
+    (void)co_await ArticleHelper::moveToVolume(*article, volumeId, isFirst);
 }
 
-QCoro::Task<> dropArticleOnArticle(const SimpleArticle &dragged, const SimpleArticle &target)
+QCoro::Task<> dropArticleOnArticle(const SimpleArticle &dragged, const SimpleArticle &target,
+                                   bool fromOtherVolume)
 {
-    const bool fromOtherVolume = dragged.volumeId != target.volumeId;
     if (fromOtherVolume) {
         const std::optional<Article> article =
             LiveRecord::live(co_await ArticleHelper::queryById(dragged.id));
@@ -74,21 +74,19 @@ QCoro::Task<> dropArticleOnArticle(const SimpleArticle &dragged, const SimpleArt
 
 QCoro::Task<> CatalogDrop::drop(QvNode dragged, QvNode target)
 {
-    if (dragged.id == target.id)
-        co_return;
-    if (dragged.isFolder) {
-        const Volume *a = dragged.volume();
-        const Volume *b = target.volume();
-        if (a && b)
-            co_await dropVolumeOnVolume(*a, *b);
-        co_return;
-    }
-    const SimpleArticle *a = dragged.article();
-    if (!a)
-        co_return;
-    if (target.isFolder) {
-        co_await dropArticleOnVolume(*a, target);
-    } else if (const SimpleArticle *b = target.article()) {
-        co_await dropArticleOnArticle(*a, *b);
+    using CatalogDragRules::DropAction;
+    const CatalogDragRules::DropPlan plan = CatalogDragRules::dropPlan(dragged, target);
+    switch (plan.action) {
+    case DropAction::none:
+        break;
+    case DropAction::reorderVolumes:
+        co_await dropVolumeOnVolume(*dragged.volume(), *target.volume());
+        break;
+    case DropAction::moveIntoVolume:
+        co_await dropArticleOnVolume(*dragged.article(), target.id, plan.isFirst);
+        break;
+    case DropAction::reorderArticles:
+        co_await dropArticleOnArticle(*dragged.article(), *target.article(), plan.fromOtherVolume);
+        break;
     }
 }
