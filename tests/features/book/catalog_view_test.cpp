@@ -9,7 +9,9 @@
 #include "features/book/catalog/catalog_view.h"
 #include "features/book/catalog/group_list.h"
 #include "features/book/catalog/group_list_logic.h"
+#include "core/setting/setting_editor_bar.h"
 #include "features/editor/tag_fixture.h"
+#include "widgets/qv_window_drag.h"
 #include "widgets/qv_popup/qv_popup_view.h"
 
 #include <QContextMenuEvent>
@@ -258,4 +260,46 @@ TEST_F(CatalogViewTest, TheReaderCatalogOpensInTheReaderAndMarksItsChapter)
     settle();
     EXPECT_EQ(reader.opened.size(), 1);
     EXPECT_TRUE(list->isVisible());
+}
+
+TEST_F(CatalogViewTest, DraggingAVolumeClosesOpenVolumesAndDropsItInPlace)
+{
+    const Volume v1 = addVolume(QStringLiteral("第一卷"));
+    addChapterIn(QStringLiteral("甲"), v1.id);
+    addChapterIn(QStringLiteral("乙"), v1.id);
+    const Volume v2 = addVolume(QStringLiteral("第二卷"));
+    GroupList *list = showCatalog(CatalogScene::editorPage, 2);
+    tapRow(list, 0);
+    QTRY_COMPARE(rowNames(list), strs({"第一卷", "甲", "乙", "第二卷"}));
+    settle();
+
+    auto rowCentre = [&](const QString &name) {
+        const QRect rect = list->visualRect(list->rowModel()->index(rowOf(list, name)));
+        return list->viewport()->mapTo(window.get(), rect.center());
+    };
+    auto move = [&](QPoint at) {
+        QTest::mouseMove(window->windowHandle(), at);
+        settle();
+    };
+    const QPoint start = rowCentre(QStringLiteral("第二卷"));
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, start);
+    settle();
+    move(start + QPoint(0, -6));
+    move(start + QPoint(0, -20));
+    QvWindowDrag *drag = QvWindowDrag::active();
+    ASSERT_NE(drag, nullptr);
+    // The row drawn alone at the side panel's width, 32 high, with its 2-px shadow edge.
+    const int panel = int(SettingEditorBar::getLeftAreaWidth());
+    EXPECT_EQ(list->buildDragItem(list->rowModel()->rows().last()).deviceIndependentSize().toSize(),
+              QSize(panel + 4, 32 + 4));
+    // A dragged volume closes the open ones.
+    QTRY_COMPARE(rowNames(list), strs({"第一卷", "第二卷"}));
+
+    move(rowCentre(QStringLiteral("第一卷")));
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, rowCentre(QStringLiteral("第一卷")));
+    settle();
+    QTRY_COMPARE(rowNames(list), strs({"第二卷", "第一卷"}));
+    const QList<Volume> stored = await(VolumeHelper::queryListByBookId(book.id));
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored.first().id, v2.id);
 }

@@ -178,10 +178,14 @@ void GroupList::onDragStarted()
     if (!node->isFolder)
         return;
     // A dragged volume closes every open volume of the list: the volumes then sit one per row.
+    // Each toggle replaces the node list, so the open ones are gathered first.
+    QStringList open;
     for (const QvNode &row : m_logic->nodes().get()) {
         if (row.isFolder && row.isExpanded)
-            m_logic->toggleNode(row.id);
+            open.append(row.id);
     }
+    for (const QString &id : std::as_const(open))
+        m_logic->toggleNode(id);
 }
 
 bool GroupList::dragEnter(const std::any &data)
