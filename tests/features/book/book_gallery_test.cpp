@@ -1,6 +1,7 @@
 // Renders the book workspace (catalog open in both orders with the current chapter, a row being
 // dragged, the three catalog menus, the new-chapter and move dialogs) in the light and the dark
-// palette to <build>/gallery/book_*.png for anyone to look at. Offscreen grabs.
+// palette to <build>/gallery/book_*.png for anyone to look at: offscreen grabs of the window,
+// and the same run under Xvfb with openbox as screen grabs (book_x_*.png).
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/async_utils.h"
@@ -16,6 +17,10 @@
 #include "widgets/dialog/popup_utils.h"
 #include "widgets/qv_popup/qv_popup_view.h"
 #include "widgets/qv_window_drag.h"
+#include "support/x_display.h"
+
+#include <QProcess>
+#include <QScreen>
 
 namespace {
 QString galleryDir()
@@ -79,14 +84,20 @@ protected:
         SettingUtils::themeMode().setValue(dark ? ThemeMode::dark : ThemeMode::light);
         settle();
     }
+    static bool onScreen() { return qEnvironmentVariable("QV_BOOK_GALLERY_X") == QStringLiteral("1"); }
     void save(const QString &name, bool dark)
     {
         settle();
-        const QString path = galleryDir() + QStringLiteral("/book_") + name +
-                             (dark ? QStringLiteral("_dark") : QStringLiteral("_light")) +
+        const QString path = galleryDir() + (onScreen() ? QStringLiteral("/book_x_") : QStringLiteral("/book_")) +
+                             name + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")) +
                              QStringLiteral(".png");
-        ASSERT_TRUE(window->grab().save(path));
+        // On a real display the menus and dialogs may be windows of their own: the screen shows all.
+        const QPixmap shot = onScreen()
+            ? window->screen()->grabWindow(0, window->x(), window->y(), window->width(), window->height())
+            : window->grab();
+        ASSERT_TRUE(shot.save(path));
     }
+    void runGallery();
     QPoint rowCentre(GroupList *list, const QString &name)
     {
         const int row = int(rowNames(list).indexOf(name));
@@ -101,6 +112,40 @@ protected:
 };
 
 TEST_F(BookGalleryTest, TheWorkspaceItsCatalogMenusAndDialogs)
+{
+    runGallery();
+}
+
+// Runs only inside the case below, on its own X display.
+TEST_F(BookGalleryTest, OnARealDisplay)
+{
+    if (!onScreen())
+        GTEST_SKIP() << "runs inside BookGalleryXTest on its own display";
+    runGallery();
+}
+
+TEST(BookGalleryXTest, TheGalleryUnderXvfbAndAWindowManager)
+{
+    if (!XDisplay::available())
+        GTEST_SKIP() << "Xvfb or openbox is not installed";
+    XDisplay display;
+    ASSERT_TRUE(display.start()) << display.error().toStdString();
+    QProcessEnvironment env = display.environment();
+    env.insert(QStringLiteral("QV_BOOK_GALLERY_X"), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=BookGalleryTest.OnARealDisplay")});
+    if (!child.waitForFinished(120000))
+        child.kill();
+    child.waitForFinished(5000);
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
+
+void BookGalleryTest::runGallery()
 {
     GroupList *list = openWorkspace();
     ASSERT_NE(list, nullptr);
