@@ -11,6 +11,7 @@
 #include "features/book/catalog/catalog_view.h"
 #include "features/book/catalog/group_list.h"
 #include "features/editor/editor_page_desktop.h"
+#include "features/book/catalog_test_utils.h"
 #include "features/editor/tag_fixture.h"
 #include "widgets/dialog/dialog_collection.h"
 #include "widgets/dialog/navigator_utils.h"
@@ -22,6 +23,8 @@
 #include <QProcess>
 #include <QScreen>
 
+using namespace CatalogTestUtils;
+
 namespace {
 QString galleryDir()
 {
@@ -30,13 +33,6 @@ QString galleryDir()
     return QDir(dir).absolutePath();
 }
 
-QStringList rowNames(GroupList *list)
-{
-    QStringList names;
-    for (const QvNode &row : list->rowModel()->rows())
-        names.append(row.volume() ? row.volume()->name : row.article()->name);
-    return names;
-}
 } // namespace
 
 class BookGalleryTest : public TagFixture

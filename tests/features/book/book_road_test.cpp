@@ -14,6 +14,7 @@
 #include "features/editor/editor_tab_host.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/window/editor_window_strip.h"
+#include "features/book/catalog_test_utils.h"
 #include "features/editor/tag_fixture.h"
 #include "widgets/dialog/dialog_collection.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
@@ -22,30 +23,7 @@
 #include <QPaintEvent>
 #include <QScrollBar>
 
-namespace {
-template<typename T>
-T *shown(QWidget *root)
-{
-    for (T *w : root->findChildren<T *>()) {
-        if (w->isVisible())
-            return w;
-    }
-    return nullptr;
-}
-
-void click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
-QStringList rowNames(GroupList *list)
-{
-    QStringList names;
-    for (const QvNode &row : list->rowModel()->rows())
-        names.append(row.volume() ? row.volume()->name : row.article()->name);
-    return names;
-}
-} // namespace
+using namespace CatalogTestUtils;
 
 class BookRoadTest : public TagFixture
 {

@@ -10,26 +10,16 @@
 #include "features/book/catalog/group_list.h"
 #include "features/book/catalog/group_list_logic.h"
 #include "core/setting/setting_editor_bar.h"
+#include "features/book/catalog_test_utils.h"
 #include "features/editor/tag_fixture.h"
 #include "widgets/qv_window_drag.h"
 #include "widgets/qv_popup/qv_popup_view.h"
 
 #include <QContextMenuEvent>
 
+using namespace CatalogTestUtils;
+
 namespace {
-QStringList rowNames(GroupList *list)
-{
-    QStringList names;
-    for (const QvNode &row : list->rowModel()->rows())
-        names.append(row.volume() ? row.volume()->name : row.article()->name);
-    return names;
-}
-
-int rowOf(GroupList *list, const QString &name)
-{
-    return int(rowNames(list).indexOf(name));
-}
-
 void tapRow(GroupList *list, int row)
 {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},

@@ -6,6 +6,7 @@
 #include "features/book/catalog/move_chapter_dialog.h"
 #include "features/book/catalog/volume_drop_down.h"
 #include "features/book/store_hold.h"
+#include "features/book/catalog_test_utils.h"
 #include "features/editor/tag_fixture.h"
 #include "widgets/dialog/dialog_collection.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
@@ -14,17 +15,9 @@
 #include <QSignalSpy>
 
 
-namespace {
-template<typename T>
-T *shown(QWidget *root)
-{
-    for (T *w : root->findChildren<T *>()) {
-        if (w->isVisible())
-            return w;
-    }
-    return nullptr;
-}
+using namespace CatalogTestUtils;
 
+namespace {
 QvDialogFooterButton *button(QWidget *dialog, const QString &text)
 {
     for (QvDialogFooterButton *b : dialog->findChildren<QvDialogFooterButton *>()) {
@@ -32,11 +25,6 @@ QvDialogFooterButton *button(QWidget *dialog, const QString &text)
             return b;
     }
     return nullptr;
-}
-
-void click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
 void enter(QWidget *target, Qt::KeyboardModifiers mods = Qt::NoModifier,
