@@ -45,6 +45,7 @@
 #include <QDir>
 #include <QVBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -197,9 +198,62 @@ TEST_F(AidsPanelsTest, ATapTypesIntoTheCurrentTabOrSaysThereIsNone)
     setDark(false);
     save(bar, QStringLiteral("aids_quick_input_bar_light"));
     QTest::mouseClick(bar->switchButton(), Qt::LeftButton);
+    TestUtils::drainEvents();
     save(bar, QStringLiteral("aids_quick_input_bar_symbols_light"));
     setDark(true);
     save(bar, QStringLiteral("aids_quick_input_bar_symbols_dark"));
+}
+
+// At a phone's width the marks do not fit: the row scrolls and each mark keeps its one-line
+// width, "……" and "——" included (squeezed, they broke onto two lines inside the 44-high bar).
+TEST_F(AidsPanelsTest, AtAPhoneWidthTheRowsScrollAndEachButtonKeepsItsWidth)
+{
+    KeyboardUtils::height().set(300);
+    KeyboardUtils::state().set(KeyboardState::showSoftKeyboard);
+    bookLogic->quickWords().add(QString::fromUtf8("他笑了笑"));
+    bookLogic->quickWords().add(QString::fromUtf8("不知过了多久"));
+    bookLogic->quickWords().add(QString::fromUtf8("与此同时"));
+    auto *bar = new QuickInputBar(bookLogic, window->navigator());
+    bar->setGeometry(0, 400, 280, 44);
+    bar->show();
+    TestUtils::drainEvents();
+
+    auto checkRow = [](QScrollArea *row, const QList<QvText *> &buttons, const char *what) {
+        ASSERT_FALSE(buttons.isEmpty()) << what;
+        EXPECT_GT(row->widget()->width(), row->viewport()->width()) << what;
+        EXPECT_GT(row->horizontalScrollBar()->maximum(), 0) << what;
+        for (QvText *button : buttons) {
+            const std::string text = button->text().toStdString();
+            EXPECT_EQ(button->width(), button->sizeHint().width()) << what << " " << text;
+            EXPECT_GT(button->width(), 20) << what << " " << text;
+            // One line: as high as a one-character button, inside the bar.
+            EXPECT_EQ(button->height(), buttons.first()->height()) << what << " " << text;
+            EXPECT_LE(button->height(), QuickInputBar::kHeight) << what << " " << text;
+        }
+        // Scrolled to its end, the last button lies inside the visible part of the row.
+        row->horizontalScrollBar()->setValue(row->horizontalScrollBar()->maximum());
+        TestUtils::drainEvents();
+        const QRect last(buttons.last()->mapTo(row->viewport(), QPoint(0, 0)),
+                         buttons.last()->size());
+        EXPECT_TRUE(row->viewport()->rect().contains(last)) << what;
+        row->horizontalScrollBar()->setValue(0);
+    };
+    const QList<QvText *> symbols = bar->buttons(false);
+    ASSERT_EQ(symbols.size(), 33);
+    checkRow(bar->symbolRow(), symbols, "symbols");
+    EXPECT_EQ(symbols[9]->text(), QString(2, QChar(0x2026)));
+    setDark(false);
+    save(bar, QStringLiteral("aids_quick_input_bar_phone_light"));
+    setDark(true);
+    save(bar, QStringLiteral("aids_quick_input_bar_phone_dark"));
+
+    // Phrases wide enough to need the room of three bars' widths.
+    for (int i = 0; i < 6; ++i)
+        bookLogic->quickWords().add(QString::fromUtf8("第%1句很长的短语").arg(i));
+    bookLogic->isShowQuickWords.set(true);
+    TestUtils::drainEvents();
+    checkRow(bar->phraseRow(), bar->buttons(true), "phrases");
+    save(bar, QStringLiteral("aids_quick_input_bar_phone_phrases_dark"));
 }
 
 TEST_F(AidsPanelsTest, TheSettingsPageSwitchesAndItsPhrases)
