@@ -43,6 +43,7 @@
 #include "widgets/qv_text_field/qv_text_field.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -99,6 +100,7 @@ protected:
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(panel);
         frame->setGeometry(0, 0, 240, height);
+        frames << frame;
         frame->show();
         frame->raise();
         TestUtils::drainEvents();
@@ -108,12 +110,21 @@ protected:
     void setDark(bool dark)
     {
         SettingUtils::themeMode().setValue(dark ? ThemeMode::dark : ThemeMode::light);
+        // The hosts stand for the right area, whose colour follows the palette.
+        for (QWidget *frame : std::as_const(frames)) {
+            if (!frame)
+                continue;
+            QPalette palette = frame->palette();
+            palette.setColor(QPalette::Window, QvThemeUtils::getColors(nullptr).cardFF);
+            frame->setPalette(palette);
+        }
         TestUtils::drainEvents();
     }
 
     Book book;
     BookLogic *bookLogic = nullptr;
     std::vector<std::unique_ptr<TagLogic>> tabs;
+    QList<QPointer<QWidget>> frames;
 };
 
 TEST_F(AidsPanelsTest, TheSymbolRowHoldsTheThirtyThreeMarksInOrder)
@@ -306,6 +317,9 @@ TEST_F(AidsPanelsTest, TheSpeedPanelFollowsTheRunAndTheUnit)
     EXPECT_EQ(panel->cards()[2]->valueText()->text(), QStringLiteral("00:00:30"));
     EXPECT_EQ(panel->cards()[3]->valueText()->text(), QStringLiteral("00:01:05"));
     save(frame, QStringLiteral("aids_speed_panel_running_light"));
+    setDark(true);
+    save(frame, QStringLiteral("aids_speed_panel_running_dark"));
+    setDark(false);
 
     QTest::mouseClick(panel->settingButton(), Qt::LeftButton);
     TestUtils::drainEvents();
@@ -319,6 +333,8 @@ TEST_F(AidsPanelsTest, TheSpeedPanelFollowsTheRunAndTheUnit)
     QTest::mouseClick(dialog->minuteChoice(), Qt::LeftButton); // ticked already: stays
     EXPECT_FALSE(Settings::editorSpeed().isHourUnit.getValue());
     save(window.get(), QStringLiteral("aids_speed_unit_dialog_light"));
+    setDark(true);
+    save(window.get(), QStringLiteral("aids_speed_unit_dialog_dark"));
     QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<EditorSpeedDialogDesktop *>() == nullptr; }, 5000));
     EXPECT_EQ(panel->cards()[1]->valueText()->text(), QStringLiteral("2468"));
@@ -327,6 +343,8 @@ TEST_F(AidsPanelsTest, TheSpeedPanelFollowsTheRunAndTheUnit)
     for (int i = 0; i < 1110; ++i)
         await(SpeedUtils::tick());
     EXPECT_EQ(panel->stateText()->text(), QString::fromUtf8("暂停中"));
+    setDark(false);
+    save(frame, QStringLiteral("aids_speed_panel_paused_light"));
     setDark(true);
     save(frame, QStringLiteral("aids_speed_panel_paused_dark"));
 
