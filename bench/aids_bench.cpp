@@ -1,6 +1,7 @@
 // The writing aids' targets. One typing-speed tick against a statistics table of 100,000 rows
 // (25,000 days from four devices): the whole tick as the ticker runs it, its two store jobs
-// alone, and, as the baseline, a bare SELECT of today's row. The history of a 1,000,000-character
+// alone, its UI side with the speed panel watching, and, as the baseline, a bare SELECT of
+// today's row. The history of a 1,000,000-character
 // chapter with 50 versions: the list shown, and one version opened in the restore dialog,
 // against a plain QPlainTextEdit::setPlainText of the same text.
 #include "bench/bench_support.h"
@@ -15,6 +16,7 @@
 #include "features/editor/modules/history/history_page.h"
 #include "features/editor/modules/history/history_page_logic.h"
 #include "features/editor/modules/history/history_recovery_dialog.h"
+#include "features/editor/modules/speed/editor_speed_card_desktop.h"
 #include "features/editor/modules/speed/speed_utils.h"
 
 #include <QApplication>
@@ -96,11 +98,33 @@ void ensureStore()
     (void)ready;
 }
 
+// This device's writing time of the day as stored.
+qint64 writeDurationToday()
+{
+    const qint64 today = TimeUtils::today();
+    const QList<Stat> rows = QCoro::waitFor(StatHelper::queryCurDeviceStat(today, today));
+    qint64 sum = 0;
+    for (const Stat &row : rows)
+        sum += row.writeDuration;
+    return sum;
+}
+
+// Every measured tick is one of a run that is writing, so each books its second: the run is
+// restarted (the idle count back to 0, as a keystroke does) before each, outside the timing.
+// Left running, the run would pause after 1,200 ticks and the rest would book nothing.
 void BM_SpeedTick(benchmark::State &state)
 {
     ensureStore();
-    for (auto _ : state)
+    const qint64 before = writeDurationToday();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QCoro::waitFor(SpeedUtils::tryStartSpeedService());
+        state.ResumeTiming();
         QCoro::waitFor(SpeedUtils::tick());
+    }
+    // 1 when every tick booked; a little more as the run's own ticker also ticks each second.
+    state.counters["booked_per_tick"] =
+        double(writeDurationToday() - before) / SpeedUtils::kTickMs / double(state.iterations());
 }
 BENCHMARK(BM_SpeedTick)->Unit(benchmark::kMillisecond);
 
@@ -122,19 +146,30 @@ void BM_SpeedTickStoreJobs(benchmark::State &state)
 }
 BENCHMARK(BM_SpeedTickStoreJobs)->Unit(benchmark::kMillisecond);
 
-// The UI thread's share of a tick: summing the rows and setting the figures.
+// The UI thread's share of a tick, with the desktop speed panel open and watching: the figures
+// summed from the rows and set, every label of the panel rewritten, and the panel repainted.
+// Each iteration's rows differ, so every figure changes and every watcher hears.
 void BM_SpeedTickUiWork(benchmark::State &state)
 {
     ensureStore();
+    EditorSpeedCardDesktop panel;
+    panel.resize(240, 560);
+    panel.show();
+    QCoreApplication::processEvents();
     const qint64 today = TimeUtils::today();
-    const QList<Stat> rows = QCoro::waitFor(StatHelper::queryCurDeviceStat(today, today));
+    QList<Stat> rows = QCoro::waitFor(StatHelper::queryCurDeviceStat(today, today));
+    if (rows.isEmpty())
+        rows << Stat{};
     for (auto _ : state) {
-        const SpeedUtils::Figures f = SpeedUtils::figuresOf(rows, SpeedUtils::startStats(), false);
-        SpeedUtils::curWordCount().set(f.wordCount + (state.iterations() & 1));
-        benchmark::DoNotOptimize(f.speed);
+        rows.first().wordsAllInput += 7;
+        rows.first().writeDuration += SpeedUtils::kTickMs;
+        rows.first().idleDuration += SpeedUtils::kTickMs;
+        SpeedUtils::showFiguresOf(rows);
+        panel.repaint();
     }
+    benchmark::DoNotOptimize(SpeedUtils::curSpeed().get());
 }
-BENCHMARK(BM_SpeedTickUiWork)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpeedTickUiWork)->Unit(benchmark::kMillisecond);
 
 void BM_BaselineSelectTodayRow(benchmark::State &state)
 {

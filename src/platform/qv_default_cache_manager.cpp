@@ -75,7 +75,7 @@ QString QvDefaultCacheManager::cachedFile(const QUrl &url) const
     return QFileInfo::exists(path) ? path : QString();
 }
 
-QCoro::Task<QString> QvDefaultCacheManager::getFile(const QUrl &url)
+QCoro::Task<QString> QvDefaultCacheManager::getFile(QUrl url)
 {
     const QString key = url.toString();
     if (!url.isValid() || (url.scheme() != QLatin1String("http")

@@ -38,7 +38,7 @@ public:
 
     // The local file of the picture at url, downloading it when it is not cached; "" when it
     // cannot be fetched. Never throws.
-    QCoro::Task<QString> getFile(const QUrl &url);
+    QCoro::Task<QString> getFile(QUrl url);
 
     // The cached file of url without fetching, or "".
     QString cachedFile(const QUrl &url) const;

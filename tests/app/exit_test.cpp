@@ -4,6 +4,7 @@
 #include "core/database/app_db.h"
 #include "core/database/tb_article/article.h"
 #include "core/database/tb_article/article_helper.h"
+#include "core/database/tb_stat/stat_helper.h"
 #include "core/enums/exit_app_mode.h"
 #include "core/event/event_bus.h"
 #include "core/event/events.h"
@@ -13,6 +14,7 @@
 #include "core/utils/app_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/path_utils.h"
+#include "core/utils/time_utils.h"
 #include "support/test_utils.h"
 
 #include <QCoroTimer>
@@ -90,6 +92,9 @@ TEST(ExitTest, ACloseRightAfterQueuedSavesKeepsEverySaveItsEventsAndTheMarker)
     EXPECT_EQ(atDestroy.events, 51);
     EXPECT_TRUE(atDestroy.needSync);
     AppDb::shutdown();
+    // The day's running input of the chapter as the last save left it: "第51稿" is three words
+    // (a run of digits is one).
+    EXPECT_EQ(KvStore::getInt(StatHelper::runningInputKey(TimeUtils::today(), id), -1), 3);
 
     // The next start.
     await(AppDb::init());

@@ -7,6 +7,7 @@
 #include "core/database/tb_history/history_dao.h"
 #include "core/database/tb_recycle/recycle_dao.h"
 #include "core/database/tb_stat/running_input_cache.h"
+#include "core/database/tb_stat/running_input_writer.h"
 #include "core/database/tb_stat/stat_dao.h"
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/utils/path_utils.h"
@@ -196,6 +197,9 @@ void AppDb::enqueue(std::function<void(DbConnection &)> job, std::coroutine_hand
 void AppDb::shutdown()
 {
     storeThread().stop();
+    // The last step of every exit, after the saves' continuations ran: the day's running
+    // inputs must not be lost with the process.
+    RunningInputWriter::flush();
     g_open = false;
 }
 
@@ -282,6 +286,8 @@ QString AppDb::databasePath()
 
 QCoro::Task<> AppDb::clearAllTables()
 {
+    // Whatever follows the emptying (a sign-out clears the key-value store) finds them stored.
+    RunningInputWriter::flush();
     co_await run([](DbConnection &db) {
         db.transaction([&] {
             groupDao().deleteAllRecords(db);

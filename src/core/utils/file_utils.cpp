@@ -154,13 +154,13 @@ QString FileUtils::saveTxtFileSync(const QString &folder, const QString &name, c
     return path;
 }
 
-QCoro::Task<QString> FileUtils::saveTxtFile(const QString &folder, const QString &name,
-                                            const QString &text, WriteMode mode)
+QCoro::Task<QString> FileUtils::saveTxtFile(QString folder, QString name, QString text,
+                                            WriteMode mode)
 {
     co_return saveTxtFileSync(folder, name, text, mode);
 }
 
-QCoro::Task<QString> FileUtils::copy(const QString &source, const QString &target)
+QCoro::Task<QString> FileUtils::copy(QString source, QString target)
 {
     const QString folder = QFileInfo(target).absolutePath();
     QFile in(source);
@@ -190,7 +190,7 @@ QCoro::Task<QString> FileUtils::copy(const QString &source, const QString &targe
     co_return target;
 }
 
-QCoro::Task<> FileUtils::createFile(const QString &path)
+QCoro::Task<> FileUtils::createFile(QString path)
 {
     QFile file(path);
     if (file.exists() && !file.remove())
@@ -294,7 +294,7 @@ void FileUtils::unzipSync(const QString &archivePath, const QString &targetDir,
     }
 }
 
-QCoro::Task<> FileUtils::unzip(const QString &archivePath, const QString &targetDir)
+QCoro::Task<> FileUtils::unzip(QString archivePath, QString targetDir)
 {
     unzipSync(archivePath, targetDir);
     co_return;

@@ -53,8 +53,7 @@ public:
     // folders. Replace mode writes atomically (the old file stays whole until the new one is
     // complete); append mode adds to the end. Never fails to the caller: answers the file's
     // path, or "" when anything failed.
-    static QCoro::Task<QString> saveTxtFile(const QString &folder, const QString &name,
-                                            const QString &text,
+    static QCoro::Task<QString> saveTxtFile(QString folder, QString name, QString text,
                                             WriteMode mode = WriteMode::replace);
     // The same work done synchronously, for callers that are already off the UI thread.
     static QString saveTxtFileSync(const QString &folder, const QString &name, const QString &text,
@@ -62,11 +61,11 @@ public:
 
     // Copies source to target, creating the target's folder; an existing target is replaced
     // atomically. Answers the target path, or "" when the copy failed.
-    static QCoro::Task<QString> copy(const QString &source, const QString &target);
+    static QCoro::Task<QString> copy(QString source, QString target);
 
     // Deletes the file when it exists, then creates it empty with its missing folders.
     // Throws FileError when that fails.
-    static QCoro::Task<> createFile(const QString &path);
+    static QCoro::Task<> createFile(QString path);
 
     using UnzipLimits = ::UnzipLimits;
 
@@ -76,7 +75,7 @@ public:
     // made on Chinese systems. Throws FileError when the archive cannot be read, a file cannot
     // be written ("Cannot create file " and the path) or a limit is passed (the entry being
     // written when that happens is removed).
-    static QCoro::Task<> unzip(const QString &archivePath, const QString &targetDir);
+    static QCoro::Task<> unzip(QString archivePath, QString targetDir);
     static void unzipSync(const QString &archivePath, const QString &targetDir,
                           const UnzipLimits &limits = {});
 };

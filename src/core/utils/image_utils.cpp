@@ -11,7 +11,7 @@ QString ImageUtils::resourcePath(const QString &path)
     return QStringLiteral(":/") + (path.startsWith(u'/') ? path.mid(1) : path);
 }
 
-QCoro::Task<QImage> ImageUtils::loadLocal(const QString &path)
+QCoro::Task<QImage> ImageUtils::loadLocal(QString path)
 {
     QImage image(resourcePath(path));
     if (image.isNull())

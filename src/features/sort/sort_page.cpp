@@ -8,6 +8,7 @@
 #include "features/home/home_assets.h"
 #include "features/home/shelf_mode/shelf_order.h"
 #include "widgets/qv_divider.h"
+#include "widgets/sort_utils.h"
 #include "widgets/qv_svg.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
@@ -28,20 +29,14 @@ QString titleOf(const ShelfItem &item)
     return std::visit([](const auto &value) { return value.getSortTitle(); }, item);
 }
 
-// A row 50 high on the card colour; while dragged it is drawn raised with a shadow.
+// A row 50 high on the card colour; while dragged it wears the sort lists' raised look.
 class SortRow final : public QWidget
 {
-public:
-    bool raised = false;
-
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        if (raised)
-            painter.fillRect(rect().adjusted(0, 0, 0, 0), QColor::fromRgba(0x60000000));
-        painter.fillRect(raised ? rect().adjusted(0, 0, 0, -3) : rect(),
-                         QvThemeUtils::getColors(this).cardFF);
+        painter.fillRect(rect(), QvThemeUtils::getColors(this).cardFF);
     }
 };
 
@@ -70,9 +65,8 @@ protected:
             return;
         m_row = static_cast<SortRow *>(parentWidget());
         m_grab = event->globalPosition().toPoint().y() - m_row->y();
-        m_row->raised = true;
+        SortUtils::defaultProxyDecorator(m_row);
         m_row->raise();
-        m_row->update();
     }
     void mouseMoveEvent(QMouseEvent *event) override
     {
@@ -84,6 +78,7 @@ protected:
         if (!m_row)
             return;
         const int centre = m_row->geometry().center().y();
+        SortUtils::undecorate(m_row);
         m_row = nullptr;
         QPointer<SortPage> page = m_page;
         const int index = m_index;

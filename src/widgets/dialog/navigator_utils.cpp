@@ -40,7 +40,7 @@ QCoro::Task<RouteResult> NavigatorUtils::resultOf(Route *pushed)
     co_return co_await route->result();
 }
 
-QCoro::Task<RouteResult> NavigatorUtils::startPage(const Builder &builder, int)
+QCoro::Task<RouteResult> NavigatorUtils::startPage(Builder builder, int)
 {
     co_return co_await resultOf(pushPage(builder ? builder() : nullptr));
 }

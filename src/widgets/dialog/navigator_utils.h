@@ -18,7 +18,7 @@ public:
     // Pushes the page built by builder as a page route (no transition on the desktop) and
     // completes when that page is closed, with its result. The route is named after the page's
     // class unless the page has an object name.
-    static QCoro::Task<RouteResult> startPage(const Builder &builder, int durationMs = 0);
+    static QCoro::Task<RouteResult> startPage(Builder builder, int durationMs = 0);
     // The same without waiting; the route, or null when there is no navigator.
     static Route *pushPage(QWidget *page, const QString &name = {});
     // Replaces every route with the page (the start page giving way to the main window).

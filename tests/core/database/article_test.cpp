@@ -4,6 +4,7 @@
 #include "core/database/tb_history/history_dao.h"
 #include "core/database/tb_recycle/recycle_dao.h"
 #include "core/database/tb_stat/stat_dao.h"
+#include "core/database/tb_stat/running_input_writer.h"
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/event/events.h"
@@ -164,7 +165,7 @@ TEST_F(ArticleTest, TheDaysInputFollowsTheSaveDeltas)
         await(ArticleHelper::updateText(a.id, words(c.to)));
         EXPECT_EQ(todayRow()->wordsAllInput, 50 + c.booked);
         EXPECT_EQ(todayRow()->wordsTxtInput, 50 + c.booked);
-        EXPECT_EQ(KvStore::getInt(key, 0), c.runningAfter);
+        EXPECT_EQ(RunningInputWriter::value(key, 0), c.runningAfter);
     }
 }
 
@@ -181,7 +182,8 @@ TEST_F(ArticleTest, TwoSavesIssuedBackToBackNeverInterleave)
     EXPECT_EQ(after.text, words(20));
     EXPECT_EQ(after.wordsNumAll, 20);
     EXPECT_EQ(todayRow()->wordsAllInput, 20); // +10 then +10, not +10 and +20
-    EXPECT_EQ(KvStore::getInt(SettingKeys::articleTodayInputKey(TimeUtils::today(), a.id), 0), 20);
+    EXPECT_EQ(RunningInputWriter::value(SettingKeys::articleTodayInputKey(TimeUtils::today(), a.id), 0),
+              20);
     EXPECT_EQ(eventsOf<EventArticleUpdate>().size(), 2u);
 }
 
@@ -504,7 +506,7 @@ TEST_F(ArticleTest, ATextSaveIsOneTransactionAndItsRunningInputCountsOnlyOnceCom
     const Article a = chapter();
     ASSERT_EQ(await(ArticleHelper::updateText(a.id, words(10))), WriteResult::Written);
     const QString key = StatHelper::runningInputKey(TimeUtils::today(), a.id);
-    ASSERT_EQ(KvStore::getInt(key, -1), 10);
+    ASSERT_EQ(RunningInputWriter::value(key, -1), 10);
     const Stat day = todayRow().value();
 
     // The statistics write at the end of the save fails: the text written before it in the
@@ -516,13 +518,13 @@ TEST_F(ArticleTest, ATextSaveIsOneTransactionAndItsRunningInputCountsOnlyOnceCom
     EXPECT_THROW(await(ArticleHelper::updateText(a.id, words(15))), DbError);
     EXPECT_EQ(stored(a.id).text, words(10));
     EXPECT_EQ(stored(a.id).wordsNumAll, 10);
-    EXPECT_EQ(KvStore::getInt(key, -1), 10);
+    EXPECT_EQ(RunningInputWriter::value(key, -1), 10);
     EXPECT_EQ(todayRow().value(), day);
 
     // Once the store works again the next save counts from the committed input: 10 + 3.
     db([](DbConnection &c) { c.execScript("DROP TRIGGER fail_stat"); });
     ASSERT_EQ(await(ArticleHelper::updateText(a.id, words(13))), WriteResult::Written);
-    EXPECT_EQ(KvStore::getInt(key, -1), 13);
+    EXPECT_EQ(RunningInputWriter::value(key, -1), 13);
     EXPECT_EQ(todayRow()->wordsAllInput, 13);
 }
 
@@ -531,13 +533,56 @@ TEST_F(ArticleTest, EmptyingTheLibraryForgetsTheDaysRunningInputs)
     Article a = chapter();
     ASSERT_EQ(await(ArticleHelper::updateText(a.id, words(20))), WriteResult::Written);
     const QString key = StatHelper::runningInputKey(TimeUtils::today(), a.id);
-    ASSERT_EQ(KvStore::getInt(key, -1), 20);
+    ASSERT_EQ(RunningInputWriter::value(key, -1), 20);
     await(AppDb::clearAllTables());
+    // Emptying writes the pending value at once, so the sign-out's clearing of the key-value
+    // store that follows finds it there.
+    EXPECT_EQ(KvStore::getInt(key, -1), 20);
     // The key-value store is emptied with the library on sign-out; the same id comes back
     // with the next sync.
     KvStore::remove(key);
     db([&a](DbConnection &c) { AppDb::articleDao().insert(c, a); });
     ASSERT_EQ(await(ArticleHelper::updateText(a.id, words(25))), WriteResult::Written);
     // A kept cache would give 20 + 25; the store's value (none) gives the 25 typed today.
-    EXPECT_EQ(KvStore::getInt(key, -1), 25);
+    EXPECT_EQ(RunningInputWriter::value(key, -1), 25);
+}
+
+// A save on every pause in typing must not write the key-value store each time: the running
+// input goes there at most once a second, the newest value winning, while every reader sees
+// the newest value at once.
+TEST_F(ArticleTest, FiftySavesInOneSecondWriteTheRunningInputOnceWithTheNewestValue)
+{
+    const Article a = chapter();
+    const QString key = StatHelper::runningInputKey(TimeUtils::today(), a.id);
+    for (int i = 1; i <= 50; ++i) {
+        ASSERT_EQ(await(ArticleHelper::updateText(a.id, words(i))), WriteResult::Written);
+        EXPECT_EQ(RunningInputWriter::value(key, -1), i);
+        EXPECT_EQ(KvStore::getInt(key, -1), -1) << "written at save " << i;
+        clock.advance(19);
+    }
+    // 50 saves took 950 ms; the one write comes a second after the first save.
+    clock.advance(49);
+    EXPECT_EQ(KvStore::getInt(key, -1), -1);
+    clock.advance(1);
+    EXPECT_EQ(KvStore::getInt(key, -1), 50);
+    EXPECT_EQ(todayRow()->wordsAllInput, 50);
+
+    // The next save starts the next second's write; the counting goes on from 50.
+    ASSERT_EQ(await(ArticleHelper::updateText(a.id, words(53))), WriteResult::Written);
+    EXPECT_EQ(RunningInputWriter::value(key, -1), 53);
+    clock.advance(999);
+    EXPECT_EQ(KvStore::getInt(key, -1), 50);
+    clock.advance(1);
+    EXPECT_EQ(KvStore::getInt(key, -1), 53);
+}
+
+TEST_F(ArticleTest, ClosingTheLibraryRightAfterASaveStoresItsRunningInput)
+{
+    const Article a = chapter();
+    const QString key = StatHelper::runningInputKey(TimeUtils::today(), a.id);
+    ASSERT_EQ(await(ArticleHelper::updateText(a.id, words(7))), WriteResult::Written);
+    // A save still queued when the close comes counts too.
+    unawaited(ArticleHelper::updateText(a.id, words(12)));
+    AppDb::shutdown();
+    EXPECT_EQ(KvStore::getInt(key, -1), 12);
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -256,13 +257,18 @@ struct DamageCase
     const char *message;
 };
 
+// Each case damages a store of its own: the cases may share one process, and a store left
+// damaged by one must not be the next one's starting point.
 class KvStoreDamageTest : public ::testing::TestWithParam<DamageCase>
 {
+protected:
+    QTemporaryDir dir;
 };
 
 TEST_P(KvStoreDamageTest, OpenFailsAndLeavesTheFilesAsTheyWere)
 {
-    const QString folder = kvFolder();
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QLatin1StringView(KvStore::folderName));
     makeClosedStore(folder);
     GetParam().damage(folder);
     const auto before = snapshot(folder);

@@ -2,6 +2,7 @@
 
 #include "core/setting/setting_utils.h"
 #include "features/editor/modules/find_replace/tag_find_replace.h"
+#include "core/database/tb_stat/running_input_writer.h"
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
@@ -274,7 +275,7 @@ TEST_F(TagLogicTest, EditsWaitingAsOneSaveCountForTheDayOneByOne)
     ASSERT_EQ(days.size(), 1);
     EXPECT_EQ(days.first().wordsTxtInput, 1 + 31);
     EXPECT_EQ(days.first().wordsAllInput, 1 + 31);
-    EXPECT_EQ(KvStore::getInt(StatHelper::runningInputKey(TimeUtils::today(), article.id), 0),
+    EXPECT_EQ(RunningInputWriter::value(StatHelper::runningInputKey(TimeUtils::today(), article.id), 0),
               1 + 31);
 }
 

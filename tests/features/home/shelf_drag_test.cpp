@@ -17,6 +17,7 @@
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_window_drag.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QScrollBar>
 
 namespace {
@@ -235,9 +236,16 @@ TEST_F(ShelfDragTest, SortPageOrdersByTheHandleAndStoresOnlyOnDone)
     QWidget *handle = page->handleOf(0);
     const QPoint grab = inWindow(handle, handle->rect().center());
     press(grab);
+    // While dragged the row is raised with the sort lists' shadow; the drop lowers it.
+    auto *shadow =
+        qobject_cast<QGraphicsDropShadowEffect *>(handle->parentWidget()->graphicsEffect());
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->color().rgba(), 0x60000000u);
     moveTo(grab + QPoint(0, SortPage::kRowHeight * 2 + 30));
     release(grab + QPoint(0, SortPage::kRowHeight * 2 + 30));
     EXPECT_EQ(order(page->sortItems.get()), QStringLiteral("一 二 组 三"));
+    for (QWidget *row : page->rows())
+        EXPECT_EQ(row->graphicsEffect(), nullptr);
     // Nothing stored until "完成".
     EXPECT_EQ(order(await(ShelfHelper::queryList())), QStringLiteral("组 一 二 三"));
     click(page->doneButton());

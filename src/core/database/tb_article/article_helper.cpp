@@ -4,11 +4,11 @@
 #include "core/database/tb_history/history_helper.h"
 #include "core/database/tb_recycle/recycle_helper.h"
 #include "core/database/tb_stat/running_input_cache.h"
+#include "core/database/tb_stat/running_input_writer.h"
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/event/event_bus.h"
 #include "core/event/events.h"
-#include "core/setting/kv_store.h"
 #include "core/sync/device_id_utils.h"
 #include "core/sync/sync_helper.h"
 #include "core/sync/sync_utils.h"
@@ -178,14 +178,14 @@ ArticleHelper::SaveInput ArticleHelper::saveInputFor(const QString &id)
     SaveInput input;
     input.deviceId = DeviceIdUtils::getDeviceId();
     input.runningKey = StatHelper::runningInputKey(TimeUtils::today(), id);
-    input.runningStored = KvStore::getInt(input.runningKey, 0);
+    input.runningStored = RunningInputWriter::value(input.runningKey, 0);
     return input;
 }
 
 void ArticleHelper::finishTextSave(const TextSave &save, bool fireEvent)
 {
-    if (save.runningInput && KvStore::getInt(save.runningKey, 0) != *save.runningInput)
-        KvStore::putInt(save.runningKey, *save.runningInput);
+    if (save.runningInput)
+        RunningInputWriter::put(save.runningKey, *save.runningInput);
     if (save.written) {
         if (fireEvent)
             EventBusUtils::eventBus().fire(EventArticleUpdate{*save.written});

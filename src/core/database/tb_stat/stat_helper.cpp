@@ -3,8 +3,8 @@
 #include "core/database/app_db.h"
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_book/book_dao.h"
+#include "core/database/tb_stat/running_input_writer.h"
 #include "core/database/tb_stat/stat_dao.h"
-#include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
 #include "core/setting/setting_utils.h"
 #include "core/sync/device_id_utils.h"
@@ -85,10 +85,10 @@ std::optional<qint64> StatHelper::addRunningInput(qint64 stored, qint64 delta)
 bool StatHelper::hasInputTodayByArticle(const QString &articleId, qint64 delta)
 {
     const QString key = runningInputKey(TimeUtils::today(), articleId);
-    const std::optional<qint64> sum = addRunningInput(KvStore::getInt(key, 0), delta);
+    const std::optional<qint64> sum = addRunningInput(RunningInputWriter::value(key, 0), delta);
     if (!sum)
         return false;
-    KvStore::putInt(key, *sum);
+    RunningInputWriter::put(key, *sum);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "widgets/dialog/popup_utils.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
+#include "widgets/sort_utils.h"
 
 #include <QAbstractScrollArea>
 #include <QHBoxLayout>
@@ -52,6 +53,8 @@ int EditorTagArrowPopup::rowAt(qreal y) const
 
 void EditorTagArrowPopup::rebuild()
 {
+    // The tabs changed under a drag: the dragged row's index no longer names it.
+    endDrag();
     qDeleteAll(m_rows);
     m_rows.clear();
     const QList<TagLogic *> tabs = m_bookLogic ? m_bookLogic->tagLogics.get() : QList<TagLogic *>{};
@@ -105,10 +108,41 @@ void EditorTagArrowPopup::mousePressEvent(QMouseEvent *event)
     const QPointF at = event->position();
     const int row = rowAt(at.y());
     const qreal handleLeft = width() - kCloseWidth - kHandleWidth - 4;
-    if (row >= 0 && at.x() >= handleLeft && at.x() < handleLeft + kHandleWidth) {
-        m_dragFrom = row;
-        m_dragY = at.y();
-    }
+    if (row >= 0 && at.x() >= handleLeft && at.x() < handleLeft + kHandleWidth)
+        startDrag(row, at.y());
+}
+
+void EditorTagArrowPopup::startDrag(int row, qreal y)
+{
+    m_dragFrom = row;
+    m_dragY = y;
+    const int top = qRound(kVerticalPadding + row * kItemHeight);
+    m_grabOffset = y - top;
+    // A stand-in of the row on the card colour, raised the way every sort list raises it.
+    auto *proxy = new QWidget(this);
+    proxy->setAttribute(Qt::WA_TransparentForMouseEvents);
+    proxy->setAutoFillBackground(true);
+    QPalette palette = proxy->palette();
+    palette.setColor(QPalette::Window, QvThemeUtils::getColors(this).cardFF);
+    proxy->setPalette(palette);
+    proxy->setGeometry(4, top, width() - 8, qRound(kItemHeight));
+    const auto *source = static_cast<const QvText *>(m_rows[row]);
+    auto *name = new QvText(source->text(), proxy);
+    name->setFontSize(13);
+    name->setMaxLines(1);
+    name->setElide(true);
+    name->setColorRole(&QvBaseTheme::text33);
+    name->setGeometry(source->x() - proxy->x(), 0, source->width(), proxy->height());
+    SortUtils::defaultProxyDecorator(proxy);
+    proxy->show();
+    proxy->raise();
+    m_dragProxy = proxy;
+}
+
+void EditorTagArrowPopup::endDrag()
+{
+    m_dragFrom = -1;
+    delete m_dragProxy.data();
 }
 
 void EditorTagArrowPopup::mouseMoveEvent(QMouseEvent *event)
@@ -116,6 +150,8 @@ void EditorTagArrowPopup::mouseMoveEvent(QMouseEvent *event)
     if (m_dragFrom < 0)
         return;
     m_dragY = event->position().y();
+    if (m_dragProxy)
+        m_dragProxy->move(m_dragProxy->x(), qRound(m_dragY - m_grabOffset));
     update();
 }
 
@@ -126,7 +162,7 @@ void EditorTagArrowPopup::mouseReleaseEvent(QMouseEvent *event)
     const QPointF at = event->position();
     if (m_dragFrom >= 0) {
         const int from = m_dragFrom;
-        m_dragFrom = -1;
+        endDrag();
         const int to = slotAt(at.y(), int(m_rows.size()));
         if (to != from && to != from + 1)
             m_bookLogic->sortTagViews(from, to);

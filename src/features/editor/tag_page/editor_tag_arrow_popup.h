@@ -24,6 +24,8 @@ public:
     // The slot (0..count) a row dropped at y (popup coordinates) goes to.
     static int slotAt(qreal y, int count);
     QList<QWidget *> rows() const;
+    // The dragged row's stand-in that follows the pointer, raised; none while no drag runs.
+    QWidget *dragProxy() const { return m_dragProxy; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -34,9 +36,13 @@ protected:
 private:
     void rebuild();
     int rowAt(qreal y) const;
+    void startDrag(int row, qreal y);
+    void endDrag();
 
     QPointer<BookLogic> m_bookLogic;
     QList<QWidget *> m_rows;
     int m_dragFrom = -1;
     qreal m_dragY = 0;
+    qreal m_grabOffset = 0;
+    QPointer<QWidget> m_dragProxy;
 };

@@ -25,7 +25,7 @@ QPointF EditorColorDialog::placement(double windowWidth, std::optional<QPointF> 
     return {windowWidth - 340, position ? position->y() + 16 : 16};
 }
 
-QCoro::Task<> EditorColorDialog::show(QWidget *context, const QColor &defaultColor,
+QCoro::Task<> EditorColorDialog::show(QWidget *context, QColor defaultColor,
                                       std::function<void(const QColor &)> onChanged,
                                       std::optional<QList<QRgb>> presets,
                                       std::optional<QPointF> position)

@@ -26,7 +26,7 @@ public:
 
     // Shows the popup with its top-left at (window width - 340, position's y + 16), y = 16
     // without a position (window coordinates). Nothing happens while another popup is open.
-    static QCoro::Task<> show(QWidget *context, const QColor &defaultColor,
+    static QCoro::Task<> show(QWidget *context, QColor defaultColor,
                               std::function<void(const QColor &)> onChanged,
                               std::optional<QList<QRgb>> presets = std::nullopt,
                               std::optional<QPointF> position = std::nullopt);

@@ -3,7 +3,13 @@
 #include "features/find/stat/stat_fixture.h"
 
 #include "core/database/tb_stat/stat_dao.h"
+#include "core/setting/kv_store.h"
+#include "core/setting/setting_keys.h"
+#include "core/setting/setting_utils.h"
+#include "core/setting/settings.h"
+#include "core/utils/keyboard_utils.h"
 #include "core/utils/toast_utils.h"
+#include "features/editor/modules/speed/speed_utils.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +32,7 @@ protected:
     void SetUp() override
     {
         StatWindowFixture::SetUp();
+        startFromDefaults();
         catchToasts();
     }
 
@@ -43,8 +50,29 @@ protected:
 
     void TearDown() override
     {
+        SpeedUtils::stopSpeedService();
         ToastUtils::setPresenter({});
         StatWindowFixture::TearDown();
+    }
+
+    // Many cases may share one process: each starts without a run, with an empty key-value
+    // store but for this device's id (a book's phrases, the tips shown) and with the defaults of the settings the aids
+    // read, which live on in memory.
+    static void startFromDefaults()
+    {
+        SpeedUtils::stopSpeedService();
+        for (const QString &key : KvStore::allKeys())
+            KvStore::remove(key);
+        DeviceIdUtils::setDeviceId(QString::fromLatin1(kDevice));
+        SettingUtils::isOnlyTextMode().setValue(SettingKeys::isOnlyTextMode.defaultValue);
+        SettingUtils::isShowQuickInputBar().setValue(SettingKeys::isShowQuickInputBar.defaultValue);
+        SettingUtils::themeMode().setValue(ThemeMode::system);
+        SpeedSetting &speed = Settings::editorSpeed();
+        speed.isShow.setValue(SettingKeys::speedIsShow.defaultValue);
+        speed.isSimpleMode.setValue(SettingKeys::speedIsSimpleMode.defaultValue);
+        speed.isHourUnit.setValue(SettingKeys::speedIsHourUnit.defaultValue);
+        KeyboardUtils::height().set(0);
+        KeyboardUtils::state().set(KeyboardState::hide);
     }
 
     // This device's statistics rows of the day, all of them.

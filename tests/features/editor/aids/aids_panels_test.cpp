@@ -43,8 +43,10 @@
 #include "widgets/qv_text_field/qv_text_field.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -98,6 +100,7 @@ protected:
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(panel);
         frame->setGeometry(0, 0, 240, height);
+        frames << frame;
         frame->show();
         frame->raise();
         TestUtils::drainEvents();
@@ -107,12 +110,21 @@ protected:
     void setDark(bool dark)
     {
         SettingUtils::themeMode().setValue(dark ? ThemeMode::dark : ThemeMode::light);
+        // The hosts stand for the right area, whose colour follows the palette.
+        for (QWidget *frame : std::as_const(frames)) {
+            if (!frame)
+                continue;
+            QPalette palette = frame->palette();
+            palette.setColor(QPalette::Window, QvThemeUtils::getColors(nullptr).cardFF);
+            frame->setPalette(palette);
+        }
         TestUtils::drainEvents();
     }
 
     Book book;
     BookLogic *bookLogic = nullptr;
     std::vector<std::unique_ptr<TagLogic>> tabs;
+    QList<QPointer<QWidget>> frames;
 };
 
 TEST_F(AidsPanelsTest, TheSymbolRowHoldsTheThirtyThreeMarksInOrder)
@@ -197,9 +209,62 @@ TEST_F(AidsPanelsTest, ATapTypesIntoTheCurrentTabOrSaysThereIsNone)
     setDark(false);
     save(bar, QStringLiteral("aids_quick_input_bar_light"));
     QTest::mouseClick(bar->switchButton(), Qt::LeftButton);
+    TestUtils::drainEvents();
     save(bar, QStringLiteral("aids_quick_input_bar_symbols_light"));
     setDark(true);
     save(bar, QStringLiteral("aids_quick_input_bar_symbols_dark"));
+}
+
+// At a phone's width the marks do not fit: the row scrolls and each mark keeps its one-line
+// width, "……" and "——" included (squeezed, they broke onto two lines inside the 44-high bar).
+TEST_F(AidsPanelsTest, AtAPhoneWidthTheRowsScrollAndEachButtonKeepsItsWidth)
+{
+    KeyboardUtils::height().set(300);
+    KeyboardUtils::state().set(KeyboardState::showSoftKeyboard);
+    bookLogic->quickWords().add(QString::fromUtf8("他笑了笑"));
+    bookLogic->quickWords().add(QString::fromUtf8("不知过了多久"));
+    bookLogic->quickWords().add(QString::fromUtf8("与此同时"));
+    auto *bar = new QuickInputBar(bookLogic, window->navigator());
+    bar->setGeometry(0, 400, 280, 44);
+    bar->show();
+    TestUtils::drainEvents();
+
+    auto checkRow = [](QScrollArea *row, const QList<QvText *> &buttons, const char *what) {
+        ASSERT_FALSE(buttons.isEmpty()) << what;
+        EXPECT_GT(row->widget()->width(), row->viewport()->width()) << what;
+        EXPECT_GT(row->horizontalScrollBar()->maximum(), 0) << what;
+        for (QvText *button : buttons) {
+            const std::string text = button->text().toStdString();
+            EXPECT_EQ(button->width(), button->sizeHint().width()) << what << " " << text;
+            EXPECT_GT(button->width(), 20) << what << " " << text;
+            // One line: as high as a one-character button, inside the bar.
+            EXPECT_EQ(button->height(), buttons.first()->height()) << what << " " << text;
+            EXPECT_LE(button->height(), QuickInputBar::kHeight) << what << " " << text;
+        }
+        // Scrolled to its end, the last button lies inside the visible part of the row.
+        row->horizontalScrollBar()->setValue(row->horizontalScrollBar()->maximum());
+        TestUtils::drainEvents();
+        const QRect last(buttons.last()->mapTo(row->viewport(), QPoint(0, 0)),
+                         buttons.last()->size());
+        EXPECT_TRUE(row->viewport()->rect().contains(last)) << what;
+        row->horizontalScrollBar()->setValue(0);
+    };
+    const QList<QvText *> symbols = bar->buttons(false);
+    ASSERT_EQ(symbols.size(), 33);
+    checkRow(bar->symbolRow(), symbols, "symbols");
+    EXPECT_EQ(symbols[9]->text(), QString(2, QChar(0x2026)));
+    setDark(false);
+    save(bar, QStringLiteral("aids_quick_input_bar_phone_light"));
+    setDark(true);
+    save(bar, QStringLiteral("aids_quick_input_bar_phone_dark"));
+
+    // Phrases wide enough to need the room of three bars' widths.
+    for (int i = 0; i < 6; ++i)
+        bookLogic->quickWords().add(QString::fromUtf8("第%1句很长的短语").arg(i));
+    bookLogic->isShowQuickWords.set(true);
+    TestUtils::drainEvents();
+    checkRow(bar->phraseRow(), bar->buttons(true), "phrases");
+    save(bar, QStringLiteral("aids_quick_input_bar_phone_phrases_dark"));
 }
 
 TEST_F(AidsPanelsTest, TheSettingsPageSwitchesAndItsPhrases)
@@ -252,6 +317,9 @@ TEST_F(AidsPanelsTest, TheSpeedPanelFollowsTheRunAndTheUnit)
     EXPECT_EQ(panel->cards()[2]->valueText()->text(), QStringLiteral("00:00:30"));
     EXPECT_EQ(panel->cards()[3]->valueText()->text(), QStringLiteral("00:01:05"));
     save(frame, QStringLiteral("aids_speed_panel_running_light"));
+    setDark(true);
+    save(frame, QStringLiteral("aids_speed_panel_running_dark"));
+    setDark(false);
 
     QTest::mouseClick(panel->settingButton(), Qt::LeftButton);
     TestUtils::drainEvents();
@@ -265,6 +333,8 @@ TEST_F(AidsPanelsTest, TheSpeedPanelFollowsTheRunAndTheUnit)
     QTest::mouseClick(dialog->minuteChoice(), Qt::LeftButton); // ticked already: stays
     EXPECT_FALSE(Settings::editorSpeed().isHourUnit.getValue());
     save(window.get(), QStringLiteral("aids_speed_unit_dialog_light"));
+    setDark(true);
+    save(window.get(), QStringLiteral("aids_speed_unit_dialog_dark"));
     QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<EditorSpeedDialogDesktop *>() == nullptr; }, 5000));
     EXPECT_EQ(panel->cards()[1]->valueText()->text(), QStringLiteral("2468"));
@@ -273,6 +343,8 @@ TEST_F(AidsPanelsTest, TheSpeedPanelFollowsTheRunAndTheUnit)
     for (int i = 0; i < 1110; ++i)
         await(SpeedUtils::tick());
     EXPECT_EQ(panel->stateText()->text(), QString::fromUtf8("暂停中"));
+    setDark(false);
+    save(frame, QStringLiteral("aids_speed_panel_paused_light"));
     setDark(true);
     save(frame, QStringLiteral("aids_speed_panel_paused_dark"));
 

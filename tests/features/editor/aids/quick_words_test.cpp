@@ -1,5 +1,7 @@
 #include "aids_fixture.h"
 
+#include "widgets/qv_text.h"
+
 #include "core/setting/quick_words_setting.h"
 #include "features/editor/modules/quick_input_bar/quick_words_chip.h"
 #include "features/editor/modules/quick_input_bar/quick_words_panel.h"
@@ -80,6 +82,17 @@ protected:
 
     QvInputDialog *inputDialog() const { return window->findChild<QvInputDialog *>(); }
 
+    // The texts the open dialog shows (its title among them).
+    QStringList dialogTexts() const
+    {
+        QStringList texts;
+        if (QvInputDialog *dialog = inputDialog()) {
+            for (const QvText *text : dialog->findChildren<QvText *>())
+                texts << text->text();
+        }
+        return texts;
+    }
+
     // Types the text into the open dialog and presses "确定".
     void confirmWith(const QString &text)
     {
@@ -114,6 +127,8 @@ TEST_F(QuickWordsTest, AddingThroughTheDialogRefusesEmptyAndLongTextsAndKeepsItO
     QTest::mouseClick(panel->addButton(), Qt::LeftButton);
     TestUtils::drainEvents();
     ASSERT_NE(inputDialog(), nullptr);
+    EXPECT_TRUE(dialogTexts().contains(QString::fromUtf8("新建短语"))) << dialogTexts().join(u'|').toStdString();
+    EXPECT_FALSE(dialogTexts().contains(QString::fromUtf8("修改短语")));
     confirmWith(QString());
     EXPECT_EQ(toasts, strs({"请输入短语"}));
     ASSERT_NE(inputDialog(), nullptr) << "the dialog stays open on a refusal";
@@ -146,6 +161,8 @@ TEST_F(QuickWordsTest, ATapEditsTheMarkRemovesAtOnce)
     TestUtils::drainEvents();
     ASSERT_NE(inputDialog(), nullptr);
     EXPECT_EQ(inputDialog()->controller()->text(), QString::fromUtf8("<b>乙</b>"));
+    EXPECT_TRUE(dialogTexts().contains(QString::fromUtf8("修改短语"))) << dialogTexts().join(u'|').toStdString();
+    EXPECT_FALSE(dialogTexts().contains(QString::fromUtf8("新建短语")));
     confirmWith(QString::fromUtf8("乙改"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return inputDialog() == nullptr; }, 5000));
     EXPECT_EQ(stored(QStringLiteral("b1")), strs({"甲", "乙改", "丙"}));

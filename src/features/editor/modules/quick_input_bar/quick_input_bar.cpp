@@ -58,6 +58,17 @@ QvContainer *iconButton(const QString &asset, std::function<void()> onTap)
     return button;
 }
 
+// A row's button keeps the width of its one line: the row scrolls instead of squeezing its
+// marks into the bar (QvText alone would give way to nothing and wrap "……" onto two lines).
+QvText *rowButton(const QString &text)
+{
+    auto *button = new QvText(text);
+    QSizePolicy policy = button->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Fixed);
+    button->setSizePolicy(policy);
+    return button;
+}
+
 void clearRow(QScrollArea *area)
 {
     QLayout *layout = area->widget()->layout();
@@ -99,7 +110,7 @@ QuickInputBar::QuickInputBar(BookLogic *logic, QWidget *parent)
 
     auto *symbolLayout = m_symbols->widget()->layout();
     for (const QString &symbol : QuickInputBarUtils::symbols()) {
-        auto *button = new QvText(symbol);
+        auto *button = rowButton(symbol);
         button->setFontSize(16);
         button->setFontWeight(QFont::Bold);
         button->setColorRole(&QvBaseTheme::text33);
@@ -167,14 +178,14 @@ void QuickInputBar::rebuildPhrases()
     auto *book = static_cast<BookLogic *>(m_logic.data());
     const QStringList words = book ? book->quickWords().getValue() : QStringList();
     if (words.isEmpty()) {
-        m_hint = new QvText(QStringLiteral("请点击右侧‘设置按钮’管理短语"));
+        m_hint = rowButton(QStringLiteral("请点击右侧‘设置按钮’管理短语"));
         m_hint->setFontSize(13);
         m_hint->setColorRole(&QvBaseTheme::text99);
         m_hint->setBoxPadding(QMarginsF(10, 13, 10, 13));
         layout->addWidget(m_hint);
     }
     for (const QString &word : words) {
-        auto *button = new QvText(word);
+        auto *button = rowButton(word);
         button->setFontSize(14);
         button->setColorRole(&QvBaseTheme::text33);
         button->setBoxPadding(QMarginsF(10, 12, 10, 12));

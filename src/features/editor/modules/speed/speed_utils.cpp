@@ -172,7 +172,12 @@ QCoro::Task<> SpeedUtils::tick()
     const QList<Stat> rows = co_await StatHelper::queryCurDeviceStat(r.startDay, TimeUtils::today());
     if (r.generation != generation)
         co_return;
-    apply(figuresOf(rows, r.startStats, SettingUtils::isOnlyTextMode().getValue()));
+    showFiguresOf(rows);
+}
+
+void SpeedUtils::showFiguresOf(const QList<Stat> &rows)
+{
+    apply(figuresOf(rows, run().startStats, SettingUtils::isOnlyTextMode().getValue()));
 }
 
 void SpeedUtils::install()

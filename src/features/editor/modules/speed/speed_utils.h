@@ -79,4 +79,7 @@ public:
     // The figures of the rows since the start day, less the start rows; onlyText counts words
     // without symbols. Counts and durations never below 0; speeds truncated, 0 without writing.
     static Figures figuresOf(const QList<Stat> &rows, const QList<Stat> &start, bool onlyText);
+    // A tick's work on the UI thread once its rows came back: the figures of the rows since the
+    // run's start, set for every view that watches them.
+    static void showFiguresOf(const QList<Stat> &rows);
 };
