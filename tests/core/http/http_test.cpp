@@ -241,10 +241,9 @@ TEST_F(HttpTest, StalledPhasesAndUntrustedPeers)
     EXPECT_EQ(post().msg, QStringLiteral("网络连接超时"));
     server.setStallHandshake(false);
 
-    // The server stops reading: Qt hands the whole body to the TLS socket's buffer, so the
-    // stall shows as a reply that never comes.
+    // The server stops reading: the body stays stuck behind the kernel's buffers.
     server.setStopReading(true);
-    EXPECT_EQ(post(QByteArray(8 * 1024 * 1024, 'a')).msg, QStringLiteral("网络响应超时"));
+    EXPECT_EQ(post(QByteArray(16 * 1024 * 1024, 'a')).msg, QStringLiteral("网络请求超时"));
     server.setStopReading(false);
 
     // Without the test's trust the certificate is refused; verification is never turned off.
@@ -260,6 +259,39 @@ TEST_F(HttpTest, StalledPhasesAndUntrustedPeers)
     // Plain http is never spoken.
     KvStore::putString(QStringLiteral("serviceHost"), QStringLiteral("http://127.0.0.1:%1").arg(port));
     EXPECT_EQ(post().code, -1);
+}
+
+TEST_F(HttpTest, ABodyOnAKeptAliveConnectionHasTheSendLimitNotTheConnectLimit)
+{
+    // Connect 500 ms; the body may stall for 1 s at a time, the reply for 3 s.
+    HttpTimeouts::setScaleForTesting(0.1);
+    server.setKeepAlive(true);
+    // A slow line: 128 KiB every 10 ms, so 24 MiB take longer than the connect and the send
+    // limits together.
+    server.setReadPace(128 * 1024, 10);
+    server.on("x", [](const TestHttpsServer::Request &request) {
+        return TestHttpsServer::ok(Json(std::to_string(request.body.size())));
+    });
+    auto post = [](QByteArray body) {
+        HttpPostOptions o;
+        o.rawBody = std::move(body);
+        o.sendTimeoutMs = 10'000;
+        o.receiveTimeoutMs = 30'000;
+        return await(Http::post<QString>(&Api::readText, Http::url(QStringLiteral("x")), o));
+    };
+    ASSERT_EQ(post("{}").data, QStringLiteral("2"));
+
+    const qsizetype large = 24 * 1024 * 1024;
+    const Result<QString> slow = post(QByteArray(large, 'b'));
+    EXPECT_EQ(slow.msg, QStringLiteral("ok"));
+    EXPECT_EQ(slow.data, QString::number(large));
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests()[1].connection, server.requests()[0].connection);
+    EXPECT_GT(server.requests()[1].readMs, 1000) << "the upload was quicker than the limits";
+
+    // The same connection stops taking the body: the send limit ends it.
+    server.setStopReading(true);
+    EXPECT_EQ(post(QByteArray(large, 'c')).msg, QStringLiteral("网络请求超时"));
 }
 
 TEST_F(HttpTest, DownloadAndUpload)
