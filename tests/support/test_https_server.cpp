@@ -293,7 +293,10 @@ void TestHttpsServer::writeReply(QTcpSocket *socket, const Reply &reply) const
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' +
                       reasonPhrase(reply.status) + "\r\n";
     head += "Content-Type: application/json; charset=utf-8\r\n";
-    if (!reply.withoutLength)
+    const bool chunked = reply.chunkBytes > 0;
+    if (chunked)
+        head += "Transfer-Encoding: chunked\r\n";
+    else if (!reply.withoutLength)
         head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     for (auto it = reply.headers.cbegin(); it != reply.headers.cend(); ++it)
         head += it.key() + ": " + it.value() + "\r\n";
@@ -305,7 +308,28 @@ void TestHttpsServer::writeReply(QTcpSocket *socket, const Reply &reply) const
         QTimer::singleShot(50, socket, [socket] { socket->abort(); });
         return;
     }
+    if (chunked) {
+        writeChunks(socket, reply, 0, keepOpen);
+        return;
+    }
     socket->write(reply.body);
     if (!keepOpen)
         socket->disconnectFromHost();
+}
+
+void TestHttpsServer::writeChunks(QTcpSocket *socket, const Reply &reply, qsizetype from,
+                                  bool keepOpen) const
+{
+    const QByteArray piece = reply.body.mid(from, reply.chunkBytes);
+    socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+    if (piece.isEmpty()) {
+        if (!keepOpen)
+            socket->disconnectFromHost();
+        return;
+    }
+    QPointer<QTcpSocket> guard(socket);
+    QTimer::singleShot(reply.chunkIntervalMs, this, [this, guard, reply, from, keepOpen] {
+        if (guard)
+            writeChunks(guard, reply, from + reply.chunkBytes, keepOpen);
+    });
 }

@@ -51,6 +51,9 @@ public:
         Mode mode = Mode::normal;
         // No Content-Length: the body ends when the connection closes.
         bool withoutLength = false;
+        // Sent chunked, one piece of chunkBytes every chunkIntervalMs (0: all at once).
+        int chunkBytes = 0;
+        int chunkIntervalMs = 0;
     };
     using Handler = std::function<Reply(const Request &)>;
 
@@ -93,6 +96,7 @@ private:
     void parseRequests(QTcpSocket *socket);
     void respond(QTcpSocket *socket, const Request &request);
     void writeReply(QTcpSocket *socket, const Reply &reply) const;
+    void writeChunks(QTcpSocket *socket, const Reply &reply, qsizetype from, bool keepOpen) const;
 
     struct Connection
     {

@@ -6,6 +6,7 @@
 #include "core/utils/device_utils.h"
 #include "support/service_fixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -333,6 +334,32 @@ TEST_F(HttpTest, DownloadAndUpload)
     ASSERT_TRUE(uploaded.isSuccess()) << uploaded.msg.toStdString();
     EXPECT_EQ(*uploaded.data, QStringLiteral("https://cdn/x.jpg"));
     EXPECT_EQ(await(Api::uploadFile(dir.filePath(QStringLiteral("none.jpg")))).code, -1);
+}
+
+TEST_F(HttpTest, ASlowDownloadSucceedsWhileEachPieceComesInTime)
+{
+    // Receive 1.2 s of silence at most; the whole file takes about twice that.
+    HttpTimeouts::setScaleForTesting(0.2);
+    QByteArray file;
+    for (int i = 0; i < 12; ++i)
+        file += QByteArray(8 * 1024, char('a' + i));
+    server.on("/files/slow.bin", [&](const auto &) {
+        Reply r = TestHttpsServer::raw(file);
+        r.chunkBytes = 8 * 1024;
+        r.chunkIntervalMs = 200;
+        return r;
+    });
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("slow.bin"));
+    QElapsedTimer took;
+    took.start();
+    const Result<QString> got =
+        await(Http::download({}, target, server.origin() + QStringLiteral("/files/slow.bin")));
+    ASSERT_TRUE(got.isSuccess()) << got.msg.toStdString();
+    ASSERT_GT(took.elapsed(), 1200) << "the download was quicker than the receive limit";
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), file);
 }
 
 TEST_F(HttpTest, EveryOperationWithItsPathBodyAndReader)

@@ -191,6 +191,52 @@ TEST_F(SyncEngineTest, BadRepliesChangeNothing)
     EXPECT_EQ(book(QStringLiteral("b1"))->sync, QStringLiteral("add"));
 }
 
+TEST_F(SyncEngineTest, UnknownKeysAreIgnoredAndARepeatedRowIsStoredOnce)
+{
+    putBook(QStringLiteral("kept"), "", 100, QStringLiteral("留着的书"));
+    putArticle(QStringLiteral("twice-updated"), "", QStringLiteral("旧正文"));
+    Json odd = bookRow("odd", "add", "有怪键的书");
+    odd["color"] = "red";
+    odd["name\"); DROP TABLE tb_book; --"] = "x";
+    Json added1 = Json{{"id", "twice-added"}, {"sync", "add"}, {"createTime", 1},
+                        {"updateTime", 600}, {"name", "第一版"}, {"type", "chapter"},
+                        {"bookId", "kept"}, {"text", "一"}};
+    Json added2 = added1;
+    added2["name"] = "第二版";
+    added2["updateTime"] = 700;
+    Json updated1 = added1;
+    updated1["id"] = "twice-updated";
+    updated1["sync"] = "update";
+    updated1["text"] = "新正文一";
+    Json updated2 = updated1;
+    updated2["text"] = "新正文二";
+    const Json reply{{"groups", Json::array()},
+                     {"books", Json::array({odd})},
+                     {"volumes", Json::array()},
+                     {"articles", Json::array({added1, added2, updated1, updated2})},
+                     {"recycles", Json::array()},
+                     {"stats", Json::array()}};
+    server.on("sync/all/v3", [&](const auto &) { return TestHttpsServer::ok(reply); });
+
+    EXPECT_EQ(sync(), (SyncResult{true, QStringLiteral("同步成功")}));
+    ASSERT_TRUE(book(QStringLiteral("odd")));
+    EXPECT_EQ(book(QStringLiteral("odd"))->name, QStringLiteral("有怪键的书"));
+    EXPECT_EQ(book(QStringLiteral("kept"))->name, QStringLiteral("留着的书"));
+    // In the order they came: the later copy wins and a repeat adds no second row.
+    ASSERT_TRUE(article(QStringLiteral("twice-added")));
+    EXPECT_EQ(article(QStringLiteral("twice-added"))->name, QStringLiteral("第二版"));
+    EXPECT_EQ(article(QStringLiteral("twice-updated"))->text, QStringLiteral("新正文二"));
+    const auto count = db([](DbConnection &c) {
+        DbStatement q = c.prepare("SELECT COUNT(*) FROM tb_article WHERE id IN "
+                                  "('twice-added', 'twice-updated')");
+        return q.step() ? q.int64(0) : -1;
+    });
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(db([](DbConnection &c) { return c.queryColumn("SELECT id FROM tb_book ORDER BY id"); }),
+              strs({"kept", "odd"}));
+    EXPECT_FALSE(SyncUtils::isNeedSync().get());
+}
+
 TEST_F(SyncEngineTest, AFailingApplyRollsBackTheMarkersAndTheRows)
 {
     putBook(QStringLiteral("b1"), "add", 100);
