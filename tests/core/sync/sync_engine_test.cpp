@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 namespace {
@@ -491,5 +492,58 @@ TEST_F(SyncEngineTest, SigningOutWithPendingRowsKeepsACopy)
     QFile file(copy);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains(QStringLiteral("还没同步的一章").toUtf8()));
+    UserPrompts::current().message = {};
+}
+
+TEST_F(SyncEngineTest, AForcedSignOutWithoutACopyKeepsTheWriterSignedIn)
+{
+    QStringList messages;
+    UserPrompts::current().message = [&](QString, QString message, QString, bool) {
+        messages << message;
+    };
+    // A file where the backup folder should be: no copy can be made.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(UserBackup::backupDir()).absolutePath()));
+    QFile blocker(UserBackup::backupDir());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    putArticle(QStringLiteral("a1"), "update", QStringLiteral("还没同步的一章"));
+    const quint64 before = UserUtils::session();
+
+    // The message comes 500 ms later on the application clock.
+    bool done = false;
+    auto signingOut = [&]() -> QCoro::Task<> {
+        co_await UserUtils::exitLogin(QStringLiteral("登录已失效"));
+        done = true;
+    };
+    unawaited(signingOut());
+    waitUntil([&] {
+        clock.advance(100);
+        return done;
+    });
+    ASSERT_TRUE(done);
+    ASSERT_TRUE(UserUtils::hasLogin());
+    EXPECT_EQ(UserUtils::user().get()->token, QStringLiteral("token-of-the-writer"));
+    ASSERT_TRUE(article(QStringLiteral("a1")));
+    EXPECT_EQ(article(QStringLiteral("a1"))->sync, QStringLiteral("update"));
+    ASSERT_EQ(messages.size(), 1);
+    const QStringList lines = messages.first().split(u'\n');
+    ASSERT_EQ(lines.size(), 3) << messages.first().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("登录已失效"));
+    // The reason as SQLite gave it, after the fixed words.
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("未同步的修改备份失败：")));
+    EXPECT_GT(lines[1].size(), QStringLiteral("未同步的修改备份失败：").size());
+    EXPECT_EQ(lines[2], QStringLiteral("为免未同步的修改同步到其他账号，暂不退出登录"));
+    // A run that was under way writes nothing, yet the writer can sync again.
+    EXPECT_NE(UserUtils::session(), before);
+    EXPECT_TRUE(sync().success);
+    EXPECT_EQ(article(QStringLiteral("a1"))->sync, QString());
+
+    // Once a copy can be made the sign-out goes ahead.
+    putArticle(QStringLiteral("a2"), "add", QStringLiteral("又一章"));
+    ASSERT_TRUE(QFile::remove(UserBackup::backupDir()));
+    unawaited(UserUtils::exitLogin(QStringLiteral("登录已失效")));
+    waitUntil([&] { return !article(QStringLiteral("a2")); });
+    EXPECT_FALSE(UserUtils::hasLogin());
+    EXPECT_FALSE(article(QStringLiteral("a2")));
     UserPrompts::current().message = {};
 }
