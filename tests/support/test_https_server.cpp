@@ -255,8 +255,12 @@ void TestHttpsServer::parseRequests(QTcpSocket *socket)
                                        lines[i].mid(colon + 1).trimmed());
         }
         const qsizetype length = request.headers.value("content-length", "0").toLongLong();
-        if (buffer.size() < headerEnd + 4 + length)
+        if (buffer.size() < headerEnd + 4 + length) {
+            // A large body arrives in many pieces: room for all of it at once.
+            if (buffer.capacity() < headerEnd + 4 + length)
+                buffer.reserve(headerEnd + 4 + length);
             return;
+        }
         request.body = buffer.mid(headerEnd + 4, length);
         request.connection = connection.number;
         request.readMs = connection.reading.elapsed();
