@@ -1,8 +1,10 @@
 // Sync at library scale: applying 10,000 pulled chapter rows of 2,000 characters (as "add"
 // into an empty library, and as "update" with changed text, each leaving its snapshot), and
-// preparing the push of 10,000 pending chapter rows among 20,000. Timed from the reply's last
-// byte (its reading off the UI thread, then the apply job) and from the run's start to the
-// request body being ready, with a 1 ms ticker on the UI thread for its longest pause.
+// pushing 10,000 pending chapter rows among 20,000 to an HTTPS server on 127.0.0.1 (its own
+// thread). Timed from the reply's last byte (its reading off the UI thread, then the apply
+// job) and from the run's start to the request fully received by the server, with a 1 ms
+// ticker on the UI thread for its longest pause. Covers and the network check are left out of
+// the push: neither has work to do in a library without local covers.
 // Baselines in the same run: the same rows through one prepared INSERT in one transaction, and
 // one plain SELECT of the pending rows with one dump by the JSON library.
 #include "bench/bench_support.h"
@@ -15,14 +17,18 @@
 #include "core/sync/sync_run_steps.h"
 #include "core/user/user_utils.h"
 #include "core/utils/time_utils.h"
+#include "support/test_https_server.h"
 
 #include <QCoroFuture>
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtConcurrent>
 #include <benchmark/benchmark.h>
+
+#include <atomic>
 
 namespace {
 
@@ -101,33 +107,47 @@ template <typename T> T awaitFuture(QFuture<T> future)
     return QCoro::waitFor([](QFuture<T> f) -> QCoro::Task<T> { co_return co_await f; }(future));
 }
 
-// Counts the UI thread's longest pause while it lives.
+// Counts the UI thread's longest pause while it lives, and when it ended (ms from the start),
+// so it can be laid beside the marks of the steps.
 class PauseMeter
 {
 public:
     PauseMeter()
     {
+        m_since.start();
         m_sinceTick.start();
-        QObject::connect(&m_ticker, &QTimer::timeout,
-                         [this] { m_longest = std::max(m_longest, m_sinceTick.restart()); });
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            const qint64 pause = m_sinceTick.restart();
+            if (pause > m_longest) {
+                m_longest = pause;
+                m_longestEndedAt = m_since.elapsed();
+            }
+        });
         m_ticker.start(1);
     }
     qint64 longestMs() const { return m_longest; }
+    qint64 longestEndedAtMs() const { return m_longestEndedAt; }
+    qint64 elapsedMs() const { return m_since.elapsed(); }
 
 private:
+    QElapsedTimer m_since;
     QElapsedTimer m_sinceTick;
     QTimer m_ticker;
     qint64 m_longest = 0;
+    qint64 m_longestEndedAt = 0;
 };
 
-// The pulled rows as the run applies them: read off the UI thread, then one store job.
-void applyReply(const QByteArray &body)
+// The pulled rows as the run applies them: read off the UI thread, then one store job. Marks
+// when the reading ended, on the meter's clock.
+void applyReply(const QByteArray &body, const PauseMeter &meter, qint64 &readMs)
 {
-    QFuture<Result<SyncTableData>> reading = QtConcurrent::run(
-        [&body] { return readReply<SyncTableData>(body, &Api::readSyncTableData, HttpReplyTexts::post()); });
-    Result<SyncTableData> reply = awaitFuture(reading);
+    // As in the run, the future holding the read reply is gone before the apply job starts,
+    // so the job's rows are the last copy and are freed on the store thread.
+    Result<SyncTableData> reply = awaitFuture(QtConcurrent::run(
+        [&body] { return readReply<SyncTableData>(body, &Api::readSyncTableData, HttpReplyTexts::post()); }));
     if (!reply.isSuccess())
         throw std::runtime_error("unreadable reply");
+    readMs = meter.elapsedMs();
     auto apply = [session = UserUtils::session(), rows = std::move(*reply.data)](DbConnection &db) {
         return SyncRunSteps::applyReply(db, session, SyncTableData(), rows, TimeUtils::now());
     };
@@ -144,6 +164,9 @@ void BM_SyncApplyPulledChapters(benchmark::State &state)
                                                         : QStringLiteral("add"),
                                                  update ? changed : stored, 2'000'000'000'000));
     qint64 longest = 0;
+    qint64 longestEndedAt = 0;
+    qint64 readMs = 0;
+    qint64 totalMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         clearArticles();
@@ -160,10 +183,21 @@ void BM_SyncApplyPulledChapters(benchmark::State &state)
         }
         state.ResumeTiming();
         PauseMeter meter;
-        applyReply(body);
-        longest = std::max(longest, meter.longestMs());
+        qint64 read = 0;
+        applyReply(body, meter, read);
+        if (meter.longestMs() >= longest) {
+            longest = meter.longestMs();
+            longestEndedAt = meter.longestEndedAtMs();
+            readMs = read;
+            totalMs = meter.elapsedMs();
+        }
     }
+    // Where the longest pause fell: before read_done_ms it overlapped the reading, after it
+    // the apply job.
     state.counters["ui_longest_pause_ms"] = double(longest);
+    state.counters["pause_ended_at_ms"] = double(longestEndedAt);
+    state.counters["read_done_ms"] = double(readMs);
+    state.counters["done_ms"] = double(totalMs);
     state.counters["rows"] = rowCount();
 }
 BENCHMARK(BM_SyncApplyPulledChapters)
@@ -222,31 +256,87 @@ void fillPendingLibrary()
     QCoro::waitFor(AppDb::run(std::move(fill)));
 }
 
-void BM_SyncPreparePush(benchmark::State &state)
+// The test server on a thread of its own, so its reading and decrypting of the request is not
+// counted as a pause of the UI thread.
+class ServiceThread
+{
+public:
+    ServiceThread()
+    {
+        m_thread.start();
+        m_anchor.moveToThread(&m_thread);
+        QMetaObject::invokeMethod(
+            &m_anchor,
+            [this] {
+                m_server = new TestHttpsServer;
+                m_started = m_server->start();
+                const ordered_json empty = SyncTableData().toJson();
+                m_server->on("sync/all/v3", [this, empty](const TestHttpsServer::Request &) {
+                    m_receivedMs = m_run.elapsed();
+                    return TestHttpsServer::ok(empty);
+                });
+            },
+            Qt::BlockingQueuedConnection);
+        if (m_started)
+            m_server->useAsService();
+    }
+    ~ServiceThread()
+    {
+        QMetaObject::invokeMethod(&m_anchor, [this] { delete m_server; },
+                                  Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    bool started() const { return m_started; }
+    void startRun()
+    {
+        m_receivedMs = -1;
+        m_run.start();
+    }
+    // When the server had the whole request, from startRun; -1 before.
+    qint64 receivedMs() const { return m_receivedMs; }
+
+private:
+    QThread m_thread;
+    QObject m_anchor;
+    TestHttpsServer *m_server = nullptr;
+    bool m_started = false;
+    QElapsedTimer m_run;
+    std::atomic<qint64> m_receivedMs{-1};
+};
+
+// The run's steps 5 to 8 as SyncUtils takes them: the pending rows read on the store thread,
+// the sent copy, the body written off the UI thread and posted.
+void BM_SyncPushToTheService(benchmark::State &state)
 {
     openLibrary();
     fillPendingLibrary();
+    ServiceThread service;
+    if (!service.started()) {
+        state.SkipWithError("no server");
+        return;
+    }
     qint64 longest = 0;
     for (auto _ : state) {
         PauseMeter meter;
+        service.startRun();
         auto read = [](DbConnection &db) { return SyncRunSteps::readPending(db); };
         SyncFrom pending = QCoro::waitFor(AppDb::run(std::move(read)));
         if (pending.data.articles.size() != rowCount())
             state.SkipWithError("wrong pending count");
         SyncFrom sent = SyncRunSteps::sentCopy(pending);
-        QFuture<QByteArray> writing = QtConcurrent::run(
-            [&sent] { return sent.toBody(); });
-        benchmark::DoNotOptimize(awaitFuture(writing));
-        state.PauseTiming();
+        const Result<SyncTableData> reply = QCoro::waitFor(Api::syncAll(std::move(sent)));
+        if (!reply.isSuccess() || service.receivedMs() < 0)
+            state.SkipWithError("the push failed");
+        state.SetIterationTime(double(service.receivedMs()) / 1000.0);
         // As in a run, the pushed rows go on to the apply job and are freed on the store thread.
         auto apply = [pushed = std::move(pending.data)](DbConnection &) { Q_UNUSED(pushed); };
         QCoro::waitFor(AppDb::run(std::move(apply)));
         longest = std::max(longest, meter.longestMs());
-        state.ResumeTiming();
     }
     state.counters["ui_longest_pause_ms"] = double(longest);
 }
-BENCHMARK(BM_SyncPreparePush)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_SyncPushToTheService)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_BaselinePlainSelectAndDump(benchmark::State &state)
 {

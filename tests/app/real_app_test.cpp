@@ -457,7 +457,7 @@ TEST_F(RealAppTest, TheHeaderKeepsItsButtonsWholeAndApartAtEveryWindowWidth)
 }
 
 // Signed in to a service (the test's own HTTPS server), the writer closes the window: the
-// exit dialog syncs and the process ends with success.
+// exit dialog syncs, shows "同步成功" and the process ends with success.
 TEST_F(RealAppTest, ClosingWhileSignedInSyncsAndEndsWithSuccess)
 {
     TestHttpsServer server;
@@ -488,6 +488,8 @@ TEST_F(RealAppTest, ClosingWhileSignedInSyncsAndEndsWithSuccess)
                    QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("click"),
                    QStringLiteral("1")});
     EXPECT_EQ(app.waitForExitServing(), 0) << app.errors().toStdString();
+    EXPECT_TRUE(app.errors().contains(QStringLiteral("\nqv-ui: exit sync shows 同步成功\n")))
+        << app.errors().toStdString();
     EXPECT_GT(server.requestsTo("sync/all/v3").size(), before);
     const QList<TestHttpsServer::Request> sent = server.requestsTo("sync/all/v3");
     ASSERT_FALSE(sent.isEmpty());

@@ -191,23 +191,51 @@ void TestHttpsServer::serve(QSslSocket *socket)
         return;
     socket->setParent(this);
     m_held.append(socket);
+    m_connections[socket].number = ++m_accepted;
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+        m_connections.remove(socket);
+        socket->deleteLater();
+    });
+    if (m_stopReading || m_paceBytes > 0) {
+        // A small kernel buffer, so what the server does not read holds the client's body back
+        // (the system would otherwise take megabytes in).
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 64 * 1024);
+    }
     if (m_stopReading) {
         // The body stops at the kernel's buffers, so the client cannot finish sending.
         socket->setReadBufferSize(1024);
         return;
     }
+    if (m_paceBytes > 0) {
+        socket->setReadBufferSize(m_paceBytes);
+        auto *pace = new QTimer(socket);
+        connect(pace, &QTimer::timeout, this, [this, socket] { onReadable(socket); });
+        pace->start(m_paceMs);
+        return;
+    }
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadable(socket); });
-    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-        m_buffers.remove(socket);
-        socket->deleteLater();
-    });
     onReadable(socket);
 }
 
 void TestHttpsServer::onReadable(QTcpSocket *socket)
 {
-    QByteArray &buffer = m_buffers[socket];
-    buffer += socket->readAll();
+    // A paced connection stops reading from the moment stopReading is set.
+    if (m_paceBytes > 0 && m_stopReading)
+        return;
+    const QByteArray data = m_paceBytes > 0 ? socket->read(m_paceBytes) : socket->readAll();
+    if (data.isEmpty())
+        return;
+    Connection &connection = m_connections[socket];
+    if (connection.buffer.isEmpty())
+        connection.reading.start();
+    connection.buffer += data;
+    parseRequests(socket);
+}
+
+void TestHttpsServer::parseRequests(QTcpSocket *socket)
+{
+    Connection &connection = m_connections[socket];
+    QByteArray &buffer = connection.buffer;
     for (;;) {
         const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
         if (headerEnd < 0)
@@ -227,10 +255,18 @@ void TestHttpsServer::onReadable(QTcpSocket *socket)
                                        lines[i].mid(colon + 1).trimmed());
         }
         const qsizetype length = request.headers.value("content-length", "0").toLongLong();
-        if (buffer.size() < headerEnd + 4 + length)
+        if (buffer.size() < headerEnd + 4 + length) {
+            // A large body arrives in many pieces: room for all of it at once.
+            if (buffer.capacity() < headerEnd + 4 + length)
+                buffer.reserve(headerEnd + 4 + length);
             return;
+        }
         request.body = buffer.mid(headerEnd + 4, length);
+        request.connection = connection.number;
+        request.readMs = connection.reading.elapsed();
         buffer.remove(0, headerEnd + 4 + length);
+        if (!buffer.isEmpty())
+            connection.reading.start();
         const QByteArray prefix = "/quorvel/app/";
         if (request.path.startsWith(prefix))
             request.path = request.path.mid(prefix.size());
@@ -248,22 +284,27 @@ void TestHttpsServer::respond(QTcpSocket *socket, const Request &request)
     if (reply.mode == Reply::Mode::neverAnswer)
         return;
     QPointer<QTcpSocket> guard(socket);
-    QTimer::singleShot(reply.delayMs, this, [guard, reply] {
+    QTimer::singleShot(reply.delayMs, this, [this, guard, reply] {
         if (guard)
             writeReply(guard, reply);
     });
 }
 
-void TestHttpsServer::writeReply(QTcpSocket *socket, const Reply &reply)
+void TestHttpsServer::writeReply(QTcpSocket *socket, const Reply &reply) const
 {
+    // A body without a length ends only with the connection.
+    const bool keepOpen = m_keepAlive && !reply.withoutLength;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' +
                       reasonPhrase(reply.status) + "\r\n";
     head += "Content-Type: application/json; charset=utf-8\r\n";
-    if (!reply.withoutLength)
+    const bool chunked = reply.chunkBytes > 0;
+    if (chunked)
+        head += "Transfer-Encoding: chunked\r\n";
+    else if (!reply.withoutLength)
         head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     for (auto it = reply.headers.cbegin(); it != reply.headers.cend(); ++it)
         head += it.key() + ": " + it.value() + "\r\n";
-    head += "Connection: close\r\n\r\n";
+    head += keepOpen ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
     socket->write(head);
     if (reply.mode == Reply::Mode::dropMidReply) {
         socket->write(reply.body.left(reply.body.size() / 2));
@@ -271,6 +312,28 @@ void TestHttpsServer::writeReply(QTcpSocket *socket, const Reply &reply)
         QTimer::singleShot(50, socket, [socket] { socket->abort(); });
         return;
     }
+    if (chunked) {
+        writeChunks(socket, reply, 0, keepOpen);
+        return;
+    }
     socket->write(reply.body);
-    socket->disconnectFromHost();
+    if (!keepOpen)
+        socket->disconnectFromHost();
+}
+
+void TestHttpsServer::writeChunks(QTcpSocket *socket, const Reply &reply, qsizetype from,
+                                  bool keepOpen) const
+{
+    const QByteArray piece = reply.body.mid(from, reply.chunkBytes);
+    socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+    if (piece.isEmpty()) {
+        if (!keepOpen)
+            socket->disconnectFromHost();
+        return;
+    }
+    QPointer<QTcpSocket> guard(socket);
+    QTimer::singleShot(reply.chunkIntervalMs, this, [this, guard, reply, from, keepOpen] {
+        if (guard)
+            writeChunks(guard, reply, from + reply.chunkBytes, keepOpen);
+    });
 }

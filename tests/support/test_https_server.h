@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -33,6 +34,10 @@ public:
         // Header names in lower case.
         QMap<QByteArray, QByteArray> headers;
         QByteArray body;
+        // Which connection carried it: 1 for the first the server accepted, and so on.
+        int connection = 0;
+        // From its first byte read to its last.
+        qint64 readMs = 0;
 
         nlohmann::ordered_json json() const;
     };
@@ -46,6 +51,9 @@ public:
         Mode mode = Mode::normal;
         // No Content-Length: the body ends when the connection closes.
         bool withoutLength = false;
+        // Sent chunked, one piece of chunkBytes every chunkIntervalMs (0: all at once).
+        int chunkBytes = 0;
+        int chunkIntervalMs = 0;
     };
     using Handler = std::function<Reply(const Request &)>;
 
@@ -62,6 +70,15 @@ public:
     void on(const QByteArray &path, Handler handler);
     void setStallHandshake(bool stall) { m_stallHandshake = stall; }
     void setStopReading(bool stop) { m_stopReading = stop; }
+    // Replies keep the connection open for the next request instead of closing it.
+    void setKeepAlive(bool keep) { m_keepAlive = keep; }
+    // Reads at most bytes every intervalMs (0: as fast as data comes), like a slow line; for
+    // connections accepted from now on. setStopReading stalls those at once.
+    void setReadPace(int bytes, int intervalMs)
+    {
+        m_paceBytes = bytes;
+        m_paceMs = intervalMs;
+    }
 
     const QList<Request> &requests() const { return m_requests; }
     QList<Request> requestsTo(const QByteArray &path) const;
@@ -76,15 +93,29 @@ protected:
 private:
     void serve(QSslSocket *socket);
     void onReadable(QTcpSocket *socket);
+    void parseRequests(QTcpSocket *socket);
     void respond(QTcpSocket *socket, const Request &request);
-    static void writeReply(QTcpSocket *socket, const Reply &reply);
+    void writeReply(QTcpSocket *socket, const Reply &reply) const;
+    void writeChunks(QTcpSocket *socket, const Reply &reply, qsizetype from, bool keepOpen) const;
+
+    struct Connection
+    {
+        int number = 0;
+        QByteArray buffer;
+        // Since the first byte of the request being read.
+        QElapsedTimer reading;
+    };
 
     QSslCertificate m_certificate;
     QSslKey m_key;
     QMap<QByteArray, Handler> m_handlers;
     QList<Request> m_requests;
-    QMap<QTcpSocket *, QByteArray> m_buffers;
+    QMap<QTcpSocket *, Connection> m_connections;
+    int m_accepted = 0;
     QList<QPointer<QTcpSocket>> m_held;
     bool m_stallHandshake = false;
     bool m_stopReading = false;
+    bool m_keepAlive = false;
+    int m_paceBytes = 0;
+    int m_paceMs = 0;
 };

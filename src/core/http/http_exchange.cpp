@@ -11,19 +11,21 @@ HttpExchange::HttpExchange(QNetworkReply *reply, Limits limits, Sink sink, Progr
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &HttpExchange::onTimeout);
+    // A fresh connection is up once its TLS session is; a request on a kept-alive connection
+    // gets no such notice, so its first body bytes going out end the connect phase too.
     connect(reply, &QNetworkReply::encrypted, this, [this] {
         if (m_phase == Phase::connecting)
             enter(m_limits.bodySize > 0 ? Phase::sending : Phase::receiving);
     });
-    connect(reply, &QNetworkReply::requestSent, this, [this] {
-        if (m_phase != Phase::receiving)
-            enter(Phase::receiving);
-    });
-    // Fully sent: Qt 6.4 does not emit requestSent over HTTP/1.1; the upload progress reaching
-    // the total (the body handed to the TLS socket) is the nearest it tells.
+    // Fully sent: the upload progress reaching the total (the body handed to the TLS socket).
+    // Not requestSent: Qt 6.4 emits it over HTTP/1.1 once the head and the first part of the
+    // body are out, long before a large body is. Until the total every step of progress
+    // restarts the send limit, so a large body on a slow line never fails for taking long,
+    // only for stalling.
     connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
-        if (m_phase != Phase::receiving && total >= 0 && sent >= total)
-            enter(Phase::receiving);
+        if (m_phase == Phase::receiving || sent <= 0)
+            return;
+        enter(total >= 0 && sent >= total ? Phase::receiving : Phase::sending);
     });
     // The errors are never ignored: the handshake fails and the reply finishes with them.
     connect(reply, &QNetworkReply::sslErrors, this, [this] { m_sslFailed = true; });

@@ -13,10 +13,11 @@
 class QNetworkReply;
 
 // Watches one reply through its phases with our own timers: connecting (until the TLS session
-// is up, or the request went out on a connection that was already open), sending (until the
-// request is fully sent) and receiving (inactivity between chunks, so a long download never
-// fails for taking long). A timer that fires aborts the reply and its phase is recorded, so a
-// time-out is told apart from a cancel. Owns the reply.
+// is up, or, on a connection kept open from an earlier request, until the first bytes of the
+// body or the reply move), sending (inactivity while the body goes out, until it is fully
+// sent) and receiving (inactivity between chunks, so a long download never fails for taking
+// long). A timer that fires aborts the reply and its phase is recorded, so a time-out is told
+// apart from a cancel. Owns the reply.
 class HttpExchange final : public QObject
 {
     Q_OBJECT

@@ -169,8 +169,13 @@ QCoro::Task<SyncResult> SyncUtils::_doSyncAll(bool showToast)
         if (!UserUtils::isSession(session))
             throw SyncRunSteps::SignedOut{};
         SyncFrom sent = SyncRunSteps::sentCopy(pending);
-        QCoro::Task<Result<SyncTableData>> request = Api::syncAll(std::move(sent));
-        Result<SyncTableData> reply = co_await std::move(request);
+        Result<SyncTableData> reply;
+        {
+            // The request's frames (and the future that read the reply) go before the apply
+            // job, so the job holds the last copy of the rows and frees them on its thread.
+            QCoro::Task<Result<SyncTableData>> request = Api::syncAll(std::move(sent));
+            reply = co_await std::move(request);
+        }
         if (!UserUtils::isSession(session))
             throw SyncRunSteps::SignedOut{};
         if (!reply.isSuccess()) {

@@ -32,8 +32,9 @@ QCoro::Task<UserBackup::Outcome> UserBackup::backupDatabase()
         outcome.path = path;
         outcome.message = QStringLiteral("未同步的修改已备份至：") + path;
     } catch (...) {
-        qDebug().noquote() << describeException(std::current_exception());
-        outcome.message = QStringLiteral("未同步的修改备份失败，本地数据已保留");
+        const QString error = describeException(std::current_exception());
+        qDebug().noquote() << error;
+        outcome.message = QStringLiteral("未同步的修改备份失败：") + error;
     }
     co_return outcome;
 }

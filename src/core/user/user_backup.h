@@ -13,7 +13,7 @@ public:
     {
         bool ok = false;
         QString path;
-        // The line for the writer: where the copy is, or that none could be made.
+        // The line for the writer: where the copy is, or why none could be made.
         QString message;
     };
 

@@ -98,22 +98,34 @@ QCoro::Task<> UserUtils::exitLogin(QString showDialogMessage)
     // A run in flight sees the sign-in end before the tables are emptied, and writes nothing.
     ++g_session;
     QString message = showDialogMessage;
-    bool keepLibrary = false;
     // Changes worth a push: a lone statistics row of today is not copied.
     if (AppDb::isOpen() && co_await SyncHelper::checkDbNeedPush()) {
         const UserBackup::Outcome backup = co_await UserBackup::backupDatabase();
         if (!message.isEmpty())
             message += u'\n';
         message += backup.message;
-        keepLibrary = !backup.ok;
+        if (!backup.ok) {
+            // Signed out, the pending rows would go out under whoever signs in next: the writer
+            // stays signed in, with the library as it is, until a copy can be made.
+            message += QStringLiteral("\n为免未同步的修改同步到其他账号，暂不退出登录");
+            if (hasLogin())
+                SyncUtils::startSyncService();
+            co_await showMessageLater(message);
+            co_return;
+        }
     }
-    if (AppDb::isOpen() && !keepLibrary)
+    if (AppDb::isOpen())
         co_await AppDb::clearAllTables();
     KvStore::remove(SettingKeys::user.key);
     setUser(std::nullopt);
     SyncUtils::isNeedSync().set(false);
     KvStore::sync();
     co_await AppUtils::restartApp();
+    co_await showMessageLater(message);
+}
+
+QCoro::Task<> UserUtils::showMessageLater(QString message)
+{
     if (message.isEmpty())
         co_return;
     co_await clockWait(messageDelayMs);

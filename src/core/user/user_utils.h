@@ -32,7 +32,8 @@ public:
     static QCoro::Task<> refreshUser();
     // Signs out: timers stop, the library is emptied, the record goes, the view tree starts
     // afresh; a message is shown 500 ms later. Changes still worth a push are first copied to a dated
-    // file in the "backup" folder, and the message says where.
+    // file in the "backup" folder, and the message says where. When no copy can be made the
+    // writer stays signed in with the library untouched, and the message gives the reason.
     static QCoro::Task<> exitLogin(QString showDialogMessage = {});
     // The writer's own sign-out: confirmation, one last push, and only with nothing pending.
     static QCoro::Task<> checkSyncAndExitLogin();
@@ -65,4 +66,6 @@ public:
 
 private:
     static void setUser(std::optional<User> user);
+    // The "提示" message, messageDelayMs from now; nothing for an empty text.
+    static QCoro::Task<> showMessageLater(QString message);
 };

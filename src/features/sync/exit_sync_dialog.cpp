@@ -4,6 +4,7 @@
 #include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
 #include "features/sync/exit_sync_logic.h"
+#include "features/start/ui_report.h"
 #include "features/sync/sync_status_mark.h"
 #include "widgets/qv_dialog/qv_dialog.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
@@ -76,6 +77,9 @@ ExitSyncView::ExitSyncView(ExitSyncLogic *logic, QWidget *parent)
     row->setSpacing(8);
     row->addStretch(1);
     m_message = selectableLabel(15, 1.6);
+    // At most "同步失败：" and eight characters (a longer reason goes to the detail): one line,
+    // which a wrapping label between two stretches would break after a few characters.
+    m_message->setWordWrap(false);
     m_message->setAlignment(Qt::AlignCenter);
     row->addWidget(m_message);
     m_retry = new RetryButton([this] { unawaited(m_logic->startSync()); });
@@ -102,6 +106,21 @@ ExitSyncView::ExitSyncView(ExitSyncLogic *logic, QWidget *parent)
     logic->result.watch(this, [this] { rebuild(); });
     logic->forceExit.watch(this, [this] { rebuild(); });
     rebuild();
+    // Plain labels keep the palette they were given: the texts follow the theme themselves.
+    QObject::connect(QvThemeUtils::changed(), &ObservableSignal::changed, this,
+                     [this] { applyColors(); });
+    applyColors();
+}
+
+void ExitSyncView::applyColors()
+{
+    const QvBaseTheme colors = QvThemeUtils::getColors(this);
+    for (auto [label, colour] : {std::pair{m_message, colors.text33}, std::pair{m_detail, colors.text66}}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        palette.setColor(QPalette::Text, colour);
+        label->setPalette(palette);
+    }
 }
 
 void ExitSyncView::rebuild()
@@ -112,6 +131,8 @@ void ExitSyncView::rebuild()
                             : result->success ? SyncStatusMark::Kind::success
                                               : SyncStatusMark::Kind::failure);
     m_message->setText(ExitSyncLogic::messageText(result));
+    if (result)
+        UiReport::line(QStringLiteral("exit sync shows ") + m_message->text());
     m_retry->setVisible(failed);
     const QString detail = ExitSyncLogic::detailText(result);
     m_detail->setText(detail);

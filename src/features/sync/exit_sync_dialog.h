@@ -49,6 +49,7 @@ public:
 
 private:
     void rebuild();
+    void applyColors();
 
     ExitSyncLogic *m_logic;
     SyncStatusMark *m_mark;

@@ -6,6 +6,7 @@
 #include "core/utils/device_utils.h"
 #include "support/service_fixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -241,10 +242,9 @@ TEST_F(HttpTest, StalledPhasesAndUntrustedPeers)
     EXPECT_EQ(post().msg, QStringLiteral("网络连接超时"));
     server.setStallHandshake(false);
 
-    // The server stops reading: Qt hands the whole body to the TLS socket's buffer, so the
-    // stall shows as a reply that never comes.
+    // The server stops reading: the body stays stuck behind the kernel's buffers.
     server.setStopReading(true);
-    EXPECT_EQ(post(QByteArray(8 * 1024 * 1024, 'a')).msg, QStringLiteral("网络响应超时"));
+    EXPECT_EQ(post(QByteArray(16 * 1024 * 1024, 'a')).msg, QStringLiteral("网络请求超时"));
     server.setStopReading(false);
 
     // Without the test's trust the certificate is refused; verification is never turned off.
@@ -260,6 +260,39 @@ TEST_F(HttpTest, StalledPhasesAndUntrustedPeers)
     // Plain http is never spoken.
     KvStore::putString(QStringLiteral("serviceHost"), QStringLiteral("http://127.0.0.1:%1").arg(port));
     EXPECT_EQ(post().code, -1);
+}
+
+TEST_F(HttpTest, ABodyOnAKeptAliveConnectionHasTheSendLimitNotTheConnectLimit)
+{
+    // Connect 500 ms; the body may stall for 1 s at a time, the reply for 3 s.
+    HttpTimeouts::setScaleForTesting(0.1);
+    server.setKeepAlive(true);
+    // A slow line: 128 KiB every 10 ms, so 24 MiB take longer than the connect and the send
+    // limits together.
+    server.setReadPace(128 * 1024, 10);
+    server.on("x", [](const TestHttpsServer::Request &request) {
+        return TestHttpsServer::ok(Json(std::to_string(request.body.size())));
+    });
+    auto post = [](QByteArray body) {
+        HttpPostOptions o;
+        o.rawBody = std::move(body);
+        o.sendTimeoutMs = 10'000;
+        o.receiveTimeoutMs = 30'000;
+        return await(Http::post<QString>(&Api::readText, Http::url(QStringLiteral("x")), o));
+    };
+    ASSERT_EQ(post("{}").data, QStringLiteral("2"));
+
+    const qsizetype large = 24 * 1024 * 1024;
+    const Result<QString> slow = post(QByteArray(large, 'b'));
+    EXPECT_EQ(slow.msg, QStringLiteral("ok"));
+    EXPECT_EQ(slow.data, QString::number(large));
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests()[1].connection, server.requests()[0].connection);
+    EXPECT_GT(server.requests()[1].readMs, 1000) << "the upload was quicker than the limits";
+
+    // The same connection stops taking the body: the send limit ends it.
+    server.setStopReading(true);
+    EXPECT_EQ(post(QByteArray(large, 'c')).msg, QStringLiteral("网络请求超时"));
 }
 
 TEST_F(HttpTest, DownloadAndUpload)
@@ -301,6 +334,32 @@ TEST_F(HttpTest, DownloadAndUpload)
     ASSERT_TRUE(uploaded.isSuccess()) << uploaded.msg.toStdString();
     EXPECT_EQ(*uploaded.data, QStringLiteral("https://cdn/x.jpg"));
     EXPECT_EQ(await(Api::uploadFile(dir.filePath(QStringLiteral("none.jpg")))).code, -1);
+}
+
+TEST_F(HttpTest, ASlowDownloadSucceedsWhileEachPieceComesInTime)
+{
+    // Receive 1.2 s of silence at most; the whole file takes about twice that.
+    HttpTimeouts::setScaleForTesting(0.2);
+    QByteArray file;
+    for (int i = 0; i < 12; ++i)
+        file += QByteArray(8 * 1024, char('a' + i));
+    server.on("/files/slow.bin", [&](const auto &) {
+        Reply r = TestHttpsServer::raw(file);
+        r.chunkBytes = 8 * 1024;
+        r.chunkIntervalMs = 200;
+        return r;
+    });
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("slow.bin"));
+    QElapsedTimer took;
+    took.start();
+    const Result<QString> got =
+        await(Http::download({}, target, server.origin() + QStringLiteral("/files/slow.bin")));
+    ASSERT_TRUE(got.isSuccess()) << got.msg.toStdString();
+    ASSERT_GT(took.elapsed(), 1200) << "the download was quicker than the receive limit";
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), file);
 }
 
 TEST_F(HttpTest, EveryOperationWithItsPathBodyAndReader)

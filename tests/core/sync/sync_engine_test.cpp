@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 namespace {
@@ -189,6 +190,52 @@ TEST_F(SyncEngineTest, BadRepliesChangeNothing)
     server.setStallHandshake(true);
     EXPECT_EQ(sync().msg, QStringLiteral("网络连接超时"));
     EXPECT_EQ(book(QStringLiteral("b1"))->sync, QStringLiteral("add"));
+}
+
+TEST_F(SyncEngineTest, UnknownKeysAreIgnoredAndARepeatedRowIsStoredOnce)
+{
+    putBook(QStringLiteral("kept"), "", 100, QStringLiteral("留着的书"));
+    putArticle(QStringLiteral("twice-updated"), "", QStringLiteral("旧正文"));
+    Json odd = bookRow("odd", "add", "有怪键的书");
+    odd["color"] = "red";
+    odd["name\"); DROP TABLE tb_book; --"] = "x";
+    Json added1 = Json{{"id", "twice-added"}, {"sync", "add"}, {"createTime", 1},
+                        {"updateTime", 600}, {"name", "第一版"}, {"type", "chapter"},
+                        {"bookId", "kept"}, {"text", "一"}};
+    Json added2 = added1;
+    added2["name"] = "第二版";
+    added2["updateTime"] = 700;
+    Json updated1 = added1;
+    updated1["id"] = "twice-updated";
+    updated1["sync"] = "update";
+    updated1["text"] = "新正文一";
+    Json updated2 = updated1;
+    updated2["text"] = "新正文二";
+    const Json reply{{"groups", Json::array()},
+                     {"books", Json::array({odd})},
+                     {"volumes", Json::array()},
+                     {"articles", Json::array({added1, added2, updated1, updated2})},
+                     {"recycles", Json::array()},
+                     {"stats", Json::array()}};
+    server.on("sync/all/v3", [&](const auto &) { return TestHttpsServer::ok(reply); });
+
+    EXPECT_EQ(sync(), (SyncResult{true, QStringLiteral("同步成功")}));
+    ASSERT_TRUE(book(QStringLiteral("odd")));
+    EXPECT_EQ(book(QStringLiteral("odd"))->name, QStringLiteral("有怪键的书"));
+    EXPECT_EQ(book(QStringLiteral("kept"))->name, QStringLiteral("留着的书"));
+    // In the order they came: the later copy wins and a repeat adds no second row.
+    ASSERT_TRUE(article(QStringLiteral("twice-added")));
+    EXPECT_EQ(article(QStringLiteral("twice-added"))->name, QStringLiteral("第二版"));
+    EXPECT_EQ(article(QStringLiteral("twice-updated"))->text, QStringLiteral("新正文二"));
+    const auto count = db([](DbConnection &c) {
+        DbStatement q = c.prepare("SELECT COUNT(*) FROM tb_article WHERE id IN "
+                                  "('twice-added', 'twice-updated')");
+        return q.step() ? q.int64(0) : -1;
+    });
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(db([](DbConnection &c) { return c.queryColumn("SELECT id FROM tb_book ORDER BY id"); }),
+              strs({"kept", "odd"}));
+    EXPECT_FALSE(SyncUtils::isNeedSync().get());
 }
 
 TEST_F(SyncEngineTest, AFailingApplyRollsBackTheMarkersAndTheRows)
@@ -445,5 +492,58 @@ TEST_F(SyncEngineTest, SigningOutWithPendingRowsKeepsACopy)
     QFile file(copy);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains(QStringLiteral("还没同步的一章").toUtf8()));
+    UserPrompts::current().message = {};
+}
+
+TEST_F(SyncEngineTest, AForcedSignOutWithoutACopyKeepsTheWriterSignedIn)
+{
+    QStringList messages;
+    UserPrompts::current().message = [&](QString, QString message, QString, bool) {
+        messages << message;
+    };
+    // A file where the backup folder should be: no copy can be made.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(UserBackup::backupDir()).absolutePath()));
+    QFile blocker(UserBackup::backupDir());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    putArticle(QStringLiteral("a1"), "update", QStringLiteral("还没同步的一章"));
+    const quint64 before = UserUtils::session();
+
+    // The message comes 500 ms later on the application clock.
+    bool done = false;
+    auto signingOut = [&]() -> QCoro::Task<> {
+        co_await UserUtils::exitLogin(QStringLiteral("登录已失效"));
+        done = true;
+    };
+    unawaited(signingOut());
+    waitUntil([&] {
+        clock.advance(100);
+        return done;
+    });
+    ASSERT_TRUE(done);
+    ASSERT_TRUE(UserUtils::hasLogin());
+    EXPECT_EQ(UserUtils::user().get()->token, QStringLiteral("token-of-the-writer"));
+    ASSERT_TRUE(article(QStringLiteral("a1")));
+    EXPECT_EQ(article(QStringLiteral("a1"))->sync, QStringLiteral("update"));
+    ASSERT_EQ(messages.size(), 1);
+    const QStringList lines = messages.first().split(u'\n');
+    ASSERT_EQ(lines.size(), 3) << messages.first().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("登录已失效"));
+    // The reason as SQLite gave it, after the fixed words.
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("未同步的修改备份失败：")));
+    EXPECT_GT(lines[1].size(), QStringLiteral("未同步的修改备份失败：").size());
+    EXPECT_EQ(lines[2], QStringLiteral("为免未同步的修改同步到其他账号，暂不退出登录"));
+    // A run that was under way writes nothing, yet the writer can sync again.
+    EXPECT_NE(UserUtils::session(), before);
+    EXPECT_TRUE(sync().success);
+    EXPECT_EQ(article(QStringLiteral("a1"))->sync, QString());
+
+    // Once a copy can be made the sign-out goes ahead.
+    putArticle(QStringLiteral("a2"), "add", QStringLiteral("又一章"));
+    ASSERT_TRUE(QFile::remove(UserBackup::backupDir()));
+    unawaited(UserUtils::exitLogin(QStringLiteral("登录已失效")));
+    waitUntil([&] { return !article(QStringLiteral("a2")); });
+    EXPECT_FALSE(UserUtils::hasLogin());
+    EXPECT_FALSE(article(QStringLiteral("a2")));
     UserPrompts::current().message = {};
 }

@@ -8,25 +8,64 @@
 #include "core/utils/qv_file_utils.h"
 #include "widgets/qv_item/qv_item.h"
 #include "widgets/qv_text.h"
+#include "widgets/qv_dialog/qv_dialog.h"
 #include "widgets/qv_theme/qv_theme_settings.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_switch.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPainter>
 #include <QWidget>
 
 namespace {
-// Grabs a widget to PNGs beside the test's own files, light and dark, for looking at.
+// Saves the widget to <build>/gallery/sync/<name>_light.png and _dark.png, drawn with the
+// live theme, for looking at.
 void grab(QWidget *widget, const QString &name)
 {
-    const QString dir = qEnvironmentVariable("QV_SCREENS_DIR");
-    if (dir.isEmpty())
-        return;
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/sync");
     QDir().mkpath(dir);
-    widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-    QvThemeSettings::setThemeMode(QvThemeMode::Dark);
-    widget->grab().save(QDir(dir).filePath(name + QStringLiteral("_dark.png")));
+    for (const bool dark : {false, true}) {
+        QvThemeSettings::setThemeMode(dark ? QvThemeMode::Dark : QvThemeMode::Light);
+        TestUtils::drainEvents();
+        if (auto *dialog = qobject_cast<QvDialog *>(widget))
+            dialog->resize(dialog->sizeHint());
+        ASSERT_EQ(QvThemeUtils::isDarkMode(), dark);
+        const QString file = name + (dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
+        EXPECT_TRUE(widget->grab().save(QDir(dir).filePath(file)));
+    }
     QvThemeSettings::setThemeMode(QvThemeMode::Light);
+    TestUtils::drainEvents();
 }
+
+// A piece of the main window's header behind the sync button.
+class TitleBarStrip final : public QWidget
+{
+public:
+    TitleBarStrip() { resize(48, 40); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect(), QvThemeUtils::getColors(this).titleBarBg);
+    }
+};
+
+// The view in the dialog card it is shown in, sized as the dialog sizes itself.
+struct ExitSyncCard
+{
+    explicit ExitSyncCard(ExitSyncLogic *logic)
+        : view(new ExitSyncView(logic))
+        , dialog(view)
+    {
+        fit();
+    }
+    void fit() { dialog.resize(dialog.sizeHint()); }
+    ExitSyncView *operator->() const { return view; }
+
+    ExitSyncView *view;
+    QvDialog dialog;
+};
 } // namespace
 
 TEST(ExitSyncTextTest, ShortAndLongFailures)
@@ -76,20 +115,20 @@ TEST_F(ExitSyncTest, ASlowSuccessOffersForceExitThenExits)
         r.delayMs = 400;
         return r;
     });
-    ExitSyncView view(logic);
-    view.resize(430, 260);
+    ExitSyncCard view(logic);
     unawaited(logic->startSync());
-    EXPECT_EQ(view.messageText(), QStringLiteral("数据同步中…"));
-    EXPECT_TRUE(view.buttonTexts().isEmpty());
+    EXPECT_EQ(view->messageText(), QStringLiteral("数据同步中…"));
+    EXPECT_TRUE(view->buttonTexts().isEmpty());
+    grab(&view.dialog, QStringLiteral("exit_sync_running"));
     clock.advance(2999);
     EXPECT_FALSE(logic->forceExit.get());
     clock.advance(1);
-    EXPECT_EQ(view.buttonTexts(), strs({"强制退出"}));
-    grab(&view, QStringLiteral("exit_sync_force"));
+    EXPECT_EQ(view->buttonTexts(), strs({"强制退出"}));
+    grab(&view.dialog, QStringLiteral("exit_sync_force"));
     waitUntil([&] { return logic->result.get().has_value(); });
-    EXPECT_EQ(view.messageText(), QStringLiteral("同步成功"));
-    EXPECT_TRUE(view.buttonTexts().isEmpty());
-    grab(&view, QStringLiteral("exit_sync_success"));
+    EXPECT_EQ(view->messageText(), QStringLiteral("同步成功"));
+    EXPECT_TRUE(view->buttonTexts().isEmpty());
+    grab(&view.dialog, QStringLiteral("exit_sync_success"));
     clock.advance(199);
     EXPECT_EQ(exits, 0);
     clock.advance(1);
@@ -104,8 +143,7 @@ TEST_F(ExitSyncTest, FrequentIsRetriedOnceThenShown)
     server.on("sync/all/v3", [](const auto &) {
         return TestHttpsServer::raw(R"({"code":429,"msg":"请求过于频繁"})");
     });
-    ExitSyncView view(logic);
-    view.resize(430, 260);
+    ExitSyncCard view(logic);
     unawaited(logic->startSync());
     waitUntil([&] { return server.requests().size() == 1 && !SyncUtils::isSyncing().get(); });
     TestUtils::drainEvents();
@@ -113,12 +151,12 @@ TEST_F(ExitSyncTest, FrequentIsRetriedOnceThenShown)
     clock.advance(1000);
     waitUntil([&] { return logic->result.get().has_value(); });
     EXPECT_EQ(server.requests().size(), 2);
-    EXPECT_EQ(view.messageText(), QStringLiteral("同步失败：请求过于频繁"));
-    EXPECT_TRUE(view.detailText().isEmpty());
-    EXPECT_EQ(view.buttonTexts(), strs({"取消", "仍然退出"}));
-    EXPECT_TRUE(view.retryButton()->isVisibleTo(&view));
-    grab(&view, QStringLiteral("exit_sync_short_failure"));
-    view.tapButton(QStringLiteral("取消"));
+    EXPECT_EQ(view->messageText(), QStringLiteral("同步失败：请求过于频繁"));
+    EXPECT_TRUE(view->detailText().isEmpty());
+    EXPECT_EQ(view->buttonTexts(), strs({"取消", "仍然退出"}));
+    EXPECT_TRUE(view->retryButton()->isVisibleTo(view.view));
+    grab(&view.dialog, QStringLiteral("exit_sync_short_failure"));
+    view->tapButton(QStringLiteral("取消"));
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(exits, 0);
 }
@@ -128,14 +166,13 @@ TEST_F(ExitSyncTest, ALongFailureShowsItsDetailAndCanStillExit)
     server.on("sync/all/v3", [](const auto &) {
         return TestHttpsServer::raw(R"({"code":500,"msg":"服务器正在维护中，请稍后再试一次吧谢谢"})");
     });
-    ExitSyncView view(logic);
-    view.resize(430, 320);
+    ExitSyncCard view(logic);
     unawaited(logic->startSync());
     waitUntil([&] { return logic->result.get().has_value(); });
-    EXPECT_EQ(view.messageText(), QStringLiteral("同步失败"));
-    EXPECT_EQ(view.detailText(), QStringLiteral("服务器正在维护中，请稍后再试一次吧谢谢"));
-    grab(&view, QStringLiteral("exit_sync_long_failure"));
-    view.tapButton(QStringLiteral("仍然退出"));
+    EXPECT_EQ(view->messageText(), QStringLiteral("同步失败"));
+    EXPECT_EQ(view->detailText(), QStringLiteral("服务器正在维护中，请稍后再试一次吧谢谢"));
+    grab(&view.dialog, QStringLiteral("exit_sync_long_failure"));
+    view->tapButton(QStringLiteral("仍然退出"));
     EXPECT_EQ(exits, 1);
 }
 
@@ -163,18 +200,21 @@ TEST_F(ExitSyncTest, TheSyncButtonFollowsTheDarkTheme)
 
 TEST_F(ExitSyncTest, TheSyncButtonShowsTheState)
 {
-    QvTitleBarSyncMenu button(Qt::black);
+    // On a strip of the header's colour, in the colour the header gives it.
+    TitleBarStrip strip;
+    QvTitleBarSyncMenu &button = *new QvTitleBarSyncMenu(&QvBaseTheme::titleBarText, &strip);
+    button.move(8, 4);
     EXPECT_FALSE(button.showsDot());
     EXPECT_EQ(button.toolTip(), QStringLiteral("同步"));
-    grab(&button, QStringLiteral("sync_button_idle"));
+    grab(&strip, QStringLiteral("sync_button_idle"));
     SyncUtils::isNeedSync().set(true);
     EXPECT_TRUE(button.showsDot());
-    grab(&button, QStringLiteral("sync_button_dot"));
+    grab(&strip, QStringLiteral("sync_button_dot"));
     SyncUtils::isSyncing().set(true);
     EXPECT_FALSE(button.showsDot());
     EXPECT_TRUE(button.showsSpinner());
     EXPECT_EQ(button.toolTip(), QStringLiteral("同步中"));
-    grab(&button, QStringLiteral("sync_button_spinner"));
+    grab(&strip, QStringLiteral("sync_button_spinner"));
     SyncUtils::isSyncing().set(false);
 
     BackupPage page;
