@@ -51,6 +51,10 @@ protected:
     }
     void TearDown() override
     {
+        // A sign-in's sync outlives the test that signed in: it ends here, against this test's
+        // server and clock, instead of starting the sync service on the next test's clock.
+        EXPECT_TRUE(QTest::qWaitFor([] { return !SyncUtils::isSyncing().get(); }, 20000));
+        TestUtils::drainEvents();
         setDark(false);
         UserPrompts::current() = {};
         window.reset();

@@ -1,3 +1,4 @@
+#include "core/config/app_config_utils.h"
 #include "core/utils/async_utils.h"
 #include "features/login/login_check_box.h"
 #include "features/login/login_page.h"
@@ -207,11 +208,19 @@ TEST_F(LoginPageTest, AWebCodeIsExchangedForTheUser)
     LoginPage *page = open();
     page->logic()->agreed.set(true);
     server.on("login/qqWeb", [](const auto &) { return TestHttpsServer::ok(Json{{"token", "q-token"}, {"id", 5}}); });
+    server.on("config/get", [](const auto &) { return TestHttpsServer::ok(Json{{"qqGroupNum", "55"}}); });
     await(page->logic()->login(LoginType::qq));
     ASSERT_EQ(webLogins, QStringList{QStringLiteral("qq")});
     webCode(QStringLiteral("code-1"));
     ASSERT_TRUE(QTest::qWaitFor([] { return UserUtils::hasLogin(); }, 5000));
     EXPECT_EQ(server.requestsTo("login/qqWeb").last().body, R"({"code":"code-1"})");
+    EXPECT_EQ(UserUtils::user().get()->id, 5);
+    // It ends as a phone sign-in does: the configuration asked for "login", one sync, then
+    // the periodic sync service.
+    EXPECT_TRUE(QTest::qWaitFor([] { return AppConfigUtils::appConfigBean().get().qqGroupNum == QStringLiteral("55"); }, 10000));
+    EXPECT_EQ(server.requestsTo("config/get").last().json()["splashAdInfo"], "login");
+    EXPECT_TRUE(QTest::qWaitFor([] { return SyncUtils::isSyncServiceRunning(); }, 10000));
+    EXPECT_EQ(server.requestsTo("sync/all/v3").size(), 1);
 }
 
 TEST_F(LoginPageTest, TheCountdownRunsSixtySecondsOnTheClock)
