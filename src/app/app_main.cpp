@@ -1,5 +1,3 @@
-#include "core/webview/qv_in_app_browser.h"
-#include "core/webview/third_login_browser.h"
 #include "app/app_main.h"
 
 #include "app/app.h"
@@ -16,6 +14,8 @@
 #include "features/start/ui_report.h"
 #include "platform/window_controller.h"
 #include "widgets/qv_qt_translations.h"
+#include "widgets/webview/qv_in_app_browser.h"
+#include "widgets/webview/third_login_browser.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -3,12 +3,12 @@
 #include "core/setting/setting_keys.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/toast_utils.h"
-#include "core/webview/qv_in_app_browser.h"
-#include "core/webview/third_login_browser.h"
-#include "core/webview/wx_utils.h"
+#include "features/user/xvfb_child.h"
 #include "support/test_https_server.h"
 #include "support/test_utils.h"
-#include "features/user/xvfb_child.h"
+#include "widgets/webview/qv_in_app_browser.h"
+#include "widgets/webview/third_login_browser.h"
+#include "widgets/webview/wx_utils.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "core/webview/third_login_browser.h"
+#include "widgets/webview/third_login_browser.h"
 
 #include "core/config/urls.h"
 #include "core/user/third_login_address.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/toast_utils.h"
-#include "core/webview/qv_in_app_browser.h"
+#include "widgets/webview/qv_in_app_browser.h"
 
 #include <QApplication>
 #include <QDir>
