@@ -68,7 +68,14 @@ protected:
     QStringList toasts;
     QStringList opened;
     QStringList dialogs;
-    QByteArray installer = QByteArray(300 * 1024, 'x');
+    // Larger than the download's read buffer, and no two megabytes alike, so a chunk lost,
+    // doubled or reordered changes the file.
+    QByteArray installer = [] {
+        QByteArray bytes(2'500'000, '\0');
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 7 + i / 1'000'003) % 251);
+        return bytes;
+    }();
 };
 
 TEST(AppUpdateNameTest, FileNameComesFromThePathsFileName)
