@@ -5,6 +5,7 @@
 #include "core/setting/setting_utils.h"
 #include "core/sync/sync_fixture.h"
 #include "core/user/user_prompts.h"
+#include "core/utils/debounce_utils.h"
 #include "core/utils/path_utils.h"
 #include "support/fake_clock.h"
 #include "widgets/dialog/dialog_utils.h"
@@ -26,6 +27,7 @@ protected:
     void SetUp() override
     {
         SyncFixture::SetUp();
+        DebounceUtils::clearForTesting();
         DialogUtils::setTransitionsEnabled(false);
         KvStore::remove(SettingKeys::user.key);
         UserUtils::user().set(std::nullopt);
