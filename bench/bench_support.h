@@ -38,6 +38,25 @@ inline QString prose(int length)
     return text;
 }
 
+// A chapter as it is written: paragraphs of about 300 characters of Chinese prose, each with
+// an ideographic indent.
+inline QString chapterProse(int length)
+{
+    const QString sentence =
+        QStringLiteral("夜色渐深，山间的雾气慢慢漫上石阶，他提着灯笼一步一步往上走。");
+    QString text;
+    text.reserve(length + 400);
+    while (text.size() < length) {
+        QString paragraph = QStringLiteral("\u3000\u3000");
+        while (paragraph.size() < 300)
+            paragraph += sentence;
+        text += paragraph;
+        text += u'\n';
+    }
+    text.truncate(length);
+    return text;
+}
+
 // The UI thread's longest stretch between two 1 ms ticks while it lives: how long the window
 // would have stood still.
 class StretchMeter

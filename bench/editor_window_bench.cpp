@@ -1,12 +1,15 @@
 // The desktop editor window (1050 x 720) of a book with ten open chapter tabs, one of
-// 1,000,000 characters and nine of about 100,000:
+// 1,000,000 characters in paragraphs of about 300 characters and nine of about 100,000:
 // - switching tabs by a click on the tab strip, from the click to the end of the paint that
 //   shows the new tab's page, whose title field holds the chapter's name, with the bottom bar
 //   counting that chapter; baseline: a QStackedWidget of ten plain QTextEdits with the same
 //   texts, switched by index, to the end of the paint of the new edit;
 // - a keystroke in the long chapter inside the whole window (title bar, tab strip, find bar
 //   open, bottom bar), from the key to the end of the paint of the body that shows it, every
-//   key saved as always; baseline: a plain QTextEdit of the page's size with the same text.
+//   key saved as always; baseline: a plain QTextEdit of the page's size with the same text;
+// - the same keystroke in a 1,000,000-character chapter of one-sentence paragraphs (34,500 of
+//   them), where the layout re-positions every paragraph below the caret on each key, beside
+//   the same plain QTextEdit baseline.
 #include "bench/bench_support.h"
 #include "bench/paint_probe.h"
 #include "core/database/app_db.h"
@@ -36,12 +39,18 @@
 #include "widgets/qv_text.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <benchmark/benchmark.h>
@@ -72,6 +81,8 @@ struct Library
     Book book;
     // The long chapter first.
     QList<Article> articles;
+    // As long, but every sentence a paragraph of its own; opened in place of the first.
+    Article shortParagraphs;
 };
 
 Library &library()
@@ -86,14 +97,17 @@ Library &library()
         created->book = *QCoro::waitFor(BookHelper::insert(
             QStringLiteral("长夜行"), QStringLiteral("作者"), QStringLiteral("新作品"), QString(),
             false, false, QString()));
-        for (int i = 0; i < kTabs; ++i) {
+        const auto add = [created](int number, const QString &text) {
             const std::optional<Article> inserted = QCoro::waitFor(ArticleHelper::insert(
-                QStringLiteral("chapter"), QStringLiteral("第%1章 雾中").arg(i + 1),
+                QStringLiteral("chapter"), QStringLiteral("第%1章 雾中").arg(number),
                 created->book.id, QString(), false));
-            const int length = i == 0 ? longLength() : shortLength(i);
-            QCoro::waitFor(ArticleHelper::updateText(inserted->id, BenchSupport::prose(length)));
-            created->articles << *QCoro::waitFor(ArticleHelper::queryById(inserted->id));
-        }
+            QCoro::waitFor(ArticleHelper::updateText(inserted->id, text));
+            return *QCoro::waitFor(ArticleHelper::queryById(inserted->id));
+        };
+        created->articles << add(1, BenchSupport::chapterProse(longLength()));
+        for (int i = 1; i < kTabs; ++i)
+            created->articles << add(i + 1, BenchSupport::prose(shortLength(i)));
+        created->shortParagraphs = add(kTabs + 1, BenchSupport::prose(longLength()));
         return created;
     }();
     return *lib;
@@ -109,12 +123,15 @@ void settle()
 using BenchSupport::waitUntil;
 
 // The window with the book's ten tabs opened from the catalog one after another (each one shown
-// once, as the writer saw it when opening it), the long chapter's tab current.
+// once, as the writer saw it when opening it), the long chapter's tab current. The long
+// chapter's tab may hold another long chapter.
 struct EditorWindow
 {
-    EditorWindow()
+    explicit EditorWindow(const Article &longChapter = library().articles.first())
     {
         const Library &lib = library();
+        QList<Article> opened = lib.articles;
+        opened.first() = longChapter;
         KvStore::remove(TabListRules::tabIdsKey(lib.book.id));
         KvStore::remove(TabListRules::currentTabIdKey(lib.book.id));
         ScreenUtils::screenSize().set(QSizeF(kWindowSize));
@@ -128,7 +145,7 @@ struct EditorWindow
                   "the editor window never opened");
         settle();
         logic = page->bookLogic();
-        for (const Article &article : lib.articles) {
+        for (const Article &article : opened) {
             logic->openTabPage(article, false);
             waitUntil([this] { return currentBody() && currentBody()->isVisible(); },
                       "a tab never showed");
@@ -321,6 +338,16 @@ void measureKeystrokes(benchmark::State &state, QWidget *field, QWidget *viewpor
     BenchSupport::reportPercentiles(state, samples);
 }
 
+// Scrolls the caret's paragraph wholly into view, its top a third of the way down, so that a
+// key repaints the same lines in the tab and in the baseline: Qt repaints the edited
+// paragraph's visible part, and how much of it shows would otherwise decide the figure.
+void showCaretParagraph(QTextEdit *edit)
+{
+    const QTextBlock block = edit->document()->findBlock(edit->textCursor().position());
+    const QRectF box = edit->document()->documentLayout()->blockBoundingRect(block);
+    edit->verticalScrollBar()->setValue(int(box.top()) - edit->viewport()->height() / 3);
+}
+
 void focusForTyping(QWidget *window, QWidget *field)
 {
     QApplication::setActiveWindow(window);
@@ -328,9 +355,9 @@ void focusForTyping(QWidget *window, QWidget *field)
     waitUntil([field] { return field->hasFocus(); }, "the field never took the focus");
 }
 
-void BM_WindowKeystrokeInTheLongTab(benchmark::State &state)
+void measureWindowKeystroke(benchmark::State &state, const Article &longChapter)
 {
-    EditorWindow editor;
+    EditorWindow editor(longChapter);
     TagLogic *tab = editor.tab(0);
     QvTextField *body = editor.pageOf(0)->bodyField();
     editor.logic->findBarLogic.show();
@@ -343,6 +370,8 @@ void BM_WindowKeystrokeInTheLongTab(benchmark::State &state)
     tab->textController()->setSelection(QvTextSelection::collapsed(longLength() / 2));
     focusForTyping(editor.window.get(), body);
     settle();
+    showCaretParagraph(body);
+    settle();
     measureKeystrokes(state, body, body->viewport(),
                       [tab] { return int(tab->textController()->text().size()); });
     state.counters["max_queued"] =
@@ -350,15 +379,28 @@ void BM_WindowKeystrokeInTheLongTab(benchmark::State &state)
     state.counters["view_w"] = body->viewport()->width();
     state.counters["view_h"] = body->viewport()->height();
 }
-BENCHMARK(BM_WindowKeystrokeInTheLongTab)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Baseline: a plain QTextEdit, alone in a window of the tab's body view size, the same text.
-void BM_BaselinePlainTextEditKeystroke(benchmark::State &state)
+// Baseline: a plain QTextEdit, alone in a window of the tab's body view size, the same text
+// in the body's font and line height (taken from the long tab of a window opened for that).
+void measurePlainKeystroke(benchmark::State &state, const QString &text)
 {
-    const Library &lib = library();
+    QFont font;
+    qreal lineHeight = 0;
+    {
+        EditorWindow editor;
+        const QvTextField *body = editor.pageOf(0)->bodyField();
+        font = body->document()->defaultFont();
+        lineHeight = body->document()->begin().blockFormat().lineHeight();
+    }
     QTextEdit edit;
     edit.setAcceptRichText(false);
-    edit.setPlainText(lib.articles.first().text);
+    edit.setFont(font);
+    edit.setPlainText(text);
+    QTextCursor all(edit.document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setLineHeight(lineHeight, QTextBlockFormat::FixedHeight);
+    all.mergeBlockFormat(format);
     // The long tab's body view in the window is 824 x 540.
     edit.setFrameShape(QFrame::NoFrame);
     edit.resize(824, 540);
@@ -368,8 +410,33 @@ void BM_BaselinePlainTextEditKeystroke(benchmark::State &state)
     edit.setTextCursor(middle);
     focusForTyping(&edit, &edit);
     settle();
+    showCaretParagraph(&edit);
+    settle();
     measureKeystrokes(state, &edit, edit.viewport(),
                       [&edit] { return edit.document()->characterCount(); });
 }
+
+void BM_WindowKeystrokeInTheLongTab(benchmark::State &state)
+{
+    measureWindowKeystroke(state, library().articles.first());
+}
+BENCHMARK(BM_WindowKeystrokeInTheLongTab)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BaselinePlainTextEditKeystroke(benchmark::State &state)
+{
+    measurePlainKeystroke(state, library().articles.first().text);
+}
 BENCHMARK(BM_BaselinePlainTextEditKeystroke)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_WindowKeystrokeInShortParagraphs(benchmark::State &state)
+{
+    measureWindowKeystroke(state, library().shortParagraphs);
+}
+BENCHMARK(BM_WindowKeystrokeInShortParagraphs)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BaselinePlainTextEditKeystrokeInShortParagraphs(benchmark::State &state)
+{
+    measurePlainKeystroke(state, library().shortParagraphs.text);
+}
+BENCHMARK(BM_BaselinePlainTextEditKeystrokeInShortParagraphs)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace

@@ -38,22 +38,6 @@ int chapterLength()
     return BenchSupport::smoke() ? 20'000 : 1'000'000;
 }
 
-QString longText(int characters)
-{
-    const QString sentence = QStringLiteral("夜色渐深，山间的雾气慢慢漫上石阶，他提着灯笼一步一步往上走。");
-    QString text;
-    text.reserve(characters + 400);
-    while (text.size() < characters) {
-        QString paragraph = QStringLiteral("\u3000\u3000");
-        while (paragraph.size() < 300)
-            paragraph += sentence;
-        text += paragraph;
-        text += u'\n';
-    }
-    text.truncate(characters);
-    return text;
-}
-
 struct Library
 {
     QTemporaryDir dir;
@@ -70,7 +54,8 @@ Library &library()
         QCoro::waitFor(AppDb::initAt(created->dir.filePath(QStringLiteral("qv_database.db"))));
         const std::optional<Article> target = QCoro::waitFor(ArticleHelper::insert(
             QStringLiteral("chapter"), QStringLiteral("第一章 长夜"), QStringLiteral("book"), QString(), false));
-        QCoro::waitFor(ArticleHelper::updateText(target->id, longText(chapterLength())));
+        QCoro::waitFor(
+            ArticleHelper::updateText(target->id, BenchSupport::chapterProse(chapterLength())));
         created->article = *QCoro::waitFor(ArticleHelper::queryById(target->id));
         return created;
     }();

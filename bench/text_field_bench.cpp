@@ -17,23 +17,6 @@
 #include <vector>
 
 namespace {
-// Paragraphs of about 300 characters: Chinese prose with punctuation, an ideographic indent.
-QString longText(int characters)
-{
-    const QString sentence = QStringLiteral("夜色渐深，山间的雾气慢慢漫上石阶，他提着灯笼一步一步往上走。");
-    QString text;
-    text.reserve(characters + 400);
-    while (text.size() < characters) {
-        QString paragraph = QStringLiteral("\u3000\u3000");
-        while (paragraph.size() < 300)
-            paragraph += sentence;
-        text += paragraph;
-        text += u'\n';
-    }
-    text.truncate(characters);
-    return text;
-}
-
 // Repaint::Damage: the event loop repaints what the edit damaged, as it does on screen.
 // Repaint::Full: the whole viewport is repainted, a stricter bound.
 enum class Repaint { Damage = 0, Full = 1 };
@@ -82,7 +65,7 @@ template<typename Setup>
 void runTyping(benchmark::State &state, Setup setup)
 {
     const int characters = BenchSupport::smoke() ? 20'000 : 1'000'000;
-    const QString text = longText(characters);
+    const QString text = BenchSupport::chapterProse(characters);
     QWidget *target = nullptr;
     QWidget *paintTarget = nullptr;
     auto owner = setup(text, &target, &paintTarget);

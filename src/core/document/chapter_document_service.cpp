@@ -94,6 +94,14 @@ void ChapterDocumentService::resolveWaiting(const QString &articleId)
         if (!job.value)
             job.value = valueOf(articleId, job);
     }
+    // With no later save of its kind waiting, the view's text is the one in flight.
+    std::optional<Job> &running = queue->inFlight;
+    if (!running || running->value)
+        return;
+    const SaveKind kind = running->kind;
+    if (std::none_of(queue->waiting.cbegin(), queue->waiting.cend(),
+                     [kind](const Job &job) { return job.kind == kind; }))
+        running->value = valueOf(articleId, *running);
 }
 
 QCoro::Task<> ChapterDocumentService::drain(QString articleId)
@@ -111,7 +119,10 @@ QCoro::Task<> ChapterDocumentService::drain(QString articleId)
         if (!value) {
             qWarning("A chapter save lost its view before it started; the stored text stays.");
         } else {
-            it->inFlight = Job{job.kind, value, std::nullopt};
+            // A view's save in flight keeps no copy of the text: the view gives it while it is
+            // attached and leaves it when it detaches. Sharing the view's buffer here would make
+            // every key typed during the save copy the whole chapter to change it.
+            it->inFlight = Job{job.kind, job.value, std::nullopt};
             try {
                 Save save{job.kind, std::move(*value), std::move(job.steps)};
                 QCoro::Task<std::optional<Article>> step = m_storeStep(articleId, std::move(save));
@@ -168,7 +179,7 @@ std::optional<QString> ChapterDocumentService::latestQueued(const QString &artic
         if (job->kind == kind)
             return valueOf(articleId, *job);
     if (it->inFlight && it->inFlight->kind == kind)
-        return it->inFlight->value;
+        return valueOf(articleId, *it->inFlight);
     return std::nullopt;
 }
 

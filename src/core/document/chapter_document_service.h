@@ -111,11 +111,13 @@ private:
     {
         std::deque<Job> waiting;
         bool running = false;
-        // The save in flight, with its value (a reopened view shows it while it runs).
+        // The save in flight (a reopened view shows its value while it runs); a view's save
+        // holds its value only once the view has detached.
         std::optional<Job> inFlight;
     };
     QCoro::Task<> drain(QString articleId);
-    // Reads the values of the article's waiting view saves from its view now.
+    // Reads the values of the article's waiting view saves and of its view save in flight from
+    // its view now.
     void resolveWaiting(const QString &articleId);
     std::optional<QString> valueOf(const QString &articleId, const Job &job) const;
 

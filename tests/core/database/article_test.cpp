@@ -88,6 +88,22 @@ TEST_F(ArticleTest, SavingTheSameTextWritesNothingButRefreshesToday)
     EXPECT_EQ(todayRow()->wordsAllTotal, 2);
 }
 
+// The editor keeps typing into the text it handed to a save. A row handed back that shares that
+// buffer makes the editor's next key copy the whole chapter on the UI thread to change it.
+TEST_F(ArticleTest, TheRowASaveHandsBackHoldsATextOfItsOwn)
+{
+    const Article a = chapter();
+    // The first save writes the row, the second finds it unchanged.
+    for (const char *kind : {"written", "unchanged"}) {
+        const QString typed = QStringLiteral("夜色深沉，风雪扑面而来。").repeated(3);
+        const std::optional<Article> row = await(ArticleHelper::saveTextRow(a.id, typed));
+        ASSERT_TRUE(row) << kind;
+        EXPECT_EQ(row->text, typed) << kind;
+        EXPECT_NE(row->text.constData(), typed.constData()) << kind;
+        EXPECT_TRUE(typed.isDetached()) << kind;
+    }
+}
+
 TEST_F(ArticleTest, ASaveMarksTheRowFiresOnceAndRaisesTheFlag)
 {
     const Article a = chapter();

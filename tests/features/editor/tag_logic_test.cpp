@@ -7,6 +7,7 @@
 #include "core/utils/time_utils.h"
 #include "support/fake_clock.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 namespace {
@@ -327,6 +328,28 @@ TEST_F(TagLogicTest, ReopeningWhileSavesAreQueuedShowsTheQueuedText)
     EXPECT_EQ(reopened.textController()->text(), QStringLiteral("新的"));
     flush();
     EXPECT_EQ(stored(article.id).text, QStringLiteral("新的"));
+}
+
+// While a save of the chapter runs, nothing else holds the text being typed: a key typed then
+// changes it in place instead of copying the whole chapter on the UI thread.
+TEST_F(TagLogicTest, ASaveInFlightLetsGoOfTheTextBeingTyped)
+{
+    const Article article = addArticle(QStringLiteral("题"), QStringLiteral("起"));
+    TagLogic logic(article);
+    showFields(logic);
+    logic.textController()->setSelection(QvTextSelection::collapsed(1));
+    body->setFocus();
+    type(body, QStringLiteral("风"));
+    ASSERT_EQ(ChapterDocumentService::instance().pendingCount(article.id), 1);
+    // The UI thread handles no event meanwhile, so the save stays in flight.
+    QElapsedTimer waited;
+    waited.start();
+    while (!logic.textController()->text().isDetached() && waited.elapsed() < 5000)
+        QTest::qSleep(1);
+    EXPECT_TRUE(logic.textController()->text().isDetached());
+    EXPECT_EQ(ChapterDocumentService::instance().pendingCount(article.id), 1);
+    flush();
+    EXPECT_EQ(stored(article.id).text, QStringLiteral("起风"));
 }
 
 // Opening and closing without an edit writes nothing; odd characters come back as stored.

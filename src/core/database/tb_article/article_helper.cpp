@@ -20,6 +20,8 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <utility>
+
 ArticleHelper::TextSave ArticleHelper::updateText(DbConnection &db, const QString &id,
                                                   const QString &text, const SaveInput &input,
                                                   qint64 now, StatRow statRow)
@@ -278,8 +280,14 @@ ArticleHelper::saveTextRow(QString id, QString text, std::optional<QList<CountSt
 {
     SaveInput input = saveInputFor(id);
     input.steps = std::move(steps);
-    auto job = [id, text = std::move(text), input = std::move(input)](DbConnection &db) {
-        return saveText(db, id, text, input, TimeUtils::now());
+    auto job = [id, text = std::move(text), input = std::move(input)](DbConnection &db) mutable {
+        // The save works on a copy made here and lets go of the caller's text at once: as long
+        // as anything shares the editor's buffer (this job, the row handed back), the editor's
+        // next key copies the whole chapter on the UI thread to change it.
+        const QString own = [](QString shared) {
+            return shared.isEmpty() ? shared : QString(shared.unicode(), shared.size());
+        }(std::exchange(text, QString()));
+        return saveText(db, id, own, input, TimeUtils::now());
     };
     TextSave save = co_await AppDb::run(std::move(job));
     finishTextSave(save, true);
