@@ -31,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -163,12 +164,17 @@ struct Watch
         sampler.start();
         elapsed.start();
     }
+    // The counters keep the worst iteration, not the last one.
     void finish(benchmark::State &state)
     {
         state.SetIterationTime(double(elapsed.nsecsElapsed()) / 1e9);
         peak = std::max(peak, residentKb());
-        state.counters["longest_pause_ms"] = double(meter.longestNs) / 1e6;
-        state.counters["rss_growth_mb"] = double(peak - before) / 1024.0;
+        const auto worst = [&state](const char *name, double value) {
+            const auto it = state.counters.find(name);
+            state.counters[name] = it == state.counters.end() ? value : std::max(double(it->second), value);
+        };
+        worst("longest_pause_ms", double(meter.longestNs) / 1e6);
+        worst("rss_growth_mb", double(peak - before) / 1024.0);
     }
     PauseMeter meter;
     qint64 before;

@@ -1,4 +1,3 @@
-#include "core/webview/qv_in_app_browser.h"
 #include "app/app_main.h"
 
 #include "app/app.h"
@@ -15,6 +14,8 @@
 #include "features/start/ui_report.h"
 #include "platform/window_controller.h"
 #include "widgets/qv_qt_translations.h"
+#include "widgets/webview/qv_in_app_browser.h"
+#include "widgets/webview/third_login_browser.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -113,6 +114,7 @@ int appMain(int argc, char *argv[])
     // The exit sequence awaited the store barrier before the window went; the rest of the
     // store's work runs here, after the window and before the process ends.
     g_root.reset();
+    ThirdLoginBrowser::releaseProfile();
     AppDb::shutdown();
     WorkerMangerUtils::shutdown();
     CatchUtils::flush();

@@ -12,7 +12,8 @@ bool prepare(QTemporaryDir &home);
 
 // Entry point shared by every test executable; App is the application class the area needs
 // (the core areas run without a widget application, so a call into the UI fails to link).
-template <typename App> int runAllTests(int argc, char **argv)
+// beforeExit runs after the last test, while the application object still exists.
+template <typename App> int runAllTests(int argc, char **argv, void (*beforeExit)() = nullptr)
 {
     ::testing::InitGoogleTest(&argc, argv);
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/qv-test-XXXXXX"));
@@ -20,5 +21,8 @@ template <typename App> int runAllTests(int argc, char **argv)
         return 2;
     App app(argc, argv);
     App::setApplicationName(QStringLiteral("quorvel"));
-    return RUN_ALL_TESTS();
+    const int code = RUN_ALL_TESTS();
+    if (beforeExit)
+        beforeExit();
+    return code;
 }

@@ -80,6 +80,17 @@ const QString &AppUpdateUtils::installerPath()
     return g_installerPath;
 }
 
+bool AppUpdateUtils::reset()
+{
+    if (g_installing)
+        return false;
+    status().set(DownloadStatus::ready);
+    progress().set(0);
+    totalKnown().set(true);
+    g_installerPath.clear();
+    return true;
+}
+
 void AppUpdateUtils::setDialogPresenter(DialogPresenter presenter)
 {
     g_presenter = std::move(presenter);
@@ -93,12 +104,7 @@ void AppUpdateUtils::setOpener(Opener open)
 QCoro::Task<> AppUpdateUtils::check(bool showDialog)
 {
     // A download in flight keeps its state; the check still tells whether one is needed.
-    if (!g_installing) {
-        status().set(DownloadStatus::ready);
-        progress().set(0);
-        totalKnown().set(true);
-        g_installerPath.clear();
-    }
+    reset();
     QCoro::Task<Result<AppUpdateBean>> asking = Api::checkAppUpdate(AppUtils::version);
     const Result<AppUpdateBean> result = co_await std::move(asking);
     if (!result.isSuccess()) {

@@ -26,6 +26,9 @@ public:
     static Observable<bool> &needUpdateApp();
     // The checked installer, "" until a download succeeded.
     static const QString &installerPath();
+    // Forgets the last download (ready, nothing downloaded) unless one is running; false
+    // while one runs, which keeps its state.
+    static bool reset();
 
     // Asks the service; with showDialog the answer is shown (the update dialog, or a toast).
     static QCoro::Task<> check(bool showDialog);

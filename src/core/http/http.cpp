@@ -213,8 +213,12 @@ QCoro::Task<Result<QString>> Http::download(std::function<void(qint64, qint64)> 
     if (!file->open(QIODevice::WriteOnly))
         co_return failed(file->errorString());
     QSaveFile *out = file.get();
+    QNetworkReply *reply = client().get(makeRequest(address));
+    // Without a cap the reply buffers whatever arrived while the UI thread was busy, and one
+    // read then copies and writes megabytes at once; a bounded buffer keeps each chunk small.
+    reply->setReadBufferSize(downloadReadBufferSize);
     auto exchange = std::make_unique<HttpExchange>(
-        client().get(makeRequest(address)),
+        reply,
         HttpExchange::Limits{HttpTimeouts::scaled(HttpTimeouts::connectMs),
                              HttpTimeouts::scaled(HttpTimeouts::defaultMs),
                              HttpTimeouts::scaled(HttpTimeouts::defaultMs)},

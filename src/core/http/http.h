@@ -96,6 +96,8 @@ public:
     // written atomically: on any failure nothing is left at targetPath.
     static QCoro::Task<Result<QString>> download(std::function<void(qint64, qint64)> progress,
                                                  QString targetPath, QString url);
+    // The most a download holds unread: one chunk's copy and write stay well inside a frame.
+    static constexpr qint64 downloadReadBufferSize = 1024 * 1024;
 
     static QString handlerException(const HttpError &error)
     {

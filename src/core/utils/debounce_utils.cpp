@@ -27,7 +27,8 @@ bool DebounceUtils::check(const QString &key)
     const qint64 now = Clock::current().nowMs();
     auto &map = lastTimeMap();
     const auto it = map.constFind(key);
-    if (it != map.cend() && now - it.value() < throttleMs)
+    // A last time after now means the clock was set back; the throttle starts afresh.
+    if (it != map.cend() && now >= it.value() && now - it.value() < throttleMs)
         return false;
     map.insert(key, now);
     return true;
@@ -54,4 +55,10 @@ void DebounceUtils::cancel(const QString &key)
 bool DebounceUtils::isPending(const QString &key)
 {
     return timerMap().count(key) > 0;
+}
+
+void DebounceUtils::clearForTesting()
+{
+    lastTimeMap().clear();
+    timerMap().clear();
 }

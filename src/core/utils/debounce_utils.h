@@ -12,8 +12,8 @@ class ClockTimer;
 class DebounceUtils
 {
 public:
-    // True when the last accepted call with this key was at least 1000 ms ago (or never);
-    // only an accepted call records the time.
+    // True when the last accepted call with this key was at least 1000 ms ago (or never, or
+    // "later" than now: the clock was set back); only an accepted call records the time.
     static bool check(const QString &key);
 
     // Restarts the key's timer; when it fires the key is forgotten and action runs.
@@ -22,6 +22,10 @@ public:
     // Drops the key's pending action, if any.
     static void cancel(const QString &key);
     static bool isPending(const QString &key);
+
+    // Tests only: forgets every throttle time and drops every pending action, so a test
+    // does not inherit the keys an earlier one in the same process used.
+    static void clearForTesting();
 
     static constexpr qint64 throttleMs = 1000;
 };

@@ -3,8 +3,6 @@
 #include "core/config/app_update_utils.h"
 #include "core/user/user_prompts.h"
 #include "core/utils/async_utils.h"
-#include "core/webview/qq_utils.h"
-#include "core/webview/wx_utils.h"
 #include "features/image/image_pick_utils.h"
 #include "features/settings/app_update_dialog.h"
 #include "features/user/bind_phone/bind_phone_page.h"
@@ -13,6 +11,8 @@
 #include "widgets/qv_dialog/qv_input_dialog.h"
 #include "widgets/qv_dialog/qv_list_dialog.h"
 #include "widgets/qv_item/qv_item.h"
+#include "widgets/webview/qq_utils.h"
+#include "widgets/webview/wx_utils.h"
 
 #include <QPointer>
 

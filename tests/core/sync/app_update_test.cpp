@@ -21,6 +21,7 @@ protected:
     void SetUp() override
     {
         ServiceFixture::SetUp();
+        ASSERT_TRUE(AppUpdateUtils::reset());
         ToastUtils::setPresenter({[this](const QString &text, int) { toasts << text; }, [] {}});
         AppUpdateUtils::setOpener([this](const QString &path) {
             opened << path;
@@ -35,6 +36,10 @@ protected:
     }
     void TearDown() override
     {
+        // A download that waits out its success delay on this test's clock ends here, so the
+        // shared status does not stay "downloading" for the next test in this process.
+        clock.advance(AppUpdateUtils::successDelayMs);
+        EXPECT_TRUE(QTest::qWaitFor([] { return AppUpdateUtils::reset(); }, 20000));
         AppUpdateUtils::setOpener({});
         AppUpdateUtils::setDialogPresenter({});
         ToastUtils::setPresenter({});
@@ -63,7 +68,14 @@ protected:
     QStringList toasts;
     QStringList opened;
     QStringList dialogs;
-    QByteArray installer = QByteArray(300 * 1024, 'x');
+    // Larger than the download's read buffer, and no two megabytes alike, so a chunk lost,
+    // doubled or reordered changes the file.
+    QByteArray installer = [] {
+        QByteArray bytes(2'500'000, '\0');
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 7 + i / 1'000'003) % 251);
+        return bytes;
+    }();
 };
 
 TEST(AppUpdateNameTest, FileNameComesFromThePathsFileName)
@@ -184,18 +196,13 @@ TEST_F(AppUpdateTest, ALengthlessDownloadIsIndeterminate)
 
 TEST_F(AppUpdateTest, ASecondTapWhileDownloadingOnlyAsksForPatience)
 {
-    TestHttpsServer::Reply slow = TestHttpsServer::raw(installer);
-    server.on("/dl/setup.deb", [&slow](const auto &) {
-        TestHttpsServer::Reply r = slow;
-        r.delayMs = 300;
-        return r;
-    });
     const QByteArray md5 = QCryptographicHash::hash(installer, QCryptographicHash::Md5).toHex();
+    // The second tap comes before the event loop runs again: the download cannot have ended.
     AppUpdateUtils::onTapConfirmButton(record(md5));
     EXPECT_EQ(AppUpdateUtils::status().get(), DownloadStatus::downloading);
     AppUpdateUtils::onTapConfirmButton(record(md5));
     EXPECT_EQ(toasts.last(), QStringLiteral("正在下载，请您耐心等待!"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !opened.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !opened.isEmpty(); }, 20000));
     EXPECT_EQ(server.requestsTo("/dl/setup.deb").size(), 1);
 }
 

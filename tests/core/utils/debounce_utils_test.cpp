@@ -17,6 +17,18 @@ TEST(DebounceUtilsTest, ThrottleAcceptsAgainAfterExactlyOneSecondPerKey)
     EXPECT_FALSE(DebounceUtils::check(QStringLiteral("windowClose")));
 }
 
+// The wall clock may be set back (by hand or by time sync): a key accepted "in the future"
+// must not stay refused until the clock catches up.
+TEST(DebounceUtilsTest, ThrottleAcceptsAgainWhenTheClockWentBack)
+{
+    FakeClock clock;
+    EXPECT_TRUE(DebounceUtils::check(QStringLiteral("bind_qq")));
+    clock.setNow(clock.nowMs() - 3'600'000);
+    EXPECT_TRUE(DebounceUtils::check(QStringLiteral("bind_qq")));
+    clock.advance(500);
+    EXPECT_FALSE(DebounceUtils::check(QStringLiteral("bind_qq")));
+}
+
 TEST(DebounceUtilsTest, DelayRunsOnceAfterTheLastCall)
 {
     FakeClock clock;

@@ -5,6 +5,7 @@
 #include "core/setting/setting_utils.h"
 #include "core/sync/sync_fixture.h"
 #include "core/user/user_prompts.h"
+#include "core/utils/debounce_utils.h"
 #include "core/utils/path_utils.h"
 #include "support/fake_clock.h"
 #include "widgets/dialog/dialog_utils.h"
@@ -26,6 +27,7 @@ protected:
     void SetUp() override
     {
         SyncFixture::SetUp();
+        DebounceUtils::clearForTesting();
         DialogUtils::setTransitionsEnabled(false);
         KvStore::remove(SettingKeys::user.key);
         UserUtils::user().set(std::nullopt);
@@ -51,6 +53,10 @@ protected:
     }
     void TearDown() override
     {
+        // A sign-in's sync outlives the test that signed in: it ends here, against this test's
+        // server and clock, instead of starting the sync service on the next test's clock.
+        EXPECT_TRUE(QTest::qWaitFor([] { return !SyncUtils::isSyncing().get(); }, 20000));
+        TestUtils::drainEvents();
         setDark(false);
         UserPrompts::current() = {};
         window.reset();

@@ -1,4 +1,7 @@
+#include "core/config/app_config_utils.h"
+#include "core/user/apple_utils.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/catch_utils.h"
 #include "features/login/login_check_box.h"
 #include "features/login/login_page.h"
 #include "features/login/login_page_logic.h"
@@ -207,11 +210,64 @@ TEST_F(LoginPageTest, AWebCodeIsExchangedForTheUser)
     LoginPage *page = open();
     page->logic()->agreed.set(true);
     server.on("login/qqWeb", [](const auto &) { return TestHttpsServer::ok(Json{{"token", "q-token"}, {"id", 5}}); });
+    server.on("config/get", [](const auto &) { return TestHttpsServer::ok(Json{{"qqGroupNum", "55"}}); });
     await(page->logic()->login(LoginType::qq));
     ASSERT_EQ(webLogins, QStringList{QStringLiteral("qq")});
     webCode(QStringLiteral("code-1"));
     ASSERT_TRUE(QTest::qWaitFor([] { return UserUtils::hasLogin(); }, 5000));
     EXPECT_EQ(server.requestsTo("login/qqWeb").last().body, R"({"code":"code-1"})");
+    EXPECT_EQ(UserUtils::user().get()->id, 5);
+    // It ends as a phone sign-in does: the configuration asked for "login", one sync, then
+    // the periodic sync service.
+    EXPECT_TRUE(QTest::qWaitFor([] { return AppConfigUtils::appConfigBean().get().qqGroupNum == QStringLiteral("55"); }, 10000));
+    EXPECT_EQ(server.requestsTo("config/get").last().json()["splashAdInfo"], "login");
+    EXPECT_TRUE(QTest::qWaitFor([] { return SyncUtils::isSyncServiceRunning(); }, 10000));
+    EXPECT_EQ(server.requestsTo("sync/all/v3").size(), 1);
+}
+
+TEST_F(LoginPageTest, AppleSignsInWithAProviderAndEndsSilentlyWithout)
+{
+    const auto errorLog = [] {
+        CatchUtils::flush();
+        QString all;
+        const QDir folder(CatchUtils::logFolder());
+        for (const QString &name : folder.entryList(QDir::Files)) {
+            QFile file(folder.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                all += QString::fromUtf8(file.readAll());
+        }
+        return all;
+    };
+    LoginPage *page = open();
+    page->logic()->agreed.set(true);
+    server.on("login/apple", [](const auto &) { return TestHttpsServer::ok(Json{{"token", "a-token"}, {"id", 9}}); });
+
+    // No provider, as on the desktop: nothing is shown or sent, one line is logged.
+    AppleUtils::setCredentialProvider({});
+    toasts.clear();
+    await(page->logic()->login(LoginType::apple));
+    TestUtils::drainEvents();
+    EXPECT_TRUE(toasts.isEmpty());
+    EXPECT_TRUE(server.requestsTo("login/apple").isEmpty());
+    EXPECT_EQ(errorLog().count(QStringLiteral("Apple sign-in: ")), 1);
+    EXPECT_FALSE(UserUtils::hasLogin());
+    ASSERT_FALSE(dialog.isNull());
+
+    clock.advance(1000); // past the sign-in throttle
+    AppleUtils::setCredentialProvider([]() -> QCoro::Task<std::optional<Json>> {
+        co_return Json{{"email", "w@example.com"}, {"identityToken", "id-tok"}, {"authorizationCode", "ac-1"},
+                       {"userIdentifier", "u-1"}, {"givenName", "名"}};
+    });
+    await(page->logic()->login(LoginType::apple));
+    AppleUtils::setCredentialProvider({});
+    ASSERT_EQ(server.requestsTo("login/apple").size(), 1);
+    EXPECT_EQ(server.requestsTo("login/apple").last().body,
+              R"({"authorizationCode":"ac-1","userIdentifier":"u-1","familyName":"","givenName":"名","identityToken":"id-tok","email":"w@example.com","state":""})");
+    ASSERT_TRUE(UserUtils::hasLogin());
+    EXPECT_EQ(UserUtils::user().get()->id, 9);
+    TestUtils::drainEvents();
+    EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+    EXPECT_EQ(errorLog().count(QStringLiteral("Apple sign-in: ")), 1);
 }
 
 TEST_F(LoginPageTest, TheCountdownRunsSixtySecondsOnTheClock)

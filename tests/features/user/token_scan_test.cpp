@@ -1,13 +1,13 @@
 #include "core/config/third_login_config.h"
 #include "core/utils/async_utils.h"
-#include "core/webview/qv_in_app_browser.h"
-#include "core/webview/wx_utils.h"
 #include "features/login/login_page.h"
 #include "features/login/login_page_logic.h"
 #include "features/user/account_ui_fixture.h"
 #include "features/user/xvfb_child.h"
 #include "widgets/qv_dialog/qv_dialog.h"
 #include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "widgets/webview/qv_in_app_browser.h"
+#include "widgets/webview/wx_utils.h"
 
 #include <QDirIterator>
 #include <QFile>

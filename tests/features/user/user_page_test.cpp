@@ -40,6 +40,9 @@ TEST_F(UserPageTest, SignedOutThenTheRowsOfTheSignedInWriter)
     EXPECT_FALSE(page->findChildren<QvText *>().isEmpty());
     EXPECT_EQ(page->findChildren<QvText *>().first()->text(), QStringLiteral("未登录"));
     grab(QStringLiteral("user_signed_out"));
+    setDark(true);
+    grab(QStringLiteral("user_signed_out"));
+    setDark(false);
 
     UserUtils::saveUserToLocal(*User::fromMap(Json{{"token", "t"}, {"id", 4711}, {"nickName", "写书人"},
                                                     {"phone", "13812345678"}, {"qqUnionid", "q"},

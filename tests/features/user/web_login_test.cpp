@@ -3,17 +3,21 @@
 #include "core/setting/setting_keys.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/toast_utils.h"
-#include "core/webview/qv_in_app_browser.h"
-#include "core/webview/third_login_browser.h"
-#include "core/webview/wx_utils.h"
+#include "features/user/xvfb_child.h"
 #include "support/test_https_server.h"
 #include "support/test_utils.h"
-#include "features/user/xvfb_child.h"
+#include "widgets/webview/qv_in_app_browser.h"
+#include "widgets/webview/third_login_browser.h"
+#include "widgets/webview/wx_utils.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
 #include <QTest>
 #include <QUrlQuery>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +102,8 @@ TEST(WebLoginBrowserInner, TheRedirectOfThisAttemptEndsIt)
             browser = b;
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(browser->windowFlags().testFlag(Qt::Window));
+    QWebEngineProfile *const profile = browser->view()->page()->profile();
+    EXPECT_EQ(profile, ThirdLoginBrowser::profile());
     QPointer<QvInAppBrowser> guard(browser);
     ASSERT_TRUE(QTest::qWaitFor([&server] { return !server.requestsTo("/page/thirdLogin.html").isEmpty(); }, 60000));
     // The foreign state is seen and ignored: the window stays open.
@@ -114,6 +120,30 @@ TEST(WebLoginBrowserInner, TheRedirectOfThisAttemptEndsIt)
     const QUrlQuery query{QString::fromUtf8(first.query)};
     EXPECT_EQ(query.queryItemValue(QStringLiteral("redirect_uri")), server.origin() + QStringLiteral("/page/thirdLogin.html"));
     EXPECT_EQ(query.queryItemValue(QStringLiteral("state")).size(), 32);
+
+    // The next attempt shares the profile; the writer closes its window with the window
+    // manager's close key before any redirect: the attempt ends without a code and its
+    // window is freed.
+    server.on("/connect/qrconnect", page("<html><body>waiting for the writer</body></html>"));
+    QStringList later;
+    WxUtils::login([&later](QString code) { later << code; });
+    QPointer<QvInAppBrowser> second;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *b = qobject_cast<QvInAppBrowser *>(w))
+            second = b;
+    ASSERT_FALSE(second.isNull());
+    EXPECT_EQ(second->view()->page()->profile(), profile);
+    ASSERT_TRUE(QTest::qWaitFor([&server] { return server.requestsTo("/connect/qrconnect").size() == 2; }, 60000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(second.data(), 20000));
+    const QString window = QString::number(second->winId());
+    EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}), 0);
+    EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")}), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&second] { return second.isNull(); }, 20000));
+    TestUtils::drainEvents();
+    EXPECT_TRUE(later.isEmpty());
+    EXPECT_EQ(codes, QStringList{QStringLiteral("GOOD-CODE")});
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<QvInAppBrowser *>(w), nullptr);
 }
 
 TEST(WebLoginBrowserTest, ARealBrowserUnderXvfb)

@@ -1,12 +1,13 @@
 // Entry point of the widget, screen and application test executables: a real QApplication
 // on the offscreen platform.
-#include "core/webview/qv_in_app_browser.h"
 #include "support/test_environment.h"
+#include "widgets/webview/qv_in_app_browser.h"
+#include "widgets/webview/third_login_browser.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QvInAppBrowser::prepareApplication();
-    return runAllTests<QApplication>(argc, argv);
+    return runAllTests<QApplication>(argc, argv, &ThirdLoginBrowser::releaseProfile);
 }

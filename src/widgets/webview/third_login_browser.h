@@ -4,9 +4,12 @@
 
 #include <functional>
 
+class QWebEngineProfile;
+
 // Opens an identity service's authorisation page in a browser window of its own and hands the
 // code of this attempt's redirect to the caller, at most once. Each call is one attempt with
-// its own state, profile and window; a window the writer closes ends its attempt.
+// its own state and window; a window the writer closes ends its attempt. Every attempt shares
+// one browser profile: two profiles on one storage folder would fight over its files.
 class ThirdLoginBrowser final
 {
 public:
@@ -14,6 +17,13 @@ public:
 
     // address must carry the attempt's "state" query value.
     static void open(const QString &address, std::function<void(QString code)> onCode);
+
+    // The shared profile, made on first use: on disk in the profile folder when the temporary
+    // folder is our own, else kept in memory only.
+    static QWebEngineProfile *profile();
+    // Closes every open login window and deletes the profile; called before the application
+    // object goes, which the browser engine needs to shut down cleanly.
+    static void releaseProfile();
 
     // The embedded browser's version, "" when it is missing; tests replace it.
     using RuntimeVersion = std::function<QString()>;

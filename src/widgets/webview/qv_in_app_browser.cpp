@@ -1,4 +1,4 @@
-#include "core/webview/qv_in_app_browser.h"
+#include "widgets/webview/qv_in_app_browser.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

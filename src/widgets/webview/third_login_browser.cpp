@@ -1,12 +1,14 @@
-#include "core/webview/third_login_browser.h"
+#include "widgets/webview/third_login_browser.h"
 
 #include "core/config/urls.h"
 #include "core/user/third_login_address.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/toast_utils.h"
-#include "core/webview/qv_in_app_browser.h"
+#include "widgets/webview/qv_in_app_browser.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QUrlQuery>
 #include <QWebEngineProfile>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
@@ -25,17 +27,23 @@ ThirdLoginBrowser::RuntimeVersion &runtimeVersion()
 
 // The profile lives in the temporary folder only when that folder is our own; otherwise it
 // keeps nothing on disk.
-QWebEngineProfile *makeProfile(QObject *owner)
+QWebEngineProfile *makeProfile()
 {
     const QString folder = PathUtils::createTemporaryFolder();
     if (folder.isEmpty())
-        return new QWebEngineProfile(owner);
+        return new QWebEngineProfile;
     const QString path = QDir(folder).filePath(QString::fromLatin1(ThirdLoginBrowser::profileFolder));
     if (!QDir().mkpath(path))
         throw std::runtime_error("the browser profile folder cannot be made");
-    auto *profile = new QWebEngineProfile(QString::fromLatin1(ThirdLoginBrowser::profileFolder), owner);
+    auto *profile = new QWebEngineProfile(QString::fromLatin1(ThirdLoginBrowser::profileFolder));
     profile->setPersistentStoragePath(path);
     profile->setCachePath(QDir(path).filePath(QStringLiteral("cache")));
+    return profile;
+}
+
+QPointer<QWebEngineProfile> &sharedProfile()
+{
+    static QPointer<QWebEngineProfile> profile;
     return profile;
 }
 
@@ -47,6 +55,24 @@ struct Attempt
     std::function<void(QString)> onCode;
 };
 } // namespace
+
+QWebEngineProfile *ThirdLoginBrowser::profile()
+{
+    QPointer<QWebEngineProfile> &shared = sharedProfile();
+    if (!shared)
+        shared = makeProfile();
+    return shared;
+}
+
+void ThirdLoginBrowser::releaseProfile()
+{
+    // A page must go before its profile.
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *browser = qobject_cast<QvInAppBrowser *>(widget))
+            delete browser;
+    }
+    delete sharedProfile().data();
+}
 
 void ThirdLoginBrowser::setRuntimeVersion(RuntimeVersion query)
 {
@@ -67,11 +93,7 @@ void ThirdLoginBrowser::open(const QString &address, std::function<void(QString 
         attempt->state = QUrlQuery(QUrl(address)).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
         attempt->onCode = std::move(onCode);
 
-        // The window owns its profile's lifetime: the page goes first, then the profile.
-        auto *holder = new QObject;
-        QWebEngineProfile *profile = makeProfile(holder);
-        auto *browser = new QvInAppBrowser(profile);
-        QObject::connect(browser, &QObject::destroyed, holder, [holder] { holder->deleteLater(); });
+        auto *browser = new QvInAppBrowser(profile());
         browser->setOnClosedByWriter([attempt] {
             attempt->done = true;
             attempt->onCode = {};

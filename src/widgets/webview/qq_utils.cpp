@@ -1,8 +1,8 @@
-#include "core/webview/qq_utils.h"
+#include "widgets/webview/qq_utils.h"
 
 #include "core/config/urls.h"
 #include "core/user/third_login_address.h"
-#include "core/webview/third_login_browser.h"
+#include "widgets/webview/third_login_browser.h"
 
 void QQUtils::_loginByWeb(std::function<void(QString code)> onCode)
 {
