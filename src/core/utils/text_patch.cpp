@@ -10,9 +10,7 @@ TextPatch TextPatch::single(int start, QString removed, QString inserted)
     return patch;
 }
 
-namespace {
-// Common prefix and, inside what remains, common suffix of a and b.
-std::pair<qsizetype, qsizetype> commonEnds(QStringView a, QStringView b)
+std::pair<qsizetype, qsizetype> TextPatch::commonEnds(QStringView a, QStringView b)
 {
     const qsizetype limit = qMin(a.size(), b.size());
     qsizetype prefix = 0;
@@ -23,7 +21,6 @@ std::pair<qsizetype, qsizetype> commonEnds(QStringView a, QStringView b)
         ++suffix;
     return {prefix, suffix};
 }
-} // namespace
 
 namespace {
 bool isSpaceLike(QChar c)

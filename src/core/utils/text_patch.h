@@ -2,6 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
+
+#include <utility>
 
 // A change of a text as a few replaced ranges, so that a history of changes holds what changed
 // and not whole texts. Edits stand in ascending order of `start`, do not overlap, and their
@@ -30,6 +33,9 @@ public:
     // change spread over a long text (indenting every paragraph) holds only the small edits.
     // Falls back to one range over the differing middle.
     static TextPatch diff(const QString &before, const QString &after);
+    // Length of the common prefix of a and b and, within what remains, of their common suffix:
+    // the smallest replaced range that turns a into b.
+    static std::pair<qsizetype, qsizetype> commonEnds(QStringView a, QStringView b);
 
     // The same edits at positions moved by offset (a patch of a part of a longer text).
     TextPatch shifted(int offset) const;

@@ -1,25 +1,10 @@
 #include "features/book/composed_revisit.h"
 
+#include "core/utils/text_patch.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "widgets/qv_text_field/qv_text_editing_controller.h"
 
-#include <algorithm>
 #include <utility>
-
-namespace {
-// Lengths of the common start of a and b and, in what remains of the shorter, of their common end.
-std::pair<qsizetype, qsizetype> sharedEnds(const QString &a, const QString &b)
-{
-    const qsizetype shorter = std::min(a.size(), b.size());
-    qsizetype head = 0;
-    while (head < shorter && a[head] == b[head])
-        ++head;
-    qsizetype tail = 0;
-    while (tail < shorter - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
-        ++tail;
-    return {head, tail};
-}
-} // namespace
 
 void ComposedRevisit::defer(TagLogic *tab, bool isTitle, QvTextEditingController *field,
                             const QString &stored)
@@ -60,11 +45,11 @@ ComposedRevisit::Carried ComposedRevisit::carryOver(const QString &old, const QS
                                                     const QString &stored)
 {
     // The composition replaced old[start, removedEnd) by inserted.
-    const auto [start, editTail] = sharedEnds(old, composed);
+    const auto [start, editTail] = TextPatch::commonEnds(old, composed);
     const qsizetype removedEnd = old.size() - editTail;
     const QString inserted = composed.mid(start, composed.size() - editTail - start);
     // The stored value replaced old[syncStart, syncEnd).
-    const auto [syncStart, syncTail] = sharedEnds(old, stored);
+    const auto [syncStart, syncTail] = TextPatch::commonEnds(old, stored);
     const qsizetype syncEnd = old.size() - syncTail;
 
     qsizetype at = 0;

@@ -1,5 +1,7 @@
 #include "widgets/qv_text_field/qv_text_editing_controller.h"
 
+#include "core/utils/text_patch.h"
+
 #include <algorithm>
 
 namespace {
@@ -8,16 +10,8 @@ constexpr std::size_t maxUndoSteps = 200;
 
 std::pair<int, int> QvTextEditingController::commonEnds(const QString &a, const QString &b)
 {
-    const int n = int(qMin(a.size(), b.size()));
-    const QChar *pa = a.constData();
-    const QChar *pb = b.constData();
-    int prefix = 0;
-    while (prefix < n && pa[prefix] == pb[prefix])
-        ++prefix;
-    int suffix = 0;
-    while (suffix < n - prefix && pa[a.size() - 1 - suffix] == pb[b.size() - 1 - suffix])
-        ++suffix;
-    return {prefix, suffix};
+    const auto [prefix, suffix] = TextPatch::commonEnds(a, b);
+    return {int(prefix), int(suffix)};
 }
 
 QvTextSelection QvTextEditingController::clampSelection(QvTextSelection s, int length)
