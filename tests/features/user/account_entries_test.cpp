@@ -13,13 +13,6 @@
 using Json = nlohmann::ordered_json;
 
 namespace {
-void tap(QWidget *widget)
-{
-    ASSERT_NE(widget, nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    TestUtils::drainEvents();
-}
-
 QvText *textOf(QWidget *root, const QString &text)
 {
     for (QvText *label : root->findChildren<QvText *>())

@@ -8,6 +8,7 @@
 #include "core/utils/debounce_utils.h"
 #include "core/utils/path_utils.h"
 #include "support/fake_clock.h"
+#include "support/test_utils.h"
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/app_navigation.h"
 #include "widgets/navigator/navigator.h"
@@ -88,3 +89,11 @@ protected:
     QStringList webLogins;
     std::function<void(QString)> webCode;
 };
+
+// A left click in the middle of a control, then everything it set off.
+inline void tap(QWidget *widget)
+{
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    TestUtils::drainEvents();
+}

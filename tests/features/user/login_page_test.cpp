@@ -14,14 +14,6 @@
 
 using Json = nlohmann::ordered_json;
 
-namespace {
-void tap(QWidget *widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    TestUtils::drainEvents();
-}
-} // namespace
-
 TEST(LoginPhoneRuleTest, MainlandMobileNumbersOnly)
 {
     struct Case

@@ -23,13 +23,6 @@
 using Json = nlohmann::ordered_json;
 
 namespace {
-void tap(QWidget *widget)
-{
-    ASSERT_NE(widget, nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    TestUtils::drainEvents();
-}
-
 Json account(std::initializer_list<std::pair<const char *, const char *>> bound)
 {
     Json record{{"token", "t"}, {"id", 4711}, {"nickName", "写书人"}, {"createTime", 1'714'989'600'000}};
