@@ -7,6 +7,7 @@
 #include "widgets/qv_popup/qv_list_popup.h"
 #include "widgets/qv_popup/qv_popup_view.h"
 #include "widgets/qv_text_field/qv_focus_node.h"
+#include "widgets/qv_text_field/qv_paragraph_layout.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -28,6 +29,7 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 // "\r" in the document: an unassigned, default-ignorable code point, which the layout draws
@@ -260,6 +262,7 @@ void QvTextField::setMaxLines(int lines)
 
 void QvTextField::applyWrapMode()
 {
+    useParagraphLayout(m_maxLines != 1);
     if (m_maxLines == 1) {
         setLineWrapMode(QTextEdit::NoWrap);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -272,6 +275,23 @@ void QvTextField::applyWrapMode()
         setSizePolicy(QSizePolicy::Expanding,
                       m_maxLines == 0 ? QSizePolicy::Expanding : QSizePolicy::Fixed);
     }
+}
+
+void QvTextField::useParagraphLayout(bool use)
+{
+    // Wrapped text, which can be a whole chapter, lies in a layout that lays out only the
+    // paragraphs an edit changed; a single line keeps Qt's, which scrolls it sideways.
+    QTextDocument *doc = document();
+    QAbstractTextDocumentLayout *old = doc->documentLayout();
+    if ((qobject_cast<QvParagraphLayout *>(old) != nullptr) == use)
+        return;
+    const QVariant cursorWidth = old->property("cursorWidth");
+    // Installing a layout reports the whole text as changed: it is not an edit.
+    const bool wasSyncing = std::exchange(m_syncing, true);
+    doc->setDocumentLayout(use ? new QvParagraphLayout(doc) : nullptr);
+    doc->documentLayout()->setProperty("cursorWidth", cursorWidth);
+    doc->documentLayout()->setPaintDevice(m_layoutMetrics.get());
+    m_syncing = wasSyncing;
 }
 
 void QvTextField::setMaxLength(std::optional<int> length)
@@ -907,7 +927,7 @@ QList<QvTextField::FindBox> QvTextField::findBoxes(const QRect &area) const
         const QTextLayout *layout = block.layout();
         if (!layout || layout->lineCount() == 0)
             return;
-        const QPointF origin = layout->position() - scroll;
+        const QPointF origin = document()->documentLayout()->blockBoundingRect(block).topLeft() - scroll;
         for (QTextLine line = layout->lineForTextPosition(from); line.isValid();
              line = layout->lineAt(line.lineNumber() + 1)) {
             const int lineEnd = line.textStart() + line.textLength();
@@ -947,6 +967,8 @@ void QvTextField::drawDocument(QPainter &painter, const QRect &area, const QRegi
     painter.setClipRegion(clip);
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     painter.translate(-scroll);
+    if (auto *paragraphs = qobject_cast<QvParagraphLayout *>(document()->documentLayout()))
+        paragraphs->setViewBottom(scroll.y() + viewport()->height());
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
     context.palette.setColor(QPalette::Text, text);

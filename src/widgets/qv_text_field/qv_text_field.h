@@ -180,6 +180,7 @@ private:
     void restartBlink();
     void updateHeight();
     void applyWrapMode();
+    void useParagraphLayout(bool use);
     void onContentsChange(int position, int removed, int added);
     void onCursorChanged();
     void onControllerValueChanged();

@@ -363,8 +363,9 @@ void TagLogic::onShow()
 
 void TagLogic::scrollToBottom()
 {
-    if (m_scrollController.maxScrollExtent() >= m_scrollController.minScrollExtent())
-        m_scrollController.jumpTo(m_scrollController.maxScrollExtent());
+    const int end = m_scrollController.exactMaxScrollExtent();
+    if (end >= m_scrollController.minScrollExtent())
+        m_scrollController.jumpTo(end);
 }
 
 bool TagLogic::isTitleFindable()

@@ -1,6 +1,10 @@
 #include "features/editor/tag_page/tag_scroll_controller.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QScrollBar>
 #include <QVariantAnimation>
 
@@ -22,6 +26,15 @@ int TagScrollController::offset() const
 int TagScrollController::maxScrollExtent() const
 {
     return m_view ? m_view->verticalScrollBar()->maximum() : 0;
+}
+
+int TagScrollController::exactMaxScrollExtent() const
+{
+    if (auto *edit = qobject_cast<QTextEdit *>(m_view.data())) {
+        const QTextDocument *doc = edit->document();
+        doc->documentLayout()->blockBoundingRect(doc->lastBlock());
+    }
+    return maxScrollExtent();
 }
 
 int TagScrollController::viewportExtent() const

@@ -21,6 +21,9 @@ public:
     int offset() const;
     int minScrollExtent() const { return 0; }
     int maxScrollExtent() const;
+    // The end of the text, measured: a long chapter is laid out in steps, and until the last
+    // step the scroll range's end is a guess. Lays the rest out first.
+    int exactMaxScrollExtent() const;
     int viewportExtent() const;
     void jumpTo(int offset);
     // Eased (in and out) over durationMs; a new scroll of any kind ends it.

@@ -128,5 +128,6 @@ void EditorTopBottomButtons::mousePressEvent(QMouseEvent *event)
         return;
     const bool toTop = m_isTop;
     hide();
-    m_scroll->animateTo(toTop ? m_scroll->minScrollExtent() : m_scroll->maxScrollExtent(), jumpMs);
+    m_scroll->animateTo(toTop ? m_scroll->minScrollExtent() : m_scroll->exactMaxScrollExtent(),
+                        jumpMs);
 }

@@ -1,0 +1,185 @@
+// The desktop editor window, as the application shows it, on one chapter read from a UTF-8
+// file, on the real window system: a target for measuring key press to changed pixel from
+// outside the process (typing_latency.sh). Ruled lines are on, as a writer who uses them has
+// them; every key is saved as always.
+//
+//     editor_typing_window FILE
+#include "core/database/app_db.h"
+#include "core/database/tb_article/article_helper.h"
+#include "core/database/tb_book/book_helper.h"
+#include "core/document/chapter_document_service.h"
+#include "core/setting/kv_store.h"
+#include "core/setting/setting_utils.h"
+#include "core/sync/device_id_utils.h"
+#include "core/utils/controller_registry.h"
+#include "core/utils/path_utils.h"
+#include "core/utils/screen_utils.h"
+#include "features/book/book_logic.h"
+#include "features/editor/editor_page_desktop.h"
+#include "features/editor/editor_tab_host.h"
+#include "features/editor/tag_page/tag_logic.h"
+#include "features/editor/tag_page/tag_page.h"
+#include "widgets/dialog/dialog_utils.h"
+#include "widgets/dialog/navigator_utils.h"
+#include "widgets/navigator/navigator.h"
+#include "widgets/navigator/qv_window.h"
+#include "widgets/navigator/route.h"
+#include "widgets/qv_text_field/qv_text_field.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+// With QV_TYPING_TRACE set, where the time of each key goes inside the process: handling the
+// key press, waiting for the window's repaint, and the repaint with its flush to the screen.
+class TracingApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (!m_trace || (event->type() != QEvent::KeyPress && event->type() != QEvent::UpdateRequest))
+            return QApplication::notify(receiver, event);
+        const bool key = event->type() == QEvent::KeyPress;
+        const qint64 start = m_clock.nsecsElapsed();
+        const bool result = QApplication::notify(receiver, event);
+        const qint64 end = m_clock.nsecsElapsed();
+        if (key && m_depth++ == 0) {
+            m_keyStart = start;
+            m_keyEnd = end;
+        } else if (!key && m_keyStart >= 0 && receiver->isWidgetType()
+                   && static_cast<QWidget *>(receiver)->isWindow()) {
+            m_samples.push_back({ms(m_keyEnd - m_keyStart), ms(start - m_keyEnd), ms(end - start)});
+            m_keyStart = -1;
+            // The process is ended from outside: report every hundred keys.
+            if (m_samples.size() == 100) {
+                report();
+                m_samples.clear();
+            }
+        }
+        if (key)
+            --m_depth;
+        return result;
+    }
+
+private:
+    struct Sample
+    {
+        double key, wait, paint;
+    };
+    static double ms(qint64 ns) { return double(ns) / 1e6; }
+    void report()
+    {
+        if (m_samples.empty())
+            return;
+        auto line = [this](const char *name, double Sample::*part) {
+            std::vector<double> values;
+            for (const Sample &s : m_samples)
+                values.push_back(s.*part);
+            std::sort(values.begin(), values.end());
+            std::fprintf(stderr, "%-6s p50 %.2f  p95 %.2f  max %.2f ms\n", name,
+                         values[values.size() / 2], values[values.size() * 95 / 100], values.back());
+        };
+        std::fprintf(stderr, "%zu keys\n", m_samples.size());
+        line("key", &Sample::key);
+        line("wait", &Sample::wait);
+        line("paint", &Sample::paint);
+    }
+
+    const bool m_trace = qEnvironmentVariableIsSet("QV_TYPING_TRACE");
+    QElapsedTimer m_clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    qint64 m_keyStart = -1;
+    qint64 m_keyEnd = 0;
+    int m_depth = 0;
+    std::vector<Sample> m_samples;
+};
+
+// Every pending event, until nothing is left or the predicate holds.
+bool pumpUntil(const std::function<bool()> &done, int limitMs = 60'000)
+{
+    QElapsedTimer limit;
+    limit.start();
+    while (!done()) {
+        if (limit.elapsed() > limitMs)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: editor_typing_window FILE\n");
+        return 2;
+    }
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/qv-typing-XXXXXX"));
+    const QByteArray root = QFile::encodeName(home.path());
+    qputenv("HOME", root);
+    qputenv("XDG_DATA_HOME", root + "/share");
+    qputenv("XDG_CONFIG_HOME", root + "/config");
+    qputenv("XDG_CACHE_HOME", root + "/cache");
+    TracingApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quorvel"));
+
+    QFile file(QString::fromLocal8Bit(argv[1]));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 2;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+
+    QCoro::waitFor(PathUtils::init());
+    QCoro::waitFor(KvStore::init());
+    DeviceIdUtils::setDeviceId(QStringLiteral("typing00000000000000000000000001"));
+    QCoro::waitFor(AppDb::initAt(home.filePath(QStringLiteral("qv_database.db"))));
+    DialogUtils::setTransitionsEnabled(false);
+    SettingUtils::editorRowLineShow().setValue(true);
+    const Book book = *QCoro::waitFor(BookHelper::insert(
+        QStringLiteral("长夜行"), QStringLiteral("作者"), QStringLiteral("新作品"), QString(), false,
+        false, QString()));
+    const std::optional<Article> inserted = QCoro::waitFor(ArticleHelper::insert(
+        QStringLiteral("chapter"), QStringLiteral("第一章 雾中"), book.id, QString(), false));
+    QCoro::waitFor(ArticleHelper::updateText(inserted->id, text));
+    const Article article = *QCoro::waitFor(ArticleHelper::queryById(inserted->id));
+
+    const QSize size(1200, 800);
+    ScreenUtils::screenSize().set(QSizeF(size));
+    QvWindow window;
+    window.setWindowTitle(QStringLiteral("editor-typing"));
+    window.resize(size);
+    window.start([] { return new QWidget; });
+    window.show();
+    EditorPageDesktop::start(book);
+    EditorPageDesktop *page = nullptr;
+    if (!pumpUntil([&] { return (page = window.findChild<EditorPageDesktop *>()) != nullptr; }))
+        return 1;
+    page->bookLogic()->openTabPage(article, false);
+    // The long chapter warns once that it is over the length limit: the writer closes it.
+    QTimer::singleShot(1500, &window, [&window, page] {
+        Navigator *navigator = window.navigator();
+        while (navigator->currentRoute() && navigator->currentRoute()->content() != page)
+            NavigatorUtils::close(navigator->currentRoute()->content());
+        // The writer clicks into the text.
+        if (auto *tab = qobject_cast<TagPage *>(page->tabHost()->currentPage()))
+            tab->bodyField()->setFocus(Qt::MouseFocusReason);
+    });
+    const int result = QApplication::exec();
+    QCoro::waitFor(ChapterDocumentService::instance().flush());
+    ControllerRegistry::clear();
+    return result;
+}

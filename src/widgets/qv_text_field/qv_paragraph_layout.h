@@ -1,0 +1,93 @@
+#pragma once
+
+#include "widgets/qv_text_field/prefix_sums.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBasicTimer>
+#include <QTextBlock>
+
+#include <vector>
+
+// The layout of a multi-line field's document: paragraphs of plain text one below the other in
+// the root frame, placed to the pixel as Qt's own document layout places them (frame margins,
+// the block formats' line heights, margins and indents, the default text option).
+//
+// Qt's layout keeps every paragraph's position itself, so after each key it moves every
+// paragraph below the caret, and asks each of their lines for its height again: on a chapter of
+// thousands of paragraphs that walk is most of a keystroke. Here the heights sit in running
+// totals, a paragraph's place is computed when it is asked for, and a key lays out only the
+// paragraphs it changed. Paragraphs are laid out from the top as far as they are needed
+// (painted, hit, measured) and the rest in short idle steps, so a long chapter opens at once.
+//
+// Tables, frames and floats are not laid out: the application's fields hold plain text.
+class QvParagraphLayout final : public QAbstractTextDocumentLayout
+{
+    Q_OBJECT
+public:
+    explicit QvParagraphLayout(QTextDocument *document);
+
+    void draw(QPainter *painter, const PaintContext &context) override;
+    int hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const override;
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override;
+    QRectF frameBoundingRect(QTextFrame *frame) const override;
+    // As Qt's: the lines' bounding box at the paragraph's place. Lays out every paragraph
+    // above it first.
+    QRectF blockBoundingRect(const QTextBlock &block) const override;
+
+    // Whether every paragraph is laid out (the idle steps are done).
+    bool isComplete() const { return m_laid >= m_slots.size(); }
+    // Lays out at once every paragraph that starts above y, in document coordinates.
+    void ensureLaidOutTo(qreal y) const;
+    // The bottom of the view, in document coordinates: after a change of the whole layout (a
+    // new width) the paragraphs down to it are laid out at once, so the view keeps its place.
+    void setViewBottom(qreal y) { m_viewBottom = y; }
+
+    // The longest an idle step lays out before it lets the event loop run.
+    static constexpr int idleStepMs = 3;
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override;
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    // The root frame's geometry, in Qt's fixed units of 1/64 pixel.
+    struct Frame
+    {
+        qint64 left = 0;
+        qint64 right = 0;
+        qint64 top = 0;
+        qint64 bottom = 0;
+        qreal width = 0;
+        bool operator==(const Frame &) const = default;
+    };
+    Frame currentFrame() const;
+    bool canLayOut() const;
+    void restart();
+    // Lays out the paragraphs up to and including number last.
+    void ensureLaidOutThrough(int last) const;
+    // Lays out paragraph number n (all before it laid out) and books its height.
+    void layOut(const QTextBlock &block) const;
+    // The space above paragraph n: the larger of its top margin and the bottom margin of the
+    // paragraph before it.
+    qint64 marginAbove(const QTextBlock &block) const;
+    qint64 topOf(int number) const;
+    // Puts the paragraph's layout at its current place and returns it.
+    QTextLayout *place(const QTextBlock &block) const;
+    int blockNumberAt(qreal y) const;
+    qreal laidHeight() const;
+    void scheduleIdleStep();
+    void notifySize() const;
+
+    Frame m_frame;
+    // Per paragraph, the height it takes (margin above and lines); 0 until laid out.
+    mutable PrefixSums m_slots;
+    // The space above each paragraph, part of its slot.
+    mutable std::vector<qint64> m_margins;
+    // Paragraphs 0 .. m_laid - 1 are laid out.
+    mutable int m_laid = 0;
+    qreal m_viewBottom = 0;
+    mutable bool m_painting = false;
+    mutable bool m_sizeQueued = false;
+    QBasicTimer m_idle;
+};
