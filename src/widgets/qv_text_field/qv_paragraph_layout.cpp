@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -144,7 +145,25 @@ void QvParagraphLayout::documentChanged(int from, int charsRemoved, int charsAdd
         m_margins[size_t(n)] = margin;
     }
     const qint64 newHeight = m_slots.before(firstNumber + newSpan) - m_slots.before(firstNumber);
+    // What a typed key changed in its paragraph: the lines it rewrapped, not the lines before
+    // it, nor the lines after it that hold the same characters as before.
+    std::optional<QRectF> typed;
+    if (newSpan == 1 && oldSpan == 1) {
+        const std::vector<LineSpan> before =
+            m_edited.number == firstNumber ? std::move(m_edited.lines) : std::vector<LineSpan>();
+        m_edited = {firstNumber, lineSpans(first)};
+        if (newHeight == oldHeight && !before.empty())
+            typed = changedLines(before, m_edited.lines, from - first.position(), charsRemoved,
+                                 charsAdded);
+    } else {
+        m_edited = {};
+    }
     if (newHeight == oldHeight && m_slots.total() == oldTotal) {
+        if (typed) {
+            if (typed->isValid())
+                Q_EMIT update(*typed);
+            return;
+        }
         // The changed paragraphs' slots, and their lines where they reach out of them.
         QRectF changed(0, real(top), qreal(INT_MAX), real(newHeight));
         const QTextBlock last = block.isValid() ? block.previous() : doc->lastBlock();
@@ -162,8 +181,46 @@ void QvParagraphLayout::documentChanged(int from, int charsRemoved, int charsAdd
     Q_EMIT documentSizeChanged(documentSize());
 }
 
+std::vector<QvParagraphLayout::LineSpan> QvParagraphLayout::lineSpans(const QTextBlock &block) const
+{
+    std::vector<LineSpan> spans;
+    const QTextLayout *layout = place(block);
+    const qreal y = layout->position().y();
+    spans.reserve(size_t(layout->lineCount()));
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        spans.push_back({line.textStart(), line.textLength(), y + line.y(), y + line.y() + line.height()});
+    }
+    return spans;
+}
+
+QRectF QvParagraphLayout::changedLines(const std::vector<LineSpan> &before,
+                                      const std::vector<LineSpan> &after, int at, int removed,
+                                      int added)
+{
+    QRectF changed;
+    const int shift = added - removed;
+    for (size_t i = 0; i < after.size(); ++i) {
+        const LineSpan &now = after[i];
+        bool same = i < before.size() && before[i].top == now.top && before[i].length == now.length;
+        if (same) {
+            // Wholly before the change, at the same place; or wholly after it, the same
+            // characters moved along by the change.
+            const bool ahead = now.start + now.length <= at && before[i].start == now.start;
+            const bool behind = now.start >= at + added && before[i].start == now.start - shift;
+            same = ahead || behind;
+        }
+        if (!same)
+            changed |= QRectF(0, now.top, qreal(INT_MAX), now.bottom - now.top);
+    }
+    if (before.size() != after.size())
+        return QRectF(0, after.front().top, qreal(INT_MAX), after.back().bottom - after.front().top);
+    return changed;
+}
+
 void QvParagraphLayout::restart()
 {
+    m_edited = {};
     m_frame = currentFrame();
     const int count = document()->blockCount();
     m_slots.assignZeros(count);

@@ -76,6 +76,19 @@ private:
     QTextLayout *place(const QTextBlock &block) const;
     int blockNumberAt(qreal y) const;
     qreal laidHeight() const;
+    // Where one line of a paragraph lies: its characters and its top and bottom.
+    struct LineSpan
+    {
+        int start;
+        int length;
+        qreal top;
+        qreal bottom;
+    };
+    std::vector<LineSpan> lineSpans(const QTextBlock &block) const;
+    // The lines of a paragraph that look different after replacing removed characters at at
+    // with added ones; empty when none does.
+    static QRectF changedLines(const std::vector<LineSpan> &before,
+                               const std::vector<LineSpan> &after, int at, int removed, int added);
     void scheduleIdleStep();
     void notifySize() const;
 
@@ -87,6 +100,13 @@ private:
     // Paragraphs 0 .. m_laid - 1 are laid out.
     mutable int m_laid = 0;
     qreal m_viewBottom = 0;
+    // The lines of the paragraph edited last, to tell which of them the next key changes.
+    struct EditedParagraph
+    {
+        int number = -1;
+        std::vector<LineSpan> lines;
+    };
+    EditedParagraph m_edited;
     mutable bool m_painting = false;
     mutable bool m_sizeQueued = false;
     QBasicTimer m_idle;

@@ -7,6 +7,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -364,4 +366,83 @@ TEST(QvParagraphLayout, AMultiLineFieldScrollsToTheCaretOverALongText)
     f.mouse(QEvent::MouseButtonPress, QPointF(at.center()));
     f.mouse(QEvent::MouseButtonRelease, QPointF(at.center()), Qt::LeftButton, Qt::NoButton);
     EXPECT_LE(std::abs(f.field->cursorRect().center().y() - at.center().y()), 2);
+}
+
+namespace {
+QImage render(QTextDocument &doc, const QRectF &clip = {})
+{
+    QImage out(420, 900, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::white);
+    QPainter painter(&out);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = clip.isValid() ? clip : QRectF(out.rect());
+    painter.setClipRect(context.clip);
+    doc.documentLayout()->draw(&painter, context);
+    return out;
+}
+} // namespace
+
+// After each key only what it changed is repainted, and the repainted part is all that
+// changed: the old picture with that part painted again is the new picture.
+TEST(QvParagraphLayout, AKeyRepaintsTheLinesItChangedAndNothingElseChanges)
+{
+    QTextDocument doc;
+    auto *layout = new QvParagraphLayout(&doc);
+    doc.setDocumentLayout(layout);
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(17);
+    doc.setDefaultFont(font);
+    doc.setPlainText(QStringLiteral("开头一段。\n") + prose.left(120) + QStringLiteral(" the end of it\n末段"));
+    doc.setPageSize(QSizeF(420, -1));
+    render(doc);
+    const QTextBlock paragraph = doc.findBlockByNumber(1);
+    ASSERT_GE(paragraph.layout()->lineCount(), 3);
+    struct Key
+    {
+        const char *name;
+        int at; // in the paragraph
+        QString text;
+        bool backspace;
+    };
+    const QTextLine last = paragraph.layout()->lineAt(paragraph.layout()->lineCount() - 1);
+    // (The first key in a paragraph repaints all of it: its lines before the key are gone.)
+    const Key keys[] = {
+        {"a character on the first line", 4, QStringLiteral("字"), false},
+        {"taken back", 5, {}, true},
+        {"a letter on the last line", last.textStart() + 3, QStringLiteral("x"), false},
+        {"the same letter taken back", last.textStart() + 4, {}, true},
+        {"a letter at the paragraph's end", paragraph.length() - 1, QStringLiteral("y"), false},
+    };
+    for (const Key &key : keys) {
+        SCOPED_TRACE(key.name);
+        QImage picture = render(doc);
+        QSignalSpy updates(layout, &QAbstractTextDocumentLayout::update);
+        QTextCursor cursor(&doc);
+        cursor.setPosition(doc.findBlockByNumber(1).position() + key.at);
+        if (key.backspace)
+            cursor.deletePreviousChar();
+        else
+            cursor.insertText(key.text);
+        QRectF repainted;
+        for (const QList<QVariant> &update : updates)
+            repainted |= update.first().toRectF();
+        ASSERT_TRUE(repainted.isValid());
+        // Painted again only where it changed.
+        {
+            QPainter painter(&picture);
+            const QRectF clip = repainted & QRectF(picture.rect());
+            painter.fillRect(clip, Qt::white);
+            painter.end();
+            const QImage part = render(doc, clip);
+            QPainter again(&picture);
+            again.setClipRect(clip);
+            again.drawImage(0, 0, part);
+        }
+        EXPECT_EQ(picture, render(doc));
+        if (QByteArrayView(key.name).startsWith("a letter on the last line")) {
+            // Above the edited line nothing was repainted.
+            const QTextLayout *l = doc.findBlockByNumber(1).layout();
+            EXPECT_GE(repainted.top(), l->position().y() + l->lineAt(l->lineCount() - 1).y() - 1);
+        }
+    }
 }
