@@ -406,8 +406,12 @@ struct SeededChapter
     qint64 updateTime = 0;
 };
 
-// The chapter's text before the typing: 9 words and 2 symbols.
-const QString kSeededText = QStringLiteral("　　雾起时，船还没有靠岸。");
+// The chapter's text before the typing: 22,002 characters, 18,000 words and 4,000 symbols. Long
+// enough that each save takes a while, so the saves of a burst of keys are still queued when
+// the window closes (two were, when tried), and short enough that the keys do not lag far
+// behind under the sanitizers.
+const QString kSeededText =
+    QStringLiteral("　　") + QStringLiteral("雾起时，船还没有靠岸。").repeated(2000);
 
 SeededChapter seedChapter(const QString &databasePath, const QString &kvFolder)
 {
@@ -431,7 +435,7 @@ SeededChapter seedChapter(const QString &databasePath, const QString &kvFolder)
         return seeded;
     const QString id = chapter->id;
     await(AppDb::run([id](DbConnection &db) {
-        db.prepare("UPDATE tb_article SET text = ?1, wordsNumText = 9, wordsNumAll = 11 "
+        db.prepare("UPDATE tb_article SET text = ?1, wordsNumText = 18000, wordsNumAll = 22000 "
                    "WHERE id = ?2")
             .bindAll(kSeededText, id)
             .exec();
@@ -543,7 +547,7 @@ TEST_F(RealAppTest, AWindowClosedRightAfterTypingKeepsEveryWordAndWhatTheSavesCo
                          QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1"),
                          QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("key"),
                          QStringLiteral("ctrl+End"), QStringLiteral("sleep"), QStringLiteral("0.2"),
-                         QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")};
+                         QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5")};
         // One key per character ("type" would take the rest of the chain as its text).
         for (const QChar character : typed)
             keys << (character == u' ' ? QStringLiteral("space") : QString(character));
@@ -553,15 +557,18 @@ TEST_F(RealAppTest, AWindowClosedRightAfterTypingKeepsEveryWordAndWhatTheSavesCo
 
         const StoredAfter after = readBack(database, seeded);
         ASSERT_TRUE(after.chapter.has_value());
-        EXPECT_EQ(after.chapter->text, kSeededText + typed);
+        const QString expected = kSeededText + typed;
+        EXPECT_EQ(after.chapter->text.size(), 22052);
+        EXPECT_EQ(after.chapter->text.right(60), expected.right(60));
+        EXPECT_TRUE(after.chapter->text == expected);
         EXPECT_EQ(after.chapter->sync, QStringLiteral("update"));
-        EXPECT_EQ(after.chapter->wordsNumText, 21);
-        EXPECT_EQ(after.chapter->wordsNumAll, 23);
+        EXPECT_EQ(after.chapter->wordsNumText, 18012);
+        EXPECT_EQ(after.chapter->wordsNumAll, 22012);
         EXPECT_GT(after.chapter->updateTime, seeded.updateTime);
         EXPECT_TRUE(after.needsPush);
         ASSERT_TRUE(after.book.has_value());
         EXPECT_EQ(after.book->chapterCount, 1);
-        EXPECT_EQ(after.book->wordsNum, 23);
+        EXPECT_EQ(after.book->wordsNum, 22012);
         // Every typed word counts for the day, in the statistics and in the chapter's running
         // input of the day, which the key-value store gets at most once a second.
         EXPECT_EQ(after.dayTextInput, 12);
