@@ -73,6 +73,13 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+// The "<x> <y>" that ends a "... at <x> <y>" line.
+QStringList pointOf(const QString &line)
+{
+    const QStringList words = line.split(u' ');
+    return {words.at(words.size() - 2), words.last()};
+}
+
 // One start of the executable with a home of its own.
 class AppRun
 {
@@ -317,12 +324,10 @@ TEST_F(RealAppTest, ADatabaseThatIsNotOneIsNamedAndKeptAndTheProcessEndsWithAFai
     auto app = start();
     const QString line = app->waitForLine(QStringLiteral("database failure button at "));
     ASSERT_FALSE(line.isEmpty()) << app->errors().toStdString();
-    const QStringList at = line.split(u' ');
-    const QString x = at.at(at.size() - 2);
-    const QString y = at.last();
+    const QStringList button = pointOf(line);
     QTest::qWait(300);
     // "退出应用" ends the process; without a library the status says it failed.
-    xdotoolOutput({QStringLiteral("mousemove"), x, y, QStringLiteral("sleep"),
+    xdotoolOutput({QStringLiteral("mousemove"), button[0], button[1], QStringLiteral("sleep"),
                    QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
     EXPECT_EQ(app->waitForExit(), 1) << app->errors().toStdString();
 
@@ -389,13 +394,6 @@ TEST_F(RealAppTest, AReadOnlyDataFolderIsReportedAsSuchNotAsLocked)
 }
 
 namespace {
-
-// The "<x> <y>" that ends a "... at <x> <y>" line.
-QStringList pointOf(const QString &line)
-{
-    const QStringList words = line.split(u' ');
-    return {words.at(words.size() - 2), words.last()};
-}
 
 // A library as a sync leaves it: one book with one volume and one chapter, nothing pending, and
 // the chapter's tab opens with the book.
@@ -686,11 +684,11 @@ TEST_F(RealAppTest, ClosingWhileSignedInSyncsAndEndsWithSuccess)
                {{QStringLiteral("QV_TEST_TRUSTED_CERTIFICATE"), certificate}});
     const QString line = app.waitForLine(QStringLiteral("close button at "));
     ASSERT_FALSE(line.isEmpty()) << app.errors().toStdString();
-    const QStringList at = line.split(u' ');
+    const QStringList button = pointOf(line);
     // Whatever the start-up sent, the close must send a sync of its own.
     QTest::qWait(1000);
     const qsizetype before = server.requestsTo("sync/all/v3").size();
-    xdotoolOutput({QStringLiteral("mousemove"), at.at(at.size() - 2), at.last(),
+    xdotoolOutput({QStringLiteral("mousemove"), button[0], button[1],
                    QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("click"),
                    QStringLiteral("1")});
     EXPECT_EQ(app.waitForExitServing(), 0) << app.errors().toStdString();
