@@ -1,10 +1,22 @@
 // The real executable under Xvfb with a window manager: start-up failures end the process and
-// leave the damaged files as they were, and one data folder has one running copy.
+// leave the damaged files as they were, one data folder has one running copy, and a close
+// right after typing keeps every word.
+#include "core/database/app_db.h"
+#include "core/database/tb_article/article_helper.h"
+#include "core/database/tb_book/book_dao.h"
+#include "core/database/tb_book/book_helper.h"
+#include "core/database/tb_stat/stat_dao.h"
+#include "core/database/tb_stat/stat_helper.h"
+#include "core/database/tb_volume/volume_helper.h"
 #include "core/setting/kv_cipher.h"
 #include "core/setting/kv_store_database.h"
+#include "core/sync/sync_helper.h"
 #include "core/user/user.h"
+#include "core/utils/time_utils.h"
+#include "features/book/tab_list_rules.h"
 #include "support/test_https_server.h"
 #include "support/test_sync_service.h"
+#include "support/test_utils.h"
 #include "support/x_display.h"
 
 #include <QCryptographicHash>
@@ -59,6 +71,13 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
+}
+
+// The "<x> <y>" that ends a "... at <x> <y>" line.
+QStringList pointOf(const QString &line)
+{
+    const QStringList words = line.split(u' ');
+    return {words.at(words.size() - 2), words.last()};
 }
 
 // One start of the executable with a home of its own.
@@ -305,12 +324,10 @@ TEST_F(RealAppTest, ADatabaseThatIsNotOneIsNamedAndKeptAndTheProcessEndsWithAFai
     auto app = start();
     const QString line = app->waitForLine(QStringLiteral("database failure button at "));
     ASSERT_FALSE(line.isEmpty()) << app->errors().toStdString();
-    const QStringList at = line.split(u' ');
-    const QString x = at.at(at.size() - 2);
-    const QString y = at.last();
+    const QStringList button = pointOf(line);
     QTest::qWait(300);
     // "退出应用" ends the process; without a library the status says it failed.
-    xdotoolOutput({QStringLiteral("mousemove"), x, y, QStringLiteral("sleep"),
+    xdotoolOutput({QStringLiteral("mousemove"), button[0], button[1], QStringLiteral("sleep"),
                    QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
     EXPECT_EQ(app->waitForExit(), 1) << app->errors().toStdString();
 
@@ -374,6 +391,193 @@ TEST_F(RealAppTest, AReadOnlyDataFolderIsReportedAsSuchNotAsLocked)
     app->kill();
     EXPECT_EQ(checksums(dataFolder()), before);
     ::chmod(QFile::encodeName(dataFolder()).constData(), 0755);
+}
+
+namespace {
+
+// A library as a sync leaves it: one book with one volume and one chapter, nothing pending, and
+// the chapter's tab opens with the book.
+struct SeededChapter
+{
+    QString bookId;
+    QString articleId;
+    qint64 updateTime = 0;
+};
+
+// The chapter's text before the typing: 22,002 characters, 18,000 words and 4,000 symbols. Long
+// enough that each save takes a while, so the saves of a burst of keys are still queued when
+// the window closes (two were, when tried), and short enough that the keys do not lag far
+// behind under the sanitizers.
+const QString kSeededText =
+    QStringLiteral("　　") + QStringLiteral("雾起时，船还没有靠岸。").repeated(2000);
+
+SeededChapter seedChapter(const QString &databasePath, const QString &kvFolder)
+{
+    SeededChapter seeded;
+    QDir().mkpath(QFileInfo(databasePath).absolutePath());
+    await(AppDb::initAt(databasePath));
+    const auto book = await(BookHelper::insert(QStringLiteral("雾港"), QStringLiteral("写书人"), {},
+                                               {}, false, false, {}));
+    EXPECT_TRUE(book.has_value());
+    if (!book)
+        return seeded;
+    const auto volume = await(VolumeHelper::insert(QStringLiteral("第一卷"), book->id, false));
+    EXPECT_TRUE(volume.has_value());
+    if (!volume)
+        return seeded;
+    const auto chapter = await(ArticleHelper::insert(ArticleHelper::chapterType(),
+                                                     QStringLiteral("第一章"), book->id,
+                                                     volume->id, false));
+    EXPECT_TRUE(chapter.has_value());
+    if (!chapter)
+        return seeded;
+    const QString id = chapter->id;
+    await(AppDb::run([id](DbConnection &db) {
+        db.prepare("UPDATE tb_article SET text = ?1, wordsNumText = 18000, wordsNumAll = 22000 "
+                   "WHERE id = ?2")
+            .bindAll(kSeededText, id)
+            .exec();
+        db.prepare("UPDATE tb_article SET sync = ''").exec();
+        db.prepare("UPDATE tb_volume SET sync = ''").exec();
+        db.prepare("UPDATE tb_book SET sync = ''").exec();
+    }));
+    EXPECT_FALSE(await(SyncHelper::checkDbNeedPush()));
+    const auto stored = await(ArticleHelper::queryById(id));
+    EXPECT_TRUE(stored.has_value());
+    AppDb::shutdown();
+
+    auto store = KvStoreDatabase::open(kvFolder);
+    store->put(QStringLiteral("isAgreeAgreement"), KvValue(true));
+    store->put(TabListRules::tabIdsKey(book->id), KvValue(id));
+    store->put(TabListRules::currentTabIdKey(book->id), KvValue(id));
+    seeded.bookId = book->id;
+    seeded.articleId = id;
+    seeded.updateTime = stored ? stored->updateTime : 0;
+    return seeded;
+}
+
+// What the store holds of the chapter's book and of the day after the process ended.
+struct StoredAfter
+{
+    std::optional<Article> chapter;
+    std::optional<Book> book;
+    qint64 dayTextInput = 0;
+    qint64 dayAllInput = 0;
+    bool needsPush = false;
+};
+
+StoredAfter readBack(const QString &databasePath, const SeededChapter &seeded)
+{
+    StoredAfter after;
+    await(AppDb::initAt(databasePath));
+    after.chapter = await(ArticleHelper::queryById(seeded.articleId));
+    const QString bookId = seeded.bookId;
+    after.book = await(AppDb::run([bookId](DbConnection &db) -> std::optional<Book> {
+        std::optional<Book> book = AppDb::bookDao().queryLive(db, bookId);
+        if (!book)
+            return book;
+        QList<Book> one{*book};
+        AppDb::bookDao().fillCounts(db, one, false);
+        return one.first();
+    }));
+    const QList<Stat> today = await(AppDb::run(
+        [](DbConnection &db) { return AppDb::statDao().queryByDate(db, TimeUtils::today()); }));
+    for (const Stat &row : today) {
+        after.dayTextInput += row.wordsTxtInput;
+        after.dayAllInput += row.wordsAllInput;
+    }
+    after.needsPush = await(SyncHelper::checkDbNeedPush());
+    AppDb::shutdown();
+    return after;
+}
+
+struct CloseCase
+{
+    const char *name;
+    // The xdotool commands that close the window, chained right after the last typed key;
+    // given where the editor's close button is.
+    std::function<QStringList(const QStringList &closeButton)> close;
+};
+
+} // namespace
+
+// The writer opens a chapter, types, and closes the window the moment the last key is down:
+// the process ends with success and the next start finds every typed word stored, the chapter
+// marked for the next push, and what the saves count for the book and the day.
+TEST_F(RealAppTest, AWindowClosedRightAfterTypingKeepsEveryWordAndWhatTheSavesCount)
+{
+    // 12 words, no symbols, 50 keys.
+    const QString typed = QStringLiteral("the boat came in at dawn and the mist held on 1927");
+    ASSERT_EQ(typed.size(), 50);
+    const CloseCase cases[] = {
+        {"the window's close button",
+         [](const QStringList &button) {
+             return QStringList{QStringLiteral("mousemove"), button[0], button[1],
+                                QStringLiteral("click"), QStringLiteral("1")};
+         }},
+        // openbox turns Alt+F4 into WM_DELETE_WINDOW.
+        {"the window manager's close",
+         [](const QStringList &) {
+             return QStringList{QStringLiteral("key"), QStringLiteral("alt+F4")};
+         }},
+    };
+    const QString database = dataFolder() + QStringLiteral("/qv_database.db");
+    for (const CloseCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dataFolder()).removeRecursively();
+        const SeededChapter seeded = seedChapter(database, kvFolder());
+        ASSERT_FALSE(seeded.articleId.isEmpty());
+
+        auto app = start();
+        const QString shelf = app->waitForLine(QStringLiteral("last shelf item at "));
+        ASSERT_FALSE(shelf.isEmpty()) << app->errors().toStdString();
+        const QStringList book = pointOf(shelf);
+        xdotoolOutput({QStringLiteral("mousemove"), book[0], book[1], QStringLiteral("sleep"),
+                       QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
+        const QString text = app->waitForLine(QStringLiteral("chapter text at "));
+        ASSERT_FALSE(text.isEmpty()) << app->errors().toStdString();
+        const QString closeLine = app->waitForLine(QStringLiteral("editor close button at "));
+        ASSERT_FALSE(closeLine.isEmpty()) << app->errors().toStdString();
+        const QStringList field = pointOf(text);
+
+        // Into the text, to its end, the keys, and the close with no pause after the last key.
+        QStringList keys{QStringLiteral("mousemove"), field[0], field[1], QStringLiteral("sleep"),
+                         QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1"),
+                         QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("key"),
+                         QStringLiteral("ctrl+End"), QStringLiteral("sleep"), QStringLiteral("0.2"),
+                         QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5")};
+        // One key per character ("type" would take the rest of the chain as its text).
+        for (const QChar character : typed)
+            keys << (character == u' ' ? QStringLiteral("space") : QString(character));
+        keys << c.close(pointOf(closeLine));
+        xdotoolOutput(keys);
+        ASSERT_EQ(app->waitForExit(), 0) << app->errors().toStdString();
+
+        const StoredAfter after = readBack(database, seeded);
+        ASSERT_TRUE(after.chapter.has_value());
+        const QString expected = kSeededText + typed;
+        EXPECT_EQ(after.chapter->text.size(), 22052);
+        EXPECT_EQ(after.chapter->text.right(60), expected.right(60));
+        EXPECT_TRUE(after.chapter->text == expected);
+        EXPECT_EQ(after.chapter->sync, QStringLiteral("update"));
+        EXPECT_EQ(after.chapter->wordsNumText, 18012);
+        EXPECT_EQ(after.chapter->wordsNumAll, 22012);
+        EXPECT_GT(after.chapter->updateTime, seeded.updateTime);
+        EXPECT_TRUE(after.needsPush);
+        ASSERT_TRUE(after.book.has_value());
+        EXPECT_EQ(after.book->chapterCount, 1);
+        EXPECT_EQ(after.book->wordsNum, 22012);
+        // Every typed word counts for the day, in the statistics and in the chapter's running
+        // input of the day, which the key-value store gets at most once a second.
+        EXPECT_EQ(after.dayTextInput, 12);
+        EXPECT_EQ(after.dayAllInput, 12);
+        const auto store = KvStoreDatabase::open(kvFolder());
+        const KvValue *running = store->find(
+            StatHelper::runningInputKey(TimeUtils::today(), seeded.articleId));
+        ASSERT_NE(running, nullptr);
+        ASSERT_TRUE(std::holds_alternative<qint64>(*running));
+        EXPECT_EQ(std::get<qint64>(*running), 12);
+    }
 }
 
 namespace {
@@ -480,11 +684,11 @@ TEST_F(RealAppTest, ClosingWhileSignedInSyncsAndEndsWithSuccess)
                {{QStringLiteral("QV_TEST_TRUSTED_CERTIFICATE"), certificate}});
     const QString line = app.waitForLine(QStringLiteral("close button at "));
     ASSERT_FALSE(line.isEmpty()) << app.errors().toStdString();
-    const QStringList at = line.split(u' ');
+    const QStringList button = pointOf(line);
     // Whatever the start-up sent, the close must send a sync of its own.
     QTest::qWait(1000);
     const qsizetype before = server.requestsTo("sync/all/v3").size();
-    xdotoolOutput({QStringLiteral("mousemove"), at.at(at.size() - 2), at.last(),
+    xdotoolOutput({QStringLiteral("mousemove"), button[0], button[1],
                    QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("click"),
                    QStringLiteral("1")});
     EXPECT_EQ(app.waitForExitServing(), 0) << app.errors().toStdString();

@@ -12,6 +12,8 @@
 #include "features/home/shelf_mode/classic_shelf.h"
 #include "features/home/shelf_mode/grid_shelf.h"
 #include "features/home/shelf_mode/list_shelf.h"
+#include "features/home/shelf_mode/shelf_cell.h"
+#include "features/home/shelf_mode/shelf_order.h"
 #include "features/start/ui_report.h"
 #include "widgets/qv_image.h"
 #include "widgets/qv_text.h"
@@ -68,14 +70,19 @@ HomePageDesktop::HomePageDesktop(QWidget *parent)
     m_logic->setEventBus();
 
     auto refreshPage = [this] { refresh(); };
-    // For the smoke test: what the shelf ends with after each reload.
+    // For the whole-application tests: what the shelf ends with after each reload, and where
+    // its last item shows (the view built its cells first: it watches the items too).
     m_logic->shelfItems.watch(this, [this] {
         const QList<ShelfItem> &items = m_logic->shelfItems.get();
-        if (UiReport::enabled() && !items.isEmpty())
-            UiReport::line(QStringLiteral("shelf holds %1, last %2")
-                               .arg(items.size())
-                               .arg(std::visit([](const auto &last) { return last.name; },
-                                               items.last())));
+        if (!UiReport::enabled() || items.isEmpty())
+            return;
+        UiReport::line(QStringLiteral("shelf holds %1, last %2")
+                           .arg(items.size())
+                           .arg(std::visit([](const auto &last) { return last.name; },
+                                           items.last())));
+        if (m_view)
+            UiReport::positionAtFirstPaint(QStringLiteral("last shelf item"),
+                                           m_view->cellOf(ShelfOrder::idOf(items.last())));
     });
     m_logic->shelfItems.watch(this, refreshPage);
     UserUtils::user().watch(this, refreshPage);

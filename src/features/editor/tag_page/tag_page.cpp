@@ -14,6 +14,7 @@
 #include "features/editor/utils/editor_utils.h"
 #include "features/editor/widgets/editor_top_bottom_buttons.h"
 #include "features/editor/widgets/quick_scroll_slider.h"
+#include "features/start/ui_report.h"
 #include "widgets/qv_font_weight_style.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 
@@ -98,6 +99,7 @@ TagPage::TagPage(TagLogic *logic, QWidget *parent)
         w->installEventFilter(this);
     m_body->viewport()->installEventFilter(this);
     m_title->viewport()->installEventFilter(this);
+    UiReport::positionAtFirstPaint(QStringLiteral("chapter text"), m_body->viewport());
 
     m_styleTimer = new QTimer(this);
     m_styleTimer->setSingleShot(true);

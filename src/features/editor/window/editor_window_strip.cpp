@@ -2,6 +2,7 @@
 
 #include "core/setting/setting_editor_bar_color.h"
 #include "features/book/book_logic.h"
+#include "features/start/ui_report.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_title_bar/qv_drag_to_move_area.h"
@@ -28,7 +29,9 @@ EditorWindowStrip::EditorWindowStrip(BookLogic *bookLogic, QWidget *parent)
     m_name->setBoxHeight(22);
     m_name->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(m_name, 1, Qt::AlignBottom);
-    row->addWidget(new QvWindowsControlBar(&QvBaseTheme::text33));
+    auto *buttons = new QvWindowsControlBar(&QvBaseTheme::text33);
+    row->addWidget(buttons);
+    UiReport::positionAtFirstPaint(QStringLiteral("editor close button"), buttons->closeButton());
     auto *column = new QHBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new QvDragToMoveArea(inner));
