@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -56,6 +57,8 @@ public:
         if (key && m_depth++ == 0) {
             m_keyStart = start;
             m_keyEnd = end;
+            if (end - start > 3'000'000)
+                std::fprintf(stderr, "slow key %d: %.2f ms\n", static_cast<QKeyEvent *>(event)->key(), ms(end - start));
         } else if (!key && m_keyStart >= 0 && receiver->isWidgetType()
                    && static_cast<QWidget *>(receiver)->isWindow()) {
             m_samples.push_back({ms(m_keyEnd - m_keyStart), ms(start - m_keyEnd), ms(end - start)});

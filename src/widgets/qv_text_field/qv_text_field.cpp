@@ -120,7 +120,7 @@ QvTextField::QvTextField(QvTextEditingController *controller, QWidget *parent)
     m_drag = new FixDragTextForTextField(this);
     // The change since this moment is what the field reports first.
     controller->resetOldValue();
-    m_formatBase = currentValue();
+    rememberFormatBase();
 }
 
 QvTextField::~QvTextField()
@@ -297,13 +297,13 @@ void QvTextField::useParagraphLayout(bool use)
 void QvTextField::setMaxLength(std::optional<int> length)
 {
     m_maxLength = length && *length > 0 ? length : std::nullopt;
-    m_formatBase = currentValue();
+    rememberFormatBase();
 }
 
 void QvTextField::setInputFormatters(QList<QvInputFormatter> formatters)
 {
     m_formatters = std::move(formatters);
-    m_formatBase = currentValue();
+    rememberFormatBase();
 }
 
 void QvTextField::setFocusNode(QvFocusNode *node)
@@ -478,7 +478,7 @@ void QvTextField::onControllerTextReplaced(int start, int removed, int added)
     cursor.insertText(toDocumentText(m_controller->text().mid(start, added)));
     cursor.endEditBlock();
     m_syncing = false;
-    m_formatBase = currentValue();
+    rememberFormatBase();
 }
 
 void QvTextField::onControllerSelectionSet()
@@ -527,8 +527,31 @@ void QvTextField::flush()
     // The value the next edit starts from, composing or not (a commit that ends a composition
     // is cut, not refused).
     if (hasInputRules())
-        m_formatBase = currentValue();
+        rememberFormatBase();
     m_controller->notify();
+}
+
+void QvTextField::rememberFormatBase()
+{
+    if (!m_controller) {
+        m_formatBase = {};
+        return;
+    }
+    // The value the next edit starts from keeps a buffer of its own, changed in place as the
+    // controller's is. Sharing the controller's buffer would make the next key copy the whole
+    // text to change one character: on a long chapter megabytes, and the fresh pages they land
+    // on cost more than the rest of the key.
+    const QString &text = m_controller->text();
+    QString &base = m_formatBase.text;
+    if (base.isEmpty() || text.isEmpty() || base.constData() == text.constData()) {
+        base = QString(text.constData(), text.size());
+    } else {
+        const auto [prefix, suffix] = QvTextEditingController::commonEnds(base, text);
+        base.replace(prefix, base.size() - prefix - suffix, text.constData() + prefix,
+                     text.size() - prefix - suffix);
+    }
+    m_formatBase.selection = m_controller->selection();
+    m_formatBase.composing = m_controller->isComposing();
 }
 
 QvTextEditingValue QvTextField::currentValue() const

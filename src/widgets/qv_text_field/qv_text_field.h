@@ -197,6 +197,7 @@ private:
     void applyInputRules();
     void setDocumentValue(const QvTextEditingValue &value);
     QvTextEditingValue currentValue() const;
+    void rememberFormatBase();
     bool hasInputRules() const { return m_maxLength || !m_formatters.isEmpty(); }
     QString filterInput(const QString &text) const;
     void insertUserText(const QString &text);

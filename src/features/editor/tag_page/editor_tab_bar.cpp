@@ -177,7 +177,7 @@ EditorTabBar::EditorTabBar(BookLogic *bookLogic, QWidget *parent)
 
     bookLogic->tagLogics.watch(this, [this] { rebuild(); });
     bookLogic->curTagLogic.watch(this, [this] { refreshHighlights(); });
-    bookLogic->catalogNodes.watch(this, [this] { rebuild(); });
+    bookLogic->catalogNodes.watch(this, [this] { rebuildIfShownChanged(); });
     auto repaint = [this] { update(); };
     SettingEditorBarColor::setting().observable().watch(this, repaint);
     SettingEditorBarColor::darkSetting().observable().watch(this, repaint);
@@ -222,14 +222,33 @@ void EditorTabBar::rebuild()
         auto *item = new TabItem(m_bookLogic, tab, box);
         m_tabRow->addWidget(item);
         // A renamed chapter shows its new name.
-        tab->article.watch(item, [this] { QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection); });
+        tab->article.watch(item, [this] {
+            QMetaObject::invokeMethod(this, [this] { rebuildIfShownChanged(); }, Qt::QueuedConnection);
+        });
     }
     m_tabRow->addStretch(1);
+    m_shown = shownTexts();
     // Only with two or more tabs; hidden, it takes no room.
     if (tabs.size() < 2)
         hide();
     else if (parentWidget())
         show();
+}
+
+QStringList EditorTabBar::shownTexts() const
+{
+    QStringList shown;
+    if (!m_bookLogic)
+        return shown;
+    for (const TagLogic *tab : m_bookLogic->tagLogics.get())
+        shown << tab->article().name << tooltipText(m_bookLogic, tab);
+    return shown;
+}
+
+void EditorTabBar::rebuildIfShownChanged()
+{
+    if (shownTexts() != m_shown)
+        rebuild();
 }
 
 void EditorTabBar::refreshHighlights()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 class BookLogic;
@@ -31,6 +32,10 @@ protected:
 
 private:
     void rebuild();
+    // Rebuilds only when a tab would show something else: a save changes its article (and the
+    // catalog's counts) at every key, while the tabs show names.
+    void rebuildIfShownChanged();
+    QStringList shownTexts() const;
     void refreshHighlights();
 
     QPointer<BookLogic> m_bookLogic;
@@ -39,4 +44,5 @@ private:
     QHBoxLayout *m_tabRow = nullptr;
     QWidget *m_list = nullptr;
     int m_titleMin = 0;
+    QStringList m_shown;
 };
