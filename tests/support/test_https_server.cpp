@@ -3,6 +3,7 @@
 #include "core/http/http.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
+#include "core/utils/memory_utils.h"
 
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -275,6 +276,7 @@ void TestHttpsServer::takeHead(Connection &connection)
     }
     connection.bodyLength = request.headers.value("content-length", "0").toLongLong();
     request.body.resize(connection.bodyLength);
+    MemoryUtils::adviseHugePages(request.body.data(), request.body.size());
     // What came with the head: the body's first bytes, perhaps the next request's too.
     const QByteArray rest = pending.mid(headerEnd + 4);
     const qsizetype inBody = std::min<qsizetype>(rest.size(), connection.bodyLength);

@@ -1,6 +1,7 @@
 #include "core/sync/sync_from.h"
 
 #include "core/utils/json_text_writer.h"
+#include "core/utils/memory_utils.h"
 
 namespace {
 // Enough room for the texts (three bytes a character at most), the other fields and the
@@ -31,6 +32,7 @@ QByteArray SyncFrom::toBody() const
 {
     QByteArray body;
     body.reserve(expectedSize(data, syncs));
+    MemoryUtils::adviseHugePages(body.data(), body.capacity());
     JsonTextWriter out(body);
     out.beginObject();
     out.key("data");
