@@ -274,7 +274,9 @@ void TestHttpsServer::takeHead(Connection &connection)
             request.headers.insert(lines[i].left(colon).trimmed().toLower(),
                                    lines[i].mid(colon + 1).trimmed());
     }
-    connection.bodyLength = request.headers.value("content-length", "0").toLongLong();
+    // A length that is not a count reads as none.
+    connection.bodyLength =
+        std::max<qint64>(0, request.headers.value("content-length", "0").toLongLong());
     request.body.resize(connection.bodyLength);
     MemoryUtils::adviseHugePages(request.body.data(), request.body.size());
     // What came with the head: the body's first bytes, perhaps the next request's too.

@@ -90,6 +90,7 @@ void JsonTextWriter::open(char bracket)
 
 void JsonTextWriter::close(char bracket)
 {
+    Q_ASSERT(!m_filled.empty());
     m_filled.pop_back();
     m_out.append(bracket);
 }
