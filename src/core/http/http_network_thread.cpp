@@ -61,6 +61,15 @@ QFuture<HttpOutcome> HttpNetworkThread::post(QNetworkRequest request,
             promise->finish();
             exchange->deleteLater();
         };
+        // An exchange that goes unfinished (the thread stopping under a running sync) still
+        // answers, as a cancel: a future without a result must never be read.
+        connect(exchange, &QObject::destroyed, [promise] {
+            if (promise->future().isFinished())
+                return;
+            promise->addResult(HttpOutcome{
+                HttpError{HttpError::Kind::cancel, QStringLiteral("cancelled")}, QByteArray()});
+            promise->finish();
+        });
         if (exchange->isFinished())
             finish();
         else
