@@ -107,8 +107,10 @@ template <typename T> T awaitFuture(QFuture<T> future)
     return QCoro::waitFor([](QFuture<T> f) -> QCoro::Task<T> { co_return co_await f; }(future));
 }
 
-// Counts the UI thread's longest pause while it lives, and when it ended (ms from the start),
-// so it can be laid beside the marks of the steps.
+// Counts the UI thread's longest pause while it lives, when it ended (ms from the start), so
+// it can be laid beside the marks of the steps, and how much of it the UI thread spent on the
+// processor: a long pause with little processor time was the system keeping the thread
+// waiting (a loaded machine), not work of ours on it.
 class PauseMeter
 {
 public:
@@ -116,17 +118,22 @@ public:
     {
         m_since.start();
         m_sinceTick.start();
+        m_cpuAtTick = BenchSupport::threadCpuMs();
         QObject::connect(&m_ticker, &QTimer::timeout, [this] {
             const qint64 pause = m_sinceTick.restart();
+            const double cpu = BenchSupport::threadCpuMs();
             if (pause > m_longest) {
                 m_longest = pause;
                 m_longestEndedAt = m_since.elapsed();
+                m_longestCpu = cpu - m_cpuAtTick;
             }
+            m_cpuAtTick = cpu;
         });
         m_ticker.start(1);
     }
     qint64 longestMs() const { return m_longest; }
     qint64 longestEndedAtMs() const { return m_longestEndedAt; }
+    double longestCpuMs() const { return m_longestCpu; }
     qint64 elapsedMs() const { return m_since.elapsed(); }
 
 private:
@@ -135,6 +142,8 @@ private:
     QTimer m_ticker;
     qint64 m_longest = 0;
     qint64 m_longestEndedAt = 0;
+    double m_cpuAtTick = 0;
+    double m_longestCpu = 0;
 };
 
 // The pulled rows as the run applies them: read off the UI thread, then one store job. Marks
@@ -165,6 +174,7 @@ void BM_SyncApplyPulledChapters(benchmark::State &state)
                                                  update ? changed : stored, 2'000'000'000'000));
     qint64 longest = 0;
     qint64 longestEndedAt = 0;
+    double longestCpu = 0;
     qint64 readMs = 0;
     qint64 totalMs = 0;
     for (auto _ : state) {
@@ -188,6 +198,7 @@ void BM_SyncApplyPulledChapters(benchmark::State &state)
         if (meter.longestMs() >= longest) {
             longest = meter.longestMs();
             longestEndedAt = meter.longestEndedAtMs();
+            longestCpu = meter.longestCpuMs();
             readMs = read;
             totalMs = meter.elapsedMs();
         }
@@ -196,6 +207,7 @@ void BM_SyncApplyPulledChapters(benchmark::State &state)
     // the apply job.
     state.counters["ui_longest_pause_ms"] = double(longest);
     state.counters["pause_ended_at_ms"] = double(longestEndedAt);
+    state.counters["pause_cpu_ms"] = longestCpu;
     state.counters["read_done_ms"] = double(readMs);
     state.counters["done_ms"] = double(totalMs);
     state.counters["rows"] = rowCount();
@@ -305,8 +317,8 @@ private:
     std::atomic<qint64> m_receivedMs{-1};
 };
 
-// The run's steps 5 to 8 as SyncUtils takes them: the pending rows read on the store thread,
-// the sent copy, the body written off the UI thread and posted.
+// The run's steps 5 to 8 as SyncUtils takes them: the pending rows and the sent copy read on
+// the store thread, the body written off the UI thread and posted.
 void BM_SyncPushToTheService(benchmark::State &state)
 {
     openLibrary();
@@ -317,24 +329,30 @@ void BM_SyncPushToTheService(benchmark::State &state)
         return;
     }
     qint64 longest = 0;
+    double longestCpu = 0;
     for (auto _ : state) {
         PauseMeter meter;
         service.startRun();
-        auto read = [](DbConnection &db) { return SyncRunSteps::readPending(db); };
-        SyncFrom pending = QCoro::waitFor(AppDb::run(std::move(read)));
+        auto read = [](DbConnection &db) { return SyncRunSteps::readOutgoing(db); };
+        SyncRunSteps::Outgoing outgoing = QCoro::waitFor(AppDb::run(std::move(read)));
+        SyncFrom &pending = outgoing.pending;
         if (pending.data.articles.size() != rowCount())
             state.SkipWithError("wrong pending count");
-        SyncFrom sent = SyncRunSteps::sentCopy(pending);
-        const Result<SyncTableData> reply = QCoro::waitFor(Api::syncAll(std::move(sent)));
+        const Result<SyncTableData> reply =
+            QCoro::waitFor(Api::syncAll(std::move(outgoing.sent)));
         if (!reply.isSuccess() || service.receivedMs() < 0)
             state.SkipWithError("the push failed");
         state.SetIterationTime(double(service.receivedMs()) / 1000.0);
         // As in a run, the pushed rows go on to the apply job and are freed on the store thread.
         auto apply = [pushed = std::move(pending.data)](DbConnection &) { Q_UNUSED(pushed); };
         QCoro::waitFor(AppDb::run(std::move(apply)));
-        longest = std::max(longest, meter.longestMs());
+        if (meter.longestMs() >= longest) {
+            longest = meter.longestMs();
+            longestCpu = meter.longestCpuMs();
+        }
     }
     state.counters["ui_longest_pause_ms"] = double(longest);
+    state.counters["pause_cpu_ms"] = longestCpu;
 }
 BENCHMARK(BM_SyncPushToTheService)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 

@@ -3,11 +3,15 @@
 #include "core/http/http.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
+#include "core/utils/memory_utils.h"
 
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <algorithm>
+#include <limits>
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -222,57 +226,86 @@ void TestHttpsServer::onReadable(QTcpSocket *socket)
     // A paced connection stops reading from the moment stopReading is set.
     if (m_paceBytes > 0 && m_stopReading)
         return;
-    const QByteArray data = m_paceBytes > 0 ? socket->read(m_paceBytes) : socket->readAll();
-    if (data.isEmpty())
-        return;
     Connection &connection = m_connections[socket];
-    if (connection.buffer.isEmpty())
-        connection.reading.start();
-    connection.buffer += data;
-    parseRequests(socket);
+    qint64 allowance = m_paceBytes > 0 ? m_paceBytes : std::numeric_limits<qint64>::max();
+    while (allowance > 0 && socket->bytesAvailable() > 0) {
+        if (!connection.inBody && connection.pending.isEmpty())
+            connection.reading.start();
+        if (!connection.inBody) {
+            // The head arrives in small pieces; it is parsed once it is whole.
+            const QByteArray data = socket->read(std::min<qint64>(allowance, 64 * 1024));
+            allowance -= data.size();
+            connection.pending += data;
+            takeHead(connection);
+        } else {
+            // The body is read straight into its place, reserved once from its length: a
+            // body of tens of megabytes is neither gathered in pieces nor copied out again.
+            const qint64 want = std::min(allowance, connection.bodyLength - connection.bodyRead);
+            const qint64 got = socket->read(connection.request.body.data() + connection.bodyRead,
+                                            std::min(want, socket->bytesAvailable()));
+            if (got <= 0)
+                return;
+            allowance -= got;
+            connection.bodyRead += got;
+        }
+        if (connection.inBody && connection.bodyRead == connection.bodyLength)
+            finishRequest(socket, connection);
+    }
 }
 
-void TestHttpsServer::parseRequests(QTcpSocket *socket)
+void TestHttpsServer::takeHead(Connection &connection)
 {
-    Connection &connection = m_connections[socket];
-    QByteArray &buffer = connection.buffer;
-    for (;;) {
-        const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
-        if (headerEnd < 0)
-            return;
-        Request request;
-        const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
-        const QList<QByteArray> start = lines.value(0).trimmed().split(' ');
-        request.method = start.value(0);
-        const QByteArray target = start.value(1);
-        const qsizetype mark = target.indexOf('?');
-        request.path = mark < 0 ? target : target.left(mark);
-        request.query = mark < 0 ? QByteArray() : target.mid(mark + 1);
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const qsizetype colon = lines[i].indexOf(':');
-            if (colon > 0)
-                request.headers.insert(lines[i].left(colon).trimmed().toLower(),
-                                       lines[i].mid(colon + 1).trimmed());
-        }
-        const qsizetype length = request.headers.value("content-length", "0").toLongLong();
-        if (buffer.size() < headerEnd + 4 + length) {
-            // A large body arrives in many pieces: room for all of it at once.
-            if (buffer.capacity() < headerEnd + 4 + length)
-                buffer.reserve(headerEnd + 4 + length);
-            return;
-        }
-        request.body = buffer.mid(headerEnd + 4, length);
-        request.connection = connection.number;
-        request.readMs = connection.reading.elapsed();
-        buffer.remove(0, headerEnd + 4 + length);
-        if (!buffer.isEmpty())
-            connection.reading.start();
-        const QByteArray prefix = "/quorvel/app/";
-        if (request.path.startsWith(prefix))
-            request.path = request.path.mid(prefix.size());
-        m_requests.append(request);
-        respond(socket, request);
+    QByteArray &pending = connection.pending;
+    const qsizetype headerEnd = pending.indexOf("\r\n\r\n");
+    if (headerEnd < 0)
+        return;
+    Request &request = connection.request;
+    request = Request();
+    const QList<QByteArray> lines = pending.left(headerEnd).split('\n');
+    const QList<QByteArray> start = lines.value(0).trimmed().split(' ');
+    request.method = start.value(0);
+    const QByteArray target = start.value(1);
+    const qsizetype mark = target.indexOf('?');
+    request.path = mark < 0 ? target : target.left(mark);
+    request.query = mark < 0 ? QByteArray() : target.mid(mark + 1);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        if (colon > 0)
+            request.headers.insert(lines[i].left(colon).trimmed().toLower(),
+                                   lines[i].mid(colon + 1).trimmed());
     }
+    // A length that is not a count reads as none.
+    connection.bodyLength =
+        std::max<qint64>(0, request.headers.value("content-length", "0").toLongLong());
+    request.body.resize(connection.bodyLength);
+    MemoryUtils::adviseHugePages(request.body.data(), request.body.size());
+    // What came with the head: the body's first bytes, perhaps the next request's too.
+    const QByteArray rest = pending.mid(headerEnd + 4);
+    const qsizetype inBody = std::min<qsizetype>(rest.size(), connection.bodyLength);
+    std::copy_n(rest.constData(), inBody, request.body.data());
+    connection.bodyRead = inBody;
+    pending = rest.mid(inBody);
+    connection.inBody = true;
+}
+
+void TestHttpsServer::finishRequest(QTcpSocket *socket, Connection &connection)
+{
+    Request request = std::move(connection.request);
+    connection.request = Request();
+    connection.inBody = false;
+    request.connection = connection.number;
+    request.readMs = connection.reading.elapsed();
+    if (!connection.pending.isEmpty())
+        connection.reading.start();
+    const QByteArray prefix = "/quorvel/app/";
+    if (request.path.startsWith(prefix))
+        request.path = request.path.mid(prefix.size());
+    m_requests.append(request);
+    respond(socket, request);
+    // A request that came whole with the one before it.
+    takeHead(connection);
+    if (connection.inBody && connection.bodyRead == connection.bodyLength)
+        finishRequest(socket, connection);
 }
 
 void TestHttpsServer::respond(QTcpSocket *socket, const Request &request)

@@ -92,8 +92,11 @@ protected:
 
 private:
     void serve(QSslSocket *socket);
+    struct Connection;
     void onReadable(QTcpSocket *socket);
-    void parseRequests(QTcpSocket *socket);
+    // Parses the head once it has come whole and starts the body.
+    void takeHead(Connection &connection);
+    void finishRequest(QTcpSocket *socket, Connection &connection);
     void respond(QTcpSocket *socket, const Request &request);
     void writeReply(QTcpSocket *socket, const Reply &reply) const;
     void writeChunks(QTcpSocket *socket, const Reply &reply, qsizetype from, bool keepOpen) const;
@@ -101,7 +104,13 @@ private:
     struct Connection
     {
         int number = 0;
-        QByteArray buffer;
+        // Bytes read before the request's head was whole.
+        QByteArray pending;
+        // The request being read; its body has its full length from the head on.
+        Request request;
+        bool inBody = false;
+        qint64 bodyLength = 0;
+        qint64 bodyRead = 0;
         // Since the first byte of the request being read.
         QElapsedTimer reading;
     };

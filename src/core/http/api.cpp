@@ -3,7 +3,6 @@
 #include "core/utils/app_utils.h"
 #include "core/utils/device_utils.h"
 
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <stdexcept>
 
@@ -96,13 +95,11 @@ std::optional<ordered_json> Api::passThrough(const ordered_json *data)
 
 QCoro::Task<Result<SyncTableData>> Api::syncAll(SyncFrom from)
 {
-    // A whole library is large: it is written to text and read back off the UI thread.
+    // A whole library is tens of megabytes: it is written to text and sent from the network
+    // thread, and the reply read back on the pool, so the rows never pass the UI thread.
     HttpPostOptions o = options(ordered_json(), HttpTimeouts::syncMs);
     o.requestBody.reset();
-    QFuture<QByteArray> writing = QtConcurrent::run(
-        [from = std::move(from)] { return from.toBody(); });
-    o.rawBody = co_await writing;
-    o.readOffThread = true;
+    o.bulkBody = [from = std::move(from)] { return from.toBody(); };
     QCoro::Task<Result<SyncTableData>> request =
         call<SyncTableData>(&Api::readSyncTableData, "sync/all/v3", std::move(o));
     Result<SyncTableData> result = co_await std::move(request);

@@ -1,6 +1,7 @@
 #include "core/http/http.h"
 
 #include "core/http/http_exchange.h"
+#include "core/http/http_network_thread.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
 #include "core/user/user_utils.h"
@@ -37,6 +38,13 @@ QCoro::Task<> waitFinished(HttpExchange *exchange)
 {
     if (!exchange->isFinished())
         co_await qCoro(exchange, &HttpExchange::finished);
+}
+
+HttpExchange::Limits limits(const HttpPostOptions &options, qint64 bodySize)
+{
+    return HttpExchange::Limits{HttpTimeouts::scaled(HttpTimeouts::connectMs),
+                                HttpTimeouts::scaled(options.sendTimeoutMs),
+                                HttpTimeouts::scaled(options.receiveTimeoutMs), bodySize};
 }
 
 int defaultPort(const QUrl &url)
@@ -98,6 +106,7 @@ void Http::setTestTrustedCertificates(QList<QSslCertificate> certificates)
     g_testCertificates = std::move(certificates);
     // Connections opened under the earlier trust are not reused under the new one.
     client().clearConnectionCache();
+    HttpNetworkThread::instance().clearConnectionCache();
 }
 
 QNetworkAccessManager &Http::client()
@@ -146,24 +155,41 @@ QCoro::Task<Http::Transfer> Http::send(QUrl url, HttpPostOptions options)
                       QStringLiteral("application/json; charset=utf-8"));
     for (auto it = options.headers.cbegin(); it != options.headers.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
-    QByteArray body = options.rawBody;
+    if (options.bulkBody) {
+        QCoro::Task<Transfer> sending = sendBulk(std::move(request), std::move(options));
+        co_return co_await std::move(sending);
+    }
+    QByteArray body = std::move(options.rawBody);
     if (body.isEmpty() && options.requestBody)
         body = QByteArray::fromStdString(options.requestBody->dump());
 
     auto exchange = std::make_unique<HttpExchange>(
-        client().post(request, body),
-        HttpExchange::Limits{HttpTimeouts::scaled(HttpTimeouts::connectMs),
-                             HttpTimeouts::scaled(options.sendTimeoutMs),
-                             HttpTimeouts::scaled(options.receiveTimeoutMs), body.size()});
+        client().post(request, body), limits(options, body.size()));
     co_await waitFinished(exchange.get());
-    forgetStalledConnections(exchange->error());
+    forgetStalledConnections(exchange->error(), false);
     co_return Transfer{exchange->error(), exchange->body()};
 }
 
-void Http::forgetStalledConnections(const std::optional<HttpError> &error)
+QCoro::Task<Http::Transfer> Http::sendBulk(QNetworkRequest request, HttpPostOptions options)
+{
+    QFuture<HttpOutcome> sent = HttpNetworkThread::instance().post(
+        std::move(request), std::move(options.bulkBody), limits(options, 0));
+    HttpOutcome outcome = co_await sent;
+    // The future's own copy goes at once: the reply's bytes are held by the outcome alone,
+    // which hands them to the pool, and are never let go last by the UI thread.
+    sent.takeResult();
+    forgetStalledConnections(outcome.error, true);
+    co_return outcome;
+}
+
+void Http::forgetStalledConnections(const std::optional<HttpError> &error, bool bulk)
 {
     // A connection that never finished its handshake must not hold up the next request.
-    if (error && error->kind == HttpError::Kind::connectionTimeout)
+    if (!error || error->kind != HttpError::Kind::connectionTimeout)
+        return;
+    if (bulk)
+        HttpNetworkThread::instance().clearConnectionCache();
+    else
         client().clearConnectionCache();
 }
 

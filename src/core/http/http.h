@@ -2,6 +2,7 @@
 
 #include "core/http/http_envelope.h"
 #include "core/http/http_error.h"
+#include "core/http/http_exchange.h"
 #include "core/http/http_timeouts.h"
 #include "core/http/result.h"
 
@@ -46,8 +47,10 @@ struct HttpPostOptions
     QMap<QString, QString> requestParams;
     int sendTimeoutMs = HttpTimeouts::defaultMs;
     int receiveTimeoutMs = HttpTimeouts::defaultMs;
-    // Reads the reply off the UI thread (large replies; the reader must be thread-safe).
-    bool readOffThread = false;
+    // A body of megabytes (the whole-library sync), written and sent from the network thread
+    // (HttpNetworkThread) and its reply read on the pool: nothing of it passes through the UI
+    // thread. Wins over rawBody and requestBody; the reader must be thread-safe.
+    std::function<QByteArray()> bulkBody;
 };
 
 // The one HTTPS client of the service. One network manager on the UI thread; every request
@@ -65,18 +68,21 @@ public:
     template <typename T>
     static QCoro::Task<Result<T>> post(HttpReader<T> reader, QString url, HttpPostOptions options)
     {
-        const bool offThread = options.readOffThread;
+        const bool offThread = bool(options.bulkBody);
         // Arguments are named: GCC 12 destroys a temporary argument of a coroutine twice
         // when the call stands in a co_await expression.
         const QUrl address(url);
         QCoro::Task<Transfer> sending = send(address, std::move(options));
-        const Transfer transfer = co_await std::move(sending);
+        Transfer transfer = co_await std::move(sending);
         if (transfer.error)
             co_return Result<T>::failure(reportFailure(*transfer.error));
         if (!offThread)
             co_return readReply<T>(transfer.body, reader, HttpReplyTexts::post());
-        QFuture<Result<T>> reading = QtConcurrent::run(
-            [body = transfer.body, reader] { return readReply<T>(body, reader, HttpReplyTexts::post()); });
+        // The reply moves to the pool, which lets it go there.
+        QFuture<Result<T>> reading =
+            QtConcurrent::run([body = std::move(transfer.body), reader] {
+                return readReply<T>(body, reader, HttpReplyTexts::post());
+            });
         Result<T> result = co_await reading;
         co_return result;
     }
@@ -117,16 +123,13 @@ public:
     static void applyTestTrust(QNetworkRequest &request);
 
 private:
-    struct Transfer
-    {
-        std::optional<HttpError> error;
-        QByteArray body;
-    };
+    using Transfer = HttpOutcome;
     static QNetworkAccessManager &client();
     static QNetworkRequest makeRequest(const QUrl &url);
     static QCoro::Task<Transfer> send(QUrl url, HttpPostOptions options);
     static QCoro::Task<Transfer> sendFile(QString filePath);
-    static void forgetStalledConnections(const std::optional<HttpError> &error);
+    static QCoro::Task<Transfer> sendBulk(QNetworkRequest request, HttpPostOptions options);
+    static void forgetStalledConnections(const std::optional<HttpError> &error, bool bulk);
     // Writes step 2's two debug lines and answers the writer's message.
     static QString reportFailure(const HttpError &error);
 };

@@ -12,6 +12,13 @@
 
 class QNetworkReply;
 
+// What one exchange ended with: the transport failure, if any, and the body.
+struct HttpOutcome
+{
+    std::optional<HttpError> error;
+    QByteArray body;
+};
+
 // Watches one reply through its phases with our own timers: connecting (until the TLS session
 // is up, or, on a connection kept open from an earlier request, until the first bytes of the
 // body or the reply move), sending (inactivity while the body goes out, until it is fully

@@ -1,26 +1,9 @@
 #include "core/sync/sync_from.h"
 
-#include <memory>
+#include "core/utils/json_text_writer.h"
+#include "core/utils/memory_utils.h"
 
 namespace {
-// The serializer's output, appended to the body in place.
-class BodyOutput : public nlohmann::detail::output_adapter_protocol<char>
-{
-public:
-    explicit BodyOutput(QByteArray &body)
-        : m_body(body)
-    {
-    }
-    void write_character(char c) override { m_body.append(c); }
-    void write_characters(const char *s, std::size_t length) override
-    {
-        m_body.append(s, qsizetype(length));
-    }
-
-private:
-    QByteArray &m_body;
-};
-
 // Enough room for the texts (three bytes a character at most), the other fields and the
 // marker entries.
 qsizetype expectedSize(const SyncTableData &data, const Syncs &syncs)
@@ -47,12 +30,15 @@ ordered_json SyncFrom::toJson() const
 
 QByteArray SyncFrom::toBody() const
 {
-    const ordered_json json = toJson();
     QByteArray body;
     body.reserve(expectedSize(data, syncs));
-    nlohmann::detail::serializer<ordered_json> writer(std::make_shared<BodyOutput>(body), ' ',
-                                                     nlohmann::json::error_handler_t::strict);
-    // As dump() with no indent: compact, UTF-8 kept as it is.
-    writer.dump(json, false, false, 0);
+    MemoryUtils::adviseHugePages(body.data(), body.capacity());
+    JsonTextWriter out(body);
+    out.beginObject();
+    out.key("data");
+    data.writeJson(out);
+    out.key("syncs");
+    syncs.writeJson(out);
+    out.endObject();
     return body;
 }

@@ -12,8 +12,10 @@ struct SyncFrom
     SyncTableData data;
     Syncs syncs;
 
+    // The tree form, for readers of a request (tests, the test service).
     ordered_json toJson() const;
-    // toJson() as compact text, the request body. A whole library is tens of megabytes: the
-    // text is written straight into the body, which never grows by copies.
+    // The request body: toJson()'s compact dump, byte for byte. A whole library is tens of
+    // megabytes, so the text is written straight from the rows, without a tree, into a body
+    // reserved once.
     QByteArray toBody() const;
 };

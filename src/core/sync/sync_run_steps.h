@@ -16,8 +16,18 @@ struct SignedOut
 // The pending rows and every row's marker entry, read in one job so they agree.
 SyncFrom readPending(DbConnection &db);
 // The copy that is sent: deleted texts go empty, and a cover that is still a local file (its
-// upload failed, or it names a file of another machine) goes as "".
+// upload failed, or it names a file of another machine) goes as "". Rows it leaves as they
+// are stay shared with from.
 SyncFrom sentCopy(SyncFrom from);
+
+// Steps 5 and 6 in one job: the pending rows and the copy that is sent, made on the store
+// thread, so the window never copies ten thousand rows.
+struct Outgoing
+{
+    SyncFrom pending;
+    SyncFrom sent;
+};
+Outgoing readOutgoing(DbConnection &db);
 // The pushed rows' markers, then the reply's rows, in one transaction: any failure rolls both
 // back. Answers whether changes are still pending afterwards. Throws SignedOut when the
 // session ended.

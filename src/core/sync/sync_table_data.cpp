@@ -1,14 +1,8 @@
 #include "core/sync/sync_table_data.h"
 
-namespace {
-template <typename T> ordered_json listJson(const QList<T> &rows)
-{
-    ordered_json list = ordered_json::array();
-    for (const T &row : rows)
-        list.push_back(row.toJson());
-    return list;
-}
+#include "core/sync/sync_lists.h"
 
+namespace {
 template <typename T> QList<T> readList(const ordered_json &map, const char *key)
 {
     const auto it = map.find(key);
@@ -28,14 +22,12 @@ template <typename T> QList<T> readList(const ordered_json &map, const char *key
 
 ordered_json SyncTableData::toJson() const
 {
-    ordered_json out = ordered_json::object();
-    out["groups"] = listJson(groups);
-    out["books"] = listJson(books);
-    out["volumes"] = listJson(volumes);
-    out["articles"] = listJson(articles);
-    out["recycles"] = listJson(recycles);
-    out["stats"] = listJson(stats);
-    return out;
+    return SyncLists::toJson(*this);
+}
+
+void SyncTableData::writeJson(JsonTextWriter &out) const
+{
+    SyncLists::writeJson(out, *this);
 }
 
 SyncTableData SyncTableData::fromJson(const ordered_json &map)
@@ -43,12 +35,9 @@ SyncTableData SyncTableData::fromJson(const ordered_json &map)
     if (!map.is_object())
         throw DbError(QStringLiteral("type error: the sync data is not a map"));
     SyncTableData data;
-    data.groups = readList<Group>(map, "groups");
-    data.books = readList<Book>(map, "books");
-    data.volumes = readList<Volume>(map, "volumes");
-    data.articles = readList<Article>(map, "articles");
-    data.recycles = readList<Recycle>(map, "recycles");
-    data.stats = readList<Stat>(map, "stats");
+    lists(data, [&map](const char *key, auto &rows) {
+        rows = readList<typename std::decay_t<decltype(rows)>::value_type>(map, key);
+    });
     return data;
 }
 

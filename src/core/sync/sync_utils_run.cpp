@@ -34,6 +34,17 @@ bool isHttp(const QString &value)
     return value.startsWith(QLatin1String("http"));
 }
 
+// Changes only the rows that pass the test: the list (shared with the rows read) is copied
+// only when one does.
+template <typename T, typename Test, typename Change>
+void changeWhere(QList<T> &rows, Test test, Change change)
+{
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (test(rows.at(i)))
+            change(rows[i]);
+    }
+}
+
 // Step 4: uploads each local cover; a failed upload keeps the file and is tried next run.
 QCoro::Task<> uploadCovers(quint64 session, bool showToast)
 {
@@ -97,19 +108,27 @@ SyncFrom SyncRunSteps::readPending(DbConnection &db)
 // local file (its upload failed, or it names a file of another machine) goes as "".
 SyncFrom SyncRunSteps::sentCopy(SyncFrom from)
 {
-    for (Article &article : from.data.articles) {
-        if (article.sync == SyncMark::del())
-            article.text.clear();
-    }
-    for (Recycle &recycle : from.data.recycles) {
-        if (recycle.sync == SyncMark::del())
-            recycle.text.clear();
-    }
-    for (Book &book : from.data.books) {
-        if (!book.cover.isEmpty() && !isHttp(book.cover))
-            book.cover.clear();
-    }
+    changeWhere(
+        from.data.articles,
+        [](const Article &row) { return row.sync == SyncMark::del() && !row.text.isEmpty(); },
+        [](Article &row) { row.text.clear(); });
+    changeWhere(
+        from.data.recycles,
+        [](const Recycle &row) { return row.sync == SyncMark::del() && !row.text.isEmpty(); },
+        [](Recycle &row) { row.text.clear(); });
+    changeWhere(
+        from.data.books,
+        [](const Book &row) { return !row.cover.isEmpty() && !isHttp(row.cover); },
+        [](Book &row) { row.cover.clear(); });
     return from;
+}
+
+SyncRunSteps::Outgoing SyncRunSteps::readOutgoing(DbConnection &db)
+{
+    Outgoing outgoing;
+    outgoing.pending = readPending(db);
+    outgoing.sent = sentCopy(outgoing.pending);
+    return outgoing;
 }
 
 // Steps 9 and 10 as one job, one transaction: the pushed rows' markers, then the reply's rows.
@@ -164,16 +183,16 @@ QCoro::Task<SyncResult> SyncUtils::_doSyncAll(bool showToast)
         }
         co_await uploadCovers(session, showToast);
 
-        auto read = [](DbConnection &db) { return SyncRunSteps::readPending(db); };
-        SyncFrom pending = co_await AppDb::run(std::move(read));
+        auto read = [](DbConnection &db) { return SyncRunSteps::readOutgoing(db); };
+        SyncRunSteps::Outgoing outgoing = co_await AppDb::run(std::move(read));
         if (!UserUtils::isSession(session))
             throw SyncRunSteps::SignedOut{};
-        SyncFrom sent = SyncRunSteps::sentCopy(pending);
+        SyncFrom &pending = outgoing.pending;
         Result<SyncTableData> reply;
         {
             // The request's frames (and the future that read the reply) go before the apply
             // job, so the job holds the last copy of the rows and frees them on its thread.
-            QCoro::Task<Result<SyncTableData>> request = Api::syncAll(std::move(sent));
+            QCoro::Task<Result<SyncTableData>> request = Api::syncAll(std::move(outgoing.sent));
             reply = co_await std::move(request);
         }
         if (!UserUtils::isSession(session))

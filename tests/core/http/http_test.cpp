@@ -167,6 +167,16 @@ TEST_F(HttpTest, HeadersAndTheTokenGoOnlyToTheService)
     EXPECT_EQ(in.headers.value("device-id"), DeviceIdUtils::getDeviceId().toUtf8());
     EXPECT_EQ(in.headers.value("device-info"), "linux;linux;");
 
+    // The sync's post goes from the network thread's manager, under the same hook.
+    server.on("sync/all/v3", [](const auto &) { return TestHttpsServer::ok(SyncTableData().toJson()); });
+    ASSERT_TRUE(await(Api::syncAll(SyncFrom{})).isSuccess());
+    const auto &sync = server.requests().last();
+    EXPECT_EQ(sync.path, "sync/all/v3");
+    EXPECT_EQ(sync.headers.value("authorization"), "secret-token-1");
+    EXPECT_EQ(sync.headers.value("user-agent"), "QuorvelDesktop quorvel_for_linux_v1.0.0");
+    EXPECT_EQ(sync.headers.value("content-type"), "application/json; charset=utf-8");
+    EXPECT_EQ(sync.headers.value("content-length"), QByteArray::number(sync.body.size()));
+
     // Another origin (same host, other port) never sees the token.
     TestHttpsServer other;
     ASSERT_TRUE(other.start());
@@ -204,10 +214,6 @@ TEST_F(HttpTest, TransportFailures)
         return r;
     });
     server.on("elsewhere", [](const auto &) { return TestHttpsServer::ok(Json("moved")); });
-    auto post = [](const char *path) {
-        return await(Http::post<QString>(&Api::readText, Http::url(QString::fromLatin1(path)),
-                                         HttpPostOptions{}));
-    };
     struct Case
     {
         const char *path;
@@ -220,11 +226,18 @@ TEST_F(HttpTest, TransportFailures)
         {"drop", "连接被中断"},
         {"missing", "网络响应错误404"},
     };
-    for (const Case &c : cases) {
-        const Result<QString> r = post(c.path);
-        EXPECT_EQ(r.code, -1) << c.path;
-        EXPECT_EQ(r.msg, QString::fromUtf8(c.message)) << c.path;
-        EXPECT_FALSE(r.data) << c.path;
+    // The same from the UI thread's manager and, for a body of megabytes, the network thread's.
+    for (const bool bulk : {false, true}) {
+        for (const Case &c : cases) {
+            HttpPostOptions o;
+            if (bulk)
+                o.bulkBody = [] { return QByteArray("{}"); };
+            const Result<QString> r = await(Http::post<QString>(
+                &Api::readText, Http::url(QString::fromLatin1(c.path)), std::move(o)));
+            EXPECT_EQ(r.code, -1) << c.path << " bulk " << bulk;
+            EXPECT_EQ(r.msg, QString::fromUtf8(c.message)) << c.path << " bulk " << bulk;
+            EXPECT_FALSE(r.data) << c.path << " bulk " << bulk;
+        }
     }
     // The redirect was not followed.
     EXPECT_TRUE(server.requestsTo("elsewhere").isEmpty());
@@ -233,23 +246,30 @@ TEST_F(HttpTest, TransportFailures)
 TEST_F(HttpTest, StalledPhasesAndUntrustedPeers)
 {
     HttpTimeouts::setScaleForTesting(stallScale);
-    auto post = [](QByteArray body = {}) {
+    auto post = [](QByteArray body = {}, bool bulk = false) {
         HttpPostOptions o;
-        o.rawBody = std::move(body);
+        if (bulk)
+            o.bulkBody = [body] { return body; };
+        else
+            o.rawBody = std::move(body);
         return await(Http::post<QString>(&Api::readText, Http::url(QStringLiteral("x")), o));
     };
-    server.setStallHandshake(true);
-    EXPECT_EQ(post().msg, QStringLiteral("网络连接超时"));
-    server.setStallHandshake(false);
+    for (const bool bulk : {false, true}) {
+        server.setStallHandshake(true);
+        EXPECT_EQ(post({}, bulk).msg, QStringLiteral("网络连接超时")) << "bulk " << bulk;
+        server.setStallHandshake(false);
 
-    // The server stops reading: the body stays stuck behind the kernel's buffers.
-    server.setStopReading(true);
-    EXPECT_EQ(post(QByteArray(16 * 1024 * 1024, 'a')).msg, QStringLiteral("网络请求超时"));
-    server.setStopReading(false);
+        // The server stops reading: the body stays stuck behind the kernel's buffers.
+        server.setStopReading(true);
+        EXPECT_EQ(post(QByteArray(16 * 1024 * 1024, 'a'), bulk).msg, QStringLiteral("网络请求超时"))
+            << "bulk " << bulk;
+        server.setStopReading(false);
+    }
 
     // Without the test's trust the certificate is refused; verification is never turned off.
     Http::setTestTrustedCertificates({});
     EXPECT_EQ(post().msg, QStringLiteral("网络证书错误"));
+    EXPECT_EQ(post({}, true).msg, QStringLiteral("网络证书错误"));
 
     // Nobody listens.
     const quint16 port = server.serverPort();

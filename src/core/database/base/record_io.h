@@ -2,6 +2,7 @@
 
 #include "core/database/base/db_connection.h"
 #include "core/database/base/db_error.h"
+#include "core/utils/json_text_writer.h"
 
 #include <QString>
 #include <nlohmann/json.hpp>
@@ -58,6 +59,17 @@ struct JsonWriter
     ordered_json &out;
     void operator()(const char *key, const QString &value) { out[key] = toStd(value); }
     void operator()(const char *key, qint64 value) { out[key] = value; }
+};
+
+// The same pairs as JsonWriter, written straight as text.
+struct JsonTextFields
+{
+    JsonTextWriter &out;
+    template <typename T> void operator()(const char *key, const T &value)
+    {
+        out.key(key);
+        out.value(value);
+    }
 };
 
 struct JsonReader
@@ -119,6 +131,14 @@ template <typename T> ordered_json toJson(const T &record)
     ordered_json out = ordered_json::object();
     T::jsonFields(record, JsonWriter{out});
     return out;
+}
+
+// toJson(record) as text, without the tree.
+template <typename T> void writeJson(JsonTextWriter &out, const T &record)
+{
+    out.beginObject();
+    T::jsonFields(record, JsonTextFields{out});
+    out.endObject();
 }
 
 template <typename T> T fromJson(const ordered_json &map)
