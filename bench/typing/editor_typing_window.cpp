@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -52,13 +53,16 @@ public:
             return QApplication::notify(receiver, event);
         const bool key = event->type() == QEvent::KeyPress;
         const qint64 start = m_clock.nsecsElapsed();
+        const double cpuStart = threadCpuMs();
         const bool result = QApplication::notify(receiver, event);
         const qint64 end = m_clock.nsecsElapsed();
+        const double cpu = threadCpuMs() - cpuStart;
         if (key && m_depth++ == 0) {
             m_keyStart = start;
             m_keyEnd = end;
             if (end - start > 3'000'000)
-                std::fprintf(stderr, "slow key %d: %.2f ms\n", static_cast<QKeyEvent *>(event)->key(), ms(end - start));
+                std::fprintf(stderr, "slow key %d: %.2f ms, %.2f ms on the processor\n",
+                             static_cast<QKeyEvent *>(event)->key(), ms(end - start), cpu);
         } else if (!key && m_keyStart >= 0 && receiver->isWidgetType()
                    && static_cast<QWidget *>(receiver)->isWindow()) {
             m_samples.push_back({ms(m_keyEnd - m_keyStart), ms(start - m_keyEnd), ms(end - start)});
@@ -80,6 +84,12 @@ private:
         double key, wait, paint;
     };
     static double ms(qint64 ns) { return double(ns) / 1e6; }
+    static double threadCpuMs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    }
     void report()
     {
         if (m_samples.empty())

@@ -21,6 +21,10 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#if defined(Q_OS_LINUX)
+#include <pthread.h>
+#include <sched.h>
+#endif
 #endif
 
 #include <condition_variable>
@@ -40,6 +44,18 @@ class Resumer final : public QObject
 // awaiting coroutine, resumed on the UI thread, has run up to its next suspension: so a barrier
 // that waits for the count to reach zero also covers what a store operation does after its
 // co_await (events, flags, the next job it issues).
+// The store's work waits behind the window's: woken by a save in the middle of a keystroke,
+// the store thread took the processor the key was being handled on, often for a whole save of
+// a long chapter, before the key reached the screen. As a batch thread it no longer preempts
+// on waking; it has the same share of the processor and runs at once on any idle one.
+void yieldToTheWindow()
+{
+#if defined(Q_OS_LINUX)
+    sched_param param{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
+#endif
+}
+
 class StoreThread
 {
 public:
@@ -64,6 +80,8 @@ public:
         }
         ++m_inFlight;
         m_queue.push_back({std::move(job), handle});
+        // Woken after the lock is given back, the store thread does not start by waiting for it.
+        lock.unlock();
         m_wake.notify_one();
     }
 
@@ -134,6 +152,7 @@ private:
 
     void loop()
     {
+        yieldToTheWindow();
         for (;;) {
             Item item;
             {

@@ -2,6 +2,8 @@
 
 #include <QStringView>
 
+#include <cstring>
+
 TextPatch TextPatch::single(int start, QString removed, QString inserted)
 {
     TextPatch patch;
@@ -13,11 +15,24 @@ TextPatch TextPatch::single(int start, QString removed, QString inserted)
 std::pair<qsizetype, qsizetype> TextPatch::commonEnds(QStringView a, QStringView b)
 {
     const qsizetype limit = qMin(a.size(), b.size());
+    const char16_t *x = a.utf16();
+    const char16_t *y = b.utf16();
+    // Whole blocks first: the text field compares a chapter of a million characters with
+    // itself less one key at every key, and memcmp runs through a block many times faster
+    // than a loop over characters.
+    constexpr qsizetype block = 256;
+    constexpr size_t blockBytes = block * sizeof(char16_t);
     qsizetype prefix = 0;
-    while (prefix < limit && a[prefix] == b[prefix])
+    while (prefix + block <= limit && std::memcmp(x + prefix, y + prefix, blockBytes) == 0)
+        prefix += block;
+    while (prefix < limit && x[prefix] == y[prefix])
         ++prefix;
     qsizetype suffix = 0;
-    while (suffix < limit - prefix && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix])
+    const qsizetype rest = limit - prefix;
+    while (suffix + block <= rest
+           && std::memcmp(x + a.size() - suffix - block, y + b.size() - suffix - block, blockBytes) == 0)
+        suffix += block;
+    while (suffix < rest && x[a.size() - 1 - suffix] == y[b.size() - 1 - suffix])
         ++suffix;
     return {prefix, suffix};
 }

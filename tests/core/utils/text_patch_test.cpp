@@ -53,3 +53,44 @@ TEST(TextPatchTest, RoundTripsAndStaysSmall)
         }
     }
 }
+
+// The common start and end of two texts, also where they differ at and around the edges of
+// the blocks compared whole, and where the ends would overlap.
+TEST(TextPatchCommonEnds, FindsTheSameEndsWhereverTheTextsDiffer)
+{
+    const QString base = QString(QStringLiteral("夜色渐深，山间的雾气慢慢漫上石阶。")).repeated(60); // 1020 units
+    struct Case
+    {
+        int at;
+        int removed;
+        QString inserted;
+    };
+    const Case cases[] = {
+        {0, 0, QStringLiteral("字")},   {255, 0, QStringLiteral("字")}, {256, 1, QStringLiteral("字")},
+        {257, 3, {}},                  {511, 0, QStringLiteral("ab")}, {512, 0, QStringLiteral("ab")},
+        {1019, 1, {}},                 {1020, 0, QStringLiteral("尾")}, {500, 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.at);
+        QString changed = base;
+        changed.replace(c.at, c.removed, c.inserted);
+        const auto [prefix, suffix] = TextPatch::commonEnds(base, changed);
+        if (c.removed == 0 && c.inserted.isEmpty()) {
+            EXPECT_EQ(prefix, base.size());
+            EXPECT_EQ(suffix, 0);
+            continue;
+        }
+        // The replaced middle, put back, gives the other text; no end reaches past it.
+        EXPECT_LE(prefix, c.at);
+        EXPECT_LE(prefix + suffix, qMin(base.size(), changed.size()));
+        QString rebuilt = base;
+        rebuilt.replace(prefix, base.size() - prefix - suffix,
+                        changed.mid(prefix, changed.size() - prefix - suffix));
+        EXPECT_EQ(rebuilt, changed);
+        // As long as the plain loop over characters finds them.
+        qsizetype p = 0;
+        while (p < qMin(base.size(), changed.size()) && base[p] == changed[p])
+            ++p;
+        EXPECT_EQ(prefix, p);
+    }
+}
