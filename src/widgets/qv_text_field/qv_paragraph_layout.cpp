@@ -339,14 +339,12 @@ void QvParagraphLayout::layOut(const QTextBlock &block) const
     m_slots.set(number, margin + (y - blockTop));
 }
 
-void QvParagraphLayout::ensureLaidOutThrough(int last) const
+template<typename More>
+void QvParagraphLayout::layOutWhile(More more) const
 {
-    last = qMin(last, m_slots.size() - 1);
-    if (last < m_laid)
-        return;
     const qreal before = laidHeight();
-    for (QTextBlock block = document()->findBlockByNumber(m_laid); block.isValid() && m_laid <= last;
-         block = block.next()) {
+    for (QTextBlock block = document()->findBlockByNumber(m_laid);
+         block.isValid() && m_laid < m_slots.size() && more(); block = block.next()) {
         layOut(block);
         ++m_laid;
     }
@@ -354,20 +352,17 @@ void QvParagraphLayout::ensureLaidOutThrough(int last) const
         notifySize();
 }
 
+void QvParagraphLayout::ensureLaidOutThrough(int last) const
+{
+    layOutWhile([this, last] { return m_laid <= last; });
+}
+
 void QvParagraphLayout::ensureLaidOutTo(qreal y) const
 {
     if (!canLayOut())
         return;
     const qint64 target = fixed(y);
-    QTextBlock block = document()->findBlockByNumber(m_laid);
-    const qreal before = laidHeight();
-    while (block.isValid() && m_laid < m_slots.size() && topOf(m_laid) <= target) {
-        layOut(block);
-        ++m_laid;
-        block = block.next();
-    }
-    if (laidHeight() != before)
-        notifySize();
+    layOutWhile([this, target] { return topOf(m_laid) <= target; });
 }
 
 qreal QvParagraphLayout::laidHeight() const
@@ -412,14 +407,7 @@ void QvParagraphLayout::timerEvent(QTimerEvent *event)
         return;
     QElapsedTimer step;
     step.start();
-    const qreal before = laidHeight();
-    for (QTextBlock block = document()->findBlockByNumber(m_laid);
-         block.isValid() && !isComplete() && step.elapsed() < idleStepMs; block = block.next()) {
-        layOut(block);
-        ++m_laid;
-    }
-    if (laidHeight() != before)
-        Q_EMIT documentSizeChanged(documentSize());
+    layOutWhile([&step] { return step.elapsed() < idleStepMs; });
     scheduleIdleStep();
 }
 

@@ -66,6 +66,9 @@ private:
     void restart();
     // Lays out the paragraphs up to and including number last.
     void ensureLaidOutThrough(int last) const;
+    // Lays out the next paragraphs from the first one not laid out, while more() holds.
+    template<typename More>
+    void layOutWhile(More more) const;
     // Lays out paragraph number n (all before it laid out) and books its height.
     void layOut(const QTextBlock &block) const;
     // The space above paragraph n: the larger of its top margin and the bottom margin of the
