@@ -42,11 +42,17 @@ QCoro::Task<> ScrollUtils::scrollToEnd(QAbstractScrollArea *area)
     animation->setDuration(kScrollToEndMs);
     animation->setEasingCurve(QEasingCurve::OutQuad);
     animation->setEndValue(bar->maximum());
+    QPointer<QPropertyAnimation> running(animation);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
     // The animation is owned by the scroll bar, so it goes when the area does.
     co_await waitMs(kScrollToEndMs);
-    if (guard)
-        guard->verticalScrollBar()->setValue(guard->verticalScrollBar()->maximum());
+    if (!guard)
+        co_return;
+    // The animation's clock and this timer are not in step: a last frame still to come
+    // would pull the bar back from the end set here, so it is stopped first.
+    if (running)
+        running->stop();
+    guard->verticalScrollBar()->setValue(guard->verticalScrollBar()->maximum());
 }
 
 QScrollArea *ScrollUtils::clearVerticalArea(QWidget *content)
