@@ -24,6 +24,7 @@
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
 #include "widgets/navigator/route.h"
+#include "widgets/qv_text_field/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 
 #include <QApplication>
@@ -31,12 +32,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -49,15 +53,20 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override
     {
-        if (!m_trace || (event->type() != QEvent::KeyPress && event->type() != QEvent::UpdateRequest))
+        if (!m_trace)
             return QApplication::notify(receiver, event);
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::UpdateRequest)
+            return notifyOther(receiver, event);
         const bool key = event->type() == QEvent::KeyPress;
         const qint64 start = m_clock.nsecsElapsed();
         const double cpuStart = threadCpuMs();
+        if (!key)
+            m_parts.clear();
         const bool result = QApplication::notify(receiver, event);
         const qint64 end = m_clock.nsecsElapsed();
         const double cpu = threadCpuMs() - cpuStart;
         if (key && m_depth++ == 0) {
+            reportBusyBefore(start);
             m_keyStart = start;
             m_keyEnd = end;
             if (end - start > 3'000'000)
@@ -66,6 +75,16 @@ public:
         } else if (!key && m_keyStart >= 0 && receiver->isWidgetType()
                    && static_cast<QWidget *>(receiver)->isWindow()) {
             m_samples.push_back({ms(m_keyEnd - m_keyStart), ms(start - m_keyEnd), ms(end - start)});
+            if (end - start > 3'000'000) {
+                double inside = 0;
+                for (const Part &p : m_parts)
+                    inside += p.ms;
+                std::fprintf(stderr, "slow paint %.2f ms (%.2f on the processor), %.2f in %zu paint events:",
+                             ms(end - start), cpu, inside, m_parts.size());
+                for (const Part &p : m_parts)
+                    std::fprintf(stderr, " %s/%s %dx%d %.2f;", p.className, p.parentName, p.w, p.h, p.ms);
+                std::fprintf(stderr, "\n");
+            }
             m_keyStart = -1;
             // The process is ended from outside: report every hundred keys.
             if (m_samples.size() == 100) {
@@ -79,6 +98,63 @@ public:
     }
 
 private:
+    // Any other event that kept the thread busy for more than a millisecond, remembered so
+    // that a key arriving soon after can say what it may have waited for.
+    bool notifyOther(QObject *receiver, QEvent *event)
+    {
+        if (m_otherDepth++ > 0) {
+            const bool result = QApplication::notify(receiver, event);
+            --m_otherDepth;
+            return result;
+        }
+        const qint64 start = m_clock.nsecsElapsed();
+        const int type = event->type();
+        const char *className = receiver->metaObject()->className();
+        const char *parentName = receiver->parent() ? receiver->parent()->metaObject()->className() : "";
+        const bool result = QApplication::notify(receiver, event);
+        --m_otherDepth;
+        const qint64 end = m_clock.nsecsElapsed();
+        if (type == QEvent::Paint)
+            ++m_paintCounts[className];
+        if (type == QEvent::Paint && m_parts.size() < 40) {
+            const QRect r = static_cast<QPaintEvent *>(event)->rect();
+            m_parts.push_back({className, parentName, r.width(), r.height(), ms(end - start)});
+        }
+        if (end - start > 1'000'000) {
+            m_busy.push_back({start, end, type, className, parentName});
+            if (m_busy.size() > 64)
+                m_busy.erase(m_busy.begin());
+        }
+        return result;
+    }
+    void reportBusyBefore(qint64 keyStart)
+    {
+        for (const Busy &b : m_busy) {
+            if (keyStart - b.end < 5'000'000)
+                std::fprintf(stderr, "  busy %.2f ms ending %.2f ms before a key: event %d to %s in %s\n",
+                             ms(b.end - b.start), ms(keyStart - b.end), b.type, b.className, b.parentName);
+        }
+        m_busy.clear();
+    }
+    struct Busy
+    {
+        qint64 start, end;
+        int type;
+        const char *className;
+        const char *parentName;
+    };
+    std::vector<Busy> m_busy;
+    std::map<std::string, int> m_paintCounts;
+    struct Part
+    {
+        const char *className;
+        const char *parentName;
+        int w, h;
+        double ms;
+    };
+    std::vector<Part> m_parts;
+    int m_otherDepth = 0;
+
     struct Sample
     {
         double key, wait, paint;
@@ -103,6 +179,9 @@ private:
                          values[values.size() / 2], values[values.size() * 95 / 100], values.back());
         };
         std::fprintf(stderr, "%zu keys\n", m_samples.size());
+        for (const auto &[name, count] : m_paintCounts)
+            std::fprintf(stderr, "  %d paints of %s\n", count, name.c_str());
+        m_paintCounts.clear();
         line("key", &Sample::key);
         line("wait", &Sample::wait);
         line("paint", &Sample::paint);
@@ -156,6 +235,16 @@ int main(int argc, char **argv)
     }
     const QString text = QString::fromUtf8(file.readAll());
 
+    // With QV_TYPING_FIELD set, the text field alone on the chapter, in a window of its own:
+    // no store, no editor window around it.
+    if (qEnvironmentVariableIsSet("QV_TYPING_FIELD")) {
+        QvTextEditingController controller(text);
+        QvTextField field(&controller);
+        field.setMaxLines(0);
+        field.resize(1200, 800);
+        field.show();
+        return QApplication::exec();
+    }
     QCoro::waitFor(PathUtils::init());
     QCoro::waitFor(KvStore::init());
     DeviceIdUtils::setDeviceId(QStringLiteral("typing00000000000000000000000001"));

@@ -2,7 +2,8 @@
 # Key press to the first changed pixel in the editor window, measured from outside the process
 # on a private Xvfb with openbox: the plain QTextEdit and QPlainTextEdit demos first, then our
 # editor window, each on the same 1,000,000-character chapter (paragraphs of about 300
-# characters), one line "p50 p95 p99 max" (ms) each. Needs the release build
+# characters), one line "p50 p95 p99 max" (ms) each; the text field alone in a window of its
+# own comes before the editor window. Needs the release build
 # (build/release/bench/editor_typing_window) and the shared typometer tool.
 #
 #     bench/typing/typing_latency.sh [SAMPLES]
@@ -31,4 +32,5 @@ run() {
 }
 run qtextedit "$work/qtdemo textedit"
 run qplaintextedit "$work/qtdemo plaintextedit"
+run text_field "env QV_TYPING_FIELD=1 $top/build/release/bench/editor_typing_window"
 run editor_window "$top/build/release/bench/editor_typing_window"

@@ -3,6 +3,7 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/utils/app_utils.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/frame_utils.h"
 
 #include <QCoroSignal>
 
@@ -107,6 +108,12 @@ void ChapterDocumentService::resolveWaiting(const QString &articleId)
 QCoro::Task<> ChapterDocumentService::drain(QString articleId)
 {
     // The service lives as long as the process, so no guard is needed after a co_await.
+    // A keystroke's save starts once the frame that shows the key is out: started at once,
+    // the store thread's work on a long chapter competes with that very paint and its trip
+    // to the window system, and the letter comes late. Keys typed meanwhile join the save.
+    if (const auto it = m_queues.constFind(articleId);
+        it != m_queues.cend() && !it->waiting.empty() && !it->waiting.front().value)
+        co_await FrameUtils::afterNextFrame();
     for (;;) {
         auto it = m_queues.find(articleId);
         if (it == m_queues.end() || it->waiting.empty())
@@ -158,14 +165,14 @@ QCoro::Task<> ChapterDocumentService::flush()
 int ChapterDocumentService::pendingCount(const QString &articleId) const
 {
     const auto it = m_queues.constFind(articleId);
-    return it == m_queues.cend() ? 0 : int(it->waiting.size()) + (it->running ? 1 : 0);
+    return it == m_queues.cend() ? 0 : int(it->waiting.size()) + (it->inFlight ? 1 : 0);
 }
 
 int ChapterDocumentService::pendingCount() const
 {
     int count = 0;
     for (const Queue &queue : m_queues)
-        count += int(queue.waiting.size()) + (queue.running ? 1 : 0);
+        count += int(queue.waiting.size()) + (queue.inFlight ? 1 : 0);
     return count;
 }
 

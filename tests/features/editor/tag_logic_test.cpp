@@ -246,6 +246,53 @@ TEST_F(TagLogicTest, FastTypingAgainstASlowStoreStoresTheLastText)
     EXPECT_EQ(ChapterDocumentService::instance().pendingCount(), 0);
 }
 
+// A key's save reaches the store only once the frame that shows the key is painted: a save
+// started inside the key would compete with that paint on a long chapter. The save still
+// stores the text, and a close right after the key still waits for it.
+TEST_F(TagLogicTest, AKeysSaveStartsAfterTheFrameThatShowsTheKey)
+{
+    const Article article = addArticle(QStringLiteral("题"), QStringLiteral("起"));
+    TagLogic logic(article);
+    showFields(logic);
+    logic.textController()->setSelection(QvTextSelection::collapsed(1));
+    body->setFocus();
+    settle();
+
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    } counter;
+    body->viewport()->installEventFilter(&counter);
+    std::vector<int> paintsAtStart;
+    ChapterDocumentService::instance().setStoreStep(
+        [&paintsAtStart, &counter](QString id, ChapterDocumentService::Save save)
+            -> QCoro::Task<std::optional<Article>> {
+            paintsAtStart.push_back(counter.paints);
+            co_return co_await ChapterDocumentService::defaultStoreStep(id, std::move(save));
+        });
+
+    type(body, QStringLiteral("甲"));
+    EXPECT_TRUE(paintsAtStart.empty());
+    flush();
+    ASSERT_EQ(paintsAtStart.size(), 1u);
+    EXPECT_GE(paintsAtStart[0], 1);
+    EXPECT_EQ(stored(article.id).text, QStringLiteral("起甲"));
+
+    // Closed straight after the key: the queued save is not left waiting for a frame.
+    type(body, QStringLiteral("乙"));
+    window.reset();
+    flush();
+    EXPECT_EQ(stored(article.id).text, QStringLiteral("起甲乙"));
+    body = nullptr;
+    title = nullptr;
+}
+
 // Edits that waited as one save still count for the day one by one: thirty typed characters
 // and a pasted passage of forty, against a slow store, count the thirty (as thirty saves of
 // their own would), not zero (one save of +70 is beyond the rise limit of 30).
@@ -340,9 +387,18 @@ TEST_F(TagLogicTest, ASaveInFlightLetsGoOfTheTextBeingTyped)
     showFields(logic);
     logic.textController()->setSelection(QvTextSelection::collapsed(1));
     body->setFocus();
+    bool started = false;
+    ChapterDocumentService::instance().setStoreStep(
+        [&started](QString id, ChapterDocumentService::Save save)
+            -> QCoro::Task<std::optional<Article>> {
+            started = true;
+            co_return co_await ChapterDocumentService::defaultStoreStep(id, std::move(save));
+        });
     type(body, QStringLiteral("风"));
     ASSERT_EQ(ChapterDocumentService::instance().pendingCount(article.id), 1);
-    // The UI thread handles no event meanwhile, so the save stays in flight.
+    // The save starts after the key's frame; from then on the UI thread handles no event, so
+    // the save stays in flight.
+    ASSERT_TRUE(QTest::qWaitFor([&started] { return started; }, 5000));
     QElapsedTimer waited;
     waited.start();
     while (!logic.textController()->text().isDetached() && waited.elapsed() < 5000)
