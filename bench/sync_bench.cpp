@@ -487,8 +487,9 @@ void BM_SyncPushToTheService(benchmark::State &state)
         if (!reply.isSuccess() || service.receivedMs() < 0)
             state.SkipWithError("the push failed");
         state.SetIterationTime(double(service.receivedMs()) / 1000.0);
-        // As in a run, the pushed rows go on to the apply job and are freed on the store thread.
-        auto apply = [pushed = std::move(pending.data)](DbConnection &) { Q_UNUSED(pushed); };
+        // As in a run, the pushed rows and their marker entries go on to the apply job and are
+        // freed on the store thread.
+        auto apply = [pushed = std::move(pending)](DbConnection &) { Q_UNUSED(pushed); };
         QCoro::waitFor(AppDb::run(std::move(apply)));
         worst.take(meter.stats(), idle.stop());
     }

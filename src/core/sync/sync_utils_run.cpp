@@ -202,11 +202,12 @@ QCoro::Task<SyncResult> SyncUtils::_doSyncAll(bool showToast)
             co_return SyncResult{false, reply.msg};
         }
 
-        // Both row lists move into the job, so their tens of megabytes are freed on the store
-        // thread, not in a pause of the window.
-        auto apply = [session, pushed = std::move(pending.data),
+        // The pushed rows with every row's marker entry and the reply's rows move into the
+        // job, so their tens of megabytes are freed on the store thread, not in a pause of the
+        // window (the marker entries alone, one per row of the library, took milliseconds).
+        auto apply = [session, pushed = std::move(pending),
                       rows = std::move(*reply.data)](DbConnection &db) {
-            return SyncRunSteps::applyReply(db, session, pushed, rows, TimeUtils::now());
+            return SyncRunSteps::applyReply(db, session, pushed.data, rows, TimeUtils::now());
         };
         const bool stillPending = co_await AppDb::run(std::move(apply));
         isNeedSync().set(stillPending);
