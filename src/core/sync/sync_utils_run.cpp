@@ -82,7 +82,7 @@ QCoro::Task<> uploadCovers(quint64 session, bool showToast)
 }
 
 // The rows a run read to push. Whichever way the run ends they are freed on the store thread:
-// a whole library's pending rows and marker entries took 4–10 ms to free on the UI thread.
+// 10,000 pending chapters with 20,000 marker entries took 4–10 ms to free on the UI thread.
 // The apply job takes them when the run gets that far.
 class PendingRows final
 {
@@ -232,7 +232,8 @@ QCoro::Task<SyncResult> SyncUtils::_doSyncAll(bool showToast)
 
         // The pushed rows with every row's marker entry and the reply's rows move into the
         // job, so their tens of megabytes are freed on the store thread, not in a pause of the
-        // window (the marker entries alone, one per row of the library, took milliseconds).
+        // window (the marker entries alone, one per row of the library, took about a
+        // millisecond for 10,000 rows).
         auto apply = [session, pushed = pending.take(),
                       rows = std::move(*reply.data)](DbConnection &db) {
             return SyncRunSteps::applyReply(db, session, pushed.data, rows, TimeUtils::now());
