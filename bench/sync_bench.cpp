@@ -3,18 +3,24 @@
 // pushing 10,000 pending chapter rows among 20,000 to an HTTPS server on 127.0.0.1 (its own
 // thread). Timed from the reply's last byte (its reading off the UI thread, then the apply
 // job) and from the run's start to the request fully received by the server, with a 1 ms
-// ticker on the UI thread for its longest pause. Covers and the network check are left out of
-// the push: neither has work to do in a library without local covers.
+// ticker on the UI thread for its longest pause. The same pulled rows also come through a
+// whole run (SyncUtils::syncAll) from the server, so every step the run takes on the UI
+// thread is counted. Covers and the network check are left out of the push: neither has work
+// to do in a library without local covers.
 // Baselines in the same run: the same rows through one prepared INSERT in one transaction, and
-// one plain SELECT of the pending rows with one dump by the JSON library.
+// one plain SELECT of the pending rows with one dump by the JSON library. Beside each
+// measurement a thread that only ticks shows the pauses the machine gives any thread, and the
+// two tickers alone, with nothing to do, show them at rest.
 #include "bench/bench_support.h"
 #include "core/database/app_db.h"
 #include "core/database/tb_article/article_dao.h"
 #include "core/http/api.h"
 #include "core/http/http_envelope.h"
+#include "core/http/network_utils.h"
 #include "core/setting/kv_store.h"
 #include "core/sync/device_id_utils.h"
 #include "core/sync/sync_run_steps.h"
+#include "core/sync/sync_utils.h"
 #include "core/user/user_utils.h"
 #include "core/utils/time_utils.h"
 #include "support/test_https_server.h"
@@ -28,6 +34,7 @@
 #include <QtConcurrent>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -107,43 +114,148 @@ template <typename T> T awaitFuture(QFuture<T> future)
     return QCoro::waitFor([](QFuture<T> f) -> QCoro::Task<T> { co_return co_await f; }(future));
 }
 
-// Counts the UI thread's longest pause while it lives, when it ended (ms from the start), so
-// it can be laid beside the marks of the steps, and how much of it the UI thread spent on the
-// processor: a long pause with little processor time was the system keeping the thread
-// waiting (a loaded machine), not work of ours on it.
-class PauseMeter
+// The longest pause between a thread's 1 ms ticks, when it ended (ms from the start), and the
+// processor time the thread was charged with inside it; apart from that, the most processor
+// time charged between any two ticks. A long pause with little processor time was the system
+// keeping the thread waiting (a loaded machine), not work of ours on it. On a virtual machine
+// whose host does not report stolen time, the time the host held the processor counts as the
+// thread's own too: the idle thread below shows how much of that the machine adds.
+class TickStats
 {
 public:
-    PauseMeter()
+    void start()
     {
         m_since.start();
         m_sinceTick.start();
         m_cpuAtTick = BenchSupport::threadCpuMs();
-        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
-            const qint64 pause = m_sinceTick.restart();
-            const double cpu = BenchSupport::threadCpuMs();
-            if (pause > m_longest) {
-                m_longest = pause;
-                m_longestEndedAt = m_since.elapsed();
-                m_longestCpu = cpu - m_cpuAtTick;
-            }
-            m_cpuAtTick = cpu;
-        });
-        m_ticker.start(1);
+    }
+    // On the measured thread, at each tick.
+    void tick()
+    {
+        const qint64 pause = m_sinceTick.restart();
+        const double cpu = BenchSupport::threadCpuMs();
+        const double charged = cpu - m_cpuAtTick;
+        m_cpuAtTick = cpu;
+        if (pause > m_longest) {
+            m_longest = pause;
+            m_longestEndedAt = m_since.elapsed();
+            m_longestCpu = charged;
+        }
+        m_longestCharged = std::max(m_longestCharged, charged);
     }
     qint64 longestMs() const { return m_longest; }
     qint64 longestEndedAtMs() const { return m_longestEndedAt; }
     double longestCpuMs() const { return m_longestCpu; }
+    double longestChargedMs() const { return m_longestCharged; }
     qint64 elapsedMs() const { return m_since.elapsed(); }
 
 private:
     QElapsedTimer m_since;
     QElapsedTimer m_sinceTick;
-    QTimer m_ticker;
+    double m_cpuAtTick = 0;
     qint64 m_longest = 0;
     qint64 m_longestEndedAt = 0;
-    double m_cpuAtTick = 0;
     double m_longestCpu = 0;
+    double m_longestCharged = 0;
+};
+
+// A thread that only ticks, beside the UI thread and on the same processors: its longest
+// pause is what the machine does to any thread of ours meanwhile, the baseline for the UI
+// thread's. Its figures are read once it has stopped.
+class IdleThreadMeter
+{
+public:
+    IdleThreadMeter()
+    {
+        m_anchor.moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            &m_anchor,
+            [this] {
+                m_ticker = new QTimer;
+                QObject::connect(m_ticker, &QTimer::timeout, [this] { m_stats.tick(); });
+                m_stats.start();
+                m_ticker->start(1);
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~IdleThreadMeter() { stop(); }
+    const TickStats &stop()
+    {
+        if (m_thread.isRunning()) {
+            QMetaObject::invokeMethod(&m_anchor, [this] { delete m_ticker; },
+                                      Qt::BlockingQueuedConnection);
+            m_thread.quit();
+            m_thread.wait();
+        }
+        return m_stats;
+    }
+
+private:
+    QThread m_thread;
+    QObject m_anchor;
+    QTimer *m_ticker = nullptr;
+    TickStats m_stats;
+};
+
+// The UI thread's ticks while it lives.
+class PauseMeter
+{
+public:
+    PauseMeter()
+    {
+        m_stats.start();
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] { m_stats.tick(); });
+        m_ticker.start(1);
+    }
+    const TickStats &stats() const { return m_stats; }
+    qint64 elapsedMs() const { return m_stats.elapsedMs(); }
+
+private:
+    QTimer m_ticker;
+    TickStats m_stats;
+};
+
+// The worst of a benchmark's iterations: the longest pause with its processor time and the
+// most processor time between two ticks, of the UI thread and of the idle thread beside it.
+class WorstTicks
+{
+public:
+    // Answers whether this iteration holds the longest UI pause so far.
+    bool take(const TickStats &ui, const TickStats &idle)
+    {
+        m_chargedMs = std::max(m_chargedMs, ui.longestChargedMs());
+        m_idleChargedMs = std::max(m_idleChargedMs, idle.longestChargedMs());
+        if (idle.longestMs() >= m_idlePauseMs) {
+            m_idlePauseMs = idle.longestMs();
+            m_idlePauseCpuMs = idle.longestCpuMs();
+        }
+        if (ui.longestMs() < m_pauseMs)
+            return false;
+        m_pauseMs = ui.longestMs();
+        m_pauseEndedAtMs = ui.longestEndedAtMs();
+        m_pauseCpuMs = ui.longestCpuMs();
+        return true;
+    }
+    void report(benchmark::State &state) const
+    {
+        state.counters["ui_longest_pause_ms"] = double(m_pauseMs);
+        state.counters["pause_ended_at_ms"] = double(m_pauseEndedAtMs);
+        state.counters["pause_cpu_ms"] = m_pauseCpuMs;
+        state.counters["ui_most_cpu_per_tick_ms"] = m_chargedMs;
+        state.counters["idle_longest_pause_ms"] = double(m_idlePauseMs);
+        state.counters["idle_pause_cpu_ms"] = m_idlePauseCpuMs;
+        state.counters["idle_most_cpu_per_tick_ms"] = m_idleChargedMs;
+    }
+
+private:
+    qint64 m_pauseMs = 0;
+    qint64 m_pauseEndedAtMs = 0;
+    double m_pauseCpuMs = 0;
+    double m_chargedMs = 0;
+    qint64 m_idlePauseMs = 0;
+    double m_idlePauseCpuMs = 0;
+    double m_idleChargedMs = 0;
 };
 
 // The pulled rows as the run applies them: read off the UI thread, then one store job. Marks
@@ -163,51 +275,64 @@ void applyReply(const QByteArray &body, const PauseMeter &meter, qint64 &readMs)
     benchmark::DoNotOptimize(QCoro::waitFor(AppDb::run(std::move(apply))));
 }
 
+// The pulled chapters of the apply benchmarks: the reply's body, and the library each
+// iteration starts from (empty for "add"; for "update" the same chapters, in step, with the
+// older text).
+class PulledChapters
+{
+public:
+    explicit PulledChapters(bool update)
+        : m_update(update)
+        , m_stored(BenchSupport::prose(2'000))
+    {
+        const QString changed = QStringLiteral("改") + m_stored.left(1'999);
+        m_body = replyBody(pulledRows(update ? QStringLiteral("update") : QStringLiteral("add"),
+                                      update ? changed : m_stored, 2'000'000'000'000));
+    }
+    const QByteArray &body() const { return m_body; }
+    void prepareLibrary() const
+    {
+        clearArticles();
+        if (!m_update)
+            return;
+        auto fill = [old = pulledRows(QString(), m_stored, 1)](DbConnection &db) {
+            db.transaction([&] {
+                for (const Article &row : old)
+                    AppDb::articleDao().insert(db, row);
+            });
+        };
+        QCoro::waitFor(AppDb::run(std::move(fill)));
+    }
+
+private:
+    bool m_update;
+    QString m_stored;
+    QByteArray m_body;
+};
+
 void BM_SyncApplyPulledChapters(benchmark::State &state)
 {
     openLibrary();
-    const bool update = state.range(0) == 1;
-    const QString stored = BenchSupport::prose(2'000);
-    const QString changed = QStringLiteral("改") + stored.left(1'999);
-    const QByteArray body = replyBody(pulledRows(update ? QStringLiteral("update")
-                                                        : QStringLiteral("add"),
-                                                 update ? changed : stored, 2'000'000'000'000));
-    qint64 longest = 0;
-    qint64 longestEndedAt = 0;
-    double longestCpu = 0;
+    const PulledChapters chapters(state.range(0) == 1);
+    WorstTicks worst;
     qint64 readMs = 0;
     qint64 totalMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        clearArticles();
-        if (update) {
-            // The same chapters already here, in step, with the older text.
-            const QList<Article> old = pulledRows(QString(), stored, 1);
-            auto fill = [old](DbConnection &db) {
-                db.transaction([&] {
-                    for (const Article &row : old)
-                        AppDb::articleDao().insert(db, row);
-                });
-            };
-            QCoro::waitFor(AppDb::run(std::move(fill)));
-        }
+        chapters.prepareLibrary();
         state.ResumeTiming();
+        IdleThreadMeter idle;
         PauseMeter meter;
         qint64 read = 0;
-        applyReply(body, meter, read);
-        if (meter.longestMs() >= longest) {
-            longest = meter.longestMs();
-            longestEndedAt = meter.longestEndedAtMs();
-            longestCpu = meter.longestCpuMs();
+        applyReply(chapters.body(), meter, read);
+        if (worst.take(meter.stats(), idle.stop())) {
             readMs = read;
             totalMs = meter.elapsedMs();
         }
     }
     // Where the longest pause fell: before read_done_ms it overlapped the reading, after it
     // the apply job.
-    state.counters["ui_longest_pause_ms"] = double(longest);
-    state.counters["pause_ended_at_ms"] = double(longestEndedAt);
-    state.counters["pause_cpu_ms"] = longestCpu;
+    worst.report(state);
     state.counters["read_done_ms"] = double(readMs);
     state.counters["done_ms"] = double(totalMs);
     state.counters["rows"] = rowCount();
@@ -248,6 +373,22 @@ BENCHMARK(BM_BaselinePreparedInsertInOneTransaction)
     ->UseRealTime()
     ->Iterations(3);
 
+// The pauses' baseline: the same two meters for as long as an "update" apply takes, with
+// nothing else to do. What they count here the machine did to the threads, not our work.
+void BM_BaselineNothingToDo(benchmark::State &state)
+{
+    openLibrary();
+    WorstTicks worst;
+    for (auto _ : state) {
+        IdleThreadMeter idle;
+        PauseMeter meter;
+        BenchSupport::runEventLoopFor(BenchSupport::smoke() ? 10 : 1'700);
+        worst.take(meter.stats(), idle.stop());
+    }
+    worst.report(state);
+}
+BENCHMARK(BM_BaselineNothingToDo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
 // 20,000 chapters, every second one pending: 10,000 rows to send and 20,000 marker entries.
 void fillPendingLibrary()
 {
@@ -273,19 +414,22 @@ void fillPendingLibrary()
 class ServiceThread
 {
 public:
-    ServiceThread()
+    // Answers a sync with body, or without it with a reply of no rows.
+    explicit ServiceThread(QByteArray body = {})
     {
         m_thread.start();
         m_anchor.moveToThread(&m_thread);
         QMetaObject::invokeMethod(
             &m_anchor,
-            [this] {
+            [this, body = std::move(body)] {
                 m_server = new TestHttpsServer;
                 m_started = m_server->start();
-                const ordered_json empty = SyncTableData().toJson();
-                m_server->on("sync/all/v3", [this, empty](const TestHttpsServer::Request &) {
+                const TestHttpsServer::Reply reply = body.isEmpty()
+                    ? TestHttpsServer::ok(SyncTableData().toJson())
+                    : TestHttpsServer::raw(body);
+                m_server->on("sync/all/v3", [this, reply](const TestHttpsServer::Request &) {
                     m_receivedMs = m_run.elapsed();
-                    return TestHttpsServer::ok(empty);
+                    return reply;
                 });
             },
             Qt::BlockingQueuedConnection);
@@ -328,9 +472,9 @@ void BM_SyncPushToTheService(benchmark::State &state)
         state.SkipWithError("no server");
         return;
     }
-    qint64 longest = 0;
-    double longestCpu = 0;
+    WorstTicks worst;
     for (auto _ : state) {
+        IdleThreadMeter idle;
         PauseMeter meter;
         service.startRun();
         auto read = [](DbConnection &db) { return SyncRunSteps::readOutgoing(db); };
@@ -343,18 +487,60 @@ void BM_SyncPushToTheService(benchmark::State &state)
         if (!reply.isSuccess() || service.receivedMs() < 0)
             state.SkipWithError("the push failed");
         state.SetIterationTime(double(service.receivedMs()) / 1000.0);
-        // As in a run, the pushed rows go on to the apply job and are freed on the store thread.
-        auto apply = [pushed = std::move(pending.data)](DbConnection &) { Q_UNUSED(pushed); };
+        // As in a run, the pushed rows and their marker entries go on to the apply job and are
+        // freed on the store thread.
+        auto apply = [pushed = std::move(pending)](DbConnection &) { Q_UNUSED(pushed); };
         QCoro::waitFor(AppDb::run(std::move(apply)));
-        if (meter.longestMs() >= longest) {
-            longest = meter.longestMs();
-            longestCpu = meter.longestCpuMs();
-        }
+        worst.take(meter.stats(), idle.stop());
     }
-    state.counters["ui_longest_pause_ms"] = double(longest);
-    state.counters["pause_cpu_ms"] = longestCpu;
+    worst.report(state);
 }
 BENCHMARK(BM_SyncPushToTheService)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The whole run as the window starts it (SyncUtils::syncAll), pulling the chapters of the
+// apply benchmarks from the service on its own thread: every continuation of the run on the
+// UI thread is counted, the reply's way from the network thread through the pool, the apply
+// job, the end-of-run flags, toast and event, and the store jobs those start. Timed from the
+// run's start to its last store job's continuation; the library has nothing to push, so the
+// request is small.
+void BM_SyncRunPullingChapters(benchmark::State &state)
+{
+    openLibrary();
+    NetworkUtils::setConnectivityQuery([] { return QList<QString>{QStringLiteral("ethernet")}; });
+    const PulledChapters chapters(state.range(0) == 1);
+    ServiceThread service(chapters.body());
+    if (!service.started()) {
+        state.SkipWithError("no server");
+        return;
+    }
+    WorstTicks worst;
+    qint64 receivedMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        chapters.prepareLibrary();
+        state.ResumeTiming();
+        IdleThreadMeter idle;
+        PauseMeter meter;
+        service.startRun();
+        const SyncResult result = QCoro::waitFor(SyncUtils::syncAll(false));
+        QCoro::waitFor(AppDb::barrier());
+        if (!result.success)
+            state.SkipWithError("the run failed");
+        if (worst.take(meter.stats(), idle.stop()))
+            receivedMs = service.receivedMs();
+    }
+    // Before request_received_ms the run read and sent its request; after it the reply came
+    // and was applied.
+    worst.report(state);
+    state.counters["request_received_ms"] = double(receivedMs);
+    state.counters["rows"] = rowCount();
+}
+BENCHMARK(BM_SyncRunPullingChapters)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 void BM_BaselinePlainSelectAndDump(benchmark::State &state)
 {

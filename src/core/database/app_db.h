@@ -2,6 +2,7 @@
 
 #include "core/database/base/db_connection.h"
 #include "core/database/base/db_error.h"
+#include "core/utils/async_utils.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -81,6 +82,13 @@ public:
                 state->error = std::current_exception();
             }
         });
+    }
+
+    // Lets value go on the store thread, after every job issued before it, without waiting:
+    // tens of megabytes of rows freed on the UI thread stand the window still for milliseconds.
+    template <typename T> static void release(T value)
+    {
+        unawaited(run([held = std::move(value)](DbConnection &) { Q_UNUSED(held); }));
     }
 
     // Completes once every job issued so far has run and the coroutine that awaited it has

@@ -10,6 +10,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace {
 
 const QStringList kTables =
@@ -444,6 +449,26 @@ TEST_F(AppDbTest, JobsRunInIssueOrderAndErrorsReachTheAwaitingSide)
     EXPECT_THROW(await(std::move(failing)), DbError);
     EXPECT_EQ(await(std::move(third)), 42);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(AppDbTest, AReleasedValueIsFreedOnTheStoreThreadAfterTheJobsBeforeIt)
+{
+    ASSERT_EQ(openError(file()), QString());
+    std::vector<std::string> order;
+    std::thread::id freedOn;
+    auto value = std::shared_ptr<int>(new int(1), [&](int *held) {
+        order.push_back("freed");
+        freedOn = std::this_thread::get_id();
+        delete held;
+    });
+    auto before = AppDb::run([&order](DbConnection &) { order.push_back("job before"); });
+    AppDb::release(std::move(value));
+    const std::thread::id store =
+        await(AppDb::run([](DbConnection &) { return std::this_thread::get_id(); }));
+    await(std::move(before));
+    EXPECT_EQ(order, (std::vector<std::string>{"job before", "freed"}));
+    EXPECT_EQ(freedOn, store);
+    EXPECT_NE(freedOn, std::this_thread::get_id());
 }
 
 TEST_F(AppDbTest, AStatementStillBeingSteppedIsNeverHandedOutAgain)
