@@ -310,6 +310,18 @@ private:
     QByteArray m_body;
 };
 
+// Three runs on the wall clock, each long enough to stand on its own.
+void threeTimedRuns(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+}
+
+// Argument 0 pulls the rows as "add" into an empty library, 1 as "update" of stored rows.
+void addThenUpdate(benchmark::internal::Benchmark *b)
+{
+    threeTimedRuns(b->Arg(0)->Arg(1));
+}
+
 void BM_SyncApplyPulledChapters(benchmark::State &state)
 {
     openLibrary();
@@ -337,12 +349,7 @@ void BM_SyncApplyPulledChapters(benchmark::State &state)
     state.counters["done_ms"] = double(totalMs);
     state.counters["rows"] = rowCount();
 }
-BENCHMARK(BM_SyncApplyPulledChapters)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3);
+BENCHMARK(BM_SyncApplyPulledChapters)->Apply(addThenUpdate);
 
 void BM_BaselinePreparedInsertInOneTransaction(benchmark::State &state)
 {
@@ -368,10 +375,7 @@ void BM_BaselinePreparedInsertInOneTransaction(benchmark::State &state)
         QCoro::waitFor(AppDb::run(std::move(job)));
     }
 }
-BENCHMARK(BM_BaselinePreparedInsertInOneTransaction)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3);
+BENCHMARK(BM_BaselinePreparedInsertInOneTransaction)->Apply(threeTimedRuns);
 
 // The pauses' baseline: the same two meters for as long as an "update" apply takes, with
 // nothing else to do. What they count here the machine did to the threads, not our work.
@@ -387,7 +391,7 @@ void BM_BaselineNothingToDo(benchmark::State &state)
     }
     worst.report(state);
 }
-BENCHMARK(BM_BaselineNothingToDo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_BaselineNothingToDo)->Apply(threeTimedRuns);
 
 // 20,000 chapters, every second one pending: 10,000 rows to send and 20,000 marker entries.
 void fillPendingLibrary()
@@ -535,12 +539,7 @@ void BM_SyncRunPullingChapters(benchmark::State &state)
     state.counters["request_received_ms"] = double(receivedMs);
     state.counters["rows"] = rowCount();
 }
-BENCHMARK(BM_SyncRunPullingChapters)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3);
+BENCHMARK(BM_SyncRunPullingChapters)->Apply(addThenUpdate);
 
 void BM_BaselinePlainSelectAndDump(benchmark::State &state)
 {
@@ -575,9 +574,6 @@ void BM_BaselinePlainSelectAndDump(benchmark::State &state)
         benchmark::DoNotOptimize(rows.dump());
     }
 }
-BENCHMARK(BM_BaselinePlainSelectAndDump)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3);
+BENCHMARK(BM_BaselinePlainSelectAndDump)->Apply(threeTimedRuns);
 
 } // namespace
