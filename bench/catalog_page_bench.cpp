@@ -6,7 +6,8 @@
 //   the rows re-read and flattened with every volume still open, the list painted and its
 //   scroll to the new row started; and one wheel step of the list, from the wheel event to the
 //   end of the paint of the scrolled rows. Baseline: a plain QListWidget of as many 32-px rows
-//   in a list of the same size (the row inserted, scrolled to and painted; the same wheel steps).
+//   in a list of the same size (the row inserted, scrolled to and painted; the same wheel steps);
+// - with all volumes open, the book's re-read after a finished sync, with its UI thread's share.
 #include "bench/bench_support.h"
 #include "bench/paint_probe.h"
 #include "core/database/app_db.h"
@@ -16,6 +17,7 @@
 #include "core/setting/kv_store.h"
 #include "core/sync/device_id_utils.h"
 #include "core/utils/path_utils.h"
+#include "features/book/book_logic.h"
 #include "features/book/book_page.h"
 #include "features/book/catalog/catalog_view.h"
 #include "features/book/catalog/group_list.h"
@@ -366,5 +368,84 @@ void BM_BaselinePlainListWheelStep(benchmark::State &state)
     wheelDown(state, list.get());
 }
 BENCHMARK(BM_BaselinePlainListWheelStep)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// What a finished sync makes the open book do: its book row, catalog and notes re-read one
+// after the other. Arg 0: the sync changed nothing in this book (the common run); arg 1: it
+// renamed one chapter and added one at the end of the last volume. Timed are the whole re-read,
+// the UI thread's processor time in it and its longest stretch between two 1 ms ticks.
+void BM_SyncSuccessReloadWithEveryVolumeOpen(benchmark::State &state)
+{
+    const bool changed = state.range(0) == 1;
+    OpenCatalog catalog;
+    GroupList *list = catalog.list;
+    BookLogic *book = list->logic()->bookLogic();
+    const QString lastVolume = QStringLiteral("vol%1").arg(kVolumes - 1);
+    auto reload = [book]() -> QCoro::Task<> {
+        co_await book->refreshBook();
+        co_await book->refreshCatalogNodes();
+        co_await book->refreshRelateNodes();
+    };
+    std::vector<double> samples, cpu, stretch;
+    int round = 0;
+    for (auto _ : state) {
+        std::optional<Article> added;
+        if (changed) {
+            QCoro::waitFor(AppDb::run([round](DbConnection &db) {
+                DbStatement rename = db.prepare(
+                    "UPDATE tb_article SET name = ?, updateTime = updateTime + 1 WHERE id = 'c7'");
+                rename.bindAll(QStringLiteral("改名%1").arg(round));
+                rename.exec();
+            }));
+            added = QCoro::waitFor(ArticleHelper::insert(QStringLiteral("chapter"),
+                                                         QStringLiteral("新的一章"),
+                                                         QStringLiteral("book"), lastVolume, false));
+        }
+        const int rowsBefore = list->rowModel()->rowCount();
+        const BenchSupport::StretchMeter meter;
+        const double cpuBefore = BenchSupport::threadCpuMs();
+        QElapsedTimer timer;
+        timer.start();
+        QCoro::waitFor(reload());
+        list->viewport()->repaint();
+        samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+        cpu.push_back(BenchSupport::threadCpuMs() - cpuBefore);
+        stretch.push_back(double(meter.longestMs()));
+        state.SetIterationTime(samples.back() / 1000.0);
+
+        const bool shown = openVolumes(list) == kVolumes &&
+                           list->rowModel()->rowCount() == rowsBefore + (changed ? 1 : 0);
+        if (added) {
+            QCoro::waitFor(AppDb::run([id = added->id](DbConnection &db) {
+                DbStatement gone = db.prepare("DELETE FROM tb_article WHERE id = ?");
+                gone.bindAll(id);
+                gone.exec();
+            }));
+            QCoro::waitFor(book->refreshCatalogNodes());
+        }
+        QApplication::processEvents();
+        ++round;
+        if (!shown) {
+            state.SkipWithError("the reload lost the open volumes or the new row");
+            break;
+        }
+    }
+    state.counters["rows"] = kOpenRows;
+    std::sort(cpu.begin(), cpu.end());
+    std::sort(stretch.begin(), stretch.end());
+    state.counters["ui_cpu_p50_ms"] = cpu[cpu.size() / 2];
+    state.counters["ui_cpu_max_ms"] = cpu.back();
+    state.counters["stretch_max_ms"] = stretch.back();
+    BenchSupport::reportPercentiles(state, samples);
+}
+BENCHMARK(BM_SyncSuccessReloadWithEveryVolumeOpen)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -300,18 +300,31 @@ QCoro::Task<> BookLogic::refreshBook()
 QCoro::Task<> BookLogic::refreshCatalogNodes()
 {
     const CoroGuard alive(this);
-    QList<QvNode> nodes = co_await BookHelper::queryCatalogNodes(
-        book.get().id, BookHelper::getExpandNodeIds(catalogNodes.get()));
+    const BookHelper::CatalogRows rows = co_await BookHelper::queryCatalogRows(book.get().id);
+    // Built from the tree shown now, not when the read began: a volume opened meanwhile stays
+    // open, and the rows of a re-read that overtook this one keep their data.
     if (alive)
-        catalogNodes.update([&nodes](QList<QvNode> &list) { list = std::move(nodes); });
+        replaceNodes(catalogNodes,
+                     BookHelper::catalogNodesOf(rows, BookHelper::getExpandNodeIds(catalogNodes.get()),
+                                                catalogNodes.get()));
 }
 
 QCoro::Task<> BookLogic::refreshRelateNodes()
 {
     const CoroGuard alive(this);
-    QList<QvNode> nodes = co_await BookHelper::queryRelateNodes(book.get().id);
+    const QList<SimpleArticle> notes = co_await BookHelper::queryRelateRows(book.get().id);
     if (alive)
-        relateNodes.update([&nodes](QList<QvNode> &list) { list = std::move(nodes); });
+        replaceNodes(relateNodes, BookHelper::relateNodesOf(notes, relateNodes.get()));
+}
+
+void BookLogic::replaceNodes(Observable<QList<QvNode>> &target, QList<QvNode> nodes)
+{
+    // A re-read that found the same rows has already updated the changed ones in place; the
+    // lists need no rebuild, which on a long catalog costs the window a frame or more (after
+    // every sync, for one).
+    if (sameNodes(target.get(), nodes))
+        return;
+    target.update([&nodes](QList<QvNode> &list) { list = std::move(nodes); });
 }
 
 std::optional<QvNode> BookLogic::getNode(const QString &id) const

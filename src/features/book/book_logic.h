@@ -96,6 +96,7 @@ private:
     QCoro::Task<> revisitTabs();
     QCoro::Task<> closeGoneTabs();
     void onArticleUpdate(const Article &article);
+    static void replaceNodes(Observable<QList<QvNode>> &target, QList<QvNode> nodes);
     void followSelection();
     void removeTabs(const QList<TagLogic *> &removed);
     bool isOwn(const QString &bookId) const { return bookId == book.get().id; }

@@ -246,6 +246,66 @@ TEST_F(BookLogicTest, ATombstoneOnTheSyncsRereadCountsAsGone)
     EXPECT_EQ(dialog->button()->text(), QStringLiteral("知道了"));
 }
 
+TEST_F(BookLogicTest, ASyncsRereadKeepsTheCatalogListUnlessItsRowsChanged)
+{
+    const Volume v1 = *await(VolumeHelper::insert(QStringLiteral("卷一"), book.id, false));
+    const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("甲"),
+                                                   book.id, v1.id, false));
+    const Article b = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("乙"),
+                                                   book.id, v1.id, false));
+    const Article note = *await(ArticleHelper::insert(ArticleHelper::relateType(), QStringLiteral("设定"),
+                                                      book.id, QString(), false));
+    logic->onInitState();
+    QTRY_COMPARE(outline(*logic), QStringLiteral("卷一[甲 乙]"));
+    QTRY_COMPARE(logic->relateNodes.get().size(), 1);
+    int listChanges = 0, relateChanges = 0, rowAChanges = 0, rowBChanges = 0;
+    const QObject context;
+    logic->catalogNodes.watch(&context, [&] { ++listChanges; });
+    logic->relateNodes.watch(&context, [&] { ++relateChanges; });
+    const auto rowA = logic->getNode(a.id)->data;
+    const auto rowB = logic->getNode(b.id)->data;
+    const auto noteRow = logic->getNode(note.id)->data;
+    rowA->watch(&context, [&] { ++rowAChanges; });
+    rowB->watch(&context, [&] { ++rowBChanges; });
+    auto syncRead = [] {
+        EventBusUtils::eventBus().fire(EventSyncSuccess{});
+        await(AppDb::barrier());
+        settle();
+        await(AppDb::barrier());
+        settle();
+    };
+
+    // Another device renamed one chapter: only its row hears of it, the lists stay.
+    ASSERT_EQ(await(ArticleHelper::updateTitle(b.id, QStringLiteral("乙新"))), WriteResult::Written);
+    syncRead();
+    EXPECT_EQ(outline(*logic), QStringLiteral("卷一[甲 乙新]"));
+    EXPECT_EQ(listChanges, 0);
+    EXPECT_EQ(relateChanges, 0);
+    EXPECT_EQ(rowAChanges, 0);
+    EXPECT_EQ(rowBChanges, 1);
+    EXPECT_EQ(logic->getNode(b.id)->data, rowB);
+
+    // Nothing changed at all: nothing is told.
+    syncRead();
+    EXPECT_EQ(listChanges + relateChanges + rowAChanges, 0);
+    EXPECT_EQ(rowBChanges, 1);
+
+    // A chapter added and the volume closed: the list is rebuilt, the rows still there keep
+    // their data and the closed volume stays closed.
+    logic->catalogNodes.update([](QList<QvNode> &nodes) { nodes[0] = nodes[0].withExpanded(false); });
+    listChanges = 0;
+    (void)await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("丙"), book.id,
+                                      v1.id, false));
+    syncRead();
+    EXPECT_EQ(outline(*logic), QStringLiteral("卷一[甲 乙新 丙]"));
+    EXPECT_EQ(listChanges, 1);
+    EXPECT_FALSE(logic->catalogNodes.get()[0].isExpanded);
+    EXPECT_EQ(logic->getNode(a.id)->data, rowA);
+    EXPECT_EQ(logic->getNode(b.id)->data, rowB);
+    EXPECT_EQ(logic->getNode(note.id)->data, noteRow);
+    EXPECT_EQ(rowAChanges, 0);
+}
+
 TEST_F(BookLogicTest, ReorderAndMoveEventsRereadOnlyTheirOwnBooksChapters)
 {
     const Volume v1 = *await(VolumeHelper::insert(QStringLiteral("卷一"), book.id, false));

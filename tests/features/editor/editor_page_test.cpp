@@ -3,6 +3,7 @@
 #include "features/editor/modules/layout/editor_layout_dialog.h"
 #include "features/editor/modules/font/editor_font_dialog.h"
 #include "core/database/tb_article/article_helper.h"
+#include "core/database/tb_volume/volume_helper.h"
 #include "core/setting/setting_utils.h"
 #include "core/setting/settings.h"
 #include "core/utils/controller_registry.h"
@@ -32,6 +33,7 @@
 #include "widgets/qv_svg.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
+#include "widgets/qv_tooltip.h"
 
 #include <QCoreApplication>
 #include <QLayout>
@@ -475,6 +477,34 @@ TEST_F(EditorPageTest, ThreeTabsShowTheStripAndSwipeSideways)
     EXPECT_DOUBLE_EQ(EditorPage::speedCardTop(0), 60.75);
     EXPECT_DOUBLE_EQ(EditorPage::speedCardTop(1), 60.75);
     EXPECT_DOUBLE_EQ(EditorPage::speedCardTop(3), 90.75);
+}
+
+TEST_F(EditorPageTest, ATabsTooltipNamesItsVolumeAndFollowsItsRename)
+{
+    const Volume volume = *await(VolumeHelper::insert(QStringLiteral("卷一"), book.id, true));
+    Article a = addChapter(QStringLiteral("甲"), QStringLiteral("一"));
+    ASSERT_TRUE(await(ArticleHelper::moveToVolume(a, volume.id)));
+    a = *await(ArticleHelper::queryById(a.id));
+    const Article b = addChapter(QStringLiteral("乙"), QStringLiteral("二"));
+    EditorPage *p = start(a);
+    ASSERT_TRUE(p);
+    logic->openTabPage(b, false);
+    settle();
+    auto tooltips = [p] {
+        QStringList texts;
+        for (QWidget *item : p->tabBar()->tabItems())
+            texts << item->findChild<QvTooltip *>()->text();
+        return texts;
+    };
+    QTRY_COMPARE(tooltips(), (QStringList{QStringLiteral("卷一 / 甲"), QStringLiteral("乙")}));
+    // The catalog holds every chapter (they were added without events).
+    await(logic->refreshCatalogNodes());
+    ASSERT_TRUE(logic->getNode(b.id).has_value());
+    settle();
+
+    // The catalog's rows stay as they are; only the volume's own row changes.
+    ASSERT_TRUE(await(VolumeHelper::rename(volume.id, QStringLiteral("卷一改"))));
+    QTRY_COMPARE(tooltips(), (QStringList{QStringLiteral("卷一改 / 甲"), QStringLiteral("乙")}));
 }
 
 TEST_F(EditorPageTest, ScreensInLightAndDark)

@@ -240,43 +240,58 @@ QCoro::Task<QString> BookHelper::queryBookInfo(Book book)
 
 QCoro::Task<QList<QvNode>> BookHelper::queryCatalogNodes(QString bookId, QStringList expandedIds)
 {
-    struct Catalog
-    {
-        QList<Volume> volumes;
-        QList<SimpleArticle> chapters;
-    };
-    auto job = [bookId](DbConnection &db) {
-        return db.transaction(
-            [&] {
-                return Catalog{AppDb::volumeDao().queryListByBookId(db, bookId),
-                               AppDb::articleDao().querySimpleArticlesOfBook(
-                                   db, ArticleHelper::chapterType(), bookId)};
-            },
-            "BEGIN");
-    };
-    const Catalog catalog = co_await AppDb::run(std::move(job));
-
-    // The nodes hold observables, so they are made here on the UI thread.
-    QHash<QString, QList<QvNode>> byVolume;
-    for (const SimpleArticle &chapter : catalog.chapters)
-        byVolume[chapter.volumeId].append(QvNode::leaf(chapter));
-    const QSet<QString> expanded(expandedIds.cbegin(), expandedIds.cend());
-    QList<QvNode> nodes;
-    for (const Volume &volume : catalog.volumes)
-        nodes.append(
-            QvNode::folder(volume, expanded.contains(volume.id), byVolume.value(volume.id)));
-    nodes.append(byVolume.value(QString(QLatin1String(""))));
-    co_return nodes;
+    co_return catalogNodesOf(co_await queryCatalogRows(std::move(bookId)), expandedIds);
 }
 
 QCoro::Task<QList<QvNode>> BookHelper::queryRelateNodes(QString bookId)
 {
-    const QList<SimpleArticle> notes =
-        co_await ArticleHelper::querySimpleArticles(ArticleHelper::relateType(), bookId, QString());
+    co_return relateNodesOf(co_await queryRelateRows(std::move(bookId)));
+}
+
+QCoro::Task<BookHelper::CatalogRows> BookHelper::queryCatalogRows(QString bookId)
+{
+    auto job = [bookId](DbConnection &db) {
+        return db.transaction(
+            [&] {
+                return CatalogRows{AppDb::volumeDao().queryListByBookId(db, bookId),
+                                   AppDb::articleDao().querySimpleArticlesOfBook(
+                                       db, ArticleHelper::chapterType(), bookId)};
+            },
+            "BEGIN");
+    };
+    co_return co_await AppDb::run(std::move(job));
+}
+
+QList<QvNode> BookHelper::catalogNodesOf(const CatalogRows &rows, const QStringList &expandedIds,
+                                         const QList<QvNode> &held)
+{
+    // The nodes hold observables, so they are made on the UI thread.
+    QvNodeDataPool pool(held);
+    QHash<QString, QList<QvNode>> byVolume;
+    for (const SimpleArticle &chapter : rows.chapters)
+        byVolume[chapter.volumeId].append(pool.leaf(chapter));
+    const QSet<QString> expanded(expandedIds.cbegin(), expandedIds.cend());
+    QList<QvNode> nodes;
+    for (const Volume &volume : rows.volumes)
+        nodes.append(pool.folder(volume, expanded.contains(volume.id), byVolume.value(volume.id)));
+    nodes.append(byVolume.value(QString(QLatin1String(""))));
+    return nodes;
+}
+
+QCoro::Task<QList<SimpleArticle>> BookHelper::queryRelateRows(QString bookId)
+{
+    return ArticleHelper::querySimpleArticles(ArticleHelper::relateType(), std::move(bookId),
+                                              QString());
+}
+
+QList<QvNode> BookHelper::relateNodesOf(const QList<SimpleArticle> &notes,
+                                        const QList<QvNode> &held)
+{
+    QvNodeDataPool pool(held);
     QList<QvNode> nodes;
     for (const SimpleArticle &note : notes)
-        nodes.append(QvNode::leaf(note));
-    co_return nodes;
+        nodes.append(pool.leaf(note));
+    return nodes;
 }
 
 QStringList BookHelper::getExpandNodeIds(const QList<QvNode> &nodes)

@@ -67,6 +67,21 @@ public:
     // whose id is in expandedIds come open. Built from one read.
     static QCoro::Task<QList<QvNode>> queryCatalogNodes(QString bookId, QStringList expandedIds);
     static QCoro::Task<QList<QvNode>> queryRelateNodes(QString bookId);
+
+    // The same trees in two steps, for a catalog on screen: the read, then the nodes built on
+    // the UI thread once the rows are there, from the nodes shown at that moment (held), whose
+    // rows still there keep their data (QvNodeDataPool).
+    struct CatalogRows
+    {
+        QList<Volume> volumes;
+        QList<SimpleArticle> chapters;
+    };
+    static QCoro::Task<CatalogRows> queryCatalogRows(QString bookId);
+    static QList<QvNode> catalogNodesOf(const CatalogRows &rows, const QStringList &expandedIds,
+                                        const QList<QvNode> &held = {});
+    static QCoro::Task<QList<SimpleArticle>> queryRelateRows(QString bookId);
+    static QList<QvNode> relateNodesOf(const QList<SimpleArticle> &notes,
+                                       const QList<QvNode> &held = {});
     // The ids of the open top-level nodes, in list order.
     static QStringList getExpandNodeIds(const QList<QvNode> &nodes);
 

@@ -4,6 +4,7 @@
 #include "core/database/tb_volume/volume.h"
 #include "core/utils/observable.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <algorithm>
@@ -47,6 +48,59 @@ struct QvNode
     const Volume *volume() const { return std::get_if<Volume>(&data->get()); }
     const SimpleArticle *article() const { return std::get_if<SimpleArticle>(&data->get()); }
 };
+
+// Hands a re-read catalog the data of the nodes it already shows: a node whose id and kind are
+// still there keeps its observable, set to the stored value (its watchers hear of it only when
+// the value changed). An unchanged re-read then makes no new observables and redraws nothing,
+// and the list the catalog shows need not be replaced at all (see sameNodes).
+class QvNodeDataPool
+{
+public:
+    QvNodeDataPool() = default;
+    explicit QvNodeDataPool(const QList<QvNode> &held)
+    {
+        m_data.reserve(held.size());
+        for (const QvNode &node : held) {
+            m_data.insert(node.id, node.data);
+            for (const QvNode &child : node.children)
+                m_data.insert(child.id, child.data);
+        }
+    }
+
+    QvNode folder(const Volume &volume, bool expanded, QList<QvNode> children)
+    {
+        return {volume.id, true, expanded, take(volume.id, volume), std::move(children)};
+    }
+    QvNode leaf(const SimpleArticle &article)
+    {
+        return {article.id, false, false, take(article.id, article), {}};
+    }
+
+private:
+    std::shared_ptr<Observable<QvNodeData>> take(const QString &id, QvNodeData value)
+    {
+        // Taken out, so an id read twice never shares one observable between two rows.
+        std::shared_ptr<Observable<QvNodeData>> data = m_data.take(id);
+        if (!data || data->get().index() != value.index())
+            return std::make_shared<Observable<QvNodeData>>(std::move(value));
+        data->set(std::move(value));
+        return data;
+    }
+
+    QHash<QString, std::shared_ptr<Observable<QvNodeData>>> m_data;
+};
+
+// True when both lists hold the same nodes in the same order, open and closed alike, sharing
+// their data: a catalog showing one of them shows the other already.
+inline bool sameNodes(const QList<QvNode> &a, const QList<QvNode> &b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+                      [](const QvNode &x, const QvNode &y) {
+                          return x.id == y.id && x.isFolder == y.isFolder &&
+                                 x.isExpanded == y.isExpanded && x.data == y.data &&
+                                 sameNodes(x.children, y.children);
+                      });
+}
 
 // The rows a catalog list shows, top to bottom. In stored order each node is followed by its
 // children when it is open. Reversed, the folders come from last to first with their children

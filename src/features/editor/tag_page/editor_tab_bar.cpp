@@ -221,10 +221,15 @@ void EditorTabBar::rebuild()
     for (TagLogic *tab : tabs) {
         auto *item = new TabItem(m_bookLogic, tab, box);
         m_tabRow->addWidget(item);
-        // A renamed chapter shows its new name.
-        tab->article.watch(item, [this] {
+        // A renamed chapter shows its new name, and so does a renamed volume: a catalog re-read
+        // that finds the same rows sets the volume's row in place and leaves the list alone.
+        const auto later = [this] {
             QMetaObject::invokeMethod(this, [this] { rebuildIfShownChanged(); }, Qt::QueuedConnection);
-        });
+        };
+        tab->article.watch(item, later);
+        if (const std::optional<QvNode> volume = m_bookLogic->getNode(tab->article().volumeId);
+            volume && volume->isFolder)
+            volume->data->watch(item, later);
     }
     m_tabRow->addStretch(1);
     m_shown = shownTexts();
