@@ -56,7 +56,6 @@ struct QvNode
 class QvNodeDataPool
 {
 public:
-    QvNodeDataPool() = default;
     explicit QvNodeDataPool(const QList<QvNode> &held)
     {
         m_data.reserve(held.size());
