@@ -322,6 +322,21 @@ void addThenUpdate(benchmark::internal::Benchmark *b)
     threeTimedRuns(b->Arg(0)->Arg(1));
 }
 
+// One iteration on a freshly prepared library (prepared outside the timing), with both tickers
+// watching work(meter). True when it was the worst iteration so far.
+template<typename Work>
+bool worstOnPrepared(benchmark::State &state, const PulledChapters &chapters, WorstTicks &worst,
+                     Work work)
+{
+    state.PauseTiming();
+    chapters.prepareLibrary();
+    state.ResumeTiming();
+    IdleThreadMeter idle;
+    PauseMeter meter;
+    work(meter);
+    return worst.take(meter.stats(), idle.stop());
+}
+
 void BM_SyncApplyPulledChapters(benchmark::State &state)
 {
     openLibrary();
@@ -330,16 +345,15 @@ void BM_SyncApplyPulledChapters(benchmark::State &state)
     qint64 readMs = 0;
     qint64 totalMs = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        chapters.prepareLibrary();
-        state.ResumeTiming();
-        IdleThreadMeter idle;
-        PauseMeter meter;
         qint64 read = 0;
-        applyReply(chapters.body(), meter, read);
-        if (worst.take(meter.stats(), idle.stop())) {
+        qint64 total = 0;
+        const bool worse = worstOnPrepared(state, chapters, worst, [&](const PauseMeter &meter) {
+            applyReply(chapters.body(), meter, read);
+            total = meter.elapsedMs();
+        });
+        if (worse) {
             readMs = read;
-            totalMs = meter.elapsedMs();
+            totalMs = total;
         }
     }
     // Where the longest pause fell: before read_done_ms it overlapped the reading, after it
@@ -520,17 +534,15 @@ void BM_SyncRunPullingChapters(benchmark::State &state)
     WorstTicks worst;
     qint64 receivedMs = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        chapters.prepareLibrary();
-        state.ResumeTiming();
-        IdleThreadMeter idle;
-        PauseMeter meter;
-        service.startRun();
-        const SyncResult result = QCoro::waitFor(SyncUtils::syncAll(false));
-        QCoro::waitFor(AppDb::barrier());
-        if (!result.success)
+        bool success = false;
+        const bool worse = worstOnPrepared(state, chapters, worst, [&](const PauseMeter &) {
+            service.startRun();
+            success = QCoro::waitFor(SyncUtils::syncAll(false)).success;
+            QCoro::waitFor(AppDb::barrier());
+        });
+        if (!success)
             state.SkipWithError("the run failed");
-        if (worst.take(meter.stats(), idle.stop()))
+        if (worse)
             receivedMs = service.receivedMs();
     }
     // Before request_received_ms the run read and sent its request; after it the reply came
