@@ -62,7 +62,9 @@ void ShelfView::sync()
         ShelfCell *cell = m_cells.take(id);
         if (cell) {
             cell->setItem(item);
-        } else if (!unbuilt && slice.elapsed() < kBuildSliceMs) {
+        } else if (!unbuilt && (built.isEmpty() || slice.elapsed() < kBuildSliceMs)) {
+            // At least one cell per slice, however late it starts: a thread descheduled
+            // between the timer's start and its first cell would build nothing this turn.
             cell = createCell(item);
             cell->setParent(m_canvas);
             built.append(cell);
