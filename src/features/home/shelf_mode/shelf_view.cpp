@@ -63,8 +63,8 @@ void ShelfView::sync()
         if (cell) {
             cell->setItem(item);
         } else if (!unbuilt && (built.isEmpty() || slice.elapsed() < kBuildSliceMs)) {
-            // At least one cell per slice, however late it starts: a thread descheduled
-            // between the timer's start and its first cell would build nothing this turn.
+            // At least one new cell per slice: a slice that started late (the thread was
+            // descheduled) or spent its time on the kept cells would otherwise build none.
             cell = createCell(item);
             cell->setParent(m_canvas);
             built.append(cell);
