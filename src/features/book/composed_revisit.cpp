@@ -2,7 +2,7 @@
 
 #include "core/utils/text_patch.h"
 #include "features/editor/tag_page/tag_logic.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 
 #include <utility>
 

@@ -24,7 +24,7 @@
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_popup/qv_popup_view.h"
 #include "widgets/qv_text.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 
 #include <QDir>

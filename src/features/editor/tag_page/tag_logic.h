@@ -8,7 +8,7 @@
 #include "core/utils/words_bean.h"
 #include "features/editor/tag_page/tag_scroll_controller.h"
 #include "widgets/qv_text_field/qv_focus_node.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 
 #include <QObject>
 #include <QPointer>
