@@ -94,14 +94,23 @@ TEST_F(ArticleTest, SavingTheSameTextWritesNothingButRefreshesToday)
 TEST_F(ArticleTest, TheRowASaveHandsBackHoldsATextOfItsOwn)
 {
     const Article a = chapter();
+    qint64 base = a.updateTime;
+    const QString id = a.id;
     // The first save writes the row, the second finds it unchanged.
     for (const char *kind : {"written", "unchanged"}) {
         const QString typed = QStringLiteral("夜色深沉，风雪扑面而来。").repeated(3);
-        const std::optional<Article> row = await(ArticleHelper::saveTextRow(a.id, typed));
+        ArticleHelper::DocumentSave save;
+        save.baseUpdateTime = base;
+        save.text = typed;
+        const ArticleHelper::DocumentAnswer answer = await(ArticleHelper::saveDocument(id, save));
+        save = {};
+        ASSERT_EQ(answer.outcome, ArticleHelper::DocumentAnswer::Outcome::Saved) << kind;
+        const std::optional<Article> &row = answer.row;
         ASSERT_TRUE(row) << kind;
         EXPECT_EQ(row->text, typed) << kind;
         EXPECT_NE(row->text.constData(), typed.constData()) << kind;
         EXPECT_TRUE(typed.isDetached()) << kind;
+        base = row->updateTime;
     }
 }
 

@@ -135,7 +135,7 @@ protected:
     {
         ChapterDocumentService::instance().setStoreStep(
             [ms](QString id,
-                 ChapterDocumentService::Save save) -> QCoro::Task<std::optional<Article>> {
+                 ArticleHelper::DocumentSave save) -> QCoro::Task<ArticleHelper::DocumentAnswer> {
                 co_await AppDb::run([ms](DbConnection &) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
                     return true;
