@@ -173,8 +173,6 @@ bool ChapterDocumentService::settled(const ChapterDocument *document) const
 
 QCoro::Task<bool> ChapterDocumentService::flush()
 {
-    for (ChapterDocument *document : documents())
-        document->retryNow();
     for (;;) {
         const QList<ChapterDocument *> all = documents();
         if (std::all_of(all.cbegin(), all.cend(), [this](const ChapterDocument *d) { return settled(d); }))
@@ -188,8 +186,6 @@ QCoro::Task<bool> ChapterDocumentService::flush()
 
 QCoro::Task<bool> ChapterDocumentService::flush(QString articleId)
 {
-    if (ChapterDocument *document = find(articleId))
-        document->retryNow();
     for (;;) {
         const ChapterDocument *document = find(articleId);
         if (!document || settled(document))
@@ -219,6 +215,9 @@ QCoro::Task<bool> ChapterDocumentService::flushBeforeExit()
     for (ChapterDocument *document : documents())
         document->settleNow();
     for (;;) {
+        // A failed save is tried once more before the writer is asked.
+        for (ChapterDocument *document : documents())
+            document->retryNow();
         if (co_await flush() || !m_unsavedPrompt)
             co_return true;
         const QList<ChapterDocument *> unsaved = failedDocuments();

@@ -45,7 +45,7 @@ public:
     QCoro::Task<bool> rename(QString articleId, QString name);
 
     // Completes once every document's edits have reached the store, or have failed: true when
-    // none failed. A failed document is tried again first.
+    // every document is clean. A failed document waits for its retry.
     QCoro::Task<bool> flush();
     QCoro::Task<bool> flush(QString articleId);
     // Saves waiting or in flight.

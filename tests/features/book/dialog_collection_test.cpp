@@ -221,6 +221,32 @@ TEST_F(DialogCollectionTest, ARenameWritesOnlyTheNameOverTheStoredRow)
     EXPECT_EQ(stored(heldChapter.id).text, QStringLiteral("新的正文"));
 }
 
+// A chapter renamed from the catalog while its tab is open: the tab's title takes the new name
+// as an edit (undoable), and a key typed into the title right after keeps it.
+TEST_F(DialogCollectionTest, ARenameOfAnOpenChapterGoesIntoItsTabAndTheNextKeyKeepsIt)
+{
+    const Article chapter = addArticle(QStringLiteral("第1章"), QStringLiteral("正文"));
+    TagLogic tab(chapter);
+    unawaited(DialogCollection::showRenameArticleDialog(chapter));
+    auto *input = qobject_cast<QvInputDialog *>(topDialog());
+    ASSERT_NE(input, nullptr);
+    input->controller()->setText(QStringLiteral("第2章"));
+    click(input->confirmButton());
+    QTRY_VERIFY(!shownDialog<QvInputDialog>());
+    EXPECT_EQ(tab.titleController()->text(), QStringLiteral("第2章"));
+
+    // One key at the end of the title, as typed.
+    QvTextEditingController *title = tab.titleController();
+    title->replace(int(title->text().size()), 0, QStringLiteral("X"));
+    flush();
+    EXPECT_EQ(stored(chapter.id).name, QStringLiteral("第2章X"));
+    EXPECT_EQ(stored(chapter.id).text, QStringLiteral("正文"));
+    tab.undo();
+    tab.undo();
+    flush();
+    EXPECT_EQ(stored(chapter.id).name, QStringLiteral("第1章"));
+}
+
 TEST_F(DialogCollectionTest, AStoreThatRefusesTellsTheErrorAndKeepsTheNameDialogOpen)
 {
     const Volume volume = addVolume(QStringLiteral("第一卷"));

@@ -7,6 +7,7 @@
 #include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
 #include "support/fake_clock.h"
+#include "widgets/qv_dialog/qv_dialog_footer.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -447,6 +448,37 @@ TEST_F(TagLogicTest, ARenameFromElsewhereGoesIntoTheOpenDocument)
     EXPECT_TRUE(await(documents.rename(article.id, QStringLiteral("再题"))));
     EXPECT_EQ(stored(article.id).name, QStringLiteral("再题"));
     EXPECT_EQ(stored(article.id).text, QStringLiteral("正文"));
+}
+
+// "替换全书" replaces an open chapter in its document, as an edit of the writer's (once: a
+// replacement that holds the find text is not replaced again), and the closed ones in the store.
+TEST_F(TagLogicTest, AWholeBookReplaceGoesIntoTheOpenChapterAsAnEdit)
+{
+    const Article open = addArticle(QStringLiteral("雾港"), QStringLiteral("雾起时，雾散了。"));
+    const Article closed = addArticle(QStringLiteral("第二章"), QStringLiteral("又起雾。"));
+    TagLogic logic(open);
+    showFields(logic);
+    int closes = 0;
+    TagFindReplace::setCloseEditor([&closes](const QString &) { ++closes; });
+    unawaited(TagFindReplace::showReplaceWithBook(&logic, QStringLiteral("雾"), QStringLiteral("雾气")));
+    QvDialogFooterButton *confirm = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QvDialogFooterButton *button : window->findChildren<QvDialogFooterButton *>())
+            if (button->isVisible() && button->text() == QStringLiteral("替换全书"))
+                confirm = button;
+        return confirm != nullptr;
+    }, 5000));
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closes == 1; }, 5000));
+    flush();
+    EXPECT_EQ(logic.titleController()->text(), QStringLiteral("雾气港"));
+    EXPECT_EQ(logic.textController()->text(), QStringLiteral("雾气起时，雾气散了。"));
+    EXPECT_EQ(stored(open.id).name, QStringLiteral("雾气港"));
+    EXPECT_EQ(stored(open.id).text, QStringLiteral("雾气起时，雾气散了。"));
+    EXPECT_EQ(stored(closed.id).text, QStringLiteral("又起雾气。"));
+    EXPECT_TRUE(logic.undoUtils().canUndo());
+    EXPECT_EQ(toast(), QStringLiteral("全书替换完成"));
+    TagFindReplace::setCloseEditor({});
 }
 
 // The minimal find counts title matches before body matches.
