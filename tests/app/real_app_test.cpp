@@ -582,6 +582,111 @@ TEST_F(RealAppTest, AWindowClosedRightAfterTypingKeepsEveryWordAndWhatTheSavesCo
 
 namespace {
 
+// The data folder on a small file system of its own, which the test fills up and frees again.
+// Mounting needs root (CI runs as root); without it the case is skipped.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString &path, int megabytes)
+        : m_path(path)
+    {
+        QDir().mkpath(path);
+        if (::geteuid() != 0)
+            return;
+        m_mounted = QProcess::execute(QStringLiteral("mount"),
+                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                       QStringLiteral("-o"), QStringLiteral("size=%1m").arg(megabytes),
+                                       QStringLiteral("tmpfs"), path})
+                    == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_path});
+    }
+    bool mounted() const { return m_mounted; }
+
+    // Takes every byte that is left, down to the last one.
+    void fill()
+    {
+        QFile filler(m_path + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly))
+            return;
+        for (const int size : {1 << 20, 1 << 12, 1}) {
+            const QByteArray block(size, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+    }
+    void free() { QFile::remove(m_path + QStringLiteral("/filler")); }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
+
+} // namespace
+
+// The disk fills up while the writer types: the editor says the save failed and why, the close
+// does not end the process while the words are unstored but asks, and once space was made
+// "重试" stores every typed character and the process ends with success.
+TEST_F(RealAppTest, AFullDiskIsToldAndTheCloseAsksUntilTheWordsAreStored)
+{
+    SmallDisk disk(home.filePath(QStringLiteral("share")), 24);
+    if (!disk.mounted())
+        GTEST_SKIP() << "a small file system needs root to mount";
+    const QString database = dataFolder() + QStringLiteral("/qv_database.db");
+    const SeededChapter seeded = seedChapter(database, kvFolder());
+    ASSERT_FALSE(seeded.articleId.isEmpty());
+
+    auto app = start();
+    const QString shelf = app->waitForLine(QStringLiteral("last shelf item at "));
+    ASSERT_FALSE(shelf.isEmpty()) << app->errors().toStdString();
+    const QStringList book = pointOf(shelf);
+    xdotoolOutput({QStringLiteral("mousemove"), book[0], book[1], QStringLiteral("sleep"),
+                   QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
+    const QString text = app->waitForLine(QStringLiteral("chapter text at "));
+    ASSERT_FALSE(text.isEmpty()) << app->errors().toStdString();
+    const QString closeLine = app->waitForLine(QStringLiteral("editor close button at "));
+    ASSERT_FALSE(closeLine.isEmpty()) << app->errors().toStdString();
+    const QStringList field = pointOf(text);
+    xdotoolOutput({QStringLiteral("mousemove"), field[0], field[1], QStringLiteral("sleep"),
+                   QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1"),
+                   QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("key"),
+                   QStringLiteral("ctrl+End")});
+
+    disk.fill();
+    const QString typed = QStringLiteral("the tide went out at noon");
+    QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")};
+    for (const QChar character : typed)
+        keys << (character == u' ' ? QStringLiteral("space") : QString(character));
+    xdotoolOutput(keys);
+    EXPECT_FALSE(app->waitForLine(QStringLiteral("save failure notice: 保存失败：磁盘空间不足")).isEmpty())
+        << app->errors().toStdString();
+
+    const QStringList close = pointOf(closeLine);
+    xdotoolOutput({QStringLiteral("mousemove"), close[0], close[1], QStringLiteral("sleep"),
+                   QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
+    const QString retry = app->waitForLine(QStringLiteral("unsaved dialog 重试 at "));
+    ASSERT_FALSE(retry.isEmpty()) << app->errors().toStdString();
+    // Asked, not ended.
+    EXPECT_EQ(app->waitForExit(1500), -1);
+
+    disk.free();
+    const QStringList button = pointOf(retry);
+    xdotoolOutput({QStringLiteral("mousemove"), button[0], button[1], QStringLiteral("sleep"),
+                   QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_EQ(app->waitForExit(), 0) << app->errors().toStdString();
+
+    const StoredAfter after = readBack(database, seeded);
+    ASSERT_TRUE(after.chapter.has_value());
+    const QString expected = kSeededText + typed;
+    EXPECT_EQ(after.chapter->text.right(60), expected.right(60));
+    EXPECT_TRUE(after.chapter->text == expected);
+}
+
+namespace {
+
 struct HeaderPart
 {
     QString name;

@@ -2,6 +2,7 @@
 
 #include "core/document/chapter_document.h"
 #include "core/utils/file_utils.h"
+#include "features/start/ui_report.h"
 #include "platform/file_dialogs.h"
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/qv_dialog/qv_dialog.h"
@@ -74,11 +75,13 @@ QCoro::Task<Choice> askOnce(const QString &reason, const QList<ChapterDocument *
     QPointer<QvDialog> guard(dialog);
     auto button = [&](const QString &text, QColor QvBaseTheme::*colour, QvFooterCorners corners,
                       Choice picked) {
-        return new QvDialogFooterButton(text, colour, corners, [guard, choice, picked] {
+        auto *made = new QvDialogFooterButton(text, colour, corners, [guard, choice, picked] {
             *choice = picked;
             if (guard)
                 guard->closeDialog();
         });
+        UiReport::positionAtFirstPaint(QStringLiteral("unsaved dialog ") + text, made);
+        return made;
     };
     dialog->setFooter(new QvDialogFooter(
         {button(QStringLiteral("仍然退出"), &QvBaseTheme::danger, QvFooterCorners::BottomLeft,

@@ -1,6 +1,7 @@
 #include "features/editor/widgets/save_failure_notice.h"
 
 #include "core/document/chapter_document_service.h"
+#include "features/start/ui_report.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
@@ -33,6 +34,7 @@ void SaveFailureNotice::follow()
     const QString notice = ChapterDocumentService::instance().failureNotice().get();
     m_text->setText(notice.isEmpty() ? notice : notice + QStringLiteral("，正在重试"));
     setVisible(!notice.isEmpty());
+    UiReport::line(QStringLiteral("save failure notice: ") + m_text->text());
 }
 
 void SaveFailureNotice::paintEvent(QPaintEvent *)
