@@ -127,9 +127,11 @@ QCoro::Task<> UserUtils::exitLogin(QString showDialogMessage)
             co_return;
         }
     }
+    // The open chapters go with the library, before it is emptied: nothing of theirs may land
+    // in the next writer's library.
+    ChapterDocumentService::instance().clear();
     if (AppDb::isOpen())
         co_await AppDb::clearAllTables();
-    ChapterDocumentService::instance().clear();
     KvStore::remove(SettingKeys::user.key);
     setUser(std::nullopt);
     SyncUtils::isNeedSync().set(false);
