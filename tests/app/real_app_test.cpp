@@ -491,6 +491,33 @@ StoredAfter readBack(const QString &databasePath, const SeededChapter &seeded)
     return after;
 }
 
+// A real click at a reported point.
+void clickAt(const QStringList &point)
+{
+    xdotoolOutput({QStringLiteral("mousemove"), point[0], point[1], QStringLiteral("sleep"),
+                   QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// Where the seeded chapter's text and the editor's close button are once the writer opened the
+// book from the shelf; empty when the app did not get there.
+struct OpenedChapter
+{
+    QStringList text;
+    QStringList close;
+};
+OpenedChapter openSeededBook(AppRun &app)
+{
+    const QString shelf = app.waitForLine(QStringLiteral("last shelf item at "));
+    if (shelf.isEmpty())
+        return {};
+    clickAt(pointOf(shelf));
+    const QString text = app.waitForLine(QStringLiteral("chapter text at "));
+    const QString close = app.waitForLine(QStringLiteral("editor close button at "));
+    if (text.isEmpty() || close.isEmpty())
+        return {};
+    return {pointOf(text), pointOf(close)};
+}
+
 struct CloseCase
 {
     const char *name;
@@ -529,16 +556,9 @@ TEST_F(RealAppTest, AWindowClosedRightAfterTypingKeepsEveryWordAndWhatTheSavesCo
         ASSERT_FALSE(seeded.articleId.isEmpty());
 
         auto app = start();
-        const QString shelf = app->waitForLine(QStringLiteral("last shelf item at "));
-        ASSERT_FALSE(shelf.isEmpty()) << app->errors().toStdString();
-        const QStringList book = pointOf(shelf);
-        xdotoolOutput({QStringLiteral("mousemove"), book[0], book[1], QStringLiteral("sleep"),
-                       QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
-        const QString text = app->waitForLine(QStringLiteral("chapter text at "));
-        ASSERT_FALSE(text.isEmpty()) << app->errors().toStdString();
-        const QString closeLine = app->waitForLine(QStringLiteral("editor close button at "));
-        ASSERT_FALSE(closeLine.isEmpty()) << app->errors().toStdString();
-        const QStringList field = pointOf(text);
+        const OpenedChapter opened = openSeededBook(*app);
+        ASSERT_FALSE(opened.text.isEmpty()) << app->errors().toStdString();
+        const QStringList &field = opened.text;
 
         // Into the text, to its end, the keys, and the close with no pause after the last key.
         QStringList keys{QStringLiteral("mousemove"), field[0], field[1], QStringLiteral("sleep"),
@@ -549,7 +569,7 @@ TEST_F(RealAppTest, AWindowClosedRightAfterTypingKeepsEveryWordAndWhatTheSavesCo
         // One key per character ("type" would take the rest of the chain as its text).
         for (const QChar character : typed)
             keys << (character == u' ' ? QStringLiteral("space") : QString(character));
-        keys << c.close(pointOf(closeLine));
+        keys << c.close(opened.close);
         xdotoolOutput(keys);
         ASSERT_EQ(app->waitForExit(), 0) << app->errors().toStdString();
 
@@ -640,16 +660,9 @@ TEST_F(RealAppTest, AFullDiskIsToldAndTheCloseAsksUntilTheWordsAreStored)
     ASSERT_FALSE(seeded.articleId.isEmpty());
 
     auto app = start();
-    const QString shelf = app->waitForLine(QStringLiteral("last shelf item at "));
-    ASSERT_FALSE(shelf.isEmpty()) << app->errors().toStdString();
-    const QStringList book = pointOf(shelf);
-    xdotoolOutput({QStringLiteral("mousemove"), book[0], book[1], QStringLiteral("sleep"),
-                   QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
-    const QString text = app->waitForLine(QStringLiteral("chapter text at "));
-    ASSERT_FALSE(text.isEmpty()) << app->errors().toStdString();
-    const QString closeLine = app->waitForLine(QStringLiteral("editor close button at "));
-    ASSERT_FALSE(closeLine.isEmpty()) << app->errors().toStdString();
-    const QStringList field = pointOf(text);
+    const OpenedChapter opened = openSeededBook(*app);
+    ASSERT_FALSE(opened.text.isEmpty()) << app->errors().toStdString();
+    const QStringList &field = opened.text;
     xdotoolOutput({QStringLiteral("mousemove"), field[0], field[1], QStringLiteral("sleep"),
                    QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1"),
                    QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("key"),
@@ -664,18 +677,14 @@ TEST_F(RealAppTest, AFullDiskIsToldAndTheCloseAsksUntilTheWordsAreStored)
     EXPECT_FALSE(app->waitForLine(QStringLiteral("save failure notice: 保存失败：磁盘空间不足")).isEmpty())
         << app->errors().toStdString();
 
-    const QStringList close = pointOf(closeLine);
-    xdotoolOutput({QStringLiteral("mousemove"), close[0], close[1], QStringLiteral("sleep"),
-                   QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
+    clickAt(opened.close);
     const QString retry = app->waitForLine(QStringLiteral("unsaved dialog 重试 at "));
     ASSERT_FALSE(retry.isEmpty()) << app->errors().toStdString();
     // Asked, not ended.
     EXPECT_EQ(app->waitForExit(1500), -1);
 
     disk.free();
-    const QStringList button = pointOf(retry);
-    xdotoolOutput({QStringLiteral("mousemove"), button[0], button[1], QStringLiteral("sleep"),
-                   QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
+    clickAt(pointOf(retry));
     ASSERT_EQ(app->waitForExit(), 0) << app->errors().toStdString();
 
     const StoredAfter after = readBack(database, seeded);

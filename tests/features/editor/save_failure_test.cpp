@@ -47,6 +47,20 @@ protected:
 
     // The document's saves settle: failed or stored.
     static void waitSettled() { flush(); }
+
+    // A chapter open in a tab whose long edit could not be stored: the disk is full.
+    std::unique_ptr<TagLogic> unstoredChapter()
+    {
+        article = addArticle(QStringLiteral("第一章"), QStringLiteral("起"));
+        auto logic = std::make_unique<TagLogic>(article);
+        openWindow([] { return new QWidget; });
+        limitPages(true);
+        logic->document().text().replace(1, 0, kLongPassage);
+        waitSettled();
+        return logic;
+    }
+
+    Article article;
 };
 
 // The failed save leaves the words on screen and the document dirty; the notice names the
@@ -117,12 +131,8 @@ TEST_F(SaveFailureTest, AFailedSaveIsShownKeptAndTriedAgainUntilItSucceeds)
 // the file whole before the exit goes on.
 TEST_F(SaveFailureTest, TheExitAsksBeforeItDropsUnstoredWords)
 {
-    const Article article = addArticle(QStringLiteral("第一章"), QStringLiteral("起"));
-    TagLogic logic(article);
-    openWindow([] { return new QWidget; });
-    limitPages(true);
-    logic.document().text().replace(1, 0, kLongPassage);
-    waitSettled();
+    const std::unique_ptr<TagLogic> tab = unstoredChapter();
+    TagLogic &logic = *tab;
     ASSERT_TRUE(logic.document().isDirty());
 
     ChapterDocumentService &documents = ChapterDocumentService::instance();
@@ -153,12 +163,8 @@ TEST_F(SaveFailureTest, TheExitAsksBeforeItDropsUnstoredWords)
 // picks, whole, and only then lets the exit go on; a file that cannot be written asks again.
 TEST_F(SaveFailureTest, TheUnsavedDialogKeepsTheWordsInAFileThenLetsTheExitGoOn)
 {
-    const Article article = addArticle(QStringLiteral("第一章"), QStringLiteral("起"));
-    TagLogic logic(article);
-    openWindow([] { return new QWidget; });
-    limitPages(true);
-    logic.document().text().replace(1, 0, kLongPassage);
-    waitSettled();
+    const std::unique_ptr<TagLogic> tab = unstoredChapter();
+    TagLogic &logic = *tab;
 
     const QString target = dir.filePath(QStringLiteral("kept.txt"));
     QStringList offered;
@@ -175,13 +181,8 @@ TEST_F(SaveFailureTest, TheUnsavedDialogKeepsTheWordsInAFileThenLetsTheExitGoOn)
     });
     // Twice "另存为文件": the first file cannot be written, the second is.
     for (int round = 0; round < 2; ++round) {
-        QvDialogFooterButton *keep = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            for (QvDialogFooterButton *button : window->findChildren<QvDialogFooterButton *>())
-                if (button->isVisible() && button->text() == QStringLiteral("另存为文件"))
-                    keep = button;
-            return keep != nullptr;
-        }, 5000));
+        QvDialogFooterButton *keep = visibleFooterButton(QStringLiteral("另存为文件"));
+        ASSERT_NE(keep, nullptr);
         QStringList texts;
         for (QvDialogFooterButton *button : keep->parentWidget()->findChildren<QvDialogFooterButton *>())
             texts << button->text();

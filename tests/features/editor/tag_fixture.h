@@ -12,6 +12,7 @@
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
+#include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_toast_overlay.h"
 
@@ -142,6 +143,19 @@ protected:
                 });
                 co_return co_await ChapterDocumentService::defaultStoreStep(id, std::move(save));
             });
+    }
+
+    // The visible dialog footer button with that text, once one shows (nullptr after 5 s).
+    QvDialogFooterButton *visibleFooterButton(const QString &text) const
+    {
+        QvDialogFooterButton *found = nullptr;
+        (void)QTest::qWaitFor([&] {
+            for (QvDialogFooterButton *button : window->findChildren<QvDialogFooterButton *>())
+                if (button->isVisible() && button->text() == text)
+                    found = button;
+            return found != nullptr;
+        }, 5000);
+        return found;
     }
 
     QString toast() const { return window->toastOverlay()->currentText(); }

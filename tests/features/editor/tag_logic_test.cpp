@@ -7,7 +7,6 @@
 #include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
 #include "support/fake_clock.h"
-#include "widgets/qv_dialog/qv_dialog_footer.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -461,13 +460,8 @@ TEST_F(TagLogicTest, AWholeBookReplaceGoesIntoTheOpenChapterAsAnEdit)
     int closes = 0;
     TagFindReplace::setCloseEditor([&closes](const QString &) { ++closes; });
     unawaited(TagFindReplace::showReplaceWithBook(&logic, QStringLiteral("雾"), QStringLiteral("雾气")));
-    QvDialogFooterButton *confirm = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (QvDialogFooterButton *button : window->findChildren<QvDialogFooterButton *>())
-            if (button->isVisible() && button->text() == QStringLiteral("替换全书"))
-                confirm = button;
-        return confirm != nullptr;
-    }, 5000));
+    QvDialogFooterButton *confirm = visibleFooterButton(QStringLiteral("替换全书"));
+    ASSERT_NE(confirm, nullptr);
     QTest::mouseClick(confirm, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return closes == 1; }, 5000));
     flush();
