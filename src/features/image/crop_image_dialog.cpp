@@ -2,8 +2,8 @@
 
 #include "widgets/dialog/dialog_utils.h"
 #include "core/utils/id_utils.h"
+#include "core/utils/path_utils.h"
 #include "core/utils/toast_utils.h"
-#include "features/home/covers/cover_source.h"
 #include "features/image/crop_area.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 
@@ -92,8 +92,9 @@ QString CropImageDialog::crop()
     if (rect.isEmpty())
         return {};
     const QImage cropped = m_source.image.copy(rect);
-    const QString folder = CoverSource::croppedImageDir();
-    QDir().mkpath(folder);
+    const QString folder = PathUtils::createTemporaryFolder(QStringLiteral("image"));
+    if (folder.isEmpty())
+        return {};
     const QString path = QDir(folder).filePath(IdUtils::createUUID() + QStringLiteral(".jpg"));
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
@@ -101,6 +102,7 @@ QString CropImageDialog::crop()
     QImageWriter writer(&out, outputFormat(m_source.format));
     if (!writer.write(cropped) || !out.commit())
         return {};
+    QFile::setPermissions(path, PathUtils::privateFile);
     closeDialog(QVariant(path));
     return path;
 }
