@@ -2,6 +2,7 @@
 
 #include "widgets/dialog/dialog_utils.h"
 #include "core/utils/id_utils.h"
+#include "core/utils/image_utils.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/image/crop_area.h"
@@ -9,14 +10,10 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 
 namespace {
-// A picture beyond this is refused rather than decoded (a file can claim any size).
-constexpr int kAllocationLimitMb = 256;
-
 QByteArray outputFormat(const QByteArray &source)
 {
     if (source == "jpeg" || source == "jpg")
@@ -31,22 +28,15 @@ QByteArray outputFormat(const QByteArray &source)
 
 CropImageDialog::Source CropImageDialog::readSource(const QString &file)
 {
-    QImageReader::setAllocationLimit(kAllocationLimitMb);
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
+    // A picture refused for the size it claims is one that cannot be opened, like any other.
+    ImageUtils::Picture picture = ImageUtils::readPicture(file);
     Source source;
-    const QSize claimed = reader.size();
-    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() * 4
-                                 > qint64(kAllocationLimitMb) * 1024 * 1024) {
-        source.error = QStringLiteral("图片太大，无法打开");
+    if (picture.image.isNull()) {
+        source.error = QStringLiteral("无法识别该图片");
         return source;
     }
-    source.format = reader.format();
-    source.image = reader.read();
-    if (source.image.isNull()) {
-        source.error = QStringLiteral("无法识别该图片");
-        source.format.clear();
-    }
+    source.format = picture.format;
+    source.image = std::move(picture.image);
     return source;
 }
 
