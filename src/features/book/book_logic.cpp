@@ -10,6 +10,7 @@
 #include "core/utils/coro_guard.h"
 #include "core/utils/debounce_utils.h"
 #include "core/utils/font_utils.h"
+#include "core/utils/string_utils.h"
 #include "features/book/book_tab_controller.h"
 #include "features/book/catalog/catalog_logic.h"
 #include "features/book/live_record.h"
@@ -497,10 +498,11 @@ QCoro::Task<> BookLogic::revisitTabs()
             continue;
         if (!stored) {
             closeTabPage(held);
-            auto *dialog = new QvMessageDialog(
-                QStringLiteral("未找到文章"),
-                QStringLiteral("文章\"") + held.name + QStringLiteral("\"未找到"),
-                QStringLiteral("知道了"));
+            auto *dialog =
+                new QvMessageDialog(QStringLiteral("未找到文章"),
+                                    QStringLiteral("文章\"") + StringUtils::isolated(held.name) +
+                                        QStringLiteral("\"未找到"),
+                                    QStringLiteral("知道了"));
             unawaited(dialog->show());
             continue;
         }
