@@ -34,10 +34,12 @@ bool makeOwnerOnlyFolder(const QString &path)
 }
 
 // The folder inside the application-support folder that stands in for the system's one. The
-// support folder is ours and closed (init made it so): no other user can reach into it.
+// support folder is ours and closed (init made it so): no other user can reach into it. ""
+// when the platform gives no support folder (never "/tmp" itself).
 QString fallbackTemporaryPath()
 {
-    return PathUtils::applicationSupportPath() + QStringLiteral("/tmp");
+    const QString support = PathUtils::applicationSupportPath();
+    return support.isEmpty() ? QString() : support + QStringLiteral("/tmp");
 }
 
 #ifdef Q_OS_UNIX
@@ -124,6 +126,8 @@ std::optional<QStringList> subFolderNames(const QString &sub)
 // Makes root and the folders of sub inside it, each private; the path of the last, or "".
 QString makePrivateTree(const QString &root, const QStringList &names)
 {
+    if (root.isEmpty())
+        return {};
     QString path = root;
 #ifdef Q_OS_UNIX
     if (!ensurePrivateFolder(path))
@@ -194,9 +198,11 @@ QString PathUtils::createTemporaryFolder(const QString &sub)
 
 QString PathUtils::createFreshTemporaryFolder(const QString &parent, const QString &name)
 {
-    const QString folder = createTemporaryFolder(parent);
-    if (folder.isEmpty() || name.isEmpty() || name.contains(u'/') || name == QLatin1String("..")
+    if (name.isEmpty() || name.contains(u'/') || name == QLatin1String("..")
         || name == QLatin1String("."))
+        return {};
+    const QString folder = createTemporaryFolder(parent);
+    if (folder.isEmpty())
         return {};
     for (int n = 0; n < 1000; ++n) {
         const QString path =
