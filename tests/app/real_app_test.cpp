@@ -5,6 +5,7 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_book/book_helper.h"
+#include "core/database/tb_group/group_helper.h"
 #include "core/database/tb_stat/stat_dao.h"
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
@@ -812,4 +813,62 @@ TEST_F(RealAppTest, ClosingWhileSignedInSyncsAndEndsWithSuccess)
     const QList<TestHttpsServer::Request> sent = server.requestsTo("sync/all/v3");
     ASSERT_FALSE(sent.isEmpty());
     EXPECT_EQ(sent.last().headers.value("authorization"), QByteArray("real-app-token"));
+}
+
+// Names holding a right-to-left override, as a sync could bring them from another device: on
+// the shelf, in the catalog, on the tab and in the title strip the text after each name reads
+// in order. The screenshots (in QV_SCREENSHOT_DIR when set) are for the eye; the writer's flow
+// from the shelf into the chapter must work with them.
+TEST_F(RealAppTest, NamesHoldingARightToLeftOverrideTurnNothingAroundThem)
+{
+    const QString rlo(QChar(0x202E));
+    const QString database = dataFolder() + QStringLiteral("/qv_database.db");
+    QString bookId;
+    QString chapterId;
+    {
+        QDir().mkpath(dataFolder());
+        await(AppDb::initAt(database));
+        ASSERT_TRUE(await(GroupHelper::insert(QStringLiteral("分组") + rlo + QStringLiteral("甲乙"))));
+        const auto book = await(BookHelper::insert(QStringLiteral("坏书") + rlo + QStringLiteral("abc"),
+                                                   QStringLiteral("某") + rlo + QStringLiteral("人"),
+                                                   QStringLiteral("标签"), {}, false, false, {}));
+        ASSERT_TRUE(book.has_value());
+        const auto volume = await(VolumeHelper::insert(
+            QStringLiteral("第一卷") + rlo + QStringLiteral("xyz"), book->id, false));
+        ASSERT_TRUE(volume.has_value());
+        const auto chapter = await(ArticleHelper::insert(
+            ArticleHelper::chapterType(), QStringLiteral("第一章") + rlo + QStringLiteral("风起"),
+            book->id, volume->id, false));
+        ASSERT_TRUE(chapter.has_value());
+        bookId = book->id;
+        chapterId = chapter->id;
+        AppDb::shutdown();
+        auto store = KvStoreDatabase::open(kvFolder());
+        store->put(QStringLiteral("isAgreeAgreement"), KvValue(true));
+        store->put(TabListRules::tabIdsKey(bookId), KvValue(chapterId));
+        store->put(TabListRules::currentTabIdKey(bookId), KvValue(chapterId));
+    }
+    const QString shots = qEnvironmentVariable("QV_SCREENSHOT_DIR", home.path());
+    const bool canShoot = !QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty();
+    auto shoot = [&](const QString &name) {
+        if (!canShoot)
+            return;
+        QTest::qWait(500);
+        QProcess shot;
+        shot.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                              shots + u'/' + name});
+        shot.waitForFinished(15000);
+    };
+
+    auto app = start();
+    const QString shelf = app->waitForLine(QStringLiteral("last shelf item at "));
+    ASSERT_FALSE(shelf.isEmpty()) << app->errors().toStdString();
+    shoot(QStringLiteral("names_rtl_shelf.png"));
+    const QStringList book = pointOf(shelf);
+    xdotoolOutput({QStringLiteral("mousemove"), book[0], book[1], QStringLiteral("sleep"),
+                   QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_FALSE(app->waitForLine(QStringLiteral("chapter text at ")).isEmpty())
+        << app->errors().toStdString();
+    shoot(QStringLiteral("names_rtl_book.png"));
+    app->kill();
 }

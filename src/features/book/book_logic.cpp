@@ -11,6 +11,7 @@
 #include "core/utils/coro_guard.h"
 #include "core/utils/debounce_utils.h"
 #include "core/utils/font_utils.h"
+#include "core/utils/string_utils.h"
 #include "features/book/book_tab_controller.h"
 #include "features/book/catalog/catalog_logic.h"
 #include "features/book/live_record.h"
@@ -367,7 +368,8 @@ void BookLogic::closeRemovedTab(const Article &row)
 {
     closeTabPage(row);
     auto *dialog = new QvMessageDialog(QStringLiteral("未找到文章"),
-                                       QStringLiteral("文章\"") + row.name + QStringLiteral("\"未找到"),
+                                       QStringLiteral("文章\"") + StringUtils::isolated(row.name)
+                                           + QStringLiteral("\"未找到"),
                                        QStringLiteral("知道了"));
     unawaited(dialog->show());
 }

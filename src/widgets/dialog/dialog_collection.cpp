@@ -4,11 +4,12 @@
 #include "core/database/tb_group/group_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/sync/sync_utils.h"
 #include "core/utils/app_utils.h"
+#include "core/utils/async_utils.h"
 #include "core/utils/device_utils.h"
 #include "core/utils/number_utils.h"
-#include "core/sync/sync_utils.h"
-#include "core/utils/async_utils.h"
+#include "core/utils/string_utils.h"
 #include "core/utils/toast_utils.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
 #include "widgets/qv_dialog/qv_input_dialog.h"
@@ -198,7 +199,7 @@ QCoro::Task<> DialogCollection::showDeleteArticleDialog(Article article)
 {
     const QString label = ArticleHelper::getTypeStr(article.type);
     auto *dialog = new QvConfirmDialog(
-        QStringLiteral("删除") + label + QStringLiteral("：") + article.name,
+        QStringLiteral("删除") + label + QStringLiteral("：") + StringUtils::isolated(article.name),
         label + QStringLiteral("将放入回收站。") + kRecoveryNote, true, false,
         QStringLiteral("取消"), QStringLiteral("删除"), [article](QvConfirmDialog &confirm) {
             confirm.closeDialog();
@@ -220,7 +221,7 @@ QCoro::Task<> DialogCollection::showDeleteArticleDialog(Article article)
 QCoro::Task<> DialogCollection::showDeleteVolumeDialog(Volume volume)
 {
     auto *dialog = new QvConfirmDialog(
-        QStringLiteral("删除分卷：") + volume.name,
+        QStringLiteral("删除分卷：") + StringUtils::isolated(volume.name),
         QStringLiteral("分卷内章节移入回收站。") + kRecoveryNote, true, false,
         QStringLiteral("取消"), QStringLiteral("删除"), [volume](QvConfirmDialog &confirm) {
             confirm.closeDialog();

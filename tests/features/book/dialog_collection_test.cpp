@@ -185,6 +185,42 @@ TEST_F(DialogCollectionTest, EachOperationShowsItsTitleHintTextAndButtons)
     }
 }
 
+// A name holding a right-to-left override is drawn as one isolated run in a dialog's title, so
+// it turns nothing else around; the field the writer edits holds the name as it is stored.
+TEST_F(DialogCollectionTest, ANameWithAnOverrideIsIsolatedInTitlesAndRawInTheRenameField)
+{
+    const QString name = QStringLiteral("风\u202Eabc");
+    const Volume volume = addVolume(QStringLiteral("卷\u202E二"));
+    const Article chapter = *await(ArticleHelper::insert(ArticleHelper::chapterType(), name,
+                                                         book.id, volume.id, false));
+    struct Case
+    {
+        const char *name;
+        std::function<QCoro::Task<>()> open;
+        QString title, initial;
+    };
+    const Case cases[] = {
+        {"delete chapter", [&] { return DialogCollection::showDeleteArticleDialog(chapter); },
+         QStringLiteral("删除章节：\u2068风\u202Eabc\u2069"), QString()},
+        {"delete volume", [&] { return DialogCollection::showDeleteVolumeDialog(volume); },
+         QStringLiteral("删除分卷：\u2068卷\u202E二\u2069"), QString()},
+        {"rename chapter", [&] { return DialogCollection::showRenameArticleDialog(chapter); },
+         QStringLiteral("章节重命名"), name},
+        {"rename volume", [&] { return DialogCollection::showRenameVolumeDialog(volume); },
+         QStringLiteral("重命名分卷"), volume.name},
+    };
+    for (const Case &c : cases) {
+        unawaited(c.open());
+        QWidget *dialog = topDialog();
+        ASSERT_NE(dialog, nullptr) << c.name;
+        const Seen s = seen(dialog);
+        EXPECT_TRUE(s.texts.contains(c.title)) << c.name << ": " << s.texts.join(u'|').toStdString();
+        EXPECT_EQ(s.initial, c.initial) << c.name;
+        NavigatorUtils::pop();
+        settle();
+    }
+}
+
 TEST_F(DialogCollectionTest, ARenameWritesOnlyTheNameOverTheStoredRow)
 {
     const Volume held = addVolume(QStringLiteral("第一卷"));

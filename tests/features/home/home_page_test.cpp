@@ -20,6 +20,8 @@
 #include "features/home/shelf_mode/classic_shelf.h"
 #include "features/home/shelf_mode/classic_shelf_item.h"
 #include "features/home/shelf_fixture.h"
+#include "support/hostile_pictures.h"
+#include "widgets/qv_assets.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_popup/qv_popup_view.h"
@@ -384,6 +386,31 @@ TEST_F(HomePageTest, CoverValuesFromElsewhereShowTheDefaultCover)
         const QColor centre = image.pixelColor(18, 24);
         const bool red = centre.red() > 200 && centre.green() < 60 && centre.blue() < 60;
         EXPECT_EQ(red, shown) << value.toStdString();
+    }
+}
+
+// A cover is outside input (a sync brings its file): one that claims a huge size is refused
+// before it is decoded and drawn as the default cover.
+TEST_F(HomePageTest, ACoverClaimingAHugeSizeIsDrawnAsTheDefaultCover)
+{
+    QDir().mkpath(BookHelper::coverDir());
+    const QSize size(36, 48);
+    const QImage fallback = QvAssets::load(QString::fromLatin1(CoverSource::defaultCover), size);
+    ASSERT_FALSE(fallback.isNull());
+    for (const HostilePictures::Case &c : HostilePictures::claimingHugeSizes()) {
+        SCOPED_TRACE(c.what);
+        const QString path = QDir(BookHelper::coverDir()).filePath(QString::fromLatin1(c.fileName));
+        ASSERT_TRUE(HostilePictures::write(path, c.bytes));
+        const CoverSource source = CoverSource::classify(path, false);
+        ASSERT_EQ(source.checked().kind, CoverSource::Kind::File);
+        bool ready = false;
+        QObject context;
+        QImage image = CoverImageCache::instance().image(source, size, &context, [&] { ready = true; });
+        if (image.isNull()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ready; }));
+            image = CoverImageCache::instance().image(source, size, &context, {});
+        }
+        EXPECT_EQ(image, fallback);
     }
 }
 

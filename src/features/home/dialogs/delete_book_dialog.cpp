@@ -3,6 +3,7 @@
 #include "core/database/tb_book/book_helper.h"
 #include "core/sync/sync_utils.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/string_utils.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
 #include "widgets/qv_dialog/qv_loading_dialog.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
@@ -13,7 +14,7 @@
 QCoro::Task<> DeleteBookDialog::show(Book book)
 {
     auto *dialog = new QvConfirmDialog(
-        QStringLiteral("删除作品：《") + book.name + QStringLiteral("》"),
+        QStringLiteral("删除作品：《") + StringUtils::isolated(book.name) + QStringLiteral("》"),
         QStringLiteral("章节和相关将移入回收站。回收站中的内容保留30天，可在30天内恢复。"), true,
         false, QStringLiteral("取消"), QStringLiteral("删除"), [book](QvConfirmDialog &confirm) {
             confirm.closeDialog();

@@ -5,6 +5,7 @@
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
 #include "core/sync/clock_wait.h"
+#include "core/utils/string_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "widgets/dialog/dialog_collection.h"
@@ -241,7 +242,7 @@ QCoro::Task<> TagFindReplace::showReplaceWithBook(TagLogic *tabPtr, QString find
         ToastUtils::show(QStringLiteral("作品不存在"));
         co_return;
     }
-    const QString message = QStringLiteral("是否要替换作品《") + book->name +
+    const QString message = QStringLiteral("是否要替换作品《") + StringUtils::isolated(book->name) +
                             QStringLiteral("》中所有符合条件的文字？ \n注意： \n"
                                            "1.此操作不会替换书名和分卷名，请手动修改; \n"
                                            "2.此操作不可逆，请谨慎操作!");
