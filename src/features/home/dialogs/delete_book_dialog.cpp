@@ -8,6 +8,7 @@
 #include "widgets/qv_dialog/qv_message_dialog.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 
 QCoro::Task<> DeleteBookDialog::show(Book book)
@@ -26,8 +27,12 @@ QCoro::Task<> DeleteBookDialog::deleteBook(Book book)
 {
     auto loading = std::make_unique<QvLoadingDialog>(QStringLiteral("删除中…"), false);
     QString error;
+    // Named, never a temporary of the co_await: GCC 12 destroys a closure made inside a
+    // co_await statement twice, and the second time gives back once more the references its
+    // copy of the book took to the book's strings, which the shelf's cell and cover still hold.
+    const std::function<QCoro::Task<>()> step = [book] { return BookHelper::remove(book); };
     try {
-        co_await loading->during([book]() -> QCoro::Task<> { co_await BookHelper::remove(book); });
+        co_await loading->during(step);
     } catch (...) {
         error = describeException(std::current_exception());
     }
