@@ -660,6 +660,58 @@ TEST_F(RealAppTest, TheHeaderKeepsItsButtonsWholeAndApartAtEveryWindowWidth)
     app->kill();
 }
 
+// A new book, then its menu's "删除" and the confirmation's "删除": the book leaves the shelf,
+// the process keeps running (its cell and cover, deleted after the shelf's reload, freed the
+// book's strings twice: heap corruption on the release build, a heap-use-after-free under the
+// sanitizers) and the window closes with success; the book is gone from the store.
+TEST_F(RealAppTest, DeletingABookFromItsMenuKeepsTheProcessRunningAndTheBookGone)
+{
+    makeStore();
+    auto app = start();
+    auto clickAt = [](const QStringList &at, const char *button = "1") {
+        xdotoolOutput({QStringLiteral("mousemove"), at[0], at[1], QStringLiteral("sleep"),
+                       QStringLiteral("0.15"), QStringLiteral("click"), QString::fromLatin1(button)});
+    };
+    const QString newBook = app->waitForLine(QStringLiteral("new book button at "));
+    ASSERT_FALSE(newBook.isEmpty()) << app->errors().toStdString();
+    const QString closeLine = app->waitForLine(QStringLiteral("close button at "));
+    ASSERT_FALSE(closeLine.isEmpty()) << app->errors().toStdString();
+    QTest::qWait(300);
+    clickAt(pointOf(newBook));
+    const QString nameField = app->waitForLine(QStringLiteral("book name field at "));
+    ASSERT_FALSE(nameField.isEmpty()) << app->errors().toStdString();
+    QTest::qWait(300);
+    clickAt(pointOf(nameField));
+    xdotoolOutput({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                   QStringLiteral("Gone Book")});
+    xdotoolOutput({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_FALSE(app->waitForLine(QStringLiteral("shelf holds 1, last Gone Book$")).isEmpty())
+        << app->errors().toStdString();
+    const QString cell = app->waitForLine(QStringLiteral("last shelf item at "));
+    ASSERT_FALSE(cell.isEmpty()) << app->errors().toStdString();
+    QTest::qWait(300);
+
+    clickAt(pointOf(cell), "3");
+    const QString remove = app->waitForLine(QStringLiteral("shelf menu 删除 at "));
+    ASSERT_FALSE(remove.isEmpty()) << app->errors().toStdString();
+    QTest::qWait(300);
+    clickAt(pointOf(remove));
+    const QString confirm = app->waitForLine(QStringLiteral("delete book confirm button at "));
+    ASSERT_FALSE(confirm.isEmpty()) << app->errors().toStdString();
+    QTest::qWait(300);
+    clickAt(pointOf(confirm));
+    ASSERT_FALSE(app->waitForLine(QStringLiteral("shelf holds 0$")).isEmpty())
+        << app->errors().toStdString();
+    // The removed cell goes on a later turn of the event loop: the process is still there after.
+    EXPECT_EQ(app->waitForExit(2000), -1) << app->errors().toStdString();
+    clickAt(pointOf(closeLine));
+    ASSERT_EQ(app->waitForExit(), 0) << app->errors().toStdString();
+
+    await(AppDb::initAt(dataFolder() + QStringLiteral("/qv_database.db")));
+    EXPECT_TRUE(await(BookHelper::queryAll()).isEmpty());
+    AppDb::shutdown();
+}
+
 // Signed in to a service (the test's own HTTPS server), the writer closes the window: the
 // exit dialog syncs, shows "同步成功" and the process ends with success.
 TEST_F(RealAppTest, ClosingWhileSignedInSyncsAndEndsWithSuccess)

@@ -3,7 +3,9 @@
 #include "core/database/tb_book/book_helper.h"
 #include "core/sync/sync_utils.h"
 #include "core/utils/async_utils.h"
+#include "features/start/ui_report.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
+#include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_loading_dialog.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 
@@ -20,6 +22,8 @@ QCoro::Task<> DeleteBookDialog::show(Book book)
             confirm.closeDialog();
             unawaited(deleteBook(book));
         });
+    UiReport::positionAtFirstPaint(QStringLiteral("delete book confirm button"),
+                                   dialog->confirmButton());
     co_await dialog->show();
 }
 
