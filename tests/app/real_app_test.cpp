@@ -661,9 +661,10 @@ TEST_F(RealAppTest, TheHeaderKeepsItsButtonsWholeAndApartAtEveryWindowWidth)
 }
 
 // A new book, then its menu's "删除" and the confirmation's "删除": the book leaves the shelf,
-// the process keeps running (its cell and cover, deleted after the shelf's reload, freed the
-// book's strings twice: heap corruption on the release build, a heap-use-after-free under the
-// sanitizers) and the window closes with success; the book is gone from the store.
+// the process keeps running (the deletion gave back one reference too many to each of the
+// book's strings, and the cell deleted after the shelf's reload freed them under its cover:
+// heap corruption on the release build, a heap-use-after-free under the sanitizers) and the
+// window closes with success; the book is gone from the store.
 TEST_F(RealAppTest, DeletingABookFromItsMenuKeepsTheProcessRunningAndTheBookGone)
 {
     makeStore();
@@ -672,34 +673,29 @@ TEST_F(RealAppTest, DeletingABookFromItsMenuKeepsTheProcessRunningAndTheBookGone
         xdotoolOutput({QStringLiteral("mousemove"), at[0], at[1], QStringLiteral("sleep"),
                        QStringLiteral("0.15"), QStringLiteral("click"), QString::fromLatin1(button)});
     };
-    const QString newBook = app->waitForLine(QStringLiteral("new book button at "));
-    ASSERT_FALSE(newBook.isEmpty()) << app->errors().toStdString();
+    // Clicks where the control named by the next "<what> at x y" line shows.
+    auto clickReported = [&](const QString &what, const char *button = "1") {
+        const QString line = app->waitForLine(what + QStringLiteral(" at "));
+        if (line.isEmpty())
+            return false;
+        QTest::qWait(300);
+        clickAt(pointOf(line), button);
+        return true;
+    };
     const QString closeLine = app->waitForLine(QStringLiteral("close button at "));
     ASSERT_FALSE(closeLine.isEmpty()) << app->errors().toStdString();
-    QTest::qWait(300);
-    clickAt(pointOf(newBook));
-    const QString nameField = app->waitForLine(QStringLiteral("book name field at "));
-    ASSERT_FALSE(nameField.isEmpty()) << app->errors().toStdString();
-    QTest::qWait(300);
-    clickAt(pointOf(nameField));
+    ASSERT_TRUE(clickReported(QStringLiteral("new book button"))) << app->errors().toStdString();
+    ASSERT_TRUE(clickReported(QStringLiteral("book name field"))) << app->errors().toStdString();
     xdotoolOutput({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
                    QStringLiteral("Gone Book")});
     xdotoolOutput({QStringLiteral("key"), QStringLiteral("Return")});
     ASSERT_FALSE(app->waitForLine(QStringLiteral("shelf holds 1, last Gone Book$")).isEmpty())
         << app->errors().toStdString();
-    const QString cell = app->waitForLine(QStringLiteral("last shelf item at "));
-    ASSERT_FALSE(cell.isEmpty()) << app->errors().toStdString();
-    QTest::qWait(300);
 
-    clickAt(pointOf(cell), "3");
-    const QString remove = app->waitForLine(QStringLiteral("shelf menu 删除 at "));
-    ASSERT_FALSE(remove.isEmpty()) << app->errors().toStdString();
-    QTest::qWait(300);
-    clickAt(pointOf(remove));
-    const QString confirm = app->waitForLine(QStringLiteral("delete book confirm button at "));
-    ASSERT_FALSE(confirm.isEmpty()) << app->errors().toStdString();
-    QTest::qWait(300);
-    clickAt(pointOf(confirm));
+    ASSERT_TRUE(clickReported(QStringLiteral("last shelf item"), "3")) << app->errors().toStdString();
+    ASSERT_TRUE(clickReported(QStringLiteral("shelf menu 删除"))) << app->errors().toStdString();
+    ASSERT_TRUE(clickReported(QStringLiteral("delete book confirm button")))
+        << app->errors().toStdString();
     ASSERT_FALSE(app->waitForLine(QStringLiteral("shelf holds 0$")).isEmpty())
         << app->errors().toStdString();
     // The removed cell goes on a later turn of the event loop: the process is still there after.
