@@ -775,6 +775,54 @@ TEST_F(RealAppTest, TheHeaderKeepsItsButtonsWholeAndApartAtEveryWindowWidth)
     app->kill();
 }
 
+// A new book, then its menu's "删除" and the confirmation's "删除": the book leaves the shelf,
+// the process keeps running (the deletion gave back one reference too many to each of the
+// book's strings, and the cell deleted after the shelf's reload freed them under its cover:
+// heap corruption on the release build, a heap-use-after-free under the sanitizers) and the
+// window closes with success; the book is gone from the store.
+TEST_F(RealAppTest, DeletingABookFromItsMenuKeepsTheProcessRunningAndTheBookGone)
+{
+    makeStore();
+    auto app = start();
+    auto clickAt = [](const QStringList &at, const char *button = "1") {
+        xdotoolOutput({QStringLiteral("mousemove"), at[0], at[1], QStringLiteral("sleep"),
+                       QStringLiteral("0.15"), QStringLiteral("click"), QString::fromLatin1(button)});
+    };
+    // Clicks where the control named by the next "<what> at x y" line shows.
+    auto clickReported = [&](const QString &what, const char *button = "1") {
+        const QString line = app->waitForLine(what + QStringLiteral(" at "));
+        if (line.isEmpty())
+            return false;
+        QTest::qWait(300);
+        clickAt(pointOf(line), button);
+        return true;
+    };
+    const QString closeLine = app->waitForLine(QStringLiteral("close button at "));
+    ASSERT_FALSE(closeLine.isEmpty()) << app->errors().toStdString();
+    ASSERT_TRUE(clickReported(QStringLiteral("new book button"))) << app->errors().toStdString();
+    ASSERT_TRUE(clickReported(QStringLiteral("book name field"))) << app->errors().toStdString();
+    xdotoolOutput({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                   QStringLiteral("Gone Book")});
+    xdotoolOutput({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_FALSE(app->waitForLine(QStringLiteral("shelf holds 1, last Gone Book$")).isEmpty())
+        << app->errors().toStdString();
+
+    ASSERT_TRUE(clickReported(QStringLiteral("last shelf item"), "3")) << app->errors().toStdString();
+    ASSERT_TRUE(clickReported(QStringLiteral("shelf menu 删除"))) << app->errors().toStdString();
+    ASSERT_TRUE(clickReported(QStringLiteral("delete book confirm button")))
+        << app->errors().toStdString();
+    ASSERT_FALSE(app->waitForLine(QStringLiteral("shelf holds 0$")).isEmpty())
+        << app->errors().toStdString();
+    // The removed cell goes on a later turn of the event loop: the process is still there after.
+    EXPECT_EQ(app->waitForExit(2000), -1) << app->errors().toStdString();
+    clickAt(pointOf(closeLine));
+    ASSERT_EQ(app->waitForExit(), 0) << app->errors().toStdString();
+
+    await(AppDb::initAt(dataFolder() + QStringLiteral("/qv_database.db")));
+    EXPECT_TRUE(await(BookHelper::queryAll()).isEmpty());
+    AppDb::shutdown();
+}
+
 // Signed in to a service (the test's own HTTPS server), the writer closes the window: the
 // exit dialog syncs, shows "同步成功" and the process ends with success.
 TEST_F(RealAppTest, ClosingWhileSignedInSyncsAndEndsWithSuccess)

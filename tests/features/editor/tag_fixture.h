@@ -137,10 +137,11 @@ protected:
         ChapterDocumentService::instance().setStoreStep(
             [ms](QString id,
                  ArticleHelper::DocumentSave save) -> QCoro::Task<ArticleHelper::DocumentAnswer> {
-                co_await AppDb::run([ms](DbConnection &) {
+                auto wait = [ms](DbConnection &) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
                     return true;
-                });
+                };
+                co_await AppDb::run(std::move(wait));
                 co_return co_await ChapterDocumentService::defaultStoreStep(id, std::move(save));
             });
     }
