@@ -200,7 +200,11 @@ QCoro::Task<> ChapterDocument::drive(bool afterFrame)
         try {
             // The save holds the only extra reference to the text and the store lets go of it
             // at once: a key typed meanwhile changes the text in place.
-            answer = co_await ChapterDocumentService::instance().store(m_id, std::move(save));
+            // Made apart from the co_await: GCC 12 destroys an aggregate argument of a
+            // coroutine call twice inside a co_await statement.
+            QCoro::Task<ArticleHelper::DocumentAnswer> storing =
+                ChapterDocumentService::instance().store(m_id, std::move(save));
+            answer = co_await std::move(storing);
         } catch (...) {
             failure = DbError::writerReason(std::current_exception());
             reportUnhandledError(std::current_exception());

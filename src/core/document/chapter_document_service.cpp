@@ -287,7 +287,8 @@ QCoro::Task<QStringList> ChapterDocumentService::revisit(QStringList keptIds)
 QCoro::Task<> ChapterDocumentService::keepRemovedText(Article row, QString text)
 {
     row.text = std::move(text);
-    co_await RecycleHelper::keep(std::move(row));
+    QCoro::Task<> keeping = RecycleHelper::keep(std::move(row));
+    co_await std::move(keeping);
 }
 
 void ChapterDocumentService::clear()
