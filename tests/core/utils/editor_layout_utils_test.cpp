@@ -55,7 +55,7 @@ TEST(EditorLayoutFormulasTest, MarginsAndBottomSpace)
     EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 720, EditorTitleBarType::onlyIcon), 153.5);
     EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 720, EditorTitleBarType::onlyLabel), 153.5);
     EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.8, 1000, EditorTitleBarType::onlyLabel),
-                     0.8 * 854);
+                     0.8 * 894);
     EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0, 720, EditorTitleBarType::onlyLabel), 0);
     // Shorter than the bars: no room, never a negative margin.
     EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 100, EditorTitleBarType::labelAndIcon), 0);
