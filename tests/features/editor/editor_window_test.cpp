@@ -1,4 +1,5 @@
 #include "core/database/tb_article/article_helper.h"
+#include "core/document/chapter_document_service.h"
 #include "core/setting/setting_editor_bar.h"
 #include "core/setting/setting_editor_title_bar_type.h"
 #include "core/setting/setting_utils.h"
@@ -12,6 +13,7 @@
 #include "features/editor/modules/find_replace/find_replace_bar.h"
 #include "features/editor/modules/quick_input_bar/quick_input_bar.h"
 #include "features/editor/tag_page/editor_tab_bar.h"
+#include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/title_bar/editor_title_bar.h"
 #include "features/editor/utils/editor_area_width.h"
 #include "features/editor/utils/editor_right_area.h"
@@ -119,6 +121,31 @@ TEST_F(EditorWindowTest, EntriesThatNeedATabSaySoAndTheFindEntryHidesAVisibleBar
     tapEntry(page->titleBar(), QStringLiteral("查找替换"));
     EXPECT_FALSE(page->bookLogic()->findBarLogic.visible.get());
     EXPECT_FALSE(page->findBar()->isVisible());
+}
+
+// "智能排版" with a chapter open tidies that chapter: one undo step, saved, and the toast.
+TEST_F(EditorWindowTest, SmartLayoutEntryTidiesTheCurrentChapter)
+{
+    const Book book = addBook(QStringLiteral("长夜"));
+    Article chapter = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
+                                                   QStringLiteral("第一章"), book.id, {}, false));
+    (void)await(ArticleHelper::updateText(chapter.id, QStringLiteral("  第一段 内容\r\n第二段")));
+    chapter = *await(ArticleHelper::queryById(chapter.id));
+    EditorPageDesktop *page = open(book);
+    ASSERT_TRUE(page);
+    page->bookLogic()->openTabPage(chapter, false);
+    settle();
+    TagLogic *tab = page->bookLogic()->curTagLogic.get();
+    ASSERT_TRUE(tab);
+    window->toastOverlay()->clearToast();
+    tapEntry(page->titleBar(), QStringLiteral("智能排版"));
+    const QString tidy = QStringLiteral("\u3000\u3000第一段内容\n\n\u3000\u3000第二段");
+    EXPECT_EQ(tab->textController()->text(), tidy);
+    EXPECT_EQ(toast(), QStringLiteral("智能排版完成"));
+    await(ChapterDocumentService::instance().flush());
+    EXPECT_EQ(await(ArticleHelper::queryById(chapter.id))->text, tidy);
+    tab->undo();
+    EXPECT_EQ(tab->textController()->text(), QStringLiteral("  第一段 内容\r\n第二段"));
 }
 
 TEST_F(EditorWindowTest, HandlesClampStoreAndResetTheWidths)

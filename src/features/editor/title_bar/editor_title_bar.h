@@ -8,7 +8,6 @@
 #include <QWidget>
 
 class BookLogic;
-class TagLogic;
 
 // The editor window's title bar: the 21 entries in the chosen style, as many as the width
 // allows (the last possibly cut) and a double-arrow button listing the rest. A right-click
@@ -29,8 +28,6 @@ public:
     // The entries in their order; the actions act on the book logic given.
     static QList<EditorTitleMenuItem> buildTitleMenuItems(BookLogic *bookLogic,
                                                           const WindowActions &actions);
-    // The smart-layout action of entry 7, which the chapter tab supplies.
-    static void setSmartCompose(std::function<void(TagLogic *)> action);
     static int barHeight(EditorTitleBarType style);
     static qreal titleItemTextScale();
 
