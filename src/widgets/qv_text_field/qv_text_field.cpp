@@ -149,7 +149,13 @@ void QvTextField::applyLook()
     f.setPointSizeF(m_fontPx * 72.0 / qMax(1, logicalDpiY()));
     if (m_style.weight)
         f.setWeight(QFont::Weight(*m_style.weight));
-    f.setFamilies({f.family(), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei")});
+    // A name that stands for other families (a font file loaded under the name the writer
+    // knows it by) is tried as those families before the fallbacks: Qt itself would try them
+    // only after every family of the list.
+    QStringList families{f.family()};
+    families += QFont::substitutes(f.family());
+    families << QStringLiteral("Noto Sans CJK SC") << QStringLiteral("Microsoft YaHei");
+    f.setFamilies(families);
     // Either call lays the whole document out again, even with the same font: a colour or
     // theme change must not pay for that on a long chapter.
     if (f != font() || f != document()->defaultFont()) {

@@ -4,6 +4,8 @@
 #include "core/setting/quick_scroll_settings.h"
 #include "core/setting/settings.h"
 #include "core/setting/setting_utils.h"
+#include "core/utils/font_utils.h"
+#include "core/utils/worker_manger_utils.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/tag_page/tag_page.h"
 #include "features/editor/widgets/editor_top_bottom_buttons.h"
@@ -11,6 +13,8 @@
 #include "support/fake_clock.h"
 
 #include <QClipboard>
+#include <QFile>
+#include <QFontInfo>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -352,4 +356,28 @@ TEST_F(TagPageTest, FirstClickPutsTheCaretWhereItLands)
     ASSERT_TRUE(caret.isCollapsed() && caret.isValid());
     EXPECT_EQ(caret.base, body->cursorForPosition(at).position());
     EXPECT_LT(caret.base, 200);
+}
+
+// A font file the writer added draws title and body: the setting holds the family, ": " and the
+// file, and the page takes the family the file was loaded under.
+TEST_F(TagPageTest, AFontFileTheWriterAddedDrawsTheChapter)
+{
+    const QString file = QStringLiteral("/usr/share/fonts/opentype/urw-base35/URWGothic-Book.otf");
+    ASSERT_TRUE(QFile::exists(file));
+    await(WorkerMangerUtils::init());
+    const Article article = addArticle(QStringLiteral("Night"), QStringLiteral("Night falls"));
+    TagLogic logic(article);
+    TagPage *page = openPage(logic);
+    SettingUtils::editorFontFamily().setValue(QStringLiteral("哥特体: ") + file);
+    await(FontSettingUtils::initEditorFontFamily());
+    // The family the font database matched ("URW Gothic", perhaps with its foundry).
+    const auto isGothic = [](QWidget *field) {
+        return QFontInfo(field->font()).family().startsWith(QStringLiteral("URW Gothic"));
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isGothic(page->bodyField()); }, 2000))
+        << QFontInfo(page->bodyField()->font()).family().toStdString();
+    EXPECT_TRUE(isGothic(page->titleField()));
+    FontSettingUtils::resetDefaultFontFamily();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !isGothic(page->bodyField()); }, 2000));
+    EXPECT_FALSE(isGothic(page->titleField()));
 }
