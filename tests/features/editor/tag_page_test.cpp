@@ -381,3 +381,40 @@ TEST_F(TagPageTest, AFontFileTheWriterAddedDrawsTheChapter)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !isGothic(page->bodyField()); }, 2000));
     EXPECT_FALSE(isGothic(page->titleField()));
 }
+
+// A freshly opened tab draws its title as the alignment setting says (centred by default),
+// and keeps it so when the window changes size.
+TEST_F(TagPageTest, TheTitleStandsWhereItsAlignmentSays)
+{
+    const Article article = addArticle(QStringLiteral("第一章 开端"), QStringLiteral("正文"));
+    const auto titleMiddle = [](QvTextField *title) {
+        const int end = int(title->controller()->text().size());
+        return (title->caretRectAt(0)->left() + title->caretRectAt(end)->left()) / 2;
+    };
+    for (const LayoutTitleAlign align :
+         {LayoutTitleAlign::center, LayoutTitleAlign::left, LayoutTitleAlign::right}) {
+        SettingUtils::editorLayoutTitleAlign().setValue(align);
+        TagLogic logic(article);
+        TagPage *page = openPage(logic);
+        QvTextField *title = page->titleField();
+        for (const int width : {900, 640}) {
+            window->resize(width, 700);
+            settle();
+            const qreal inner = title->viewport()->width();
+            const qreal middle = titleMiddle(title);
+            switch (align) {
+            case LayoutTitleAlign::center:
+                EXPECT_NEAR(middle, inner / 2, 2) << width;
+                break;
+            case LayoutTitleAlign::left:
+                EXPECT_LT(title->caretRectAt(0)->left(), 3) << width;
+                break;
+            default:
+                EXPECT_GT(title->caretRectAt(int(article.name.size()))->left(), inner - 4) << width;
+                break;
+            }
+        }
+        window.reset();
+    }
+    SettingUtils::editorLayoutTitleAlign().setValue(LayoutTitleAlign::center);
+}
