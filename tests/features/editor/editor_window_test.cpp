@@ -23,6 +23,7 @@
 #include "features/home/shelf_fixture.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_text.h"
+#include "widgets/qv_tooltip.h"
 
 #include <QMouseEvent>
 
@@ -146,6 +147,55 @@ TEST_F(EditorWindowTest, SmartLayoutEntryTidiesTheCurrentChapter)
     EXPECT_EQ(await(ArticleHelper::queryById(chapter.id))->text, tidy);
     tab->undo();
     EXPECT_EQ(tab->textController()->text(), QStringLiteral("  第一段 内容\r\n第二段"));
+}
+
+// A tab explains itself after the pointer has rested 600 ms on it, an entry of the icon-only
+// title bar after 300 ms; a move starts the wait again, leaving hides the tip.
+TEST_F(EditorWindowTest, TooltipsWaitTheirOwnRest)
+{
+    SettingEditorTitleBarType::setValue(EditorTitleBarType::onlyIcon);
+    const Book book = addBook(QStringLiteral("长夜"));
+    EditorPageDesktop *page = open(book);
+    ASSERT_TRUE(page);
+    for (const char *name : {"第一章", "第二章"}) {
+        page->bookLogic()->openTabPage(
+            *await(ArticleHelper::insert(ArticleHelper::chapterType(), QString::fromUtf8(name),
+                                         book.id, {}, false)),
+            false);
+    }
+    settle();
+    const QList<QWidget *> tabs = page->tabBar()->tabItems();
+    ASSERT_EQ(tabs.size(), 2);
+    const QList<QWidget *> entries = page->titleBar()->shownItems();
+    ASSERT_GT(entries.size(), 4);
+    struct Case
+    {
+        QWidget *anchor;
+        int delayMs;
+        QString text;
+    };
+    const Case cases[] = {{tabs[1], 600, QStringLiteral("第二章")},
+                          {entries[4], 300, QStringLiteral("撤销")}};
+    FakeClock clock;
+    for (const Case &c : cases) {
+        QvTooltip *tip = QvTooltip::of(c.anchor);
+        ASSERT_TRUE(tip) << c.delayMs;
+        EXPECT_EQ(tip->text(), c.text);
+        QTest::mouseMove(c.anchor, QPoint(5, 8));
+        TestUtils::drainEvents();
+        clock.advance(c.delayMs - 100);
+        QTest::mouseMove(c.anchor, QPoint(9, 8)); // moved: the wait starts again
+        TestUtils::drainEvents();
+        clock.advance(c.delayMs - 1);
+        EXPECT_EQ(tip->bubble(), nullptr) << c.delayMs;
+        clock.advance(1);
+        ASSERT_NE(tip->bubble(), nullptr) << c.delayMs;
+        EXPECT_TRUE(tip->bubble()->isVisible());
+        QTest::mouseMove(page->windowStrip(), QPoint(5, 5));
+        TestUtils::drainEvents();
+        EXPECT_EQ(tip->bubble(), nullptr) << c.delayMs;
+    }
+    SettingEditorTitleBarType::setValue(EditorTitleBarType::labelAndIcon);
 }
 
 TEST_F(EditorWindowTest, HandlesClampStoreAndResetTheWidths)

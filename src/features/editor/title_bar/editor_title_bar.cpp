@@ -76,7 +76,7 @@ public:
             m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
             column->addWidget(m_label);
         } else {
-            new QvTooltip(this, entry.label);
+            new QvTooltip(this, entry.label, EditorTitleBar::kTooltipDelayMs);
         }
         column->addStretch(1);
         if (entry.isSync) {

@@ -25,6 +25,9 @@ public:
 
     EditorTitleBar(BookLogic *bookLogic, WindowActions actions, QWidget *parent = nullptr);
 
+    // How long the pointer rests on an entry of the icon-only style before its label shows.
+    static constexpr int kTooltipDelayMs = 300;
+
     // The entries in their order; the actions act on the book logic given.
     static QList<EditorTitleMenuItem> buildTitleMenuItems(BookLogic *bookLogic,
                                                           const WindowActions &actions);
