@@ -23,9 +23,12 @@
 #include "features/home/shelf_fixture.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_text.h"
+#include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_tooltip.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 
 namespace {
 class EditorWindowTest : public ShelfFixture
@@ -196,6 +199,50 @@ TEST_F(EditorWindowTest, TooltipsWaitTheirOwnRest)
         EXPECT_EQ(tip->bubble(), nullptr) << c.delayMs;
     }
     SettingEditorTitleBarType::setValue(EditorTitleBarType::labelAndIcon);
+}
+
+// The find and replace fields start with their icon in a 34-wide box, their text 30 from the
+// left edge; the text buttons' labels are 12.7.
+TEST_F(EditorWindowTest, FindBarFieldsStartWithTheirIcons)
+{
+    EditorPageDesktop *page = open(addBook(QStringLiteral("长夜")));
+    ASSERT_TRUE(page);
+    page->bookLogic()->findBarLogic.replaceMode.set(true);
+    page->bookLogic()->findBarLogic.show();
+    settle();
+    FindReplaceBar *bar = page->findBar();
+    ASSERT_TRUE(bar->isVisible());
+    for (QvTextField *field : {bar->findField(), bar->replaceField()}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        field->controller()->setText(QStringLiteral("夜"));
+        settle();
+        auto *icon = field->findChild<QWidget *>(field->objectName() + QStringLiteral("Icon"));
+        ASSERT_TRUE(icon);
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_EQ(icon->geometry(), QRect(0, 0, 34, 28));
+        // The icon draws in the middle of its box.
+        QImage shot(icon->size(), QImage::Format_ARGB32_Premultiplied);
+        shot.fill(Qt::transparent);
+        icon->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+        int inside = 0;
+        int outside = 0;
+        const QRect iconRect(9, 6, 16, 16);
+        for (int x = 0; x < shot.width(); ++x) {
+            for (int y = 0; y < shot.height(); ++y) {
+                if (qAlpha(shot.pixel(x, y)) > 0)
+                    ++(iconRect.contains(x, y) ? inside : outside);
+            }
+        }
+        EXPECT_GT(inside, 10);
+        EXPECT_EQ(outside, 0) << "the icon is 16 wide, in the middle of its box";
+        EXPECT_NEAR(field->viewport()->x() + field->caretRectAt(0)->left(), 30, 0.5);
+    }
+    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    for (const char *name : {"replaceSingle", "replaceArticle", "replaceWithBook"})
+        EXPECT_NEAR(bar->button(QString::fromLatin1(name))->font().pointSizeF() * dpi / 72, 12.7,
+                    0.01)
+            << name;
+    page->bookLogic()->findBarLogic.hide();
 }
 
 TEST_F(EditorWindowTest, HandlesClampStoreAndResetTheWidths)
