@@ -12,6 +12,7 @@
 #include "features/editor/modules/bottom_bar/editor_bottom_bar.h"
 #include "features/editor/modules/find_replace/find_replace_bar.h"
 #include "features/editor/modules/quick_input_bar/quick_input_bar.h"
+#include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/tag_page/editor_tab_bar.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/title_bar/editor_title_bar.h"
@@ -243,6 +244,33 @@ TEST_F(EditorWindowTest, FindBarFieldsStartWithTheirIcons)
                     0.01)
             << name;
     page->bookLogic()->findBarLogic.hide();
+}
+
+// "未打开章节或相关" takes the editor text colour at 80 % of the mode and theme in force, also
+// after they change while the window is open.
+TEST_F(EditorWindowTest, TheEmptyHintFollowsTheEditorColours)
+{
+    SettingUtils::themeMode().setValue(ThemeMode::light);
+    EditorPageDesktop *page = open(addBook(QStringLiteral("长夜")));
+    ASSERT_TRUE(page);
+    auto *hint = static_cast<QvText *>(page->emptyHint());
+    const auto expected = [] {
+        QColor colour = QColor::fromRgba(EditorThemeUtils::getEditorFontColor());
+        colour.setAlphaF(colour.alphaF() * 0.8);
+        return colour;
+    };
+    EXPECT_EQ(hint->currentTextColor(), expected());
+    const QColor light = hint->currentTextColor();
+    SettingUtils::themeMode().setValue(ThemeMode::dark);
+    settle();
+    EXPECT_NE(expected(), light) << "the dark mode has its own text colour";
+    EXPECT_EQ(hint->currentTextColor(), expected());
+    SettingUtils::themeMode().setValue(ThemeMode::light);
+    const QRgb own = EditorThemeUtils::getEditorFontColor();
+    EditorThemeUtils::setEditorFontColor(0xFF204060);
+    settle();
+    EXPECT_EQ(hint->currentTextColor(), QColor::fromRgba(0xCC204060));
+    EditorThemeUtils::setEditorFontColor(own);
 }
 
 TEST_F(EditorWindowTest, HandlesClampStoreAndResetTheWidths)
