@@ -11,8 +11,11 @@
 #include "features/editor/widgets/editor_top_bottom_buttons.h"
 #include "features/editor/widgets/quick_scroll_slider.h"
 #include "support/fake_clock.h"
+#include "widgets/qv_container.h"
+#include "widgets/qv_popup/qv_list_popup.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFontInfo>
 #include <QScrollBar>
@@ -286,16 +289,32 @@ TEST_F(TagPageTest, PastedTitleKeepsItsFirstHundredCharacters)
         {ninetyNine + QStringLiteral("e\u0301x"), ninetyNine + QStringLiteral("e\u0301")},
         {QStringLiteral("短标题"), QStringLiteral("短标题")},
     };
-    for (const auto &c : cases) {
-        logic.titleController()->setValue(QString(), QvTextSelection::collapsed(0));
-        title->setFocus();
-        QGuiApplication::clipboard()->setText(c.pasted);
-        key(title, Qt::Key_V, QString(), Qt::ControlModifier);
-        settle();
-        EXPECT_EQ(logic.titleController()->text(), c.kept) << c.pasted.size();
+    // By key, and by the row "粘贴" of the field's own menu.
+    const std::function<void()> ways[] = {
+        [&] { key(title, Qt::Key_V, QString(), Qt::ControlModifier); },
+        [&] {
+            const QPoint at(5, title->viewport()->height() / 2);
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, at, title->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(title->viewport(), &menu);
+            auto *list = window->findChild<QvListPopup *>();
+            ASSERT_TRUE(list);
+            QWidget *paste = list->row(5); // after 撤销, 重做, 全选, 剪切, 复制
+            QTest::mouseClick(paste, Qt::LeftButton, {}, paste->rect().center());
+        },
+    };
+    for (const auto &way : ways) {
+        for (const auto &c : cases) {
+            logic.titleController()->setValue(QString(), QvTextSelection::collapsed(0));
+            title->setFocus();
+            QGuiApplication::clipboard()->setText(c.pasted);
+            way();
+            settle();
+            EXPECT_EQ(logic.titleController()->text(), c.kept) << c.pasted.size();
+            EXPECT_EQ(QvTextField::fromDocumentText(title->document()->toRawText()), c.kept);
+        }
+        flush();
+        EXPECT_EQ(stored(article.id).name, QStringLiteral("短标题"));
     }
-    flush();
-    EXPECT_EQ(stored(article.id).name, QStringLiteral("短标题"));
 }
 
 // Both fields' context menus begin with the tab's undo and redo: greyed while there is
