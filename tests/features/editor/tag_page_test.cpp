@@ -3,8 +3,10 @@
 #include "core/setting/editor_top_bottom_buttons_settings.h"
 #include "core/setting/quick_scroll_settings.h"
 #include "core/setting/settings.h"
+#include "core/setting/setting_editor_title_bar_type.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/font_utils.h"
+#include "core/utils/screen_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/tag_page/tag_page.h"
@@ -436,4 +438,29 @@ TEST_F(TagPageTest, TheTitleStandsWhereItsAlignmentSays)
         window.reset();
     }
     SettingUtils::editorLayoutTitleAlign().setValue(LayoutTitleAlign::center);
+}
+
+// The space under the last line is fraction x (window height - 40 - 26 - the title bar), the
+// bar 52 high with icons and labels and 40 in the other styles; it follows a change of style.
+TEST_F(TagPageTest, TheBottomSpaceFollowsTheTitleBarStyle)
+{
+    ScreenUtils::screenSize().set(QSizeF(900, 720));
+    SettingEditorTitleBarType::setValue(EditorTitleBarType::labelAndIcon);
+    const Article article = addArticle(QStringLiteral("第一章"), QStringLiteral("正文"));
+    TagLogic logic(article);
+    TagPage *page = openPage(logic);
+    const auto bottom = [page] {
+        return page->bodyField()->document()->rootFrame()->frameFormat().bottomMargin();
+    };
+    EXPECT_EQ(bottom(), qRound(0.25 * (720 - 40 - 26 - 52)));
+    for (const EditorTitleBarType style : {EditorTitleBarType::onlyIcon, EditorTitleBarType::onlyLabel}) {
+        SettingEditorTitleBarType::setValue(style);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bottom() == qRound(0.25 * (720 - 40 - 26 - 40)); }, 1000))
+            << bottom();
+        SettingEditorTitleBarType::setValue(EditorTitleBarType::labelAndIcon);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bottom() == qRound(0.25 * (720 - 40 - 26 - 52)); }, 1000));
+    }
+    ScreenUtils::screenSize().set(QSizeF(900, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bottom() == qRound(0.25 * (1000 - 40 - 26 - 52)); }, 1000));
+    ScreenUtils::screenSize().set(QSizeF());
 }

@@ -3,11 +3,13 @@
 #include "core/setting/settings.h"
 #include "core/setting/setting_editor_layout_bottom_safe_distance.h"
 #include "core/setting/setting_editor_layout_horizontal_padding.h"
+#include "core/setting/setting_editor_title_bar_type.h"
 #include "core/setting/editor_top_bottom_buttons_settings.h"
 #include "core/setting/quick_scroll_settings.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/editor_layout_utils.h"
 #include "core/utils/font_utils.h"
+#include "core/utils/screen_utils.h"
 #include "features/editor/modules/row_line/qv_row_line.h"
 #include "features/editor/modules/row_line/qv_row_line_painter.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
@@ -117,6 +119,9 @@ TagPage::TagPage(TagLogic *logic, QWidget *parent)
     SettingUtils::editorLayoutRowSpacing().observable().watch(this, restyle);
     SettingEditorLayoutHorizontalPadding::setting().observable().watch(this, restyle);
     SettingEditorLayoutBottomSafeDistance::setting().observable().watch(this, restyle);
+    // The margins follow the window's width, the bottom space its height and the title bar's.
+    SettingEditorTitleBarType::setting().observable().watch(this, restyle);
+    ScreenUtils::screenSize().watch(this, restyle);
     Settings::quickScroll().observable().watch(this, restyle);
     Settings::editorTopBottomButtons().observable().watch(this, restyle);
     EditorThemeUtils::watch(this, restyle);
