@@ -728,6 +728,7 @@ void QvTextField::relayoutLine()
             break;
     }
 }
+
 void QvTextField::focusInEvent(QFocusEvent *e)
 {
     QTextEdit::focusInEvent(e);
@@ -816,8 +817,10 @@ bool QvTextField::moveUserText(int start, int end, int to)
     proposed.text.insert(at, entering);
     proposed.selection = {at, at + int(entering.size())};
     const QvTextEditingValue next = runFormatters(old, proposed);
-    // Cutting to the limit would drop words that were already there: the move is refused.
-    if (isOverLimit(next.text) || next.text == text)
+    // Cutting to the limit would drop words that were already there: a move that would take the
+    // text over it is refused (a text already over it, set from outside, may still be moved).
+    if (next.text == text
+        || (isOverLimit(next.text) && graphemeCount(next.text) > graphemeCount(text)))
         return false;
     // One replaced range covering the move: the field sees one edit, history one step.
     const auto [prefix, suffix] = QvTextEditingController::commonEnds(text, next.text);
