@@ -180,9 +180,14 @@ void EditorPageDesktop::buildLayout()
     auto *empty = new QvText(QStringLiteral("未打开章节或相关"));
     empty->setObjectName(QStringLiteral("editorEmptyHint"));
     empty->setFontSize(14);
-    QColor hint = QColor::fromRgba(EditorThemeUtils::getEditorFontColor());
-    hint.setAlphaF(hint.alphaF() * 0.8);
-    empty->setColor(hint);
+    // In the editor text colour of the theme and mode in force, at 80 %.
+    auto hintColour = [empty] {
+        QColor hint = QColor::fromRgba(EditorThemeUtils::getEditorFontColor());
+        hint.setAlphaF(hint.alphaF() * 0.8);
+        empty->setColor(hint);
+    };
+    hintColour();
+    EditorThemeUtils::watch(empty, hintColour);
     empty->setTextAlign(Qt::AlignCenter);
     // In the middle of the empty centre: the text itself is drawn from its top.
     auto *emptyBox = new QWidget;

@@ -59,7 +59,7 @@ public:
         m_close->setFixedSize(18, 18);
         m_close->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(m_close);
-        new QvTooltip(this, EditorTabBar::tooltipText(logic, tab));
+        new QvTooltip(this, EditorTabBar::tooltipText(logic, tab), EditorTabBar::kTooltipDelayMs);
     }
     TagLogic *tab() const { return m_tab; }
     QRect closeRect() const { return m_close->geometry(); }
