@@ -12,6 +12,7 @@
 #include "core/utils/path_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "features/start/ui_report.h"
+#include "features/start/ui_report_watch.h"
 #include "platform/window_controller.h"
 #include "widgets/qv_qt_translations.h"
 #include "widgets/webview/qv_in_app_browser.h"
@@ -106,6 +107,7 @@ int appMain(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("quorvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("墨屿写作"));
     QvQtTranslations::install();
+    UiReport::watchControls();
     int code = 0;
     CatchUtils::setup([&] {
         unawaited(run());

@@ -1,6 +1,7 @@
 // The real executable under Xvfb with a window manager: start-up failures end the process and
 // leave the damaged files as they were, one data folder has one running copy, and a close
 // right after typing keeps every word.
+#include "app/real_app.h"
 #include "core/database/app_db.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
@@ -18,7 +19,6 @@
 #include "support/test_https_server.h"
 #include "support/test_sync_service.h"
 #include "support/test_utils.h"
-#include "support/x_display.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -73,167 +73,6 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
 }
-
-// The "<x> <y>" that ends a "... at <x> <y>" line.
-QStringList pointOf(const QString &line)
-{
-    const QStringList words = line.split(u' ');
-    return {words.at(words.size() - 2), words.last()};
-}
-
-// One start of the executable with a home of its own.
-class AppRun
-{
-public:
-    // With asUser, the process runs under that user id (the test runs as root, for whom no
-    // folder is read-only).
-    AppRun(const XDisplay &display, const QString &home, std::optional<uint> asUser = {},
-           const QString &executable = QStringLiteral(QV_APP_EXECUTABLE),
-           const QMap<QString, QString> &extraEnv = {})
-    {
-        QProcessEnvironment env = display.environment();
-        for (auto it = extraEnv.begin(); it != extraEnv.end(); ++it)
-            env.insert(it.key(), it.value());
-        env.insert(QStringLiteral("HOME"), home);
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/share"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
-        env.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/tmp"));
-        env.insert(QStringLiteral("QV_REPORT_UI_EVENTS"), QStringLiteral("1"));
-        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        m_process.setProcessEnvironment(env);
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        if (asUser) {
-            const QString id = QString::number(*asUser);
-            m_process.start(QStringLiteral("setpriv"),
-                            {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
-                             QStringLiteral("--clear-groups"),
-                             executable});
-        } else {
-            m_process.start(executable, {});
-        }
-        m_process.waitForStarted(10000);
-    }
-    ~AppRun()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    QString errors()
-    {
-        m_errors += QString::fromUtf8(m_process.readAllStandardError());
-        return m_errors;
-    }
-
-    // The first "qv-ui: ..." line matching pattern, or "" after ms.
-    QString waitForLine(const QString &pattern, int ms = 60000)
-    {
-        const QRegularExpression re(QStringLiteral("^qv-ui: ") + pattern + QStringLiteral(".*$"),
-                                    QRegularExpression::MultilineOption);
-        QString found;
-        static_cast<void>(QTest::qWaitFor([&] {
-            m_process.waitForReadyRead(50);
-            const auto match = re.match(errors());
-            if (match.hasMatch())
-                found = match.captured(0);
-            return !found.isEmpty() || m_process.state() == QProcess::NotRunning;
-        }, ms));
-        return found;
-    }
-
-    // The exit code, or -1 when the process did not end within ms.
-    int waitForExit(int ms = 30000)
-    {
-        if (!m_process.waitForFinished(ms))
-            return -1;
-        errors();
-        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -2;
-    }
-
-    // As waitForExit, with this process's event loop running meanwhile (a server of the
-    // test answers the application).
-    int waitForExitServing(int ms = 30000)
-    {
-        if (!QTest::qWaitFor([&] { return m_process.state() == QProcess::NotRunning; }, ms))
-            return -1;
-        errors();
-        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -2;
-    }
-
-    void kill()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-
-private:
-    QProcess m_process;
-    QString m_errors;
-};
-
-QByteArray xdotoolOutput(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForFinished(15000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-    return process.readAllStandardOutput().trimmed();
-}
-
-class RealAppTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (!XDisplay::available()
-            || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
-        ASSERT_TRUE(display.start()) << display.error().toStdString();
-        ASSERT_TRUE(home.isValid());
-        QDir(home.path()).mkpath(QStringLiteral("tmp"));
-        QDir(home.path()).mkpath(QStringLiteral("runtime"));
-        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("DISPLAY", display.name().toLatin1());
-    }
-
-public:
-    QString dataFolder() const { return home.filePath(QStringLiteral("share/quorvel")); }
-    QString kvFolder() const { return dataFolder() + QStringLiteral("/kv_store"); }
-    std::unique_ptr<AppRun> start(std::optional<uint> asUser = {})
-    {
-        return std::make_unique<AppRun>(display, home.path(), asUser);
-    }
-
-    // A sound key-value store holding a value, closed again.
-    void makeStore()
-    {
-        auto store = KvStoreDatabase::open(kvFolder());
-        store->put(QStringLiteral("isAgreeAgreement"), KvValue(true));
-    }
-
-    QString errorLog() const
-    {
-        QString all;
-        QDirIterator it(dataFolder() + QStringLiteral("/logs"), QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile file(it.next());
-            if (file.open(QIODevice::ReadOnly))
-                all += QString::fromUtf8(file.readAll());
-        }
-        return all;
-    }
-
-    XDisplay display;
-    QTemporaryDir home{QDir::tempPath() + QStringLiteral("/real-app-XXXXXX")};
-};
 
 struct DamageCase
 {
@@ -490,13 +329,6 @@ StoredAfter readBack(const QString &databasePath, const SeededChapter &seeded)
     after.needsPush = await(SyncHelper::checkDbNeedPush());
     AppDb::shutdown();
     return after;
-}
-
-// A real click at a reported point.
-void clickAt(const QStringList &point)
-{
-    xdotoolOutput({QStringLiteral("mousemove"), point[0], point[1], QStringLiteral("sleep"),
-                   QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 // Where the seeded chapter's text and the editor's close button are once the writer opened the

@@ -6,6 +6,7 @@
 #include "core/utils/coro_guard.h"
 #include "core/utils/number_utils.h"
 #include "core/utils/toast_utils.h"
+#include "features/start/ui_report.h"
 
 AddChapterDialogLogic::AddChapterDialogLogic(QObject *parent)
     : VolumeChoiceLogic(parent)
@@ -41,6 +42,7 @@ QCoro::Task<> AddChapterDialogLogic::setAutoChapterName()
         chapters.isEmpty() ? QString() : chapters.last().name, QStringLiteral("章"));
     m_lastAutoName = proposal;
     nameController.setText(proposal);
+    UiReport::line(QStringLiteral("chapter dialog proposes ") + proposal);
 }
 
 QCoro::Task<bool> AddChapterDialogLogic::addChapter()
