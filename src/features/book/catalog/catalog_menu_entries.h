@@ -1,30 +1,29 @@
 #pragma once
 
-#include "core/database/tb_article/article.h"
-#include "core/database/tb_volume/volume.h"
 #include "widgets/qv_popup/qv_popup_item.h"
 
 #include <QList>
-
 #include <QPoint>
+#include <QString>
+
+#include <functional>
 
 class BookLogic;
 class QWidget;
 
-// The catalog's right-click menus: on the panel, on a volume row and on a chapter or note row.
-namespace CatalogMenus {
+// What the catalog's three right-click menus (CatalogContextMenu, VolumeContextMenu,
+// ArticleContextMenu) build their entries from and how they open.
+namespace CatalogMenuEntries {
 
-// The entries, in order, with their dividers and danger marks.
-QList<QvPopupItem> catalogMenuItems(BookLogic *bookLogic, bool isRelate);
-QList<QvPopupItem> volumeMenuItems(BookLogic *bookLogic, const Volume &volume);
-QList<QvPopupItem> articleMenuItems(BookLogic *bookLogic, const Article &article);
+// One entry: no icon, always enabled.
+QvPopupItem entry(const QString &title, std::function<void()> onTap, bool danger = false,
+                  bool dividerAfter = false);
 
-// At the pointer's global position, over host's window.
+// The list popup at the pointer's global position, over context's window; nothing when
+// context is gone or has no window.
+void showAt(QWidget *context, QPoint position, const QList<QvPopupItem> &items);
 
-void showCatalogMenu(QWidget *host, QPoint globalPosition, BookLogic *bookLogic, bool isRelate);
-void showVolumeMenu(QWidget *host, QPoint globalPosition, BookLogic *bookLogic,
-                    const Volume &volume);
-void showArticleMenu(QWidget *host, QPoint globalPosition, BookLogic *bookLogic,
-                     const Article &article);
+// "新建章节" from any menu: the new-chapter dialog preselects volumeId ("" for "未分卷").
+std::function<void()> addChapterIn(BookLogic *bookLogic, const QString &volumeId);
 
-} // namespace CatalogMenus
+} // namespace CatalogMenuEntries
