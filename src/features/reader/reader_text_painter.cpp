@@ -1,4 +1,4 @@
-#include "features/reader/reader_text_measurer.h"
+#include "features/reader/reader_text_painter.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -6,7 +6,7 @@
 
 #include <limits>
 
-ReaderTextLayout::ReaderTextLayout(const ReaderTextStyle &style)
+ReaderTextPainter::ReaderTextPainter(const ReaderTextStyle &style)
     : m_style(style)
     , m_font(style.font())
 {
@@ -19,27 +19,18 @@ ReaderTextLayout::ReaderTextLayout(const ReaderTextStyle &style)
     m_glyphOffset = (lineHeight() - QFontMetricsF(m_font).height()) / 2;
 }
 
-int ReaderTextMeasurer::paragraphLineStarts(QStringView paragraph, qreal width,
-                                            std::vector<int> &starts)
+std::unique_ptr<ReaderTextMeasurer> ReaderTextPainter::clone() const
 {
-    const int lines = paragraphLines(paragraph, width, std::numeric_limits<int>::max() - 1);
-    for (int i = 0; i < lines; ++i)
-        starts.push_back(int(paragraph.size() * i / lines));
-    return lines;
+    return std::make_unique<ReaderTextPainter>(m_style);
 }
 
-std::unique_ptr<ReaderTextMeasurer> ReaderTextLayout::clone() const
-{
-    return std::make_unique<ReaderTextLayout>(m_style);
-}
-
-void ReaderTextLayout::setParagraph(QStringView paragraph)
+void ReaderTextPainter::setParagraph(QStringView paragraph)
 {
     // The layout only reads the characters while this call's caller runs; no copy is needed.
     m_layout.setText(QString::fromRawData(paragraph.data(), paragraph.size()));
 }
 
-int ReaderTextLayout::paragraphLines(QStringView paragraph, qreal width, int stopAfter)
+int ReaderTextPainter::paragraphLines(QStringView paragraph, qreal width, int stopAfter)
 {
     setParagraph(paragraph);
     m_layout.beginLayout();
@@ -56,7 +47,7 @@ int ReaderTextLayout::paragraphLines(QStringView paragraph, qreal width, int sto
     return qMax(1, lines);
 }
 
-int ReaderTextLayout::paragraphLineStarts(QStringView paragraph, qreal width,
+int ReaderTextPainter::paragraphLineStarts(QStringView paragraph, qreal width,
                                           std::vector<int> &starts)
 {
     setParagraph(paragraph);
@@ -74,7 +65,7 @@ int ReaderTextLayout::paragraphLineStarts(QStringView paragraph, qreal width,
     return qMax(1, lines);
 }
 
-qreal ReaderTextLayout::singleLineWidth(QStringView text)
+qreal ReaderTextPainter::singleLineWidth(QStringView text)
 {
     setParagraph(text);
     m_layout.beginLayout();
@@ -89,7 +80,7 @@ qreal ReaderTextLayout::singleLineWidth(QStringView text)
     return width;
 }
 
-void ReaderTextLayout::paint(QPainter &painter, const QString &text, const QPointF &topLeft,
+void ReaderTextPainter::paint(QPainter &painter, const QString &text, const QPointF &topLeft,
                              qreal width, qreal maxHeight)
 {
     const qreal lh = lineHeight();
