@@ -341,7 +341,7 @@ TEST_F(ArticleTest, ReplacingAcrossTheBook)
 // as they are, and an article holding only those is not written at all.
 TEST_F(ArticleTest, ReplacingAcrossTheBookMatchesLettersCaseSensitively)
 {
-    const Article exact = chapter(QStringLiteral("Li的来信"));
+    const Article exact = chapter(QStringLiteral("Li与li的来信"));
     await(ArticleHelper::updateText(exact.id, QStringLiteral("Li说：li、LI、lI都不是Li。")));
     const Article others = chapter(QStringLiteral("LI与li"));
     await(ArticleHelper::updateText(others.id, QStringLiteral("li和LI，还有lI")));
@@ -352,7 +352,7 @@ TEST_F(ArticleTest, ReplacingAcrossTheBookMatchesLettersCaseSensitively)
         QStringLiteral("book"), QStringLiteral("Li"), QStringLiteral("李")));
     EXPECT_EQ(counts.names, 1);
     EXPECT_EQ(counts.texts, 1);
-    EXPECT_EQ(stored(exact.id).name, QStringLiteral("李的来信"));
+    EXPECT_EQ(stored(exact.id).name, QStringLiteral("李与li的来信"));
     EXPECT_EQ(stored(exact.id).text, QStringLiteral("李说：li、LI、lI都不是李。"));
     EXPECT_EQ(stored(others.id).name, QStringLiteral("LI与li"));
     EXPECT_EQ(stored(others.id).text, QStringLiteral("li和LI，还有lI"));
