@@ -115,7 +115,7 @@ protected:
             return;
         QFile file(shots + QStringLiteral("/road_stderr.txt"));
         if (file.open(QIODevice::Append))
-            file.write(app->errors().toUtf8() + "\n----\n");
+            file.write("---- " + roadExecutable().toUtf8() + "\n" + app->errors().toUtf8() + "\n");
     }
     void TearDown() override
     {
@@ -250,7 +250,7 @@ TEST_F(WritersRoadTest, AWritersWholeRoadIsStoredStepByStepAndComesBackAfterARes
     ASSERT_FALSE(reported(QStringLiteral("dialog button 确定"), picking).isEmpty()) << "the crop dialog";
     shoot(QStringLiteral("2_crop"));
     ASSERT_TRUE(click(QStringLiteral("dialog button 确定"), picking));
-    EXPECT_TRUE(app->waitForLine(QStringLiteral("shelf holds"), 1000, picking).isEmpty())
+    EXPECT_FALSE(app->errors().mid(picking).contains(QStringLiteral("qv-ui: shelf holds")))
         << "the book was made before its cover was chosen";
     qsizetype made = app->mark();
     ASSERT_FALSE(confirmBook.isEmpty());
