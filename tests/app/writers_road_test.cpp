@@ -184,6 +184,16 @@ protected:
         return match.capturedEnd(0) + 1;
     }
 
+    // Puts path into the file-name field of the file dialog titled title (a pattern).
+    bool enterPath(const QString &title, const QString &path, qsizetype from)
+    {
+        if (!click(QStringLiteral("file dialog ") + title + QStringLiteral(" name field"), from))
+            return false;
+        key(QStringLiteral("ctrl+a"));
+        type(path);
+        return true;
+    }
+
     static void type(const QString &text)
     {
         xdotoolOutput({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
@@ -239,9 +249,7 @@ TEST_F(WritersRoadTest, AWritersWholeRoadIsStoredStepByStepAndComesBackAfterARes
     const QStringList confirmBook = reported(QStringLiteral("book confirm button"), from);
     qsizetype picking = app->mark();
     ASSERT_TRUE(click(QStringLiteral("book cover picker"), from));
-    ASSERT_TRUE(click(QStringLiteral("file dialog 选择图片 name field"), picking));
-    key(QStringLiteral("ctrl+a"));
-    type(picture);
+    ASSERT_TRUE(enterPath(QStringLiteral("选择图片"), picture, picking));
     // Return in the file dialog would also confirm the book dialog beneath it, before the
     // cover is cropped: the dialog's own button opens the file. Tab first closes the field's
     // completion list, which would take the click.
@@ -469,9 +477,7 @@ TEST_F(WritersRoadTest, AWritersWholeRoadIsStoredStepByStepAndComesBackAfterARes
     clickAt(bookCell, "3");
     ASSERT_TRUE(click(QStringLiteral("shelf menu 导出"), from));
     ASSERT_TRUE(click(QStringLiteral("dialog button 确定"), from));
-    ASSERT_TRUE(click(QStringLiteral("file dialog .* name field"), from));
-    key(QStringLiteral("ctrl+a"));
-    type(exported);
+    ASSERT_TRUE(enterPath(QStringLiteral(".*"), exported, from));
     key(QStringLiteral("Return"));
     ASSERT_TRUE(sawLine(QStringLiteral("toast 保存成功$"), from));
     shoot(QStringLiteral("9_exported"));
