@@ -1,6 +1,7 @@
 #include "app/app_main.h"
 
 #include "app/app.h"
+#include "app/close_signals.h"
 #include "app/instance_lock.h"
 #include "app/qv_application.h"
 #include "app/start_failure.h"
@@ -18,11 +19,13 @@
 #include "widgets/webview/third_login_browser.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 std::unique_ptr<App> g_root;
@@ -106,6 +109,15 @@ int appMain(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("quorvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("墨屿写作"));
     QvQtTranslations::install();
+    const CloseSignals closeSignals([](int) {
+        static bool requested = false;
+        if (std::exchange(requested, true))
+            return;
+        // What the window system delivered before the signal is handled first: a key typed a
+        // moment before the session ended is in its chapter when the exit flushes it.
+        QGuiApplication::sync();
+        unawaited(AppUtils::handleCloseRequestFromOutside());
+    });
     int code = 0;
     CatchUtils::setup([&] {
         unawaited(run());

@@ -1,5 +1,6 @@
 #include "app/start_failure.h"
 
+#include "core/utils/app_utils.h"
 #include "core/utils/catch_utils.h"
 #include "features/start/ui_report.h"
 
@@ -16,6 +17,9 @@ void StartFailure::report(const QString &message)
     std::fprintf(stderr, "%s: %s\n", title.toUtf8().constData(), message.toUtf8().constData());
     std::fflush(stderr);
     CatchUtils::saveErrorLogNow(title + QStringLiteral("：") + message);
+    // Whatever ends the event loop from here on (the box, a close request from the session)
+    // ends the process with a failure status.
+    AppUtils::setExitStatus(exitCode);
 
     // Posted, so that the status also holds when this runs before the event loop has started.
     const auto quit = [] {

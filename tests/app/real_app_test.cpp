@@ -36,6 +36,8 @@
 #include <memory>
 #include <optional>
 
+#include <csignal>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -167,6 +169,12 @@ public:
     {
         m_process.kill();
         m_process.waitForFinished(5000);
+    }
+
+    void signal(int number)
+    {
+        if (m_process.state() != QProcess::NotRunning)
+            ::kill(pid_t(m_process.processId()), number);
     }
 
 private:
@@ -497,14 +505,16 @@ struct CloseCase
     // The xdotool commands that close the window, chained right after the last typed key;
     // given where the editor's close button is.
     std::function<QStringList(const QStringList &closeButton)> close;
+    // Or the signal sent the moment xdotool has sent the last key (the session ends).
+    int signal = 0;
 };
 
 } // namespace
 
-// The writer opens a chapter, types, and closes the window the moment the last key is down:
-// the process ends with success and the next start finds every typed word stored, the chapter
-// marked for the next push, and what the saves count for the book and the day.
-TEST_F(RealAppTest, AWindowClosedRightAfterTypingKeepsEveryWordAndWhatTheSavesCount)
+// The writer opens a chapter, types, and closes the window (or the session ends) the moment the
+// last key is down: the process ends with success and the next start finds every typed word
+// stored, the chapter marked for the next push, and what the saves count for the book and the day.
+TEST_F(RealAppTest, ACloseOrAnEndedSessionRightAfterTypingKeepsEveryWordAndWhatTheSavesCount)
 {
     // 12 words, no symbols, 50 keys.
     const QString typed = QStringLiteral("the boat came in at dawn and the mist held on 1927");
@@ -520,6 +530,11 @@ TEST_F(RealAppTest, AWindowClosedRightAfterTypingKeepsEveryWordAndWhatTheSavesCo
          [](const QStringList &) {
              return QStringList{QStringLiteral("key"), QStringLiteral("alt+F4")};
          }},
+        // A logout or a shutdown: the session manager's SIGTERM, a terminal's hang-up and its
+        // Ctrl+C are close requests too.
+        {"SIGTERM", {}, SIGTERM},
+        {"SIGHUP", {}, SIGHUP},
+        {"SIGINT", {}, SIGINT},
     };
     const QString database = dataFolder() + QStringLiteral("/qv_database.db");
     for (const CloseCase &c : cases) {
@@ -549,9 +564,13 @@ TEST_F(RealAppTest, AWindowClosedRightAfterTypingKeepsEveryWordAndWhatTheSavesCo
         // One key per character ("type" would take the rest of the chain as its text).
         for (const QChar character : typed)
             keys << (character == u' ' ? QStringLiteral("space") : QString(character));
-        keys << c.close(pointOf(closeLine));
+        if (c.close)
+            keys << c.close(pointOf(closeLine));
         xdotoolOutput(keys);
-        ASSERT_EQ(app->waitForExit(), 0) << app->errors().toStdString();
+        if (c.signal)
+            app->signal(c.signal);
+        // A session manager waits a few seconds before it kills.
+        ASSERT_EQ(app->waitForExit(c.signal ? 5000 : 30000), 0) << app->errors().toStdString();
 
         const StoredAfter after = readBack(database, seeded);
         ASSERT_TRUE(after.chapter.has_value());

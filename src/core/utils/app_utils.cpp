@@ -10,6 +10,7 @@
 #include "core/utils/debounce_utils.h"
 #include "core/utils/worker_manger_utils.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <cstdlib>
@@ -103,6 +104,7 @@ void AppUtils::endProcess(int code)
 
 QCoro::Task<> AppUtils::destroyWindow()
 {
+    s_exiting = true;
     co_await drainBeforeExit();
     std::exception_ptr failure;
     try {
@@ -126,6 +128,17 @@ QCoro::Task<> AppUtils::destroyWindow()
     }
     qDebug().noquote() << describeException(failure);
     endProcess(0);
+}
+
+QCoro::Task<> AppUtils::handleCloseRequestFromOutside()
+{
+    if (s_exiting)
+        co_return;
+    if (!g_window) {
+        QCoreApplication::exit(0);
+        co_return;
+    }
+    co_await destroyWindow();
 }
 
 QCoro::Task<> AppUtils::handleWindowClose()
