@@ -10,6 +10,7 @@
 #include "core/setting/kv_store.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/catch_utils.h"
+#include "core/utils/device_utils.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "features/start/ui_report.h"
@@ -20,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QWidget>
 
@@ -75,6 +77,10 @@ QString failureText(const QString &what, std::exception_ptr error)
 
 QCoro::Task<> run()
 {
+    // Both only read what the build and the system say; the start's first log entry carries
+    // them (the agreement step reads them again).
+    co_await AppUtils::init();
+    co_await DeviceUtils::init();
     CatchUtils::postErrorLog(QStringLiteral("starting app"));
     try {
         co_await WorkerMangerUtils::init();
@@ -104,6 +110,9 @@ QCoro::Task<> run()
 
 int appMain(int argc, char *argv[])
 {
+    // The debug console is for a developer who asks for it (QT_LOGGING_RULES="default.debug=true"):
+    // a normal start prints nothing.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     QvInAppBrowser::prepareApplication();
     QvApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvel"));

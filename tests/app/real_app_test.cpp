@@ -12,6 +12,8 @@
 #include "core/setting/kv_store_database.h"
 #include "core/sync/sync_helper.h"
 #include "core/user/user.h"
+#include "core/utils/app_utils.h"
+#include "core/utils/device_utils.h"
 #include "core/utils/time_utils.h"
 #include "features/book/tab_list_rules.h"
 #include "support/test_https_server.h"
@@ -88,9 +90,10 @@ class AppRun
 public:
     // With asUser, the process runs under that user id (the test runs as root, for whom no
     // folder is read-only).
+    // With standardOutput, the process's standard output goes to that file.
     AppRun(const XDisplay &display, const QString &home, std::optional<uint> asUser = {},
            const QString &executable = QStringLiteral(QV_APP_EXECUTABLE),
-           const QMap<QString, QString> &extraEnv = {})
+           const QMap<QString, QString> &extraEnv = {}, const QString &standardOutput = {})
     {
         QProcessEnvironment env = display.environment();
         for (auto it = extraEnv.begin(); it != extraEnv.end(); ++it)
@@ -104,7 +107,8 @@ public:
         env.insert(QStringLiteral("QV_REPORT_UI_EVENTS"), QStringLiteral("1"));
         env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         m_process.setProcessEnvironment(env);
-        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardOutputFile(standardOutput.isEmpty() ? QProcess::nullDevice()
+                                                                 : standardOutput);
         if (asUser) {
             const QString id = QString::number(*asUser);
             m_process.start(QStringLiteral("setpriv"),
@@ -621,6 +625,42 @@ QList<HeaderPart> headerParts(const QString &line)
 }
 
 } // namespace
+
+// A normal start says nothing on the terminal (the diagnostics asked for here aside), and the
+// error log's first entry of the start already carries the version and the device.
+TEST_F(RealAppTest, ANormalStartPrintsNothingAndTheFirstLogEntryNamesVersionAndDevice)
+{
+    makeStore();
+    const QString output = home.filePath(QStringLiteral("stdout.txt"));
+    AppRun app(display, home.path(), {}, QStringLiteral(QV_APP_EXECUTABLE), {}, output);
+    ASSERT_FALSE(app.waitForLine(QStringLiteral("main window painted ")).isEmpty())
+        << app.errors().toStdString();
+    // What start-up begins and does not wait for (the service's host looked up, the update
+    // check) has had its time to fail.
+    QTest::qWait(3000);
+    app.signal(SIGTERM);
+    EXPECT_EQ(app.waitForExit(), 0) << app.errors().toStdString();
+
+    QFile printed(output);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(printed.readAll(), QByteArray());
+    QStringList others;
+    for (const QString &line : app.errors().split(u'\n', Qt::SkipEmptyParts)) {
+        if (!line.startsWith(QLatin1String("qv-ui: ")))
+            others.append(line);
+    }
+    EXPECT_EQ(others, QStringList()) << app.errors().toStdString();
+
+    await(AppUtils::init());
+    await(DeviceUtils::init());
+    ASSERT_FALSE(AppUtils::version.isEmpty());
+    const QRegularExpression first(QStringLiteral("^\n\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} v")
+                                   + QRegularExpression::escape(
+                                       AppUtils::version + u' ' + DeviceUtils::manufacturer + u' '
+                                       + DeviceUtils::model + u' ' + DeviceUtils::systemVersion
+                                       + QStringLiteral("：\nstarting app\n")));
+    EXPECT_TRUE(first.match(errorLog()).hasMatch()) << errorLog().toStdString();
+}
 
 TEST_F(RealAppTest, TheHeaderKeepsItsButtonsWholeAndApartAtEveryWindowWidth)
 {
