@@ -327,29 +327,124 @@ TEST_F(RealAppTest, AStartThatFailsBeforeTheWindowShowsWhyAndEnds)
     }
 }
 
-TEST_F(RealAppTest, ADatabaseThatIsNotOneIsNamedAndKeptAndTheProcessEndsWithAFailure)
+namespace {
+// A file SQLite opens, holding statements and at version.
+void sqliteFile(const QString &path, const QStringList &statements, int version)
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    DbConnection db;
+    db.open(path);
+    for (const QString &sql : statements)
+        db.execScript(sql.toUtf8());
+    db.execScript(QStringLiteral("PRAGMA user_version = %1").arg(version).toUtf8());
+    db.close();
+}
+
+// A sound library of 300 chapters whose pages near the end of the file are then overwritten:
+// it opens and reads its version and tables, but its pages fail quick_check.
+void damagedLibrary(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    await(AppDb::initAt(path));
+    await(AppDb::run([](DbConnection &db) {
+        db.transaction([&] {
+            for (int i = 0; i < 300; ++i)
+                db.prepare("INSERT INTO tb_article (id, sync, createTime, updateTime, name, type, "
+                           "bookId, volumeId, seq, text) VALUES (?1, '', 1, 1, ?2, 'chapter', "
+                           "'b1', '', ?3, ?4)")
+                    .bindAll(QStringLiteral("a%1").arg(i), QStringLiteral("第%1章").arg(i),
+                             qint64(i), QStringLiteral("雾").repeated(300))
+                    .exec();
+        });
+    }));
+    AppDb::shutdown();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek((file.size() / 4096 - 3) * 4096);
+    file.write(QByteArray(64, '\xff'));
+}
+
+struct DatabaseCase
+{
+    const char *name;
+    std::function<void(const QString &database)> make;
+    // What the dialog's first line says, and what the error log keeps of the technical reason.
+    const char *headline;
+    const char *logged;
+};
+} // namespace
+
+// A library file that cannot be used is told in the application's own dialog: what is wrong in
+// plain words and the file's path on a line of its own; the technical reason goes to the error
+// log. "退出应用" ends the process with a failure status, and the file is kept byte for byte.
+TEST_F(RealAppTest, ALibraryThatCannotBeUsedIsToldAndKeptAndTheProcessEndsWithAFailure)
+{
+    const DatabaseCase cases[] = {
+        {"not a database",
+         [](const QString &database) { writeBytes(database, QByteArray(8192, '\x33')); },
+         "书库的数据库文件已损坏。", "file is not a database"},
+        {"damaged pages", damagedLibrary, "书库的数据库文件已损坏。", "quick_check"},
+        {"another program's SQLite file",
+         [](const QString &database) {
+             sqliteFile(database,
+                        {QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)"),
+                         QStringLiteral("INSERT INTO notes (body) VALUES ('mine')")},
+                        0);
+         },
+         "书库的数据库文件不是墨屿写作的文件。", "is not a library"},
+        {"version 5 without its tables",
+         [](const QString &database) { sqliteFile(database, {}, 5); },
+         "书库的数据库文件不完整，缺少它的数据表。", "lacks tb_group"},
+        {"a newer version",
+         [](const QString &database) {
+             sqliteFile(database, {QStringLiteral("CREATE TABLE tb_group (id TEXT)")}, 6);
+         },
+         "数据库版本不兼容（old:6, new:5），请下载安装最新版本。", "数据库版本不兼容"},
+    };
     const QString database = dataFolder() + QStringLiteral("/qv_database.db");
-    writeBytes(database, QByteArray(8192, '\x33'));
-    const auto before = checksums(dataFolder());
+    const QString shots = qEnvironmentVariable("QV_SCREENSHOT_DIR", home.path());
+    for (const DatabaseCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dataFolder()).removeRecursively();
+        // The agreement was given: a check that ends after the window came up shows over it.
+        makeStore();
+        c.make(database);
+        const auto before = checksums(dataFolder());
+        ASSERT_TRUE(before.contains(QStringLiteral("qv_database.db")));
 
-    auto app = start();
-    const QString line = app->waitForLine(QStringLiteral("database failure button at "));
-    ASSERT_FALSE(line.isEmpty()) << app->errors().toStdString();
-    const QStringList button = pointOf(line);
-    QTest::qWait(300);
-    // "退出应用" ends the process; without a library the status says it failed.
-    xdotoolOutput({QStringLiteral("mousemove"), button[0], button[1], QStringLiteral("sleep"),
-                   QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
-    EXPECT_EQ(app->waitForExit(), 1) << app->errors().toStdString();
+        auto app = start();
+        const QString says = app->waitForLine(QStringLiteral("database failure says "));
+        ASSERT_FALSE(says.isEmpty()) << app->errors().toStdString();
+        const QStringList lines =
+            says.section(QStringLiteral("says "), 1).split(QStringLiteral("\\n"));
+        EXPECT_EQ(lines.first(), QString::fromUtf8(c.headline)) << says.toStdString();
+        EXPECT_EQ(lines.last(), database) << says.toStdString();
+        const QString line = app->waitForLine(QStringLiteral("database failure button at "));
+        ASSERT_FALSE(line.isEmpty()) << app->errors().toStdString();
+        const QStringList button = pointOf(line);
+        QTest::qWait(300);
+        if (!QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty()) {
+            QProcess shot;
+            shot.start(QStringLiteral("import"),
+                       {QStringLiteral("-window"), QStringLiteral("root"),
+                        shots + QStringLiteral("/library_refused_%1.png")
+                                    .arg(QString::fromLatin1(c.name).replace(u' ', u'_'))});
+            shot.waitForFinished(15000);
+        }
+        // "退出应用" ends the process; without a library the status says it failed.
+        xdotoolOutput({QStringLiteral("mousemove"), button[0], button[1], QStringLiteral("sleep"),
+                       QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
+        EXPECT_EQ(app->waitForExit(), 1) << app->errors().toStdString();
 
-    const QString log = errorLog();
-    EXPECT_TRUE(log.contains(QStringLiteral("file is not a database"))) << log.toStdString();
-    EXPECT_TRUE(log.contains(database)) << log.toStdString();
-    const auto after = checksums(dataFolder());
-    EXPECT_EQ(after.value(QStringLiteral("qv_database.db")), before.value(QStringLiteral("qv_database.db")));
-    EXPECT_FALSE(after.contains(QStringLiteral("qv_database.db-wal")));
-    EXPECT_FALSE(after.contains(QStringLiteral("qv_database.db-shm")));
+        const QString log = errorLog();
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.logged))) << log.toStdString();
+        EXPECT_TRUE(log.contains(database)) << log.toStdString();
+        const auto after = checksums(dataFolder());
+        EXPECT_EQ(after.value(QStringLiteral("qv_database.db")),
+                  before.value(QStringLiteral("qv_database.db")));
+        EXPECT_FALSE(after.contains(QStringLiteral("qv_database.db-wal")));
+        EXPECT_FALSE(after.contains(QStringLiteral("qv_database.db-shm")));
+    }
 }
 
 TEST_F(RealAppTest, ASecondStartRaisesTheFirstAndEndsAndAKilledCopysLockIsTakenOver)

@@ -6,6 +6,8 @@
 
 #include <QDebug>
 
+#include <sqlite3.h>
+
 namespace {
 
 const char *const kCreateGroup = "CREATE TABLE tb_group (id TEXT PRIMARY KEY, sync TEXT, "
@@ -56,6 +58,16 @@ int userVersion(DbConnection &db)
 {
     DbStatement statement = db.prepare("PRAGMA user_version");
     return statement.step() ? int(statement.int64(0)) : 0;
+}
+
+const char *const kTables[] = {"tb_group",   "tb_book",    "tb_volume", "tb_article",
+                               "tb_history", "tb_recycle", "tb_stat"};
+
+// The file's own tables (SQLite's internal ones aside).
+QStringList tableNames(DbConnection &db)
+{
+    return db.queryColumn("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE "
+                          "'sqlite_%' ORDER BY name");
 }
 
 void configure(DbConnection &db)
@@ -150,32 +162,90 @@ void AppDbSchema::upgrade(DbConnection &db, int oldVersion, int newVersion)
         try {
             applyStep(db, step);
         } catch (const DbError &error) {
-            throw DbError(QStringLiteral("数据库版本错误（old:%1,cur:%2 new:%3）：\n%4")
-                              .arg(oldVersion)
-                              .arg(step)
-                              .arg(newVersion)
-                              .arg(error.message()),
-                          error.code());
+            const QString lead = QStringLiteral("数据库版本错误（old:%1,cur:%2 new:%3）：")
+                                     .arg(oldVersion)
+                                     .arg(step)
+                                     .arg(newVersion);
+            const FileProblem problem = error.problem();
+            const QString why = problem == FileProblem::unknown
+                                    ? QStringLiteral("升级未能完成，文件保持原样。")
+                                    : FileFailureText::headline(problem, AppDb::fileLabel());
+            throw DbError(lead + u'\n' + error.message(), problem, lead + why, error.code());
         }
     }
 }
 
-void AppDbSchema::open(DbConnection &db, const QString &path)
+QString AppDbSchema::quickCheck(DbConnection &db)
+{
+    const QStringList found = db.queryColumn("PRAGMA quick_check(20)");
+    if (found == QStringList{QStringLiteral("ok")})
+        return {};
+    return found.isEmpty() ? QStringLiteral("quick_check gave no answer") : found.join(u'\n');
+}
+
+DbError AppDbSchema::damagedError(const QString &verdict)
+{
+    return DbError(QStringLiteral("the file's pages are damaged (quick_check: %1); it was left as "
+                                  "it is")
+                       .arg(verdict),
+                   FileProblem::damaged,
+                   FileFailureText::headline(FileProblem::damaged, AppDb::fileLabel()),
+                   SQLITE_CORRUPT);
+}
+
+bool AppDbSchema::open(DbConnection &db, const QString &path)
 {
     const int newVersion = AppDb::kVersion;
     try {
         db.open(path);
-        // A file from a newer version is refused before anything is written to it, not even
-        // the journal mode, so it stays byte for byte as it was.
+        // Until the file is known to be a library of ours, nothing is written to it, not even
+        // the journal mode, and closing it does not fold its journal in: a refused file stays
+        // byte for byte as it was.
+        sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         const int oldVersion = userVersion(db);
         if (oldVersion > newVersion) {
-            throw DbError(QStringLiteral("数据库版本不兼容（old:%1, new:%2），请下载安装最新版本。")
-                              .arg(oldVersion)
-                              .arg(newVersion));
+            const QString message =
+                QStringLiteral("数据库版本不兼容（old:%1, new:%2），请下载安装最新版本。")
+                    .arg(oldVersion)
+                    .arg(newVersion);
+            throw DbError(message, FileProblem::newerVersion, message);
+        }
+        const QStringList tables = tableNames(db);
+        if (oldVersion == 0 && !tables.isEmpty()) {
+            // Every file this application made has a version: one without, holding tables of
+            // its own, belongs to another program.
+            throw DbError(QStringLiteral("the file has no version and tables of its own (%1): it "
+                                         "is not a library; it was left as it is")
+                              .arg(tables.join(QStringLiteral(", "))),
+                          FileProblem::foreign,
+                          FileFailureText::headline(FileProblem::foreign, AppDb::fileLabel()));
+        }
+        if (oldVersion == newVersion) {
+            QStringList missing;
+            for (const char *table : kTables) {
+                if (!tables.contains(QLatin1StringView(table)))
+                    missing.append(QLatin1StringView(table));
+            }
+            if (!missing.isEmpty()) {
+                throw DbError(QStringLiteral("the file is at version %1 but lacks %2; it was left "
+                                             "as it is")
+                                  .arg(newVersion)
+                                  .arg(missing.join(QStringLiteral(", "))),
+                              FileProblem::damaged,
+                              QStringLiteral("%1不完整，缺少它的数据表。").arg(AppDb::fileLabel()));
+            }
+        }
+        // An upgrade rewrites tables: the pages it builds on are checked first (an upgrade is
+        // rare, so its start may take the time).
+        if (oldVersion > 0 && oldVersion < newVersion) {
+            const QString verdict = quickCheck(db);
+            if (!verdict.isEmpty())
+                throw damagedError(verdict);
         }
         configure(db);
+        sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         if (oldVersion == newVersion)
-            return;
+            return true;
         db.transaction(
             [&] {
                 // Read again inside the lock: the version cannot change under the upgrade.
@@ -187,7 +257,10 @@ void AppDbSchema::open(DbConnection &db, const QString &path)
                 db.execScript("PRAGMA user_version = " + QByteArray::number(newVersion));
             },
             "BEGIN EXCLUSIVE");
+        return false;
     } catch (...) {
+        if (db.isOpen())
+            sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         db.close();
         throw;
     }

@@ -1,16 +1,20 @@
 #include "core/database/app_db.h"
 #include "core/database/base/db_connection.h"
 #include "core/database/tb_book/book_dao.h"
+#include "core/utils/path_utils.h"
 #include "db_fixture.h"
 #include "support/test_utils.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -500,4 +504,198 @@ TEST_F(AppDbTest, AStatementStillBeingSteppedIsNeverHandedOutAgain)
         return seen;
     }));
     EXPECT_EQ(pairs, strs({"21", "22", "23", "31", "32", "33", "1", "3"}));
+}
+
+namespace {
+// A sound library at version 5 with enough chapters to span a hundred pages, closed again.
+void buildLibrary(const QString &path)
+{
+    await(AppDb::initAt(path));
+    await(AppDb::run([](DbConnection &db) {
+        db.transaction([&] {
+            for (int i = 0; i < 300; ++i)
+                db.prepare("INSERT INTO tb_article (id, sync, createTime, updateTime, name, type, "
+                           "bookId, volumeId, seq, text) VALUES (?1, '', 1, 1, ?2, 'chapter', "
+                           "'b1', '', ?3, ?4)")
+                    .bindAll(QStringLiteral("a%1").arg(i), QStringLiteral("第%1章").arg(i),
+                             qint64(i), QStringLiteral("雾").repeated(300))
+                    .exec();
+        });
+    }));
+    AppDb::shutdown();
+}
+
+// Overwrites the start of one page near the end of the file (a page of the chapters' tree):
+// the file still opens and reads its version and schema, but its pages fail quick_check.
+void damagePages(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 pages = file.size() / 4096;
+    ASSERT_GT(pages, 20);
+    file.seek((pages - 3) * 4096);
+    file.write(QByteArray(64, '\xff'));
+}
+
+QStringList sideFilesOf(const QString &path)
+{
+    QStringList found;
+    for (const char *suffix : {"-wal", "-shm"}) {
+        if (QFile::exists(path + QLatin1String(suffix)))
+            found.append(QLatin1String(suffix));
+    }
+    return found;
+}
+
+// The application's own file, as the start page opens it.
+QString applicationFile()
+{
+    return QDir(await(PathUtils::getDatabasesDir())).filePath(AppDb::fileName());
+}
+} // namespace
+
+// A file that is not a sound library of this application is refused when it is opened, with
+// what is wrong in a writer's words and the file's path on a line of its own, and is left byte
+// for byte as it was, without journal files beside it.
+TEST_F(AppDbTest, AForeignEmptiedNewerOrDamagedFileIsRefusedAtOpenAndLeftAsItWas)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &path)> make;
+        FileProblem problem;
+        const char *headline;
+    };
+    const auto sqlite = [](const QStringList &statements, int version) {
+        return [statements, version](const QString &path) { buildFile(path, statements, version); };
+    };
+    const Case cases[] = {
+        {"another program's SQLite file",
+         sqlite({QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)"),
+                 QStringLiteral("INSERT INTO notes (body) VALUES ('mine')")},
+                0),
+         FileProblem::foreign, "书库的数据库文件不是墨屿写作的文件。"},
+        {"another program's SQLite file in WAL mode",
+         sqlite({QStringLiteral("PRAGMA journal_mode = WAL"),
+                 QStringLiteral("CREATE TABLE tb_book (id TEXT)")},
+                0),
+         FileProblem::foreign, "书库的数据库文件不是墨屿写作的文件。"},
+        {"version 5 without its tables", sqlite({}, 5), FileProblem::damaged,
+         "书库的数据库文件不完整，缺少它的数据表。"},
+        {"version 5 without its statistics",
+         sqlite({kGroup, kV5Book, kVolume, kArticle, kHistory, kRecycle}, 5),
+         FileProblem::damaged, "书库的数据库文件不完整，缺少它的数据表。"},
+        {"a newer version", sqlite({kGroup}, 6), FileProblem::newerVersion,
+         "数据库版本不兼容（old:6, new:5），请下载安装最新版本。"},
+        {"an older version with damaged pages",
+         [](const QString &path) {
+             buildLibrary(path);
+             buildFile(path, {}, 4);
+             damagePages(path);
+         },
+         FileProblem::damaged, "书库的数据库文件已损坏。"},
+        {"not a database at all",
+         [](const QString &path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(QByteArray(8192, '\x33'));
+         },
+         FileProblem::damaged, "书库的数据库文件已损坏。"},
+    };
+    const QString path = applicationFile();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        c.make(path);
+        const QStringList sidesBefore = sideFilesOf(path);
+        const QByteArray before = fileHash(path);
+        std::optional<DbError> refused;
+        try {
+            await(AppDb::init());
+        } catch (const DbError &error) {
+            refused.emplace(error);
+        }
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_FALSE(AppDb::isOpen());
+        EXPECT_EQ(refused->problem(), c.problem);
+        const QStringList lines = refused->message().split(u'\n');
+        EXPECT_EQ(lines.first(), QString::fromUtf8(c.headline)) << refused->message().toStdString();
+        EXPECT_EQ(lines.last(), QDir::toNativeSeparators(path));
+        AppDb::shutdown();
+        EXPECT_EQ(fileHash(path), before);
+        EXPECT_EQ(sideFilesOf(path), sidesBefore);
+        QFile::remove(path + QStringLiteral("-wal"));
+        QFile::remove(path + QStringLiteral("-shm"));
+    }
+}
+
+TEST_F(AppDbTest, AnEmptyFileBecomesANewLibraryAndASoundOneIsCheckedAndWritten)
+{
+    const QString path = applicationFile();
+    // An empty file (a new library another tool made) is created like a missing one.
+    QFile empty(path);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    await(AppDb::init());
+    await(AppDb::fileChecked());
+    AppDb::shutdown();
+    EXPECT_EQ(one(path, QStringLiteral("PRAGMA user_version")), QStringLiteral("5"));
+    EXPECT_EQ(rows(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                        "ORDER BY rowid")),
+              kTables);
+
+    // Opened again, its pages are checked beside the store and a write goes through.
+    await(AppDb::init());
+    await(AppDb::run([](DbConnection &db) {
+        db.prepare("INSERT INTO tb_group (id, sync, createTime, updateTime, name, seq) VALUES "
+                   "('g1', 'add', 1, 1, '旧作', 1)")
+            .exec();
+    }));
+    await(AppDb::fileChecked());
+    AppDb::shutdown();
+    EXPECT_EQ(one(path, QStringLiteral("SELECT name FROM tb_group")), QStringLiteral("旧作"));
+}
+
+// Damaged pages of a file at the current version are found by the check that runs beside the
+// store: the first reads are answered meanwhile, no write reaches the file, and the file is left
+// as it was.
+TEST_F(AppDbTest, DamagedPagesAreFoundBesideTheStoreAndNothingIsWrittenToThem)
+{
+    const QString path = applicationFile();
+    buildLibrary(path);
+    damagePages(path);
+    ASSERT_EQ(sideFilesOf(path), QStringList());
+    const QByteArray before = fileHash(path);
+
+    await(AppDb::init());
+    EXPECT_EQ(await(AppDb::run([](DbConnection &db) {
+                  return db.queryColumn("SELECT COUNT(*) FROM tb_book").join(QString());
+              })),
+              QStringLiteral("0"));
+    // Issued before the verdict: held until it is in, then refused.
+    QCoro::Task<> write = AppDb::run([](DbConnection &db) {
+        db.prepare("INSERT INTO tb_group (id, sync, createTime, updateTime, name, seq) VALUES "
+                   "('g1', 'add', 1, 1, '旧作', 1)")
+            .exec();
+    });
+    std::optional<DbError> found;
+    try {
+        await(AppDb::fileChecked());
+    } catch (const DbError &error) {
+        found.emplace(error);
+    }
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->problem(), FileProblem::damaged);
+    const QStringList lines = found->message().split(u'\n');
+    EXPECT_EQ(lines.first(), QStringLiteral("书库的数据库文件已损坏。"));
+    EXPECT_EQ(lines.last(), QDir::toNativeSeparators(path));
+    EXPECT_THROW(await(std::move(write)), DbError);
+    EXPECT_THROW(await(AppDb::run([](DbConnection &db) {
+                     db.prepare("UPDATE tb_article SET name = 'x' WHERE id = 'a1'").exec();
+                 })),
+                 DbError);
+
+    AppDb::shutdown();
+    EXPECT_EQ(fileHash(path), before);
+    EXPECT_EQ(sideFilesOf(path), QStringList());
 }
