@@ -285,10 +285,6 @@ QCoro::Task<> AppDb::init()
     const QStringList existed = existing(sideFiles(path));
     std::optional<DbError> failure;
     try {
-        if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
-            throw DbError(QStringLiteral("the path is not a file"), FileProblem::foreign,
-                          QStringLiteral("%1的位置上是一个文件夹，不是文件。").arg(fileLabel()));
-        }
         co_await initAt(path);
     } catch (const DbError &error) {
         failure.emplace(error);

@@ -5,6 +5,7 @@
 #include "core/database/base/db_error.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -197,6 +198,10 @@ bool AppDbSchema::open(DbConnection &db, const QString &path)
 {
     const int newVersion = AppDb::kVersion;
     try {
+        if (QFileInfo(path).isDir()) {
+            throw DbError(QStringLiteral("the path is a folder"), FileProblem::foreign,
+                          QStringLiteral("%1的位置上是一个文件夹，不是文件。").arg(AppDb::fileLabel()));
+        }
         db.open(path);
         // Until the file is known to be a library of ours, nothing is written to it, not even
         // the journal mode, and closing it does not fold its journal in: a refused file stays
