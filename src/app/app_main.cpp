@@ -62,16 +62,12 @@ bool takeInstanceLock()
         QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
         return false;
     case InstanceLock::Outcome::failed:
-        StartFailure::report(g_lock->error());
+        StartFailure::report(g_lock->failure()->writerText(),
+                             QString::fromUtf8(g_lock->failure()->what()));
         g_lock.reset();
         return false;
     }
     return false;
-}
-
-QString failureText(const QString &what, std::exception_ptr error)
-{
-    return what + describeException(error);
 }
 } // namespace
 
@@ -91,7 +87,7 @@ QCoro::Task<> run()
     try {
         co_await PathUtils::init();
     } catch (...) {
-        StartFailure::report(failureText({}, std::current_exception()));
+        StartFailure::report(std::current_exception());
         co_return;
     }
     if (!takeInstanceLock())
@@ -99,8 +95,7 @@ QCoro::Task<> run()
     try {
         co_await KvStore::init();
     } catch (...) {
-        StartFailure::report(failureText(QStringLiteral("无法打开设置存储："),
-                                         std::current_exception()));
+        StartFailure::report(std::current_exception());
         co_return;
     }
     g_root = std::make_unique<App>();

@@ -28,6 +28,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -252,8 +253,11 @@ struct DamageCase
     std::function<void(RealAppTest &)> damage;
     // The folder whose files must stay byte for byte as they were, relative to the data folder.
     const char *kept;
-    // What the message must name.
+    // The file the message names on a line of its own, relative to the data folder.
     const char *named;
+    // What the message says is wrong, and what the error log keeps of the technical reason.
+    const char *headline;
+    const char *logged;
 };
 
 } // namespace
@@ -266,29 +270,31 @@ TEST_F(RealAppTest, AStartThatFailsBeforeTheWindowShowsWhyAndEnds)
              t.makeStore();
              writeBytes(t.kvFolder() + QStringLiteral("/kv_store.db"), QByteArray(20000, 'Z'));
          },
-         "kv_store", "kv_store.db"},
+         "kv_store", "kv_store/kv_store.db", "设置文件已损坏。", "file is not a database"},
         {"store cut in half",
          [](RealAppTest &t) {
              t.makeStore();
              QFile file(t.kvFolder() + QStringLiteral("/kv_store.db"));
              file.resize(file.size() / 2);
          },
-         "kv_store", "kv_store.db"},
+         "kv_store", "kv_store/kv_store.db", "设置文件已损坏。", "is damaged"},
         {"key file missing",
          [](RealAppTest &t) {
              t.makeStore();
              QFile::remove(t.kvFolder() + QStringLiteral("/kv_store.key"));
          },
-         "kv_store", "kv_store.key"},
+         "kv_store", "kv_store/kv_store.key", "找不到设置的密钥文件。", "is missing"},
         {"key file of another store",
          [](RealAppTest &t) {
              t.makeStore();
              writeBytes(t.kvFolder() + QStringLiteral("/kv_store.key"),
                         KvCipher::createCryptKey().toLatin1());
          },
-         "kv_store", "kv_store.key"},
+         "kv_store", "kv_store/kv_store.key", "设置的密钥文件来自另一个安装，与这里的文件不匹配。",
+         "does not match"},
         {"data folder is a file",
-         [](RealAppTest &t) { writeBytes(t.dataFolder(), "not a folder"); }, "", "share/quorvel"},
+         [](RealAppTest &t) { writeBytes(t.dataFolder(), "not a folder"); }, "", "",
+         "数据文件夹的位置上是一个文件，不是文件夹。", "is a file"},
     };
     for (const DamageCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -302,9 +308,13 @@ TEST_F(RealAppTest, AStartThatFailsBeforeTheWindowShowsWhyAndEnds)
         auto app = start();
         ASSERT_FALSE(app->waitForLine(QStringLiteral("start failure shown")).isEmpty())
             << app->errors().toStdString();
-        // The message names the file and the cause, on standard error as well.
-        EXPECT_TRUE(app->errors().contains(QString::fromLatin1(c.named))) << app->errors().toStdString();
+        // The message says what is wrong and names the file's path on a line of its own, on
+        // standard error as well; the technical reason is for the error log only.
+        const QString named = QDir::cleanPath(dataFolder() + u'/' + QString::fromLatin1(c.named));
+        EXPECT_TRUE(app->errors().contains(QString::fromUtf8(c.headline))) << app->errors().toStdString();
+        EXPECT_TRUE(app->errors().contains(u'\n' + named + u'\n')) << app->errors().toStdString();
         EXPECT_TRUE(app->errors().contains(QStringLiteral("无法启动墨屿写作"))) << app->errors().toStdString();
+        EXPECT_FALSE(app->errors().contains(QString::fromLatin1(c.logged))) << app->errors().toStdString();
         // The writer closes the message: the process ends with a failure status.
         const QString box = QString::fromUtf8(
             xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"),
@@ -320,11 +330,53 @@ TEST_F(RealAppTest, AStartThatFailsBeforeTheWindowShowsWhyAndEnds)
             const auto after = checksums(kept);
             EXPECT_EQ(after.keys(), before.keys());
             EXPECT_EQ(after, before);
-            EXPECT_TRUE(errorLog().contains(QString::fromLatin1(c.named))) << errorLog().toStdString();
+            EXPECT_TRUE(errorLog().contains(named)) << errorLog().toStdString();
+            EXPECT_TRUE(errorLog().contains(QString::fromLatin1(c.logged))) << errorLog().toStdString();
         } else {
             EXPECT_EQ(fileSum(dataFolder()), fileBefore);
         }
     }
+}
+
+// The data folder on a small file system that is full: the start says the disk is full, ends
+// with a failure status and leaves the files as they were.
+TEST_F(RealAppTest, AFullDiskAtStartIsToldAsAFullDisk)
+{
+    const QString share = home.filePath(QStringLiteral("share"));
+    QDir().mkpath(share);
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                          QStringLiteral("-o"), QStringLiteral("size=512k"),
+                                          QStringLiteral("tmpfs"), share});
+    if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit
+        || mount.exitCode() != 0)
+        GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+    const auto unmount = qScopeGuard([&] {
+        QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), share});
+    });
+    // A writer's library, and then the disk filled up.
+    makeStore();
+    {
+        QFile filler(share + QStringLiteral("/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    const auto before = checksums(kvFolder());
+
+    auto app = start();
+    ASSERT_FALSE(app->waitForLine(QStringLiteral("start failure shown")).isEmpty())
+        << app->errors().toStdString();
+    EXPECT_TRUE(app->errors().contains(QStringLiteral("磁盘已满")))
+        << app->errors().toStdString();
+    EXPECT_TRUE(app->errors().contains(u'\n' + dataFolder() + u'\n'))
+        << app->errors().toStdString();
+    EXPECT_FALSE(app->errors().contains(QStringLiteral("锁文件"))) << app->errors().toStdString();
+    app->signal(SIGTERM);
+    EXPECT_EQ(app->waitForExit(), 1) << app->errors().toStdString();
+    // The library's files; the error log tried its entry.
+    EXPECT_EQ(checksums(kvFolder()), before);
 }
 
 namespace {

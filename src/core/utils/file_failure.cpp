@@ -13,8 +13,9 @@
 
 QString FileFailure::writerText() const
 {
-    return FileFailureText::message(FileFailureText::headline(m_problem, m_label), m_problem,
-                                    m_path);
+    return FileFailureText::message(
+        m_headline.isEmpty() ? FileFailureText::headline(m_problem, m_label) : m_headline,
+        m_problem, m_path);
 }
 
 QString FileFailureText::headline(FileProblem problem, const QString &label)

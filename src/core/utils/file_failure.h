@@ -22,11 +22,14 @@ enum class FileProblem {
 class FileFailure : public std::runtime_error
 {
 public:
-    FileFailure(FileProblem problem, QString label, QString path, const QString &technical)
+    // headline: the writer's words for what is wrong, when the problem's own do not fit.
+    FileFailure(FileProblem problem, QString label, QString path, const QString &technical,
+                QString headline = {})
         : std::runtime_error(technical.toStdString())
         , m_problem(problem)
         , m_label(std::move(label))
         , m_path(std::move(path))
+        , m_headline(std::move(headline))
     {}
 
     FileProblem problem() const { return m_problem; }
@@ -39,6 +42,7 @@ private:
     FileProblem m_problem;
     QString m_label;
     QString m_path;
+    QString m_headline;
 };
 
 namespace FileFailureText {
