@@ -1,5 +1,6 @@
 #include "widgets/dialog/dialog_collection.h"
 
+#include "core/database/app_db.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_group/group_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
@@ -67,8 +68,7 @@ QCoro::Task<> showNameDialog(QString title, QString initial, QString hint, NameR
                 try {
                     outcome = co_await step(text);
                 } catch (...) {
-                    DialogCollection::showFailure(failureTitle,
-                                                  describeException(std::current_exception()));
+                    DialogCollection::showFailure(failureTitle, std::current_exception());
                 }
                 *busy = false;
                 if (outcome == Outcome::close && guard)
@@ -93,6 +93,35 @@ void DialogCollection::showFailure(const QString &title, const QString &error)
 {
     auto *dialog = new QvMessageDialog(title, error, QStringLiteral("确定"));
     unawaited(dialog->show());
+}
+
+void DialogCollection::showFailure(const QString &title, std::exception_ptr error)
+{
+    showFailure(title, describeFailure(error));
+}
+
+QString DialogCollection::describeFailure(std::exception_ptr error)
+{
+    const QString text = describeException(error);
+    try {
+        std::rethrow_exception(error);
+    } catch (const DbError &failure) {
+        const FileProblem problem = failure.problem();
+        if (problem == FileProblem::diskFull || problem == FileProblem::noPermission
+            || problem == FileProblem::damaged)
+            return FileFailureText::headline(problem, AppDb::fileLabel()) + u'\n' + text;
+    } catch (...) {
+    }
+    return text;
+}
+
+QCoro::Task<> DialogCollection::showingFailure(QString title, QCoro::Task<> step)
+{
+    try {
+        co_await std::move(step);
+    } catch (...) {
+        showFailure(title, std::current_exception());
+    }
 }
 
 QCoro::Task<> DialogCollection::showCreateGroupDialog()
@@ -204,8 +233,7 @@ QCoro::Task<> DialogCollection::showDeleteArticleDialog(Article article)
                     co_await ArticleHelper::remove(article, true);
                     SyncUtils::modifySync(true);
                 } catch (...) {
-                    showFailure(QStringLiteral("删除失败"),
-                                describeException(std::current_exception()));
+                    showFailure(QStringLiteral("删除失败"), std::current_exception());
                 }
             });
         });
@@ -228,8 +256,7 @@ QCoro::Task<> DialogCollection::showDeleteVolumeDialog(Volume volume)
                     SyncUtils::modifySync(true);
                 } catch (...) {
                     loading->dismiss();
-                    showFailure(QStringLiteral("删除失败"),
-                                describeException(std::current_exception()));
+                    showFailure(QStringLiteral("删除失败"), std::current_exception());
                 }
             });
         });
