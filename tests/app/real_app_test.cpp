@@ -16,6 +16,7 @@
 #include "core/utils/device_utils.h"
 #include "core/utils/time_utils.h"
 #include "features/book/tab_list_rules.h"
+#include "support/damaged_library.h"
 #include "support/test_https_server.h"
 #include "support/test_sync_service.h"
 #include "support/test_utils.h"
@@ -392,30 +393,6 @@ void sqliteFile(const QString &path, const QStringList &statements, int version)
     db.close();
 }
 
-// A sound library of 300 chapters whose pages near the end of the file are then overwritten:
-// it opens and reads its version and tables, but its pages fail quick_check.
-void damagedLibrary(const QString &path)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    await(AppDb::initAt(path));
-    await(AppDb::run([](DbConnection &db) {
-        db.transaction([&] {
-            for (int i = 0; i < 300; ++i)
-                db.prepare("INSERT INTO tb_article (id, sync, createTime, updateTime, name, type, "
-                           "bookId, volumeId, seq, text) VALUES (?1, '', 1, 1, ?2, 'chapter', "
-                           "'b1', '', ?3, ?4)")
-                    .bindAll(QStringLiteral("a%1").arg(i), QStringLiteral("第%1章").arg(i),
-                             qint64(i), QStringLiteral("雾").repeated(300))
-                    .exec();
-        });
-    }));
-    AppDb::shutdown();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    file.seek((file.size() / 4096 - 3) * 4096);
-    file.write(QByteArray(64, '\xff'));
-}
-
 struct DatabaseCase
 {
     const char *name;
@@ -435,7 +412,12 @@ TEST_F(RealAppTest, ALibraryThatCannotBeUsedIsToldAndKeptAndTheProcessEndsWithAF
         {"not a database",
          [](const QString &database) { writeBytes(database, QByteArray(8192, '\x33')); },
          "书库的数据库文件已损坏。", "file is not a database"},
-        {"damaged pages", damagedLibrary, "书库的数据库文件已损坏。", "quick_check"},
+        {"damaged pages",
+         [](const QString &database) {
+             QDir().mkpath(QFileInfo(database).absolutePath());
+             DamagedLibrary::build(database);
+         },
+         "书库的数据库文件已损坏。", "quick_check"},
         {"another program's SQLite file",
          [](const QString &database) {
              sqliteFile(database,

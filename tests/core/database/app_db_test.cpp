@@ -3,6 +3,7 @@
 #include "core/database/tb_book/book_dao.h"
 #include "core/utils/path_utils.h"
 #include "db_fixture.h"
+#include "support/damaged_library.h"
 #include "support/test_utils.h"
 
 #include <QCryptographicHash>
@@ -507,36 +508,6 @@ TEST_F(AppDbTest, AStatementStillBeingSteppedIsNeverHandedOutAgain)
 }
 
 namespace {
-// A sound library at version 5 with enough chapters to span a hundred pages, closed again.
-void buildLibrary(const QString &path)
-{
-    await(AppDb::initAt(path));
-    await(AppDb::run([](DbConnection &db) {
-        db.transaction([&] {
-            for (int i = 0; i < 300; ++i)
-                db.prepare("INSERT INTO tb_article (id, sync, createTime, updateTime, name, type, "
-                           "bookId, volumeId, seq, text) VALUES (?1, '', 1, 1, ?2, 'chapter', "
-                           "'b1', '', ?3, ?4)")
-                    .bindAll(QStringLiteral("a%1").arg(i), QStringLiteral("第%1章").arg(i),
-                             qint64(i), QStringLiteral("雾").repeated(300))
-                    .exec();
-        });
-    }));
-    AppDb::shutdown();
-}
-
-// Overwrites the start of one page near the end of the file (a page of the chapters' tree):
-// the file still opens and reads its version and schema, but its pages fail quick_check.
-void damagePages(const QString &path)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    const qint64 pages = file.size() / 4096;
-    ASSERT_GT(pages, 20);
-    file.seek((pages - 3) * 4096);
-    file.write(QByteArray(64, '\xff'));
-}
-
 QStringList sideFilesOf(const QString &path)
 {
     QStringList found;
@@ -545,6 +516,27 @@ QStringList sideFilesOf(const QString &path)
             found.append(QLatin1String(suffix));
     }
     return found;
+}
+
+// The DbError task fails with, if it does.
+std::optional<DbError> dbErrorOf(QCoro::Task<> task)
+{
+    try {
+        await(std::move(task));
+    } catch (const DbError &error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+// A refusal as the writer reads it: what is wrong first, the file's path on the last line.
+void expectWriterMessage(const DbError &error, FileProblem problem, const QString &headline,
+                         const QString &path)
+{
+    EXPECT_EQ(error.problem(), problem);
+    const QStringList lines = error.message().split(u'\n');
+    EXPECT_EQ(lines.first(), headline) << error.message().toStdString();
+    EXPECT_EQ(lines.last(), QDir::toNativeSeparators(path)) << error.message().toStdString();
 }
 
 // The application's own file, as the start page opens it.
@@ -589,9 +581,9 @@ TEST_F(AppDbTest, AForeignEmptiedNewerOrDamagedFileIsRefusedAtOpenAndLeftAsItWas
          "数据库版本不兼容（old:6, new:5），请下载安装最新版本。"},
         {"an older version with damaged pages",
          [](const QString &path) {
-             buildLibrary(path);
+             DamagedLibrary::buildSound(path);
              buildFile(path, {}, 4);
-             damagePages(path);
+             DamagedLibrary::damagePages(path);
          },
          FileProblem::damaged, "书库的数据库文件已损坏。"},
         {"not a database at all",
@@ -609,18 +601,10 @@ TEST_F(AppDbTest, AForeignEmptiedNewerOrDamagedFileIsRefusedAtOpenAndLeftAsItWas
         c.make(path);
         const QStringList sidesBefore = sideFilesOf(path);
         const QByteArray before = fileHash(path);
-        std::optional<DbError> refused;
-        try {
-            await(AppDb::init());
-        } catch (const DbError &error) {
-            refused.emplace(error);
-        }
+        const std::optional<DbError> refused = dbErrorOf(AppDb::init());
         ASSERT_TRUE(refused.has_value());
         EXPECT_FALSE(AppDb::isOpen());
-        EXPECT_EQ(refused->problem(), c.problem);
-        const QStringList lines = refused->message().split(u'\n');
-        EXPECT_EQ(lines.first(), QString::fromUtf8(c.headline)) << refused->message().toStdString();
-        EXPECT_EQ(lines.last(), QDir::toNativeSeparators(path));
+        expectWriterMessage(*refused, c.problem, QString::fromUtf8(c.headline), path);
         AppDb::shutdown();
         EXPECT_EQ(fileHash(path), before);
         EXPECT_EQ(sideFilesOf(path), sidesBefore);
@@ -662,8 +646,7 @@ TEST_F(AppDbTest, AnEmptyFileBecomesANewLibraryAndASoundOneIsCheckedAndWritten)
 TEST_F(AppDbTest, DamagedPagesAreFoundBesideTheStoreAndNothingIsWrittenToThem)
 {
     const QString path = applicationFile();
-    buildLibrary(path);
-    damagePages(path);
+    DamagedLibrary::build(path);
     ASSERT_EQ(sideFilesOf(path), QStringList());
     const QByteArray before = fileHash(path);
 
@@ -678,17 +661,10 @@ TEST_F(AppDbTest, DamagedPagesAreFoundBesideTheStoreAndNothingIsWrittenToThem)
                    "('g1', 'add', 1, 1, '旧作', 1)")
             .exec();
     });
-    std::optional<DbError> found;
-    try {
-        await(AppDb::fileChecked());
-    } catch (const DbError &error) {
-        found.emplace(error);
-    }
+    const std::optional<DbError> found = dbErrorOf(AppDb::fileChecked());
     ASSERT_TRUE(found.has_value());
-    EXPECT_EQ(found->problem(), FileProblem::damaged);
-    const QStringList lines = found->message().split(u'\n');
-    EXPECT_EQ(lines.first(), QStringLiteral("书库的数据库文件已损坏。"));
-    EXPECT_EQ(lines.last(), QDir::toNativeSeparators(path));
+    expectWriterMessage(*found, FileProblem::damaged, QStringLiteral("书库的数据库文件已损坏。"),
+                        path);
     EXPECT_THROW(await(std::move(write)), DbError);
     EXPECT_THROW(await(AppDb::run([](DbConnection &db) {
                      db.prepare("UPDATE tb_article SET name = 'x' WHERE id = 'a1'").exec();
