@@ -240,9 +240,12 @@ bool AppDbSchema::open(DbConnection &db, const QString &path)
                               QStringLiteral("%1不完整，缺少它的数据表。").arg(AppDb::fileLabel()));
             }
         }
-        // An upgrade rewrites tables: the pages it builds on are checked first (an upgrade is
-        // rare, so its start may take the time).
-        if (oldVersion > 0 && oldVersion < newVersion) {
+        // An upgrade rewrites tables, and switching a file to the write-ahead log rewrites its
+        // header: the pages they build on are checked first (both are rare, so such a start
+        // may take the time). A file in the log already is checked beside the store.
+        const bool inLog =
+            db.queryColumn("PRAGMA journal_mode") == QStringList{QStringLiteral("wal")};
+        if ((oldVersion > 0 && oldVersion < newVersion) || (oldVersion == newVersion && !inLog)) {
             const QString verdict = quickCheck(db);
             if (!verdict.isEmpty())
                 throw damagedError(verdict);
@@ -250,7 +253,7 @@ bool AppDbSchema::open(DbConnection &db, const QString &path)
         configure(db);
         sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         if (oldVersion == newVersion)
-            return true;
+            return inLog;
         db.transaction(
             [&] {
                 // Read again inside the lock: the version cannot change under the upgrade.

@@ -13,8 +13,8 @@ namespace AppDbSchema {
 // its tables and an older file whose pages fail quick_check are refused before anything is
 // written to them. On failure the connection is closed, the file keeps its old version and
 // contents, and a DbError carries the message (and what is wrong, in a writer's words).
-// True when the file was at the current version already: its pages are still to be checked
-// (quickCheck), which the caller runs beside the store rather than before it.
+// True when the file's pages are still to be checked (quickCheck): a file at the current
+// version in the write-ahead log, which the caller checks beside the store rather than before.
 bool open(DbConnection &db, const QString &path);
 // PRAGMA quick_check on db: "" when the pages are sound, else what SQLite found (its first
 // lines). Throws DbError when the check itself cannot run.

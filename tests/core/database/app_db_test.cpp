@@ -586,6 +586,13 @@ TEST_F(AppDbTest, AForeignEmptiedNewerOrDamagedFileIsRefusedAtOpenAndLeftAsItWas
              DamagedLibrary::damagePages(path);
          },
          FileProblem::damaged, "书库的数据库文件已损坏。"},
+        {"the current version outside the write-ahead log, with damaged pages",
+         [](const QString &path) {
+             DamagedLibrary::buildSound(path);
+             buildFile(path, {QStringLiteral("PRAGMA journal_mode = DELETE")}, 5);
+             DamagedLibrary::damagePages(path);
+         },
+         FileProblem::damaged, "书库的数据库文件已损坏。"},
         {"not a database at all",
          [](const QString &path) {
              QFile file(path);
