@@ -27,7 +27,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <utility>
 
 namespace {
 std::unique_ptr<App> g_root;
@@ -114,12 +113,15 @@ int appMain(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("墨屿写作"));
     QvQtTranslations::install();
     const CloseSignals closeSignals([](int) {
-        static bool requested = false;
-        if (std::exchange(requested, true))
+        // A signal that arrives while the one in hand is being taken changes nothing.
+        static bool taking = false;
+        if (taking)
             return;
         // What the window system delivered before the signal is handled first: a key typed a
         // moment before the session ended is in its chapter when the exit flushes it.
+        taking = true;
         QGuiApplication::sync();
+        taking = false;
         unawaited(AppUtils::handleCloseRequestFromOutside());
     });
     int code = 0;

@@ -77,20 +77,23 @@ public:
     // job and its continuation), then destroys the window; the store itself is shut down after
     // the window, when the event loop has ended. When the window cannot be destroyed the host
     // is asked to quit; when that fails too the store is shut down and the process ends with
-    // code 0. Never leaves a window that cannot be closed.
+    // code 0. Never leaves a window that cannot be closed; the window stays only when the
+    // writer chose to keep it over edits that could not be stored.
     static QCoro::Task<> destroyWindow();
-    // The step that queues the save of every open chapter and completes when they are queued;
-    // the chapter-document service installs it. Without one there is nothing to flush.
-    using FlushStep = std::function<QCoro::Task<>()>;
+    // The step that stores every open chapter's edits before the window goes; the chapter
+    // documents install it. It answers false when the writer chose to stay (saves kept failing
+    // and the writer did not let the edits go). Without one there is nothing to flush.
+    using FlushStep = std::function<QCoro::Task<bool>()>;
     static void setChapterFlush(FlushStep step);
     // The last resort of an exit: shuts the store, the worker pool and the error log down in
     // that order and ends the process at once with code.
     [[noreturn]] static void endProcess(int code);
     // A close request from outside the window: the session ends, the system shuts down, the
     // terminal goes away. The exit sequence runs at once, without the exit-sync dialog: nobody
-    // would answer it, and a session manager waits only a few seconds before it kills. Once
-    // the exit sequence runs, a request changes nothing. Before there is a window there is
-    // nothing to drain: the event loop ends, with the status start-up set.
+    // would answer it, and a session manager waits only a few seconds before it kills (edits
+    // that cannot be stored still ask, as for any exit). While the exit sequence runs, a
+    // request changes nothing. Before there is a window there is nothing to drain: the event
+    // loop ends, with the status start-up set.
     static QCoro::Task<> handleCloseRequestFromOutside();
     // The close button's path: throttled ("windowClose"), then by the exit mode either destroys
     // the window or goes through the exit-sync dialog.
@@ -102,7 +105,7 @@ public:
     static void setExitStatus(int status) { s_exitStatus = status; }
     static int exitStatus() { return s_exitStatus; }
 
-    // True from the start of the exit sequence (destroyWindow) on.
+    // True while the exit sequence (destroyWindow) runs, and after it.
     static bool isExiting() { return s_exiting; }
 
     // True while a close request is being handled through the exit-sync dialog.

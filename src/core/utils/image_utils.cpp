@@ -1,5 +1,7 @@
 #include "core/utils/image_utils.h"
 
+#include <QImageReader>
+
 #include <stdexcept>
 
 QString ImageUtils::resourcePath(const QString &path)
@@ -17,4 +19,50 @@ QCoro::Task<QImage> ImageUtils::loadLocal(QString path)
     if (image.isNull())
         throw std::runtime_error("cannot load image " + path.toStdString());
     co_return image;
+}
+
+bool ImageUtils::isWithinBounds(const QSize &size)
+{
+    return size.width() > 0 && size.height() > 0 && size.width() <= maxPictureSide
+           && size.height() <= maxPictureSide
+           && qint64(size.width()) * size.height() <= maxPicturePixels;
+}
+
+ImageUtils::Picture ImageUtils::readPicture(const QString &path, const QSize &scaledSize)
+{
+    // Process-wide in Qt, and the only bound on what a decoder allocates for a size it learns
+    // only while decoding (an icon's directory may claim 256 x 256 for a PNG inside that
+    // claims 60000 x 60000): put back whenever something else changed it.
+    if (QImageReader::allocationLimit() != pictureAllocationLimitMb)
+        QImageReader::setAllocationLimit(pictureAllocationLimitMb);
+    Picture picture;
+    picture.failure = PictureFailure::unreadable;
+    if (path.isEmpty())
+        return picture;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    if (!reader.canRead())
+        return picture;
+    // Some decoders only learn the size while decoding; the allocation limit holds them, and
+    // what they give is checked below.
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && !isWithinBounds(claimed)) {
+        picture.failure = PictureFailure::tooLarge;
+        return picture;
+    }
+    if (scaledSize.isValid() && !scaledSize.isEmpty())
+        reader.setScaledSize(scaledSize);
+    const QByteArray format = reader.format();
+    QImage image = reader.read();
+    if (image.isNull())
+        return picture;
+    if (!isWithinBounds(image.size())) {
+        picture.failure = PictureFailure::tooLarge;
+        return picture;
+    }
+    picture.image = std::move(image);
+    picture.format = format;
+    picture.failure = PictureFailure::none;
+    return picture;
 }

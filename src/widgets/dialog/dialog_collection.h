@@ -45,8 +45,8 @@ public:
 
     // A store call that failed: a message dialog titled title with the error's text.
     static void showFailure(const QString &title, const QString &error);
-    // The same for a caught error: what it means for the writer where that is known (a full
-    // disk, a read-only or damaged library), then its own text.
+    // The same for a caught error: the cause in plain words where the store's failure is a
+    // common one (a full disk, a read-only or damaged library), then the error's own text.
     static void showFailure(const QString &title, std::exception_ptr error);
     static QString describeFailure(std::exception_ptr error);
     // Runs step; when it fails, the failure is shown under title (not only logged).

@@ -2,7 +2,7 @@
 
 #include "widgets/qv_popup/qv_popup_view.h"
 #include "widgets/qv_text_field/qv_focus_node.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 
 #include <QColor>
 #include <QMargins>

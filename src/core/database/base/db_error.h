@@ -3,6 +3,7 @@
 #include "core/utils/file_failure.h"
 
 #include <QString>
+#include <exception>
 #include <optional>
 #include <stdexcept>
 
@@ -35,6 +36,11 @@ public:
     }
     // The writer's words for what is wrong, "" when the problem's own words fit.
     const QString &headline() const { return m_headline; }
+    // What went wrong, as the writer is told: a short cause in plain Chinese for the store's
+    // common failures (a full disk, no permission, a damaged file), else the store's message.
+    QString writerReason() const;
+    // The same for any failure a store operation reported.
+    static QString writerReason(std::exception_ptr error);
 
 private:
     QString m_message;

@@ -2,11 +2,11 @@
 
 #include "core/database/tb_book/book_helper.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/image_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "platform/qv_default_cache_manager.h"
 #include "widgets/qv_assets.h"
 
-#include <QImageReader>
 #include <QThreadPool>
 #include <QUrl>
 #include <QtConcurrent>
@@ -15,14 +15,7 @@ namespace {
 // Decodes straight to the drawn size (stretched to fill, as the covers draw).
 QImage decodeFile(const QString &path, QSize size)
 {
-    if (path.isEmpty())
-        return {};
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    if (!reader.canRead())
-        return {};
-    reader.setScaledSize(size);
-    QImage image = reader.read();
+    const QImage image = ImageUtils::readPicture(path, size).image;
     if (image.isNull())
         return {};
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -42,7 +35,6 @@ QThreadPool *workers()
 CoverImageCache &CoverImageCache::instance()
 {
     static auto *cache = [] {
-        QImageReader::setAllocationLimit(kAllocationLimitMb);
         // The folders the decodes check files against are found here, on the UI thread, and
         // only read by the workers.
         (void)BookHelper::coverDir();

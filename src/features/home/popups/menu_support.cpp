@@ -1,7 +1,11 @@
 #include "features/home/popups/menu_support.h"
 
-#include "widgets/dialog/popup_utils.h"
 #include "core/utils/async_utils.h"
+#include "features/start/ui_report.h"
+#include "widgets/dialog/popup_utils.h"
+#include "widgets/qv_container.h"
+#include "widgets/qv_popup/qv_list_popup.h"
+#include "widgets/qv_popup/qv_popup_view.h"
 
 #include <QWidget>
 
@@ -11,4 +15,12 @@ void ShelfMenus::open(QWidget *context, QPoint globalPos, const QList<QvPopupIte
         return;
     const QPointF position = context->window()->mapFromGlobal(globalPos);
     unawaited(PopupUtils::showList(context, items, position));
+    // For the whole-application tests: where each entry of the menu just opened shows.
+    if (!UiReport::enabled() || !PopupUtils::openPopup())
+        return;
+    if (auto *list = PopupUtils::openPopup()->findChild<QvListPopup *>()) {
+        for (int i = 0; i < list->rowCount() && i < items.size(); ++i)
+            UiReport::positionAtFirstPaint(QStringLiteral("shelf menu ") + items[i].title,
+                                           list->row(i));
+    }
 }
