@@ -17,7 +17,7 @@
 #include "core/utils/device_utils.h"
 #include "core/utils/time_utils.h"
 #include "features/book/tab_list_rules.h"
-#include "support/damaged_library.h"
+#include "support/library_files.h"
 #include "support/test_https_server.h"
 #include "support/test_sync_service.h"
 #include "support/test_utils.h"
@@ -413,17 +413,7 @@ TEST_F(RealAppTest, AFullDiskAtStartIsToldAsAFullDisk)
 }
 
 namespace {
-// A file SQLite opens, holding statements and at version.
-void sqliteFile(const QString &path, const QStringList &statements, int version)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    DbConnection db;
-    db.open(path);
-    for (const QString &sql : statements)
-        db.execScript(sql.toUtf8());
-    db.execScript(QStringLiteral("PRAGMA user_version = %1").arg(version).toUtf8());
-    db.close();
-}
+using LibraryFiles::sqliteFile;
 
 struct DatabaseCase
 {
@@ -444,12 +434,7 @@ TEST_F(RealAppTest, ALibraryThatCannotBeUsedIsToldAndKeptAndTheProcessEndsWithAF
         {"not a database",
          [](const QString &database) { writeBytes(database, QByteArray(8192, '\x33')); },
          "书库的数据库文件已损坏。", "file is not a database"},
-        {"damaged pages",
-         [](const QString &database) {
-             QDir().mkpath(QFileInfo(database).absolutePath());
-             DamagedLibrary::build(database);
-         },
-         "书库的数据库文件已损坏。", "quick_check"},
+        {"damaged pages", LibraryFiles::buildDamaged, "书库的数据库文件已损坏。", "quick_check"},
         {"another program's SQLite file",
          [](const QString &database) {
              sqliteFile(database,

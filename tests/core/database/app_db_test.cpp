@@ -3,7 +3,7 @@
 #include "core/database/tb_book/book_dao.h"
 #include "core/utils/path_utils.h"
 #include "db_fixture.h"
-#include "support/damaged_library.h"
+#include "support/library_files.h"
 #include "support/test_utils.h"
 
 #include <QCryptographicHash>
@@ -26,15 +26,7 @@ const QStringList kTables =
     strs({"tb_group", "tb_book", "tb_volume", "tb_article", "tb_history", "tb_recycle", "tb_stat"});
 
 // Writes a fixture file with its own connection, in the default rollback journal.
-void buildFile(const QString &path, const QStringList &statements, int version)
-{
-    DbConnection db;
-    db.open(path);
-    for (const QString &sql : statements)
-        db.execScript(sql.toUtf8());
-    db.execScript(QStringLiteral("PRAGMA user_version = %1").arg(version).toUtf8());
-    db.close();
-}
+using LibraryFiles::sqliteFile;
 
 QStringList rows(const QString &path, const QString &sql)
 {
@@ -315,7 +307,7 @@ TEST_F(AppDbTest, OlderFilesUpgradeStepByStepKeepingTheirRows)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
         const QString path = file(QStringLiteral("v%1.db").arg(c.version));
-        buildFile(path, c.statements, c.version);
+        sqliteFile(path, c.statements, c.version);
         ASSERT_EQ(openError(path), QString());
         AppDb::shutdown();
         EXPECT_EQ(one(path, QStringLiteral("PRAGMA user_version")), QStringLiteral("5"));
@@ -348,7 +340,7 @@ TEST_F(AppDbTest, VersionThreeWithDeviceIdOnlyGetsTheDurationColumns)
                               kStatV1,
                               QStringLiteral("ALTER TABLE tb_stat ADD deviceId TEXT NOT NULL "
                                              "DEFAULT ''")};
-    buildFile(path, statements, 3);
+    sqliteFile(path, statements, 3);
     ASSERT_EQ(openError(path), QString());
     AppDb::shutdown();
     QStringList names;
@@ -360,7 +352,7 @@ TEST_F(AppDbTest, VersionThreeWithDeviceIdOnlyGetsTheDurationColumns)
 TEST_F(AppDbTest, VersionFourKeepsAnIndexThatExists)
 {
     const QString path = file();
-    buildFile(path,
+    sqliteFile(path,
               {kV5Book, kGroup, kVolume, kArticle, kHistory, kRecycle, kStatV5,
                QStringLiteral("CREATE INDEX idx_article_seq ON tb_article (seq)")},
               4);
@@ -380,7 +372,7 @@ TEST_F(AppDbTest, AFailingStepLeavesTheFileAtItsOldVersionWithTheMessage)
     const QString path = file();
     QStringList statements = v1Statements();
     statements.removeOne(kStatV1);
-    buildFile(path, statements, 1);
+    sqliteFile(path, statements, 1);
 
     const QString error = openError(path);
     EXPECT_TRUE(error.startsWith(QStringLiteral("数据库版本错误（old:1,cur:3 new:5）：\n")))
@@ -402,7 +394,7 @@ TEST_F(AppDbTest, AFailingStepLeavesTheFileAtItsOldVersionWithTheMessage)
 TEST_F(AppDbTest, ANewerFileIsRefusedAndLeftByteForByte)
 {
     const QString path = file();
-    buildFile(path,
+    sqliteFile(path,
               {kGroup, QStringLiteral("INSERT INTO tb_group VALUES ('g', '', 1, 1, 'x', 1, '')")},
               6);
     const QByteArray before = fileHash(path);
@@ -559,7 +551,7 @@ TEST_F(AppDbTest, AForeignEmptiedNewerOrDamagedFileIsRefusedAtOpenAndLeftAsItWas
         const char *headline;
     };
     const auto sqlite = [](const QStringList &statements, int version) {
-        return [statements, version](const QString &path) { buildFile(path, statements, version); };
+        return [statements, version](const QString &path) { sqliteFile(path, statements, version); };
     };
     const Case cases[] = {
         {"another program's SQLite file",
@@ -581,16 +573,16 @@ TEST_F(AppDbTest, AForeignEmptiedNewerOrDamagedFileIsRefusedAtOpenAndLeftAsItWas
          "数据库版本不兼容（old:6, new:5），请下载安装最新版本。"},
         {"an older version with damaged pages",
          [](const QString &path) {
-             DamagedLibrary::buildSound(path);
-             buildFile(path, {}, 4);
-             DamagedLibrary::damagePages(path);
+             LibraryFiles::buildSound(path);
+             sqliteFile(path, {}, 4);
+             LibraryFiles::damagePages(path);
          },
          FileProblem::damaged, "书库的数据库文件已损坏。"},
         {"the current version outside the write-ahead log, with damaged pages",
          [](const QString &path) {
-             DamagedLibrary::buildSound(path);
-             buildFile(path, {QStringLiteral("PRAGMA journal_mode = DELETE")}, 5);
-             DamagedLibrary::damagePages(path);
+             LibraryFiles::buildSound(path);
+             sqliteFile(path, {QStringLiteral("PRAGMA journal_mode = DELETE")}, 5);
+             LibraryFiles::damagePages(path);
          },
          FileProblem::damaged, "书库的数据库文件已损坏。"},
         {"not a database at all",
@@ -653,7 +645,7 @@ TEST_F(AppDbTest, AnEmptyFileBecomesANewLibraryAndASoundOneIsCheckedAndWritten)
 TEST_F(AppDbTest, DamagedPagesAreFoundBesideTheStoreAndNothingIsWrittenToThem)
 {
     const QString path = applicationFile();
-    DamagedLibrary::build(path);
+    LibraryFiles::buildDamaged(path);
     ASSERT_EQ(sideFilesOf(path), QStringList());
     const QByteArray before = fileHash(path);
 

@@ -3,18 +3,36 @@
 #include "core/database/app_db.h"
 #include "support/test_utils.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
-// Library files whose pages are damaged, for the checks of a library when it is opened.
-namespace DamagedLibrary {
+// Library files as the checks of a library's open meet them: plain SQLite files of any shape,
+// and sound libraries whose pages are then damaged.
+namespace LibraryFiles {
+
+// A SQLite file made with a connection of its own (in the default rollback journal): the
+// statements, then the version.
+inline void sqliteFile(const QString &path, const QStringList &statements, int version)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    DbConnection db;
+    db.open(path);
+    for (const QString &sql : statements)
+        db.execScript(sql.toUtf8());
+    db.execScript(QStringLiteral("PRAGMA user_version = %1").arg(version).toUtf8());
+    db.close();
+}
 
 // A sound library at the current version with 300 chapters (about a hundred pages), closed
 // again, so the file holds everything.
 inline void buildSound(const QString &path)
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     await(AppDb::initAt(path));
     await(AppDb::run([](DbConnection &db) {
         db.transaction([&] {
@@ -42,9 +60,9 @@ inline void damagePages(const QString &path)
     file.write(QByteArray(64, '\xff'));
 }
 
-inline void build(const QString &path)
+inline void buildDamaged(const QString &path)
 {
     buildSound(path);
     damagePages(path);
 }
-} // namespace DamagedLibrary
+} // namespace LibraryFiles
