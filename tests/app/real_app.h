@@ -6,6 +6,9 @@
 #include "core/setting/kv_store_database.h"
 #include "support/x_display.h"
 
+#include <csignal>
+#include <sys/types.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -36,7 +39,7 @@ public:
     // folder is read-only).
     AppRun(const XDisplay &display, const QString &home, std::optional<uint> asUser = {},
            const QString &executable = QStringLiteral(QV_APP_EXECUTABLE),
-           const QMap<QString, QString> &extraEnv = {})
+           const QMap<QString, QString> &extraEnv = {}, const QString &standardOutput = {})
     {
         QProcessEnvironment env = display.environment();
         for (auto it = extraEnv.begin(); it != extraEnv.end(); ++it)
@@ -50,7 +53,9 @@ public:
         env.insert(QStringLiteral("QV_REPORT_UI_EVENTS"), QStringLiteral("1"));
         env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         m_process.setProcessEnvironment(env);
-        m_process.setStandardOutputFile(QProcess::nullDevice());
+        // With standardOutput, the process's standard output goes to that file.
+        m_process.setStandardOutputFile(standardOutput.isEmpty() ? QProcess::nullDevice()
+                                                                 : standardOutput);
         if (asUser) {
             const QString id = QString::number(*asUser);
             m_process.start(QStringLiteral("setpriv"),
@@ -125,6 +130,12 @@ public:
     {
         m_process.kill();
         m_process.waitForFinished(5000);
+    }
+
+    void signal(int number)
+    {
+        if (m_process.state() != QProcess::NotRunning)
+            ::kill(pid_t(m_process.processId()), number);
     }
 
 private:

@@ -11,6 +11,7 @@
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_item/qv_item_check_box.h"
 #include "widgets/qv_text.h"
+#include "widgets/dialog/dialog_collection.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -187,7 +188,16 @@ QCoro::Task<> RecoveryRecycleDialog::onConfirm()
     QPointer<RecoveryRecycleDialog> self(this);
     const std::function<void()> done = m_done;
     const int total = int(entries.size());
-    const int restored = co_await RecycleHelper::recovery(entries, *chosenBook.get(), chosenType);
+    int restored = 0;
+    try {
+        restored = co_await RecycleHelper::recovery(entries, *chosenBook.get(), chosenType);
+    } catch (...) {
+        // Nothing was restored: the dialog stays for another try.
+        if (self)
+            self->m_busy = false;
+        DialogCollection::showFailure(QStringLiteral("恢复失败"), std::current_exception());
+        co_return;
+    }
     if (restored == total)
         ToastUtils::show(QStringLiteral("恢复成功"));
     else

@@ -10,6 +10,7 @@
 #include "features/book/catalog/group_list_logic.h"
 #include "features/start/ui_report.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
+#include "widgets/dialog/dialog_collection.h"
 
 #include <QContextMenuEvent>
 #include <algorithm>
@@ -241,7 +242,8 @@ void GroupList::drop(const std::any &data)
         return;
     const std::optional<QvNode> target = nodeAt(viewport()->mapFromGlobal(active->lastPosition()));
     if (target)
-        unawaited(CatalogDrop::drop(*dragged, *target));
+        unawaited(DialogCollection::showingFailure(QStringLiteral("移动失败"),
+                                                   CatalogDrop::drop(*dragged, *target)));
 }
 
 void GroupList::paintEvent(QPaintEvent *event)
