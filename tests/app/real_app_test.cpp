@@ -727,14 +727,15 @@ TEST_F(RealAppTest, TheHeaderKeepsItsButtonsWholeAndApartAtEveryWindowWidth)
             const std::string what = std::to_string(width) + " " + part.name.toStdString();
             EXPECT_GE(part.at.left(), 0) << what;
             EXPECT_LE(part.at.right(), width - 1) << what;
-            if (part.name == QLatin1String("QvTitleBarIconMenu") || part.name == QLatin1String("QvTitleBarSyncMenu"))
+            if (part.name == QLatin1String("QvTitleBarIconMenu") || part.name == QLatin1String("QvTitleBarSyncMenu")) {
                 EXPECT_EQ(part.at.size(), QSize(32, 32)) << what;
-            else if (part.name == QLatin1String("window-button"))
+            } else if (part.name == QLatin1String("window-button")) {
                 EXPECT_EQ(part.at.size(), QSize(30, 30)) << what;
-            else if (part.name == QLatin1String("QvDivider"))
+            } else if (part.name == QLatin1String("QvDivider")) {
                 EXPECT_EQ(part.at.size(), QSize(1, 16)) << what;
-            else if (part.name == QLatin1String("title"))
+            } else if (part.name == QLatin1String("title")) {
                 EXPECT_LE(part.at.height(), 30) << what; // one line, never a column of characters
+            }
         }
         // Left to right, nothing overlaps the next part (the lead clips the title at its end).
         QList<HeaderPart> row;
@@ -742,9 +743,10 @@ TEST_F(RealAppTest, TheHeaderKeepsItsButtonsWholeAndApartAtEveryWindowWidth)
             if (part.name != QLatin1String("title"))
                 row.append(part);
         }
-        for (qsizetype i = 0; i + 1 < row.size(); ++i)
+        for (qsizetype i = 0; i + 1 < row.size(); ++i) {
             EXPECT_LT(row[i].at.right(), row[i + 1].at.left())
                 << width << " " << row[i].name.toStdString() << " / " << row[i + 1].name.toStdString();
+        }
         if (canShoot) {
             QTest::qWait(200);
             QProcess shot;

@@ -279,8 +279,9 @@ TEST_F(LockPageTest, AForgottenCodeIsReleasedTwentyFourHoursAfterTheRequest)
         tap(page->forgetButton());
         const QStringList texts = textsOf(top()->content());
         EXPECT_TRUE(texts.contains(QString::fromUtf8(c.title))) << c.elapsed;
-        if (*c.text)
+        if (*c.text) {
             EXPECT_TRUE(texts.contains(QString::fromUtf8(c.text))) << c.elapsed;
+        }
         // A tap outside only closes the dialog.
         QTest::mouseClick(top()->host(), Qt::LeftButton, {}, QPoint(3, 3));
         TestUtils::drainEvents();

@@ -78,8 +78,9 @@ protected:
         QSignalSpy done(page->logic()->result.notifier(), &ObservableSignal::changed);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(page->field(), &enter);
-        if (!key.isEmpty() && done.isEmpty())
+        if (!key.isEmpty() && done.isEmpty()) {
             EXPECT_TRUE(done.wait(30000));
+        }
         settle();
         return page;
     }
