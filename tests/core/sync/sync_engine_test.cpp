@@ -432,7 +432,7 @@ TEST_F(SyncEngineTest, TimersAndResume)
     EXPECT_EQ(runs(), 0);
     // Focus coming back restarts nothing: the full sync still comes 600 s after the start.
     clock.advance(300'000);
-    SyncUtils::onLifecycleChanged(Qt::ApplicationActive);
+    SyncUtils::onLifecycleChanged(AppLifecycleState::resumed);
     clock.advance(240'000);
     settle(1);
     EXPECT_EQ(runs(), 1);
@@ -471,7 +471,7 @@ TEST_F(SyncEngineTest, TimersAndResume)
     // Paused: timers stop and pending changes go out.
     SyncUtils::startSyncService();
     putArticle(QStringLiteral("a2"), "add", QStringLiteral("又一章"));
-    SyncUtils::onLifecycleChanged(Qt::ApplicationSuspended);
+    SyncUtils::onLifecycleChanged(AppLifecycleState::paused);
     settle(5);
     EXPECT_EQ(runs(), 5);
     EXPECT_FALSE(SyncUtils::isSyncServiceRunning());
