@@ -10,12 +10,15 @@
 #include "features/settings/theme/theme_mode_option.h"
 #include "features/settings/theme/theme_page.h"
 #include "widgets/navigator/navigator.h"
+#include "widgets/qv_dialog/qv_dialog.h"
 #include "widgets/qv_item/qv_item_tick_slider.h"
 #include "widgets/qv_slider/qv_slider.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_title_bar/qv_title_bar_icon_menu.h"
 
 #include <QEnterEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 class ThemePageTest : public LockFixture
@@ -181,6 +184,28 @@ TEST_F(ThemePageTest, TheHelpOpensAtOnceOnHoverWithItsTwoLines)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(help, &leave);
     EXPECT_FALSE(help->tip());
+}
+
+// The dialog grows and shrinks with a live text-scale change: its rows are never squeezed and
+// its body never needs scrolling while the window has room.
+TEST_F(ThemePageTest, TheDialogFollowsALiveTextScaleChange)
+{
+    window->resize(1050, 900);
+    ThemePage *page = openFromHeader();
+    ASSERT_TRUE(page);
+    QWidget *modeRow = page->findChild<QWidget *>(QStringLiteral("深色模式"));
+    ASSERT_TRUE(modeRow);
+    int previous = page->height();
+    for (const double scale : {1.3, 0.9, 1.0}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        Settings::textScaler().setScale(scale);
+        TestUtils::drainEvents();
+        EXPECT_EQ(page->height(), page->heightForWidth(page->width()));
+        EXPECT_NE(page->height(), previous);
+        previous = page->height();
+        EXPECT_EQ(page->scrollArea()->verticalScrollBar()->maximum(), 0);
+        EXPECT_GE(modeRow->height(), qvHeightAt(modeRow, modeRow->width()));
+    }
 }
 
 TEST_F(ThemePageTest, TheColourGridShowsThe32PalettesAndATapLeavesDarkMode)
