@@ -178,6 +178,11 @@ TEST_F(ThemePageTest, TheHelpOpensAtOnceOnHoverWithItsTwoLines)
               QStringLiteral("- 仅影响页面外观的字体大小，不影响编辑器标题和正文字体大小\n"
                              "- 如需调整编辑器字体大小，请在编辑器的字体设置中进行配置"));
     EXPECT_LE(help->tip()->width(), 500);
+    // It lies inside the dialog, not over the dimmed background beside it.
+    const QRect dialog(page->mapTo(window.get(), QPoint(0, 0)), page->size());
+    const QRect tip(help->tip()->mapTo(window.get(), QPoint(0, 0)), help->tip()->size());
+    EXPECT_TRUE(dialog.contains(tip)) << tip.x() << "," << tip.width() << " in " << dialog.x() << ","
+                                      << dialog.width();
     // A click does nothing; leaving hides it.
     tap(help);
     EXPECT_EQ(top()->content(), page);
