@@ -11,8 +11,10 @@
 #include "features/settings/theme/theme_page.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/qv_dialog/qv_dialog.h"
+#include "widgets/qv_dialog/qv_dialog_title_bar_desktop.h"
 #include "widgets/qv_item/qv_item_tick_slider.h"
 #include "widgets/qv_slider/qv_slider.h"
+#include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_title_bar/qv_title_bar_icon_menu.h"
 
@@ -210,6 +212,12 @@ TEST_F(ThemePageTest, TheDialogFollowsALiveTextScaleChange)
         previous = page->height();
         EXPECT_EQ(page->scrollArea()->verticalScrollBar()->maximum(), 0);
         EXPECT_GE(modeRow->height(), qvHeightAt(modeRow, modeRow->width()));
+        // The title "应用外观" is laid out again too, whole inside its bar.
+        auto *bar = qobject_cast<QvDialogTitleBarDesktop *>(page->header());
+        ASSERT_TRUE(bar);
+        QvText *title = bar->titleText();
+        EXPECT_EQ(title->height(), title->heightForWidth(title->width()));
+        EXPECT_TRUE(bar->rect().contains(title->geometry()));
     }
 }
 
