@@ -2,6 +2,7 @@
 // events.
 #include "widgets/widgets_fixture.h"
 
+#include "core/extensions/num_unit_extension.h"
 #include "core/setting/settings.h"
 #include "core/setting/text_scaler_settings.h"
 #include "widgets/dialog/dialog_utils.h"
@@ -331,6 +332,10 @@ TEST_F(NamePageTest, AtTheLargestTextScaleNamesShowWholeAndTheFieldsEndAboveTheB
         const int bottom = field->mapTo(personal(), QPoint(0, field->height())).y();
         EXPECT_LE(bottom, button->mapTo(personal(), QPoint(0, 0)).y());
     }
+    // The chips' labels scale like the titles above them.
+    QvText probe;
+    probe.setFontSize(NumUnitExtension::autoSize(14));
+    EXPECT_DOUBLE_EQ(personal()->typeGroup()->chipFont().pointSizeF(), probe.font().pointSizeF());
     // The whole dialog is on screen and its body needs no scrolling.
     EXPECT_EQ(dialog->scrollArea()->verticalScrollBar()->maximum(), 0);
 }
