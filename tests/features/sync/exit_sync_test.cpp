@@ -279,6 +279,13 @@ protected:
     }
 
     QvDialog *shown() const { return window->findChild<QvDialog *>(); }
+    // The whole window to <build>/gallery/sync/<name>.png, for looking at.
+    void save(const QString &name) const
+    {
+        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/sync");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+    }
     // The button's whole rectangle lies in the part of the dialog's body on screen.
     static bool wholeOnScreen(QvDialog *dialog, QWidget *button)
     {
@@ -316,6 +323,7 @@ TEST_F(ExitSyncWindowTest, ForceExitAppearsWholeAfterThreeSecondsAndTakesAClick)
     ASSERT_TRUE(force);
     EXPECT_GT(dialog->height(), before);
     EXPECT_TRUE(wholeOnScreen(dialog, force));
+    save(QStringLiteral("exit_sync_window_force"));
     QTest::mouseClick(force, Qt::LeftButton, {}, force->rect().center());
     TestUtils::drainEvents();
     EXPECT_EQ(exits, 1);
@@ -342,6 +350,7 @@ TEST_F(ExitSyncWindowTest, AFailureShowsItsDetailAndBothButtonsWhole)
     ASSERT_TRUE(stay && button(QStringLiteral("仍然退出")));
     EXPECT_TRUE(wholeOnScreen(dialog, button(QStringLiteral("仍然退出"))));
     EXPECT_TRUE(wholeOnScreen(dialog, stay));
+    save(QStringLiteral("exit_sync_window_failure"));
     QTest::mouseClick(stay, Qt::LeftButton, {}, stay->rect().center());
     TestUtils::drainEvents();
     EXPECT_EQ(cancels, 1);
