@@ -24,6 +24,7 @@
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
+#include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_dialog/qv_loading_dialog.h"
 #include "widgets/qv_page.h"
 #include "widgets/qv_title_bar/qv_drag_to_move_area.h"

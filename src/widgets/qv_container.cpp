@@ -37,7 +37,7 @@ void QvContainer::setChild(QWidget *child)
 #define QV_BOX_SETTER(name, member, type)                                                         \
     void QvContainer::name(type value)                                                            \
     {                                                                                             \
-        member = value;                                                                           \
+        (member) = value;                                                                         \
         updateGeometry();                                                                         \
         resizeEvent(nullptr);                                                                     \
         update();                                                                                 \
