@@ -20,14 +20,19 @@
 #include "features/home/shelf_mode/classic_shelf.h"
 #include "features/home/shelf_mode/classic_shelf_item.h"
 #include "features/home/shelf_fixture.h"
+#include "features/image/crop_image_dialog.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
+#include "widgets/qv_container.h"
+#include "widgets/qv_image_picker.h"
 #include "widgets/qv_popup/qv_popup_view.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_text_field/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QInputMethodEvent>
 #include <QFile>
 #include <QImage>
@@ -221,6 +226,52 @@ TEST_F(HomePageTest, CreateDialogDefaultsLimitsAndTheEmptyName)
     QTest::keyClick(dialog->nameField(), Qt::Key_Return);
     QTRY_COMPARE(top<AddOrEditBookDialog>(window.get()), nullptr);
     QTRY_COMPARE(shelfNames(*shelf->logic()), QList<QString>{QStringLiteral("  ")});
+}
+
+// The cover picker opens the real file dialog, a window of its own: Return there chooses the
+// file and is not the book dialog's Enter. The cropped cover is then the new book's.
+TEST_F(HomePageTest, ReturnInTheCoversFileDialogChoosesTheFileAndTheBookKeepsTheCover)
+{
+    QImage picture(360, 480, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString file = dir.filePath(QStringLiteral("cover.png"));
+    ASSERT_TRUE(picture.save(file, "PNG"));
+    openShelf();
+    auto task = AddOrEditBookDialog::showCreate(QString());
+    settle();
+    auto *dialog = top<AddOrEditBookDialog>(window.get());
+    ASSERT_NE(dialog, nullptr);
+    commitText(dialog->nameField(), QStringLiteral("有封面"));
+
+    click(dialog->coverPicker()->cover());
+    QFileDialog *files = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<QFileDialog *>(top); found && found->isVisible())
+                files = found;
+        }
+        return files != nullptr;
+    }));
+    // The writer types the file's path into the name field and presses Return.
+    auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QTest::keyClicks(name, file);
+    QTest::keyClick(name, Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(await(ShelfHelper::queryList()).isEmpty());
+    auto *crop = window->findChild<CropImageDialog *>();
+    ASSERT_NE(crop, nullptr);
+    EXPECT_EQ(top<AddOrEditBookDialog>(window.get()), nullptr); // the crop dialog is above it
+    click(crop->confirmButton());
+    QTRY_VERIFY(!dialog->coverPath.get().isEmpty());
+    EXPECT_EQ(topRouteName(), AddOrEditBookDialog::routeName);
+
+    QTest::keyClick(dialog->nameField(), Qt::Key_Return);
+    QTRY_COMPARE(shelfNames(*shelf->logic()), QList<QString>{QStringLiteral("有封面")});
+    const Book stored = std::get<Book>(shelf->logic()->shelfItems.get().first());
+    EXPECT_TRUE(BookHelper::isLocalCover(stored.cover)) << stored.cover.toStdString();
+    EXPECT_EQ(QImage(stored.cover).pixelColor(10, 10), QColor(Qt::red));
 }
 
 TEST_F(HomePageTest, CreatedBookLandsLastAndTheShelfScrollsToIt)
