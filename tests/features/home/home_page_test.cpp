@@ -192,6 +192,34 @@ TEST_F(HomePageTest, RightClickOpensOnlyTheItemsMenuAndBesideItTheShelfMenu)
     EXPECT_EQ(inGroup[0].title, QStringLiteral("新建作品"));
 }
 
+// Right-clicks through the window, as the pointer makes them, at one empty spot and without
+// closing the menu in between: each lands beside the open menu (on its shadow), closes it and
+// opens the shelf menu again.
+TEST_F(HomePageTest, EveryRightClickBesideTheItemsOpensTheShelfMenuWhileOneIsOpen)
+{
+    for (int i = 0; i < 3; ++i)
+        addBook(QStringLiteral("书") + QString::number(i));
+    openShelf();
+    QWidget *canvas = shelf->shelfView()->canvas();
+    // Beside the three books of the first row, where the menu fits to the right of the point.
+    const QPoint spot = canvas->mapTo(window.get(), QPoint(canvas->width() * 3 / 4, canvas->height() / 2));
+    const QStringList shelfMenu{QStringLiteral("新建作品"), QStringLiteral("新建分组"),
+                                QStringLiteral("书架设置"), QStringLiteral("导入作品")};
+    QRect last;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, spot);
+        settle();
+        ASSERT_TRUE(PopupUtils::isOpen());
+        EXPECT_EQ(popupTitles(), shelfMenu);
+        last = PopupUtils::openPopup()->frameGeometry();
+    }
+    // The menu opens just beside the pointer, which is outside it.
+    EXPECT_FALSE(last.contains(PopupUtils::openPopup()->parentWidget()->mapFrom(window.get(), spot)));
+    EXPECT_LE((last.topLeft() - PopupUtils::openPopup()->parentWidget()->mapFrom(window.get(), spot))
+                  .manhattanLength(), 2);
+}
+
 TEST_F(HomePageTest, CreateDialogDefaultsLimitsAndTheEmptyName)
 {
     openShelf();
