@@ -1,3 +1,4 @@
+#include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/event/event_bus.h"
 #include "core/event/events.h"
@@ -371,6 +372,32 @@ TEST_F(HomePageTest, ArticleUpdatesReloadOnceTwoSecondsAfterTheLast)
     EXPECT_EQ(shelf->logic()->shelfItems.get().size(), 1);
     EventBusUtils::eventBus().fire(EventArticleAdd{});
     QTRY_COMPARE(shelf->logic()->shelfItems.get().size(), 2);
+}
+
+// "替换全书" fires one replace event for the book: the shelf reloads 2 s later, as for typing.
+TEST_F(HomePageTest, AWholeBookReplaceReloadsTheShelfTwoSecondsLater)
+{
+    FakeClock clock;
+    const Book book = addBook(QStringLiteral("替换"));
+    const Article chapter = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
+                                                         QStringLiteral("第一章"), book.id,
+                                                         QString(), false));
+    (void)await(ArticleHelper::updateText(chapter.id, QStringLiteral("甲乙丙")));
+    openShelf();
+    auto words = [this] {
+        const QList<ShelfItem> &items = shelf->logic()->shelfItems.get();
+        return items.isEmpty() ? qint64(-1) : std::get<Book>(items.first()).wordsNum;
+    };
+    QTRY_COMPARE(words(), qint64(3));
+    const ArticleHelper::BookReplace replaced =
+        await(ArticleHelper::replaceWithBook(book.id, QStringLiteral("乙"), QStringLiteral("丁戊")));
+    EXPECT_EQ(replaced.texts, 1);
+    settle();
+    clock.advance(1999);
+    settle();
+    EXPECT_EQ(words(), 3);
+    clock.advance(1);
+    QTRY_COMPARE(words(), qint64(4));
 }
 
 TEST_F(HomePageTest, ReloadsWaitForTheDragToEnd)
