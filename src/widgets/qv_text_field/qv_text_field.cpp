@@ -237,6 +237,7 @@ void QvTextField::setTextAlignment(Qt::Alignment alignment)
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(alignment);
     document()->setDefaultTextOption(option);
+    relayoutLine();
 }
 
 void QvTextField::withLayoutDeferred(const std::function<void()> &edit)
@@ -666,6 +667,7 @@ void QvTextField::showEvent(QShowEvent *e)
         // again gives the document its page size, which lays it out lazily from the top.
         if (document()->pageSize().isNull())
             setLineWrapColumnOrWidth(lineWrapColumnOrWidth());
+        relayoutLine();
     }
     QTextEdit::showEvent(e);
     if (window() != m_watchedWindow) {
@@ -684,9 +686,27 @@ void QvTextField::showEvent(QShowEvent *e)
 void QvTextField::resizeEvent(QResizeEvent *e)
 {
     QTextEdit::resizeEvent(e);
+    if (e->oldSize().width() != e->size().width())
+        relayoutLine();
     updateFindHighlights();
 }
 
+void QvTextField::relayoutLine()
+{
+    if (m_maxLines != 1 || !m_shownOnce)
+        return;
+    // Qt gives an unwrapped document the viewport's width to align in only once a layout has
+    // found an aligned line; before that the width is 0, and a centred or end-aligned line laid
+    // out then stays at the start until something lays it out again. Whether it is found depends
+    // on what happened first (a font, a width, the first paint), so the line is laid out again
+    // until the width is the viewport's. One line costs nothing to lay out.
+    for (int pass = 0; pass < 2; ++pass) {
+        setLineWrapColumnOrWidth(lineWrapColumnOrWidth());
+        if (document()->pageSize().width() == viewport()->width()
+            || !document()->documentLayout()->property("contentHasAlignment").toBool())
+            break;
+    }
+}
 void QvTextField::focusInEvent(QFocusEvent *e)
 {
     QTextEdit::focusInEvent(e);

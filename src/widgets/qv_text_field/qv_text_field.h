@@ -180,6 +180,8 @@ private:
     void restartBlink();
     void updateHeight();
     void applyWrapMode();
+    // A single line laid out again for the width it aligns in (see the definition).
+    void relayoutLine();
     void useParagraphLayout(bool use);
     void onContentsChange(int position, int removed, int added);
     void onCursorChanged();
