@@ -449,6 +449,8 @@ TEST_F(HomePageTest, CoverValuesFromElsewhereShowTheDefaultCover)
     ASSERT_TRUE(picture.save(inside, "JPG"));
     ASSERT_TRUE(picture.save(outside, "JPG"));
     ASSERT_TRUE(picture.save(cropped, "JPG"));
+    // The same name in another library's cover folder, as a library moved from elsewhere has it.
+    const QString moved = QStringLiteral("/home/old/.local/share/quorvel/cover/a.jpg");
     using K = CoverSource::Kind;
     const std::tuple<QString, bool, K> cases[] = {
         {inside, false, K::File},
@@ -463,9 +465,13 @@ TEST_F(HomePageTest, CoverValuesFromElsewhereShowTheDefaultCover)
         {QStringLiteral("assets/images/none.png"), false, K::Default},
         {QStringLiteral("file:///etc/passwd"), false, K::Default},
         {QString(), false, K::Default},
+        {moved, false, K::File},
+        {QStringLiteral("/home/old/.local/share/quorvel/cover/none.jpg"), false, K::Default},
     };
     for (const auto &[value, allowCropped, kind] : cases)
         EXPECT_EQ(CoverSource::resolve(value, allowCropped).kind, kind) << value.toStdString();
+    // The cover a moved library stored is read from this library's cover folder.
+    EXPECT_EQ(CoverSource::resolve(moved).value, QFileInfo(inside).canonicalFilePath());
 
     // The shelf leaves the check to the decode: what it refuses there is drawn as the default
     // cover, never as the file's own pixels.
@@ -475,6 +481,7 @@ TEST_F(HomePageTest, CoverValuesFromElsewhereShowTheDefaultCover)
         {BookHelper::coverDir() + QStringLiteral("/../b.jpg"), false, false},
         {cropped, false, false},
         {cropped, true, true},
+        {moved, false, true},
     };
     for (const auto &[value, allowCropped, shown] : decoded) {
         const CoverSource source = CoverSource::classify(value, allowCropped);
@@ -491,6 +498,40 @@ TEST_F(HomePageTest, CoverValuesFromElsewhereShowTheDefaultCover)
         const bool red = centre.red() > 200 && centre.green() < 60 && centre.blue() < 60;
         EXPECT_EQ(red, shown) << value.toStdString();
     }
+}
+
+// A library folder moved or copied from another machine: its rows name the covers where they
+// were. The shelf and the book dialog show the file of that name here; the row keeps its value.
+TEST_F(HomePageTest, ACoverStoredByAMovedLibraryShowsFromThisCoverFolderAndStaysAsStored)
+{
+    QImage picture(36, 48, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QDir().mkpath(BookHelper::coverDir());
+    const QString here = QDir(BookHelper::coverDir()).filePath(QStringLiteral("moved.jpg"));
+    ASSERT_TRUE(picture.save(here, "JPG"));
+    Book book = addBook(QStringLiteral("搬家"));
+    book.cover = QStringLiteral("C:\\Users\\old\\AppData\\Roaming\\quorvel\\cover\\moved.jpg");
+    ASSERT_TRUE(await(BookHelper::update(book, false)).has_value());
+    openShelf();
+    auto *cell = static_cast<GridShelfItem *>(shelf->shelfView()->cells().value(0));
+    ASSERT_NE(cell, nullptr);
+    QWidget *cover = cell->cover();
+    auto centre = [cover] { return cover->grab().toImage().pixelColor(cover->rect().center()); };
+    QTRY_VERIFY(centre().red() > 200 && centre().green() < 60);
+
+    const QStringList covers = QDir(BookHelper::coverDir()).entryList(QDir::Files);
+    auto task = AddOrEditBookDialog::showEdit(book);
+    settle();
+    auto *dialog = top<AddOrEditBookDialog>(window.get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->coverPath.get(), QFileInfo(here).canonicalFilePath());
+    commitText(dialog->nameField(), QStringLiteral("了"));
+    click(dialog->confirmButton());
+    QTRY_COMPARE(top<AddOrEditBookDialog>(window.get()), nullptr);
+    const Book stored = *await(BookHelper::queryById(book.id));
+    EXPECT_EQ(stored.name, QStringLiteral("搬家了"));
+    EXPECT_EQ(stored.cover, book.cover);
+    EXPECT_EQ(QDir(BookHelper::coverDir()).entryList(QDir::Files), covers); // nothing copied
 }
 
 TEST_F(HomePageTest, CoversRedrawWhenTheShelfSettingsChangeAndTheShadowSwitchRefusesClassic)
