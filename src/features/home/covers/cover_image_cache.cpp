@@ -12,7 +12,7 @@
 #include <QtConcurrent>
 
 namespace {
-// Decodes straight to the drawn size (stretched to fill, as the covers draw).
+// Decodes to the drawn size (stretched to fill, as the covers draw).
 QImage decodeFile(const QString &path, QSize size)
 {
     if (path.isEmpty())
@@ -21,11 +21,21 @@ QImage decodeFile(const QString &path, QSize size)
     reader.setAutoTransform(true);
     if (!reader.canRead())
         return {};
-    reader.setScaledSize(size);
+    // A picture of a colour map (a palette PNG, a one-bit one) keeps its format when the
+    // reader scales it, and shrinking it without blending turns it into stripes: it is read
+    // whole, turned into colours and scaled smoothly. Any other picture is read at the size.
+    const QImage::Format stored = reader.imageFormat();
+    const bool colourMap = stored == QImage::Format_Mono || stored == QImage::Format_MonoLSB
+                           || stored == QImage::Format_Indexed8;
+    if (!colourMap)
+        reader.setScaledSize(size);
     QImage image = reader.read();
     if (image.isNull())
         return {};
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 
 // Never Qt's global pool: the raster engine splits large fills across it and waits for them,
