@@ -232,6 +232,13 @@ TEST_F(HomePageTest, CreateDialogDefaultsLimitsAndTheEmptyName)
     EXPECT_EQ(dialog->authorController()->text(), QStringLiteral("未知"));
     EXPECT_EQ(dialog->tagsController()->text(), QStringLiteral("新作品"));
     EXPECT_EQ(dialog->nameController()->text(), QString());
+    // The name field has the focus: what the writer types goes there.
+    EXPECT_TRUE(dialog->nameField()->hasFocus());
+    QTest::keyClick(window->windowHandle(), 'a');
+    QTest::keyClick(window->windowHandle(), 'b');
+    settle();
+    EXPECT_EQ(dialog->nameController()->text(), QStringLiteral("ab"));
+    dialog->nameController()->setText(QString());
 
     // A fifth tag character is refused.
     commitText(dialog->tagsField(), QStringLiteral("甲乙"));

@@ -71,6 +71,8 @@ struct BusyGuard
 QCoro::Task<RouteResult> AddOrEditBookDialog::showCreate(QString groupId)
 {
     auto *dialog = new AddOrEditBookDialog(std::nullopt, std::move(groupId));
+    // A new book starts with its name: the writer types it at once.
+    dialog->nameField()->setAutofocus(true);
     if (UiReport::enabled()) {
         // For the smoke test, once the dialog is laid out where it shows.
         QTimer::singleShot(300, dialog, [dialog] {
