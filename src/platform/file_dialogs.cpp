@@ -4,7 +4,9 @@
 #include "widgets/navigator/qv_window.h"
 
 #include <QCoroSignal>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
 
@@ -45,26 +47,36 @@ void FileDialogs::setSaveHook(Hook hook)
     saveHook() = std::move(hook);
 }
 
-QCoro::Task<QString> FileDialogs::getOpenFileName(QString caption, QString filter)
+QString FileDialogs::startFolder(Folder folder)
+{
+    // A folder that is missing would send the dialog to the process's working folder.
+    QList<QStandardPaths::StandardLocation> kinds{QStandardPaths::DocumentsLocation};
+    if (folder == Folder::Pictures)
+        kinds.prepend(QStandardPaths::PicturesLocation);
+    for (const QStandardPaths::StandardLocation kind : std::as_const(kinds)) {
+        const QString path = QStandardPaths::writableLocation(kind);
+        if (!path.isEmpty() && QFileInfo(path).isDir())
+            return path;
+    }
+    return QDir::homePath();
+}
+
+QCoro::Task<QString> FileDialogs::getOpenFileName(QString caption, QString filter, Folder folder)
 {
     if (openHook())
         co_return openHook()(caption, QString(), filter);
-    auto *dialog = new QFileDialog(AppNavigation::window(), caption,
-                                   QStandardPaths::writableLocation(
-                                       QStandardPaths::PicturesLocation),
-                                   filter);
+    auto *dialog = new QFileDialog(AppNavigation::window(), caption, startFolder(folder), filter);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     co_return co_await choose(dialog);
 }
 
 QCoro::Task<QString> FileDialogs::getSaveFileName(QString caption, QString suggestedName,
-                                                  QString filter)
+                                                  QString filter, Folder folder)
 {
     if (saveHook())
         co_return saveHook()(caption, suggestedName, filter);
-    const QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                          + QLatin1Char('/') + suggestedName;
+    const QString start = QDir(startFolder(folder)).filePath(suggestedName);
     auto *dialog = new QFileDialog(AppNavigation::window(), caption, start, filter);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
