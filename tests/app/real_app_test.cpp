@@ -144,6 +144,18 @@ public:
         return found;
     }
 
+    // How many "qv-ui: ..." lines contain text, once there are at least atLeast or after ms.
+    int countLines(const QString &text, int atLeast, int ms = 5000)
+    {
+        int count = 0;
+        static_cast<void>(QTest::qWaitFor([&] {
+            m_process.waitForReadyRead(50);
+            count = int(errors().count(QStringLiteral("qv-ui: ") + text));
+            return count >= atLeast || m_process.state() == QProcess::NotRunning;
+        }, ms));
+        return count;
+    }
+
     // The exit code, or -1 when the process did not end within ms.
     int waitForExit(int ms = 30000)
     {
@@ -698,4 +710,35 @@ TEST_F(RealAppTest, ClosingWhileSignedInSyncsAndEndsWithSuccess)
     const QList<TestHttpsServer::Request> sent = server.requestsTo("sync/all/v3");
     ASSERT_FALSE(sent.isEmpty());
     EXPECT_EQ(sent.last().headers.value("authorization"), QByteArray("real-app-token"));
+}
+
+// A library with books, started again: right-clicks beside the books, at one spot and without
+// closing the menu in between, each open the shelf menu ("新建作品" first). A click there lands
+// on the open menu's shadow; once it closed the menu and opened nothing.
+TEST_F(RealAppTest, OnARestartedLibraryEveryRightClickBesideTheBooksOpensTheShelfMenu)
+{
+    QDir().mkpath(dataFolder());
+    await(AppDb::initAt(dataFolder() + QStringLiteral("/qv_database.db")));
+    for (const QString &name : {QStringLiteral("雾港"), QStringLiteral("长夜"), QStringLiteral("归途")})
+        ASSERT_TRUE(await(BookHelper::insert(name, QStringLiteral("写书人"), {}, {}, false, false, {})));
+    AppDb::shutdown();
+    makeStore();
+
+    auto app = start();
+    const QString last = app->waitForLine(QStringLiteral("last shelf item at "));
+    ASSERT_FALSE(last.isEmpty()) << app->errors().toStdString();
+    // The next column of the row, empty.
+    const QStringList item = pointOf(last);
+    const QString x = QString::number(item[0].toInt() + 230);
+    const QString y = item[1];
+    QTest::qWait(300);
+    const QString shelfMenu = QStringLiteral("menu of 新建作品");
+    for (int i = 1; i <= 5; ++i) {
+        xdotoolOutput({QStringLiteral("mousemove"), x, y, QStringLiteral("sleep"),
+                       QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("3")});
+        EXPECT_EQ(app->countLines(shelfMenu, i), i) << "right-click " << i;
+        QTest::qWait(200);
+    }
+    EXPECT_EQ(app->countLines(QStringLiteral("menu of "), 6, 500), 5) << app->errors().toStdString();
+    app->kill();
 }
