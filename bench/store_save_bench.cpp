@@ -1,5 +1,6 @@
 // Saving a chapter on every change: the store thread's job for one save of a 100,000-character
-// chapter (re-read, snapshot check, word count, update, statistics), and the UI thread's share
+// chapter (re-read, snapshot check, word count, update, statistics), the same job as an open
+// chapter's document runs it (behind the check of the row it was made on), and the UI thread's share
 // of the same save (issuing the job, then the event, the flag and the day's running input).
 // Baseline in the same run: a job that only writes the text column.
 #include "bench/bench_support.h"
@@ -111,6 +112,42 @@ void BM_StoreJobSave100k(benchmark::State &state)
     reportMedian(state, samples);
 }
 BENCHMARK(BM_StoreJobSave100k)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The chapter document's save of the same text: the same job behind the check that the stored
+// row is still the one the document saw (its change time), in the same transaction.
+void BM_StoreJobDocumentSave100k(benchmark::State &state)
+{
+    Library &lib = library();
+    const QString base = BenchSupport::prose(chapterLength());
+    ArticleHelper::SaveInput input;
+    input.deviceId = DeviceIdUtils::getDeviceId();
+    input.runningKey = QStringLiteral("bench");
+    qint64 seen = QCoro::waitFor(ArticleHelper::queryById(lib.articleId))->updateTime;
+    std::vector<double> samples;
+    int i = 0;
+    for (auto _ : state) {
+        ArticleHelper::DocumentSave save;
+        save.baseUpdateTime = seen;
+        save.text = nextText(base, i++);
+        auto job = [&lib, &save, &input](DbConnection &db) {
+            const auto start = std::chrono::steady_clock::now();
+            ArticleHelper::TextSave text;
+            const ArticleHelper::DocumentAnswer answer =
+                ArticleHelper::saveDocument(db, lib.articleId, save, input, TimeUtils::now(), &text);
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            return std::make_pair(seconds, answer.row ? answer.row->updateTime : qint64(0));
+        };
+        const auto [seconds, updateTime] = QCoro::waitFor(AppDb::run(std::move(job)));
+        if (updateTime == 0)
+            state.SkipWithError("the save was not written");
+        seen = updateTime;
+        samples.push_back(seconds);
+        state.SetIterationTime(seconds);
+    }
+    reportMedian(state, samples);
+}
+BENCHMARK(BM_StoreJobDocumentSave100k)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 double threadCpuSeconds()
 {

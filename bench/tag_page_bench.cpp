@@ -276,8 +276,8 @@ void BM_SaveAt20KeysPerSecond(benchmark::State &state)
     std::vector<double> roundTrip;
     QElapsedTimer sinceHandOver;
     const QMetaObject::Connection done =
-        QObject::connect(&documents, &ChapterDocumentService::saved, [&](const QString &id) {
-            if (id == lib.article.id && sinceHandOver.isValid())
+        QObject::connect(&logic.document(), &ChapterDocument::saved, [&](bool) {
+            if (sinceHandOver.isValid())
                 roundTrip.push_back(double(sinceHandOver.nsecsElapsed()) / 1e6);
         });
     int maxQueued = 0;

@@ -1,7 +1,7 @@
 // Typing into a long multi-line field: the time from a key event to the end of the repaint,
 // for QvTextField and, as the baseline, a plain QTextEdit holding the same text.
 #include "bench/bench_support.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 
 #include <QApplication>

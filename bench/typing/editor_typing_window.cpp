@@ -24,7 +24,7 @@
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
 #include "widgets/navigator/route.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "core/document/chapter_document_service.h"
 #include "core/utils/orientation_utils.h"
 #include "app/window_utils.h"
 #include "core/user/user_prompts.h"
@@ -11,6 +12,7 @@
 #include "core/utils/screen_utils.h"
 #include "core/utils/time_utils.h"
 #include "features/editor/modules/speed/speed_utils.h"
+#include "features/main/unsaved_chapters_dialog.h"
 #include "features/start/start_page.h"
 #include "features/sync/exit_sync_dialog.h"
 #include "features/user/account_prompts.h"
@@ -99,6 +101,28 @@ App::App()
         co_return confirmed;
     };
 
+    // What the chapter documents ask and tell the writer.
+    ChapterDocumentService &documents = ChapterDocumentService::instance();
+    documents.setUnsavedPrompt([](QString reason, QList<ChapterDocument *> unsaved)
+                                   -> QCoro::Task<ChapterDocumentService::UnsavedChoice> {
+        if (!AppNavigation::navigator())
+            co_return ChapterDocumentService::UnsavedChoice::quit;
+        co_return co_await UnsavedChaptersDialog::ask(std::move(reason), std::move(unsaved));
+    });
+    connect(&documents, &ChapterDocumentService::keptInRecycle, this, [](const QStringList &names) {
+        if (!AppNavigation::navigator())
+            return;
+        QStringList titles;
+        for (const QString &name : names)
+            titles.append(QStringLiteral("《") + name + QStringLiteral("》"));
+        unawaited((new QvMessageDialog(
+                       QStringLiteral("提示"),
+                       QStringLiteral("其他设备删除了在本机改动过或正打开着的") + titles.join(QStringLiteral("、"))
+                           + QStringLiteral("。本机的文字已放入回收站，可在30天内恢复。"),
+                       QStringLiteral("知道了")))
+                      ->show());
+    });
+
     // The typing-speed run follows every chapter tab from now on.
     SpeedUtils::install();
     AccountPrompts::install();
@@ -110,6 +134,7 @@ App::App()
 
 App::~App()
 {
+    ChapterDocumentService::instance().setUnsavedPrompt({});
     SpeedUtils::uninstall();
     TimeUtils::setClockWarningPresenter({});
     AccountPrompts::uninstall();

@@ -446,29 +446,18 @@ void FixDragTextForTextField::abandon()
 
 void FixDragTextForTextField::moveText(int d)
 {
-    if (!m_controller)
+    if (!m_controller || !m_field)
         return;
-    const QString &t = m_controller->text();
     const int s = m_savedSelection.start();
     const int e = m_savedSelection.end();
-    const int length = int(t.size());
+    const int length = int(m_controller->text().size());
     if (s < 0 || e < 0 || s == e || e > length || m_controller->revision() != m_savedRevision)
         return;
     d = qBound(0, d, length);
-    if (d >= s && d <= e) {
+    // Dropped inside its own selection, or refused by the field's rules: the text stays, still
+    // selected.
+    if ((d >= s && d <= e) || !m_field->moveUserText(s, e, d))
         m_controller->setSelection(m_savedSelection);
-        return;
-    }
-    const QString moved = t.mid(s, e - s);
-    const int m = int(moved.size());
-    // One replaced range covering the move: the field sees one edit, history one step.
-    if (d < s) {
-        const QString middle = moved + t.mid(d, s - d);
-        m_controller->replace(d, e - d, middle, QvTextSelection{d, d + m});
-    } else {
-        const QString middle = t.mid(e, d - e) + moved;
-        m_controller->replace(s, d - s, middle, QvTextSelection{d - m, d});
-    }
 }
 
 // --- auto-scroll ---------------------------------------------------------------------------

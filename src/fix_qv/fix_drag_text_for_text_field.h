@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/observable.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 
 #include <QList>
 #include <QObject>
@@ -25,7 +25,8 @@ Observable<bool> &isDraggingText();
 // 200 ms without moving more than 10 px, drag, release. A half-transparent copy of the selected
 // lines follows the pointer, a caret shows where the text will land, the field scrolls when the
 // pointer nears the top or bottom of its scrolling area, and outside the field the pointer shows
-// the forbidden cursor. The move is one change of the controller (one undo step).
+// the forbidden cursor. The field makes the move (QvTextField::moveUserText): through its input
+// rules, as one change of the controller (one undo step).
 //
 // Qt's own drag-and-drop of text is off in the field; this object watches the field's viewport
 // and takes the pointer events of a press inside the selection, so the field never collapses

@@ -2,6 +2,7 @@
 #include "platform/qv_default_cache_manager.h"
 
 #include "core/utils/clock.h"
+#include "core/utils/path_utils.h"
 
 #include <QCoroSignal>
 #include <QCryptographicHash>
@@ -13,7 +14,6 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -38,8 +38,10 @@ QvDefaultCacheManager &QvDefaultCacheManager::instance()
 {
     static QvDefaultCacheManager *manager = [] {
         const Config config;
-        const QString temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-        return new QvDefaultCacheManager(temp + QLatin1Char('/') + config.cacheKey, config);
+        auto *made =
+            new QvDefaultCacheManager(PathUtils::createTemporaryFolder(config.cacheKey), config);
+        made->m_inTemporaryFolder = true;
+        return made;
     }();
     return *manager;
 }
@@ -69,7 +71,7 @@ QString QvDefaultCacheManager::fileNameFor(const QUrl &url) const
 QString QvDefaultCacheManager::cachedFile(const QUrl &url) const
 {
     const QJsonObject entry = m_index.value(url.toString()).toObject();
-    if (entry.isEmpty())
+    if (entry.isEmpty() || m_folder.isEmpty())
         return {};
     const QString path = m_folder + QLatin1Char('/') + entry.value(kFile).toString();
     return QFileInfo::exists(path) ? path : QString();
@@ -134,12 +136,14 @@ void QvDefaultCacheManager::finishDownload(const QString &key, QNetworkReply *re
     const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll()
                                                                      : QByteArray();
     QString path;
-    if (pending && status >= 200 && status < 300 && !body.isEmpty()) {
-        QDir().mkpath(m_folder);
+    const QString folder =
+        pending && status >= 200 && status < 300 && !body.isEmpty() ? writableFolder() : QString();
+    if (!folder.isEmpty()) {
         const QString name = fileNameFor(pending->url);
-        QSaveFile file(m_folder + QLatin1Char('/') + name);
+        QSaveFile file(folder + QLatin1Char('/') + name);
         if (file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit()) {
             path = file.fileName();
+            QFile::setPermissions(path, PathUtils::privateFile);
             QJsonObject entry;
             entry.insert(kFile, name);
             entry.insert(kTouched, double(Clock::current().nowMs()));
@@ -206,8 +210,23 @@ void QvDefaultCacheManager::emptyCache()
     saveIndex();
 }
 
+QString QvDefaultCacheManager::writableFolder()
+{
+    if (!m_inTemporaryFolder)
+        return !m_folder.isEmpty() && QDir().mkpath(m_folder) ? m_folder : QString();
+    const QString folder = PathUtils::createTemporaryFolder(m_config.cacheKey);
+    if (folder != m_folder) {
+        // The temporary folder moved (to the fallback): the index named files of the old one.
+        m_folder = folder;
+        m_index = QJsonObject();
+    }
+    return folder;
+}
+
 void QvDefaultCacheManager::loadIndex()
 {
+    if (m_folder.isEmpty())
+        return;
     QFile file(m_folder + QLatin1Char('/') + kIndexFile);
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -218,12 +237,15 @@ void QvDefaultCacheManager::loadIndex()
 
 void QvDefaultCacheManager::saveIndex()
 {
-    QDir().mkpath(m_folder);
-    QSaveFile file(m_folder + QLatin1Char('/') + kIndexFile);
+    const QString folder = writableFolder();
+    if (folder.isEmpty())
+        return;
+    QSaveFile file(folder + QLatin1Char('/') + kIndexFile);
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(QJsonDocument(m_index).toJson(QJsonDocument::Compact));
-    file.commit();
+    if (file.commit())
+        QFile::setPermissions(file.fileName(), PathUtils::privateFile);
 }
 
 #include "qv_default_cache_manager.moc"

@@ -30,7 +30,8 @@ public:
         int maxDownloads = 10;
     };
 
-    // The application's cache, in <temporary folder>/quorvel_image_cache.
+    // The application's cache, in <temporary folder>/quorvel_image_cache (made private to the
+    // user before each write; without a usable temporary folder nothing is kept on disk).
     static QvDefaultCacheManager &instance();
 
     QvDefaultCacheManager(const QString &folder, Config config, QObject *parent = nullptr);
@@ -67,8 +68,13 @@ private:
     bool dropOldEntries();
     void removeEntry(const QString &key);
     QString fileNameFor(const QUrl &url) const;
+    // The folder to write into, made again when missing; "" when there is none.
+    QString writableFolder();
 
     QString m_folder;
+    // The application's own cache: its folder comes from the temporary folder's checks each
+    // time, since a cleaner of the system's temporary folder may remove it while we run.
+    bool m_inTemporaryFolder = false;
     Config m_config;
     QNetworkAccessManager m_network;
     QJsonObject m_index; // url -> {file, touched}

@@ -1,11 +1,11 @@
 #include "widgets/qv_image.h"
 
 #include "core/utils/async_utils.h"
+#include "core/utils/image_utils.h"
 #include "platform/qv_default_cache_manager.h"
 #include "widgets/qv_assets.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -107,7 +107,7 @@ void QvImage::load()
             const QString path = co_await QvDefaultCacheManager::instance().getFile(url);
             if (!self || self->m_generation != generation)
                 co_return;
-            const QImage image = path.isEmpty() ? QImage() : QImageReader(path).read();
+            const QImage image = ImageUtils::readPicture(path).image;
             if (!image.isNull())
                 self->fadeIn();
             self->showImage(image);
@@ -119,7 +119,7 @@ void QvImage::load()
         showImage(QvAssets::load(m_source, size, devicePixelRatioF()));
         return;
     }
-    showImage(QImageReader(m_source).read());
+    showImage(ImageUtils::readPicture(m_source).image);
 }
 
 void QvImage::fadeIn()

@@ -1,6 +1,7 @@
 #include "widgets/qv_tooltip.h"
 
 #include "core/extensions/num_unit_extension.h"
+#include "core/utils/clock.h"
 #include "widgets/qv_paint.h"
 
 #include <QEvent>
@@ -55,18 +56,34 @@ private:
 };
 } // namespace
 
-QvTooltip::QvTooltip(QWidget *anchor, const QString &text)
+QvTooltip::QvTooltip(QWidget *anchor, const QString &text, std::optional<int> delayMs)
     : QObject(anchor)
     , m_anchor(anchor)
     , m_text(text)
+    , m_delayMs(delayMs)
 {
     setObjectName(QStringLiteral("QvTooltip"));
+    // The pointer's moves over the anchor restart the wait.
+    if (m_delayMs)
+        anchor->setAttribute(Qt::WA_Hover);
     anchor->installEventFilter(this);
 }
 
 QvTooltip::~QvTooltip()
 {
+    m_wait.reset();
     delete m_bubble.data();
+}
+
+void QvTooltip::restartWait()
+{
+    if (!m_delayMs || m_bubble)
+        return;
+    m_wait = Clock::current().start(*m_delayMs, false, this, [this] {
+        m_wait.reset();
+        if (m_anchor->isVisible() && m_anchor->underMouse())
+            show();
+    });
 }
 
 QvTooltip *QvTooltip::of(const QWidget *anchor)
@@ -109,11 +126,19 @@ bool QvTooltip::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::ToolTip:
-        show();
+        if (!m_delayMs)
+            show();
         return true; // Qt's own tooltip stays away
+    case QEvent::Enter:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        restartWait();
+        break;
     case QEvent::Leave:
+    case QEvent::HoverLeave:
     case QEvent::MouseButtonPress:
     case QEvent::Hide:
+        m_wait.reset();
         hide();
         break;
     default:

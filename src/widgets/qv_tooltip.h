@@ -4,6 +4,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+#include <optional>
+
+class ClockTimer;
 class QWidget;
 
 // The application's own tooltip for a control: when the pointer rests on the anchor, its text
@@ -11,6 +15,10 @@ class QWidget;
 // centred under the anchor 21 below its middle, inside the anchor's window. It replaces Qt's
 // pale tooltip box, which does not follow the palette. It hides when the pointer leaves or
 // presses. Owned by the anchor.
+//
+// With a delay it shows once the pointer has rested that long on the anchor (each move starts
+// the wait again), timed by the application clock; without one, when Qt reports the rest after
+// its own wake-up delay.
 class QvTooltip final : public QObject
 {
     Q_OBJECT
@@ -20,7 +28,7 @@ public:
     static constexpr qreal kRadius = 5;
     static constexpr qreal kOpacity = 0.7;
 
-    QvTooltip(QWidget *anchor, const QString &text);
+    QvTooltip(QWidget *anchor, const QString &text, std::optional<int> delayMs = std::nullopt);
     ~QvTooltip() override;
 
     // The tooltip of anchor, when it has one.
@@ -37,7 +45,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void restartWait();
+
     QWidget *m_anchor;
     QString m_text;
+    std::optional<int> m_delayMs;
+    std::unique_ptr<ClockTimer> m_wait;
     QPointer<QWidget> m_bubble;
 };

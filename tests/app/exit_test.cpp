@@ -65,10 +65,10 @@ TEST(ExitTest, ACloseRightAfterQueuedSavesKeepsEverySaveItsEventsAndTheMarker)
 
     // The chapter flush runs first and may itself queue saves.
     QStringList steps;
-    AppUtils::setChapterFlush([&]() -> QCoro::Task<> {
+    AppUtils::setChapterFlush([&]() -> QCoro::Task<bool> {
         steps << QStringLiteral("flush");
         unawaited(ArticleHelper::updateText(id, QStringLiteral("第51稿")));
-        co_return;
+        co_return true;
     });
     AtDestroy atDestroy;
     control.onDestroy = [&] {

@@ -5,6 +5,7 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_book/book_helper.h"
+#include "core/database/tb_group/group_helper.h"
 #include "core/database/tb_stat/stat_dao.h"
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
@@ -503,6 +504,33 @@ StoredAfter readBack(const QString &databasePath, const SeededChapter &seeded)
     return after;
 }
 
+// A real click at a reported point.
+void clickAt(const QStringList &point)
+{
+    xdotoolOutput({QStringLiteral("mousemove"), point[0], point[1], QStringLiteral("sleep"),
+                   QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// Where the seeded chapter's text and the editor's close button are once the writer opened the
+// book from the shelf; empty when the app did not get there.
+struct OpenedChapter
+{
+    QStringList text;
+    QStringList close;
+};
+OpenedChapter openSeededBook(AppRun &app)
+{
+    const QString shelf = app.waitForLine(QStringLiteral("last shelf item at "));
+    if (shelf.isEmpty())
+        return {};
+    clickAt(pointOf(shelf));
+    const QString text = app.waitForLine(QStringLiteral("chapter text at "));
+    const QString close = app.waitForLine(QStringLiteral("editor close button at "));
+    if (text.isEmpty() || close.isEmpty())
+        return {};
+    return {pointOf(text), pointOf(close)};
+}
+
 struct CloseCase
 {
     const char *name;
@@ -541,16 +569,9 @@ TEST_F(RealAppTest, AWindowClosedRightAfterTypingKeepsEveryWordAndWhatTheSavesCo
         ASSERT_FALSE(seeded.articleId.isEmpty());
 
         auto app = start();
-        const QString shelf = app->waitForLine(QStringLiteral("last shelf item at "));
-        ASSERT_FALSE(shelf.isEmpty()) << app->errors().toStdString();
-        const QStringList book = pointOf(shelf);
-        xdotoolOutput({QStringLiteral("mousemove"), book[0], book[1], QStringLiteral("sleep"),
-                       QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
-        const QString text = app->waitForLine(QStringLiteral("chapter text at "));
-        ASSERT_FALSE(text.isEmpty()) << app->errors().toStdString();
-        const QString closeLine = app->waitForLine(QStringLiteral("editor close button at "));
-        ASSERT_FALSE(closeLine.isEmpty()) << app->errors().toStdString();
-        const QStringList field = pointOf(text);
+        const OpenedChapter opened = openSeededBook(*app);
+        ASSERT_FALSE(opened.text.isEmpty()) << app->errors().toStdString();
+        const QStringList &field = opened.text;
 
         // Into the text, to its end, the keys, and the close with no pause after the last key.
         QStringList keys{QStringLiteral("mousemove"), field[0], field[1], QStringLiteral("sleep"),
@@ -561,7 +582,7 @@ TEST_F(RealAppTest, AWindowClosedRightAfterTypingKeepsEveryWordAndWhatTheSavesCo
         // One key per character ("type" would take the rest of the chain as its text).
         for (const QChar character : typed)
             keys << (character == u' ' ? QStringLiteral("space") : QString(character));
-        keys << c.close(pointOf(closeLine));
+        keys << c.close(opened.close);
         xdotoolOutput(keys);
         ASSERT_EQ(app->waitForExit(), 0) << app->errors().toStdString();
 
@@ -590,6 +611,100 @@ TEST_F(RealAppTest, AWindowClosedRightAfterTypingKeepsEveryWordAndWhatTheSavesCo
         ASSERT_TRUE(std::holds_alternative<qint64>(*running));
         EXPECT_EQ(std::get<qint64>(*running), 12);
     }
+}
+
+namespace {
+
+// The data folder on a small file system of its own, which the test fills up and frees again.
+// Mounting needs root (CI runs as root); without it the case is skipped.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString &path, int megabytes)
+        : m_path(path)
+    {
+        QDir().mkpath(path);
+        if (::geteuid() != 0)
+            return;
+        m_mounted = QProcess::execute(QStringLiteral("mount"),
+                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                       QStringLiteral("-o"), QStringLiteral("size=%1m").arg(megabytes),
+                                       QStringLiteral("tmpfs"), path})
+                    == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_path});
+    }
+    bool mounted() const { return m_mounted; }
+
+    // Takes every byte that is left, down to the last one.
+    void fill()
+    {
+        QFile filler(m_path + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly))
+            return;
+        for (const int size : {1 << 20, 1 << 12, 1}) {
+            const QByteArray block(size, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+    }
+    void free() { QFile::remove(m_path + QStringLiteral("/filler")); }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
+
+} // namespace
+
+// The disk fills up while the writer types: the editor says the save failed and why, the close
+// does not end the process while the words are unstored but asks, and once space was made
+// "重试" stores every typed character and the process ends with success.
+TEST_F(RealAppTest, AFullDiskIsToldAndTheCloseAsksUntilTheWordsAreStored)
+{
+    SmallDisk disk(home.filePath(QStringLiteral("share")), 24);
+    if (!disk.mounted())
+        GTEST_SKIP() << "a small file system needs root to mount";
+    const QString database = dataFolder() + QStringLiteral("/qv_database.db");
+    const SeededChapter seeded = seedChapter(database, kvFolder());
+    ASSERT_FALSE(seeded.articleId.isEmpty());
+
+    auto app = start();
+    const OpenedChapter opened = openSeededBook(*app);
+    ASSERT_FALSE(opened.text.isEmpty()) << app->errors().toStdString();
+    const QStringList &field = opened.text;
+    xdotoolOutput({QStringLiteral("mousemove"), field[0], field[1], QStringLiteral("sleep"),
+                   QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1"),
+                   QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("key"),
+                   QStringLiteral("ctrl+End")});
+
+    disk.fill();
+    const QString typed = QStringLiteral("the tide went out at noon");
+    QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")};
+    for (const QChar character : typed)
+        keys << (character == u' ' ? QStringLiteral("space") : QString(character));
+    xdotoolOutput(keys);
+    EXPECT_FALSE(app->waitForLine(QStringLiteral("save failure notice: 保存失败：磁盘空间不足")).isEmpty())
+        << app->errors().toStdString();
+
+    clickAt(opened.close);
+    const QString retry = app->waitForLine(QStringLiteral("unsaved dialog 重试 at "));
+    ASSERT_FALSE(retry.isEmpty()) << app->errors().toStdString();
+    // Asked, not ended.
+    EXPECT_EQ(app->waitForExit(1500), -1);
+
+    disk.free();
+    clickAt(pointOf(retry));
+    ASSERT_EQ(app->waitForExit(), 0) << app->errors().toStdString();
+
+    const StoredAfter after = readBack(database, seeded);
+    ASSERT_TRUE(after.chapter.has_value());
+    const QString expected = kSeededText + typed;
+    EXPECT_EQ(after.chapter->text.right(60), expected.right(60));
+    EXPECT_TRUE(after.chapter->text == expected);
 }
 
 namespace {
@@ -672,6 +787,54 @@ TEST_F(RealAppTest, TheHeaderKeepsItsButtonsWholeAndApartAtEveryWindowWidth)
     app->kill();
 }
 
+// A new book, then its menu's "删除" and the confirmation's "删除": the book leaves the shelf,
+// the process keeps running (the deletion gave back one reference too many to each of the
+// book's strings, and the cell deleted after the shelf's reload freed them under its cover:
+// heap corruption on the release build, a heap-use-after-free under the sanitizers) and the
+// window closes with success; the book is gone from the store.
+TEST_F(RealAppTest, DeletingABookFromItsMenuKeepsTheProcessRunningAndTheBookGone)
+{
+    makeStore();
+    auto app = start();
+    auto clickAt = [](const QStringList &at, const char *button = "1") {
+        xdotoolOutput({QStringLiteral("mousemove"), at[0], at[1], QStringLiteral("sleep"),
+                       QStringLiteral("0.15"), QStringLiteral("click"), QString::fromLatin1(button)});
+    };
+    // Clicks where the control named by the next "<what> at x y" line shows.
+    auto clickReported = [&](const QString &what, const char *button = "1") {
+        const QString line = app->waitForLine(what + QStringLiteral(" at "));
+        if (line.isEmpty())
+            return false;
+        QTest::qWait(300);
+        clickAt(pointOf(line), button);
+        return true;
+    };
+    const QString closeLine = app->waitForLine(QStringLiteral("close button at "));
+    ASSERT_FALSE(closeLine.isEmpty()) << app->errors().toStdString();
+    ASSERT_TRUE(clickReported(QStringLiteral("new book button"))) << app->errors().toStdString();
+    ASSERT_TRUE(clickReported(QStringLiteral("book name field"))) << app->errors().toStdString();
+    xdotoolOutput({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                   QStringLiteral("Gone Book")});
+    xdotoolOutput({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_FALSE(app->waitForLine(QStringLiteral("shelf holds 1, last Gone Book$")).isEmpty())
+        << app->errors().toStdString();
+
+    ASSERT_TRUE(clickReported(QStringLiteral("last shelf item"), "3")) << app->errors().toStdString();
+    ASSERT_TRUE(clickReported(QStringLiteral("shelf menu 删除"))) << app->errors().toStdString();
+    ASSERT_TRUE(clickReported(QStringLiteral("delete book confirm button")))
+        << app->errors().toStdString();
+    ASSERT_FALSE(app->waitForLine(QStringLiteral("shelf holds 0$")).isEmpty())
+        << app->errors().toStdString();
+    // The removed cell goes on a later turn of the event loop: the process is still there after.
+    EXPECT_EQ(app->waitForExit(2000), -1) << app->errors().toStdString();
+    clickAt(pointOf(closeLine));
+    ASSERT_EQ(app->waitForExit(), 0) << app->errors().toStdString();
+
+    await(AppDb::initAt(dataFolder() + QStringLiteral("/qv_database.db")));
+    EXPECT_TRUE(await(BookHelper::queryAll()).isEmpty());
+    AppDb::shutdown();
+}
+
 // Signed in to a service (the test's own HTTPS server), the writer closes the window: the
 // exit dialog syncs, shows "同步成功" and the process ends with success.
 TEST_F(RealAppTest, ClosingWhileSignedInSyncsAndEndsWithSuccess)
@@ -740,5 +903,63 @@ TEST_F(RealAppTest, OnARestartedLibraryEveryRightClickBesideTheBooksOpensTheShel
         QTest::qWait(200);
     }
     EXPECT_EQ(app->countLines(QStringLiteral("menu of "), 6, 500), 5) << app->errors().toStdString();
+    app->kill();
+}
+
+// Names holding a right-to-left override, as a sync could bring them from another device: on
+// the shelf, in the catalog, on the tab and in the title strip the text after each name reads
+// in order. The screenshots (in QV_SCREENSHOT_DIR when set) are for the eye; the writer's flow
+// from the shelf into the chapter must work with them.
+TEST_F(RealAppTest, NamesHoldingARightToLeftOverrideTurnNothingAroundThem)
+{
+    const QString rlo(QChar(0x202E));
+    const QString database = dataFolder() + QStringLiteral("/qv_database.db");
+    QString bookId;
+    QString chapterId;
+    {
+        QDir().mkpath(dataFolder());
+        await(AppDb::initAt(database));
+        ASSERT_TRUE(await(GroupHelper::insert(QStringLiteral("分组") + rlo + QStringLiteral("甲乙"))));
+        const auto book = await(BookHelper::insert(QStringLiteral("坏书") + rlo + QStringLiteral("abc"),
+                                                   QStringLiteral("某") + rlo + QStringLiteral("人"),
+                                                   QStringLiteral("标签"), {}, false, false, {}));
+        ASSERT_TRUE(book.has_value());
+        const auto volume = await(VolumeHelper::insert(
+            QStringLiteral("第一卷") + rlo + QStringLiteral("xyz"), book->id, false));
+        ASSERT_TRUE(volume.has_value());
+        const auto chapter = await(ArticleHelper::insert(
+            ArticleHelper::chapterType(), QStringLiteral("第一章") + rlo + QStringLiteral("风起"),
+            book->id, volume->id, false));
+        ASSERT_TRUE(chapter.has_value());
+        bookId = book->id;
+        chapterId = chapter->id;
+        AppDb::shutdown();
+        auto store = KvStoreDatabase::open(kvFolder());
+        store->put(QStringLiteral("isAgreeAgreement"), KvValue(true));
+        store->put(TabListRules::tabIdsKey(bookId), KvValue(chapterId));
+        store->put(TabListRules::currentTabIdKey(bookId), KvValue(chapterId));
+    }
+    const QString shots = qEnvironmentVariable("QV_SCREENSHOT_DIR", home.path());
+    const bool canShoot = !QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty();
+    auto shoot = [&](const QString &name) {
+        if (!canShoot)
+            return;
+        QTest::qWait(500);
+        QProcess shot;
+        shot.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                              shots + u'/' + name});
+        shot.waitForFinished(15000);
+    };
+
+    auto app = start();
+    const QString shelf = app->waitForLine(QStringLiteral("last shelf item at "));
+    ASSERT_FALSE(shelf.isEmpty()) << app->errors().toStdString();
+    shoot(QStringLiteral("names_rtl_shelf.png"));
+    const QStringList book = pointOf(shelf);
+    xdotoolOutput({QStringLiteral("mousemove"), book[0], book[1], QStringLiteral("sleep"),
+                   QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_FALSE(app->waitForLine(QStringLiteral("chapter text at ")).isEmpty())
+        << app->errors().toStdString();
+    shoot(QStringLiteral("names_rtl_book.png"));
     app->kill();
 }

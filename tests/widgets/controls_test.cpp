@@ -9,6 +9,7 @@
 #include "widgets/qv_drag.h"
 #include "widgets/qv_font_weight_style.h"
 #include "widgets/qv_hover.h"
+#include "support/hostile_pictures.h"
 #include "widgets/qv_image.h"
 #include "widgets/qv_image_picker.h"
 #include "widgets/qv_page.h"
@@ -219,6 +220,14 @@ TEST_F(ControlsTest, ImageShowsThePlaceholderForEmptyAndUnknownSources)
         SCOPED_TRACE(c.source.toStdString());
         QvImage image(c.source);
         EXPECT_EQ(image.state(), c.state);
+    }
+    // An avatar or picture that claims a huge size is not decoded: the placeholder.
+    for (const HostilePictures::Case &c : HostilePictures::claimingHugeSizes()) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QString::fromLatin1(c.fileName));
+        ASSERT_TRUE(HostilePictures::write(path, c.bytes));
+        QvImage image(path);
+        EXPECT_EQ(image.state(), QvImage::State::Placeholder);
     }
     // The default placeholder is a grey box of the palette's brightness.
     QvImage empty;

@@ -1,6 +1,6 @@
 #include "widgets/qv_color_picker/qv_color_area.h"
 #include "widgets/qv_color_picker/qv_color_picker.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_toast_overlay.h"
 #include "widgets/widgets_fixture.h"
 

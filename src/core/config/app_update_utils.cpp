@@ -206,6 +206,7 @@ QCoro::Task<> AppUpdateUtils::download(AppUpdateBean record)
         fail(fetched.msg);
         co_return;
     }
+    QFile::setPermissions(path, PathUtils::privateFile);
     QFuture<QString> hashing = QtConcurrent::run(md5Of, path);
     const QString digest = co_await hashing;
     if (digest.isEmpty() || digest.compare(record.md5.trimmed(), Qt::CaseInsensitive) != 0) {

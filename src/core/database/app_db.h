@@ -116,7 +116,9 @@ private:
     static QCoro::Task<R> awaitJob(std::shared_ptr<AppDbDetail::JobState<R>> state,
                                    std::function<void(DbConnection &)> task)
     {
-        co_await Awaiter{&task};
+        // Named: GCC 12 destroys an aggregate made inside a co_await statement twice.
+        Awaiter queued{&task};
+        co_await queued;
         if (state->error)
             std::rethrow_exception(state->error);
         if constexpr (!std::is_void_v<R>)

@@ -1,19 +1,32 @@
 #include "core/document/chapter_document_service.h"
 
-#include "core/database/tb_article/article_helper.h"
+#include "core/database/app_db.h"
+#include "core/database/tb_article/article_dao.h"
+#include "core/database/tb_recycle/recycle_helper.h"
+#include "core/event/event_bus.h"
+#include "core/event/events.h"
 #include "core/utils/app_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/frame_utils.h"
+#include "core/utils/next_emission.h"
 
-#include <QCoroSignal>
+#include <QPointer>
 
-#include <algorithm>
+#include <stdexcept>
 
 ChapterDocumentService &ChapterDocumentService::instance()
 {
     static ChapterDocumentService *service = [] {
         auto *s = new ChapterDocumentService;
-        AppUtils::setChapterFlush([s] { return s->flush(); });
+        AppUtils::setChapterFlush([s] { return s->flushBeforeExit(); });
+        EventBusUtils::eventBus().on<EventSyncSuccess>(s, [s](const EventSyncSuccess &event) {
+            unawaitedCall([s, event]() -> QCoro::Task<> {
+                QStringList names = event.keptNames;
+                QCoro::Task<QStringList> revisited = s->revisit(event.keptIds);
+                names += co_await std::move(revisited);
+                if (!names.isEmpty())
+                    Q_EMIT s->keptInRecycle(names);
+            });
+        });
         return s;
     }();
     return *service;
@@ -28,215 +41,262 @@ void ChapterDocumentService::setStoreStep(StoreStep step)
     m_storeStep = step ? std::move(step) : StoreStep(&ChapterDocumentService::defaultStoreStep);
 }
 
-QCoro::Task<std::optional<Article>> ChapterDocumentService::defaultStoreStep(QString articleId,
-                                                                            Save save)
+QCoro::Task<ArticleHelper::DocumentAnswer>
+ChapterDocumentService::defaultStoreStep(QString articleId, ArticleHelper::DocumentSave save)
 {
-    if (save.kind == SaveKind::Text) {
-        // Made apart from the co_await: GCC 12 destroys a temporary argument of a coroutine
-        // call twice inside a co_await expression.
-        QCoro::Task<std::optional<Article>> write =
-            ArticleHelper::saveTextRow(articleId, std::move(save.value), std::move(save.steps));
-        co_return co_await std::move(write);
-    }
-    if (co_await ArticleHelper::updateTitle(articleId, save.value) == WriteResult::Gone)
-        co_return std::nullopt;
-    co_return co_await ArticleHelper::queryById(articleId);
+    // Made apart from the co_await: GCC 12 destroys a temporary argument of a coroutine call
+    // twice inside a co_await expression.
+    QCoro::Task<ArticleHelper::DocumentAnswer> write =
+        ArticleHelper::saveDocument(std::move(articleId), std::move(save));
+    co_return co_await std::move(write);
 }
 
-void ChapterDocumentService::save(const QString &articleId, SaveKind kind, const QString &value)
+QCoro::Task<ArticleHelper::DocumentAnswer>
+ChapterDocumentService::store(QString articleId, ArticleHelper::DocumentSave save)
 {
-    Queue &queue = m_queues[articleId];
-    queue.waiting.push_back(Job{kind, value, std::nullopt});
-    if (!queue.running) {
-        queue.running = true;
-        unawaited(drain(articleId));
-    }
+    const StoreStep step = m_storeStep;
+    QCoro::Task<ArticleHelper::DocumentAnswer> write = step(std::move(articleId), std::move(save));
+    co_return co_await std::move(write);
 }
 
-void ChapterDocumentService::saveFromView(const QString &articleId, SaveKind kind, CountStep step)
+ChapterDocument *ChapterDocumentService::open(const Article &row, const QObject *view)
 {
-    Queue &queue = m_queues[articleId];
-    // The edits that arrive while a save runs wait as one save; a value save of the same kind
-    // queued after it keeps its place, so the view's newer edits wait behind it.
-    auto last = std::find_if(queue.waiting.rbegin(), queue.waiting.rend(),
-                             [kind](const Job &job) { return job.kind == kind; });
-    if (last != queue.waiting.rend() && !last->value) {
-        if (last->steps)
-            last->steps->append(step);
-    } else {
-        std::optional<QList<CountStep>> steps;
-        if (kind == SaveKind::Text)
-            steps = QList<CountStep>{step};
-        queue.waiting.push_back(Job{kind, std::nullopt, std::move(steps)});
+    auto it = m_entries.find(row.id);
+    if (it == m_entries.end()) {
+        auto *document = new ChapterDocument(row, this);
+        const QString id = row.id;
+        connect(document, &ChapterDocument::stateChanged, this, [this, id] { onDocumentState(id); });
+        connect(document, &ChapterDocument::removed, this, [this, document] {
+            const Article last = document->row();
+            // Words typed after the last save would go with the article: the bin keeps them.
+            if (document->text().text() != last.text)
+                unawaited(keepRemovedText(last, document->text().text()));
+            Q_EMIT removed(last.id, last);
+        });
+        it = m_entries.insert(id, Entry{document, {}});
     }
-    if (!queue.running) {
-        queue.running = true;
-        unawaited(drain(articleId));
+    if (view && !it->views.contains(view)) {
+        it->views.append(view);
+        const QString id = row.id;
+        connect(view, &QObject::destroyed, this, [this, id, view] { release(id, view); });
     }
+    return it->document;
 }
 
-std::optional<QString> ChapterDocumentService::valueOf(const QString &articleId,
-                                                       const Job &job) const
+void ChapterDocumentService::release(const QString &articleId, const QObject *view)
 {
-    if (job.value)
-        return job.value;
-    const auto view = m_views.constFind(articleId);
-    if (view == m_views.cend() || !view->source)
-        return std::nullopt;
-    return view->source(job.kind);
-}
-
-void ChapterDocumentService::resolveWaiting(const QString &articleId)
-{
-    const auto queue = m_queues.find(articleId);
-    if (queue == m_queues.end())
+    const auto it = m_entries.find(articleId);
+    if (it == m_entries.end() || !it->views.removeOne(view))
         return;
-    for (Job &job : queue->waiting) {
-        if (!job.value)
-            job.value = valueOf(articleId, job);
-    }
-    // With no later save of its kind waiting, the view's text is the one in flight.
-    std::optional<Job> &running = queue->inFlight;
-    if (!running || running->value)
+    disconnect(view, &QObject::destroyed, this, nullptr);
+    dropIfUnused(articleId);
+}
+
+ChapterDocument *ChapterDocumentService::find(const QString &articleId) const
+{
+    const auto it = m_entries.constFind(articleId);
+    return it == m_entries.cend() ? nullptr : it->document;
+}
+
+QList<ChapterDocument *> ChapterDocumentService::documents() const
+{
+    QList<ChapterDocument *> all;
+    for (const Entry &entry : m_entries)
+        all.append(entry.document);
+    return all;
+}
+
+void ChapterDocumentService::dropIfUnused(const QString &articleId)
+{
+    const auto it = m_entries.find(articleId);
+    if (it == m_entries.end() || !it->views.isEmpty())
         return;
-    const SaveKind kind = running->kind;
-    if (std::none_of(queue->waiting.cbegin(), queue->waiting.cend(),
-                     [kind](const Job &job) { return job.kind == kind; }))
-        running->value = valueOf(articleId, *running);
+    ChapterDocument *document = it->document;
+    // Edits the store has not confirmed keep the document: the exit waits for them, and a tab
+    // opened again shows them.
+    if (!document->isRemoved() && (document->isSaving() || document->isDirty()))
+        return;
+    m_entries.erase(it);
+    document->disconnect(this);
+    // Later, not now: its own save or a signal of it may still be on the stack.
+    document->deleteLater();
+    updateFailureNotice();
+    Q_EMIT changed();
 }
 
-QCoro::Task<> ChapterDocumentService::drain(QString articleId)
+void ChapterDocumentService::onDocumentState(const QString &articleId)
 {
-    // The service lives as long as the process, so no guard is needed after a co_await.
-    // A keystroke's save starts once the frame that shows the key is out: started at once,
-    // the store thread's work on a long chapter competes with that very paint and its trip
-    // to the window system, and the letter comes late. Keys typed meanwhile join the save.
-    if (const auto it = m_queues.constFind(articleId);
-        it != m_queues.cend() && !it->waiting.empty() && !it->waiting.front().value)
-        co_await FrameUtils::afterNextFrame();
-    for (;;) {
-        auto it = m_queues.find(articleId);
-        if (it == m_queues.end() || it->waiting.empty())
-            break;
-        Job job = std::move(it->waiting.front());
-        it->waiting.pop_front();
-        // A view save takes the view's text now, the newest there is.
-        std::optional<QString> value = valueOf(articleId, job);
-        std::optional<Article> row;
-        if (!value) {
-            qWarning("A chapter save lost its view before it started; the stored text stays.");
-        } else {
-            // A view's save in flight keeps no copy of the text: the view gives it while it is
-            // attached and leaves it when it detaches. Sharing the view's buffer here would make
-            // every key typed during the save copy the whole chapter to change it.
-            it->inFlight = Job{job.kind, job.value, std::nullopt};
-            try {
-                Save save{job.kind, std::move(*value), std::move(job.steps)};
-                QCoro::Task<std::optional<Article>> step = m_storeStep(articleId, std::move(save));
-                row = co_await std::move(step);
-            } catch (...) {
-                // A failed save is logged and the queue goes on: a later save carries the whole
-                // text again.
-                reportUnhandledError(std::current_exception());
-            }
-        }
-        it = m_queues.find(articleId);
-        it->inFlight.reset();
-        const bool latest = it->waiting.empty();
-        if (latest) {
-            it->running = false;
-            m_queues.erase(it);
-        }
-        if (row && latest)
-            Q_EMIT saved(articleId, job.kind, *row);
-        if (latest)
-            break;
+    updateFailureNotice();
+    dropIfUnused(articleId);
+    Q_EMIT changed();
+}
+
+void ChapterDocumentService::updateFailureNotice()
+{
+    const QList<ChapterDocument *> failed = failedDocuments();
+    m_failureNotice.set(failed.isEmpty() ? QString()
+                                         : QStringLiteral("保存失败：") + failed.first()->failure());
+}
+
+QList<ChapterDocument *> ChapterDocumentService::failedDocuments() const
+{
+    QList<ChapterDocument *> failed;
+    for (const Entry &entry : m_entries) {
+        if (!entry.document->failure().isEmpty())
+            failed.append(entry.document);
     }
-    if (m_queues.isEmpty())
-        Q_EMIT drained();
-}
-
-QCoro::Task<> ChapterDocumentService::flush()
-{
-    while (!m_queues.isEmpty())
-        co_await qCoro(this, &ChapterDocumentService::drained);
+    return failed;
 }
 
 int ChapterDocumentService::pendingCount(const QString &articleId) const
 {
-    const auto it = m_queues.constFind(articleId);
-    return it == m_queues.cend() ? 0 : int(it->waiting.size()) + (it->inFlight ? 1 : 0);
+    const ChapterDocument *document = find(articleId);
+    return document ? document->pendingCount() : 0;
 }
 
 int ChapterDocumentService::pendingCount() const
 {
     int count = 0;
-    for (const Queue &queue : m_queues)
-        count += int(queue.waiting.size()) + (queue.inFlight ? 1 : 0);
+    for (const Entry &entry : m_entries)
+        count += entry.document->pendingCount();
     return count;
 }
 
-std::optional<QString> ChapterDocumentService::latestQueued(const QString &articleId,
-                                                           SaveKind kind) const
+bool ChapterDocumentService::settled(const ChapterDocument *document) const
 {
-    const auto it = m_queues.constFind(articleId);
-    if (it == m_queues.cend())
-        return std::nullopt;
-    for (auto job = it->waiting.crbegin(); job != it->waiting.crend(); ++job)
-        if (job->kind == kind)
-            return valueOf(articleId, *job);
-    if (it->inFlight && it->inFlight->kind == kind)
-        return valueOf(articleId, *it->inFlight);
-    return std::nullopt;
+    // A failed save waits for its retry, a newer row for a composition to end: neither is
+    // something a flush can wait out.
+    return !document->isSaving()
+           && (!document->isDirty() || !document->failure().isEmpty()
+               || document->isWaitingForComposition());
 }
 
-void ChapterDocumentService::attachView(const QString &articleId, QObject *context,
-                                        ExternalSink sink, ValueSource source)
+QCoro::Task<bool> ChapterDocumentService::flush()
 {
-    detachView(articleId, m_views.value(articleId).context);
-    View view{context, std::move(sink), std::move(source), {}};
-    // A view destroyed without detaching can no longer give its text: its waiting saves are
-    // skipped (the stored text stays), never written empty.
-    view.destroyed = connect(context, &QObject::destroyed, this, [this, articleId, context] {
-        const auto it = m_views.find(articleId);
-        if (it != m_views.end() && it->context == context)
-            it->source = {};
-        detachView(articleId, context);
-    });
-    m_views.insert(articleId, std::move(view));
-}
-
-void ChapterDocumentService::detachView(const QString &articleId, const QObject *context)
-{
-    const auto it = m_views.find(articleId);
-    if (it == m_views.end() || it->context != context)
-        return;
-    resolveWaiting(articleId);
-    disconnect(it->destroyed);
-    m_views.erase(it);
-}
-
-bool ChapterDocumentService::hasView(const QString &articleId) const
-{
-    return m_views.contains(articleId);
-}
-
-bool ChapterDocumentService::isView(const QString &articleId, const QObject *context) const
-{
-    const auto it = m_views.constFind(articleId);
-    return it != m_views.cend() && it->context == context;
-}
-
-void ChapterDocumentService::applyExternal(const QString &articleId, const External &change)
-{
-    const auto it = m_views.constFind(articleId);
-    if (it != m_views.cend()) {
-        const ExternalSink sink = it->sink;
-        sink(change);
-        return;
+    for (;;) {
+        const QList<ChapterDocument *> all = documents();
+        if (std::all_of(all.cbegin(), all.cend(), [this](const ChapterDocument *d) { return settled(d); }))
+            break;
+        co_await nextEmission(this, &ChapterDocumentService::changed);
     }
-    if (change.name)
-        saveTitle(articleId, *change.name);
-    if (change.text)
-        saveText(articleId, *change.text);
+    const QList<ChapterDocument *> all = documents();
+    co_return std::none_of(all.cbegin(), all.cend(),
+                           [](const ChapterDocument *d) { return d->isDirty(); });
+}
+
+QCoro::Task<bool> ChapterDocumentService::flush(QString articleId)
+{
+    for (;;) {
+        const ChapterDocument *document = find(articleId);
+        if (!document || settled(document))
+            co_return !document || !document->isDirty();
+        co_await nextEmission(this, &ChapterDocumentService::changed);
+    }
+}
+
+QCoro::Task<bool> ChapterDocumentService::rename(QString articleId, QString name)
+{
+    const QPointer<ChapterDocument> document = find(articleId);
+    if (!document) {
+        const WriteResult result = co_await ArticleHelper::updateTitle(articleId, name);
+        co_return result != WriteResult::Gone;
+    }
+    document->applyEdit(name, std::nullopt);
+    co_await flush(articleId);
+    if (!document || document->isRemoved())
+        co_return false;
+    if (!document->failure().isEmpty())
+        throw std::runtime_error(document->failure().toStdString());
+    co_return true;
+}
+
+QCoro::Task<bool> ChapterDocumentService::flushBeforeExit()
+{
+    for (ChapterDocument *document : documents())
+        document->settleNow();
+    for (;;) {
+        // A failed save is tried once more before the writer is asked.
+        for (ChapterDocument *document : documents())
+            document->retryNow();
+        if (co_await flush() || !m_unsavedPrompt)
+            co_return true;
+        const QList<ChapterDocument *> unsaved = failedDocuments();
+        if (unsaved.isEmpty())
+            continue;
+        const UnsavedPrompt prompt = m_unsavedPrompt;
+        QCoro::Task<UnsavedChoice> asked = prompt(unsaved.first()->failure(), unsaved);
+        switch (co_await std::move(asked)) {
+        case UnsavedChoice::retry:
+            continue;
+        case UnsavedChoice::keepInFile:
+        case UnsavedChoice::quit:
+            co_return true;
+        case UnsavedChoice::stay:
+            co_return false;
+        }
+    }
+}
+
+QCoro::Task<QStringList> ChapterDocumentService::revisit(QStringList keptIds)
+{
+    // A document with a save on its way learns of a newer row from the store's answer; reading
+    // its row now could bring back its own write as if it came from elsewhere.
+    QHash<QString, qint64> bases;
+    for (const ChapterDocument *document : documents()) {
+        if (!document->isSaving() && !document->isRemoved())
+            bases.insert(document->articleId(), document->row().updateTime);
+    }
+    if (bases.isEmpty())
+        co_return QStringList();
+    // The rows that changed since their documents' bases, or none for a removed one.
+    auto job = [bases](DbConnection &db) {
+        QHash<QString, std::optional<Article>> changed;
+        for (auto it = bases.cbegin(); it != bases.cend(); ++it) {
+            std::optional<Article> row = AppDb::articleDao().queryLive(db, it.key());
+            if (!row || row->updateTime != it.value())
+                changed.insert(it.key(), std::move(row));
+        }
+        return changed;
+    };
+    const QHash<QString, std::optional<Article>> changed = co_await AppDb::run(std::move(job));
+    QStringList kept;
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
+        ChapterDocument *document = find(it.key());
+        // Saving again or gone meanwhile: its own answer or its views decide.
+        if (!document || document->isSaving() || document->isRemoved()
+            || document->row().updateTime != bases.value(it.key()))
+            continue;
+        if (it.value()) {
+            document->rebase(*it.value());
+            continue;
+        }
+        const Article last = document->row();
+        const QString text = document->text().text();
+        if (text != last.text || !keptIds.contains(last.id)) {
+            // Typed since the last save, or open but not kept by the sync: this text is the one
+            // the writer last saw, and the bin keeps it.
+            kept.append(last.name);
+            if (text == last.text)
+                unawaited(keepRemovedText(last, text));
+        }
+        document->markRemoved();
+    }
+    co_return kept;
+}
+
+QCoro::Task<> ChapterDocumentService::keepRemovedText(Article row, QString text)
+{
+    row.text = std::move(text);
+    QCoro::Task<> keeping = RecycleHelper::keep(std::move(row));
+    co_await std::move(keeping);
+}
+
+void ChapterDocumentService::clear()
+{
+    const QStringList ids = m_entries.keys();
+    for (const QString &id : ids) {
+        if (ChapterDocument *document = find(id))
+            document->discard();
+        dropIfUnused(id);
+    }
 }

@@ -5,6 +5,7 @@
 #include "core/database/tb_volume/volume.h"
 
 #include <QString>
+#include <QStringList>
 
 // The library events fired on EventBusUtils::eventBus() after the store has written a row.
 
@@ -106,7 +107,10 @@ struct EventMoveToVolume
     Article article;
 };
 
-// A whole-library sync finished successfully.
+// A whole-library sync finished successfully. The articles it removed whose texts this install
+// had changed since its last sync went into the recycle bin first: their ids and names.
 struct EventSyncSuccess
 {
+    QStringList keptIds;
+    QStringList keptNames;
 };

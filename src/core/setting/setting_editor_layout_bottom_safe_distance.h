@@ -11,8 +11,7 @@ public:
     static constexpr double defValue = 0.25;
 
     static DoubleSetting &setting();
-    // The fraction times the window height less the title bar (40), and, with the
-    // `labelAndIcon` title-bar style, less its label (26) and the bottom bar (52); in logical
-    // pixels.
+    // The fraction times the window height less 40, 26 and the title bar's height (52 in the
+    // `labelAndIcon` title-bar style, 40 in the others); in logical pixels.
     static double getRealValue();
 };

@@ -88,6 +88,13 @@ public:
                     stored ? std::optional<QString>(stored->sync) : std::nullopt;
                 switch (applyStep(mark, storedMark)) {
                 case ApplyStep::skip:
+                    if constexpr (std::is_same_v<Record, Article>) {
+                        // A text that arrives for a chapter changed here since the push does
+                        // not replace the local change, which goes out with the next run; it
+                        // is kept as a snapshot, so neither side's words are lost.
+                        if (stored && mark == SyncMark::update() && stored->text != row.text)
+                            HistoryHelper::checkAndInsert(db, true, row, now);
+                    }
                     break;
                 case ApplyStep::remove:
                     dao.remove(db, row);

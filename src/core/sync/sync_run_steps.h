@@ -3,6 +3,8 @@
 #include "core/sync/sync_from.h"
 #include "core/sync/sync_table_data.h"
 
+#include <QStringList>
+
 class DbConnection;
 
 // The store steps of one sync run, each run as one job on the store thread.
@@ -28,10 +30,23 @@ struct Outgoing
     SyncFrom sent;
 };
 Outgoing readOutgoing(DbConnection &db);
+// What an apply left behind.
+struct Applied
+{
+    // Changes are still pending afterwards.
+    bool stillPending = false;
+    // The articles the reply removed whose texts this install had changed since its last sync
+    // (they were in the push): each went into the recycle bin first, with its last text.
+    QStringList keptIds;
+    QStringList keptNames;
+};
 // The pushed rows' markers, then the reply's rows, in one transaction: any failure rolls both
-// back. Answers whether changes are still pending afterwards. Throws SignedOut when the
-// session ended.
-bool applyReply(DbConnection &db, quint64 session, const SyncTableData &pushed,
-                const SyncTableData &reply, qint64 now);
+// back. Throws SignedOut when the session ended.
+Applied applyReply(DbConnection &db, quint64 session, const SyncTableData &pushed,
+                   const SyncTableData &reply, qint64 now);
+// Before the reply's deletions are applied: every article it removes that the push carried
+// with a change of this install's goes into the recycle bin, as a deletion here would.
+void keepChangedArticles(DbConnection &db, const QList<Article> &pushed,
+                         const QList<Article> &reply, qint64 now, Applied &applied);
 
 } // namespace SyncRunSteps

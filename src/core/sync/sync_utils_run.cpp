@@ -3,6 +3,7 @@
 
 #include "core/database/app_db.h"
 #include "core/database/tb_article/article_dao.h"
+#include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_group/group_dao.h"
@@ -24,6 +25,7 @@
 
 #include <QDebug>
 #include <QImageReader>
+#include <QSet>
 
 #include <stdexcept>
 
@@ -161,13 +163,40 @@ SyncRunSteps::Outgoing SyncRunSteps::readOutgoing(DbConnection &db)
     return outgoing;
 }
 
+void SyncRunSteps::keepChangedArticles(DbConnection &db, const QList<Article> &pushed,
+                                       const QList<Article> &reply, qint64 now, Applied &applied)
+{
+    QSet<QString> changedHere;
+    for (const Article &row : pushed) {
+        if (row.sync == SyncMark::add() || row.sync == SyncMark::update())
+            changedHere.insert(row.id);
+    }
+    if (changedHere.isEmpty())
+        return;
+    for (const Article &row : reply) {
+        if (row.sync != SyncMark::del() || !changedHere.contains(row.id))
+            continue;
+        // Only a row the apply removes: one changed again since the push stays anyway.
+        const std::optional<Article> stored = AppDb::articleDao().query(db, row.id);
+        if (!stored || !stored->sync.isEmpty())
+            continue;
+        ArticleHelper::moveToRecycleBin(db, *stored, ArticleHelper::bookNameOf(db, stored->bookId),
+                                        now);
+        applied.keptIds.append(stored->id);
+        applied.keptNames.append(stored->name);
+    }
+}
+
 // Steps 9 and 10 as one job, one transaction: the pushed rows' markers, then the reply's rows.
-// Any failure rolls both back. Answers whether changes are still pending afterwards.
-bool SyncRunSteps::applyReply(DbConnection &db, quint64 session, const SyncTableData &pushed,
-                const SyncTableData &reply, qint64 now)
+// Any failure rolls both back. A deletion from elsewhere of an article changed here keeps its
+// text in the recycle bin: the service had not seen those words when it removed it.
+SyncRunSteps::Applied SyncRunSteps::applyReply(DbConnection &db, quint64 session,
+                                               const SyncTableData &pushed,
+                                               const SyncTableData &reply, qint64 now)
 {
     if (!UserUtils::isSession(session))
         throw SyncRunSteps::SignedOut{};
+    Applied applied;
     db.transaction([&] {
         SyncHelper::resetSync(db, AppDb::groupDao(), pushed.groups);
         SyncHelper::resetSync(db, AppDb::bookDao(), pushed.books);
@@ -178,13 +207,15 @@ bool SyncRunSteps::applyReply(DbConnection &db, quint64 session, const SyncTable
         SyncHelper::syncToLocal(db, AppDb::groupDao(), reply.groups, now);
         SyncHelper::syncToLocal(db, AppDb::bookDao(), reply.books, now);
         SyncHelper::syncToLocal(db, AppDb::volumeDao(), reply.volumes, now);
+        keepChangedArticles(db, pushed.articles, reply.articles, now, applied);
         SyncHelper::syncToLocal(db, AppDb::articleDao(), reply.articles, now);
         SyncHelper::syncToLocal(db, AppDb::recycleDao(), reply.recycles, now);
         SyncHelper::syncToLocal(db, AppDb::statDao(), reply.stats, now);
         if (!UserUtils::isSession(session))
             throw SyncRunSteps::SignedOut{};
     });
-    return SyncHelper::checkDbNeedPush(db);
+    applied.stillPending = SyncHelper::checkDbNeedPush(db);
+    return applied;
 }
 
 QCoro::Task<SyncResult> SyncUtils::_doSyncAll(bool showToast)
@@ -240,10 +271,10 @@ QCoro::Task<SyncResult> SyncUtils::_doSyncAll(bool showToast)
                       rows = std::move(*reply.data)](DbConnection &db) {
             return SyncRunSteps::applyReply(db, session, pushed.data, rows, TimeUtils::now());
         };
-        const bool stillPending = co_await AppDb::run(std::move(apply));
-        isNeedSync().set(stillPending);
+        const SyncRunSteps::Applied applied = co_await AppDb::run(std::move(apply));
+        isNeedSync().set(applied.stillPending);
         toast(QStringLiteral("同步成功"));
-        EventBusUtils::eventBus().fire(EventSyncSuccess{});
+        EventBusUtils::eventBus().fire(EventSyncSuccess{applied.keptIds, applied.keptNames});
         unawaited(StatHelper::recordToday(0, 0, 0, 0));
         co_return SyncResult{true, QStringLiteral("同步成功")};
     } catch (const SyncRunSteps::SignedOut &) {

@@ -1,6 +1,7 @@
 #include "core/user/user_utils.h"
 
 #include "core/database/app_db.h"
+#include "core/document/chapter_document_service.h"
 #include "core/http/api.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
@@ -98,6 +99,18 @@ QCoro::Task<> UserUtils::exitLogin(QString showDialogMessage)
     // A run in flight sees the sign-in end before the tables are emptied, and writes nothing.
     ++g_session;
     QString message = showDialogMessage;
+    // Every open chapter's edits are stored first, so the copy below holds them; edits that
+    // cannot be stored would go with the emptied library: the writer stays signed in.
+    if (!co_await ChapterDocumentService::instance().flush()) {
+        if (!message.isEmpty())
+            message += u'\n';
+        message += ChapterDocumentService::instance().failureNotice().get()
+                   + QStringLiteral("\n为免丢失未保存的文字，暂不退出登录");
+        if (hasLogin())
+            SyncUtils::startSyncService();
+        co_await showMessageLater(message);
+        co_return;
+    }
     // Changes worth a push: a lone statistics row of today is not copied.
     if (AppDb::isOpen() && co_await SyncHelper::checkDbNeedPush()) {
         const UserBackup::Outcome backup = co_await UserBackup::backupDatabase();
@@ -114,6 +127,9 @@ QCoro::Task<> UserUtils::exitLogin(QString showDialogMessage)
             co_return;
         }
     }
+    // The open chapters go with the library, before it is emptied: nothing of theirs may land
+    // in the next writer's library.
+    ChapterDocumentService::instance().clear();
     if (AppDb::isOpen())
         co_await AppDb::clearAllTables();
     KvStore::remove(SettingKeys::user.key);

@@ -31,17 +31,20 @@ AppShell *g_shell = nullptr;
 AppUtils::FlushStep g_chapterFlush;
 
 // Everything a store operation does after its job must happen before the window and the
-// screens that hear its events go away. A failing flush must not keep the window open.
-QCoro::Task<> drainBeforeExit()
+// screens that hear its events go away. A flush that throws must not keep the window open;
+// false only when the writer chose to stay.
+QCoro::Task<bool> drainBeforeExit()
 {
+    bool leave = true;
     try {
         if (g_chapterFlush)
-            co_await g_chapterFlush();
+            leave = co_await g_chapterFlush();
     } catch (...) {
         CatchUtils::postErrorLog(QStringLiteral("exit: ") +
                                  describeException(std::current_exception()));
     }
     co_await AppDb::barrier();
+    co_return leave;
 }
 } // namespace
 
@@ -103,7 +106,10 @@ void AppUtils::endProcess(int code)
 
 QCoro::Task<> AppUtils::destroyWindow()
 {
-    co_await drainBeforeExit();
+    if (!co_await drainBeforeExit()) {
+        s_closing = false;
+        co_return;
+    }
     std::exception_ptr failure;
     try {
         if (!g_window)

@@ -77,11 +77,13 @@ public:
     // job and its continuation), then destroys the window; the store itself is shut down after
     // the window, when the event loop has ended. When the window cannot be destroyed the host
     // is asked to quit; when that fails too the store is shut down and the process ends with
-    // code 0. Never leaves a window that cannot be closed.
+    // code 0. Never leaves a window that cannot be closed; the window stays only when the
+    // writer chose to keep it over edits that could not be stored.
     static QCoro::Task<> destroyWindow();
-    // The step that queues the save of every open chapter and completes when they are queued;
-    // the chapter-document service installs it. Without one there is nothing to flush.
-    using FlushStep = std::function<QCoro::Task<>()>;
+    // The step that stores every open chapter's edits before the window goes; the chapter
+    // documents install it. It answers false when the writer chose to stay (saves kept failing
+    // and the writer did not let the edits go). Without one there is nothing to flush.
+    using FlushStep = std::function<QCoro::Task<bool>()>;
     static void setChapterFlush(FlushStep step);
     // The last resort of an exit: shuts the store, the worker pool and the error log down in
     // that order and ends the process at once with code.

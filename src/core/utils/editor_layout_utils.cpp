@@ -42,9 +42,10 @@ double EditorLayoutUtils::leftMargin(qint64 percent, double windowWidth)
 double EditorLayoutUtils::bottomSpace(double fraction, double windowHeight,
                                       EditorTitleBarType type)
 {
-    double usable = windowHeight - 40;
-    if (type == EditorTitleBarType::labelAndIcon)
-        usable -= 26 + 52;
+    // The window less 40, 26 and the title bar, which is 52 high with icons and labels and 40
+    // in the other two styles.
+    const double titleBar = type == EditorTitleBarType::labelAndIcon ? 52 : 40;
+    const double usable = windowHeight - 40 - 26 - titleBar;
     // A window shorter than the bars (a test widget without a size, a window being shrunk)
     // has no room below the text, never a negative margin.
     return fraction * std::max(0.0, usable);

@@ -34,8 +34,8 @@ public:
     static double rightMargin(qint64 percent, double windowWidth);
     static double leftMargin(qint64 percent, double windowWidth);
 
-    // Space kept below the text: fraction x (window height - 40), less 26 + 52 more with the
-    // title-bar style labelAndIcon.
+    // Space kept below the text: fraction x (window height - 40 - 26 - the title bar's
+    // height), the title bar being 52 high in the style labelAndIcon and 40 in the others.
     static double bottomSpace(double fraction, double windowHeight, EditorTitleBarType type);
 
     // The title's alignment; hide keeps the title out of the page.

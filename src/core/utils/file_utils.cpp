@@ -35,6 +35,24 @@ QString entryTarget(const QString &root, QString name)
     return target;
 }
 
+// What unpacking makes is the user's alone: a book's texts are not for other users to read.
+constexpr QFile::Permissions kOwnerFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions kOwnerFile = QFile::ReadOwner | QFile::WriteOwner;
+
+// Makes the missing folders from root (which exists) down to folder, each owner-only.
+bool makeOwnerFolders(const QString &root, const QString &folder)
+{
+    QString path = root;
+    const QStringList names = QStringView(folder).mid(root.size()).toString().split(
+        u'/', Qt::SkipEmptyParts);
+    for (const QString &name : names) {
+        path += u'/' + name;
+        if (!QFileInfo(path).isDir() && !QDir().mkdir(path, kOwnerFolder))
+            return false;
+    }
+    return true;
+}
+
 // Entry names carry no reliable encoding flag in practice: valid UTF-8 is taken as such, any
 // other name as GB18030, which Chinese systems write (a superset of GBK).
 QString decodeEntryName(const QByteArray &raw)
@@ -250,13 +268,13 @@ void FileUtils::unzipSync(const QString &archivePath, const QString &targetDir,
             continue;
         }
         if (name.endsWith(u'/') || name.endsWith(u'\\')) {
-            if (!QDir().mkpath(target))
+            if (!makeOwnerFolders(root, target))
                 throw FileError(QStringLiteral("Cannot create folder ") + target);
             continue;
         }
-        QDir().mkpath(QFileInfo(target).absolutePath());
+        makeOwnerFolders(root, QFileInfo(target).absolutePath());
         QFile out(target);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate, kOwnerFile))
             throw FileError(QStringLiteral("Cannot create file ") + target);
 
         zip_file_t *entry = zip_fopen_index(archive.get(), i, 0);

@@ -74,7 +74,8 @@ public:
     // skipped. Entry names that are not UTF-8 are read as GB18030, the code page of archives
     // made on Chinese systems. Throws FileError when the archive cannot be read, a file cannot
     // be written ("Cannot create file " and the path) or a limit is passed (the entry being
-    // written when that happens is removed).
+    // written when that happens is removed). The folders and files it makes are the owner's
+    // alone (0700, 0600).
     static QCoro::Task<> unzip(QString archivePath, QString targetDir);
     static void unzipSync(const QString &archivePath, const QString &targetDir,
                           const UnzipLimits &limits = {});

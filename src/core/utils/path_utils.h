@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QFile>
 #include <QString>
 
 // Where the application keeps its files. The application-support folder is the platform's
 // per-user data folder for the application, created owner-only; the temporary folder, where
 // shared texts, unpacked backups and pictures go, is a folder of this user's own inside the
-// system's temporary folder, which writers create (owner-only) when they first write into it.
+// system's temporary folder, which writers create (owner-only) through createTemporaryFolder.
 class PathUtils
 {
 public:
@@ -37,10 +38,22 @@ public:
     // begin with "http".
     static bool isLocalFile(const QString &path);
 
-    // The temporary folder, created owner-only when missing; "" when it cannot be made or
-    // when what stands there is not this user's own folder (a link, another user's folder):
-    // nothing is then written into it.
-    static QString createTemporaryFolder();
+    // The temporary folder, or the folder sub inside it (names joined by "/": "import",
+    // "image"), made owner-only (0700) where missing. Every folder on the way must be a real
+    // folder of this user's own: a link, a file or another user's folder is refused, and a
+    // folder of our own that others could open is closed first. The system's temporary folder
+    // is used only when it exists and nobody else can move our folder out of it (each folder
+    // above it belongs to us or to root, and is closed to others or sticky); otherwise, and
+    // when our name in it is taken by something that is not our own folder, the folder
+    // "tmp" inside the application-support folder takes its place for the rest of the run
+    // (temporaryPath() then names it). "" when neither can be used: nothing is written then.
+    static QString createTemporaryFolder(const QString &sub = {});
+    // A folder of its own for one piece of work: name inside createTemporaryFolder(parent),
+    // or name_1, name_2 ... when that is taken. Made by one mkdir that fails on anything
+    // already there (a planted link included), owner-only. "" when it cannot be made.
+    static QString createFreshTemporaryFolder(const QString &parent, const QString &name);
+    // What a file written into the temporary folder is given: its owner's alone (0600).
+    static constexpr QFile::Permissions privateFile = QFile::ReadOwner | QFile::WriteOwner;
 
     // The temporary folder's name; on a shared system temporary folder the user id follows it
     // ("quorvel-1000").

@@ -13,8 +13,6 @@
 #include "core/utils/toast_utils.h"
 #include "core/utils/worker_manger_utils.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QMutex>
 #include <QStringDecoder>
 
@@ -78,13 +76,12 @@ QString QvFileUtils::decodeText(const QByteArray &bytes, const QString &fileName
 
 QString QvFileUtils::makeWorkingFolder()
 {
-    const QString base = PathUtils::temporaryPath() + QStringLiteral("/import/")
-                         + QString::number(TimeUtils::now());
-    QString folder = base;
-    for (int n = 1; QFileInfo::exists(folder); ++n)
-        folder = base + u'_' + QString::number(n);
-    if (!QDir().mkpath(folder))
-        throw FileError(QStringLiteral("Cannot create folder ") + folder);
+    // The whole book is unpacked here: a folder no one else can open or swap.
+    const QString folder = PathUtils::createFreshTemporaryFolder(QStringLiteral("import"),
+                                                                 QString::number(TimeUtils::now()));
+    if (folder.isEmpty())
+        throw FileError(QStringLiteral("Cannot create folder ") + PathUtils::temporaryPath()
+                        + QStringLiteral("/import"));
     return folder;
 }
 

@@ -51,8 +51,9 @@ public:
     // counts every body. Throws as importQvFile does.
     static QvBackupBook readBackup(const QString &file, const QString &folder,
                                    const FileUtils::UnzipLimits &limits);
-    // A fresh working folder: "import" in the temporary folder, then the time in milliseconds
-    // (with "_n" added when that name is taken already).
+    // A fresh working folder, private to the user: "import" in the temporary folder, then the
+    // time in milliseconds (with "_n" added when that name is taken already). Throws FileError
+    // when it cannot be made.
     static QString makeWorkingFolder();
     // Strict UTF-8 (a leading byte-order mark dropped); throws FileError naming the file.
     static QString decodeText(const QByteArray &bytes, const QString &fileName);

@@ -128,3 +128,54 @@ bool StringUtils::isPhone(const QString &s)
         return false;
     return std::all_of(s.cbegin(), s.cend(), [](QChar ch) { return isDigitUnit(ch.unicode()); });
 }
+
+QString StringUtils::isolated(QStringView name)
+{
+    constexpr char16_t firstStrongIsolate = 0x2068;
+    constexpr char16_t popIsolate = 0x2069;
+    const auto canReorder = [](char32_t c) {
+        switch (QChar::direction(c)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return true;
+        default:
+            return false;
+        }
+    };
+    const QList<uint> units = name.toUcs4();
+    if (std::none_of(units.begin(), units.end(), canReorder))
+        return name.toString();
+    QString out;
+    out.reserve(name.size() + 2);
+    out += QChar(firstStrongIsolate);
+    int open = 0; // isolates the name itself opened and has not closed yet
+    for (const QChar c : name) {
+        switch (c.unicode()) {
+        case 0x2066: // LEFT-TO-RIGHT ISOLATE
+        case 0x2067: // RIGHT-TO-LEFT ISOLATE
+        case firstStrongIsolate:
+            ++open;
+            break;
+        case popIsolate:
+            if (open == 0)
+                continue; // it would close our run
+            --open;
+            break;
+        default:
+            break;
+        }
+        out += c;
+    }
+    out += QString(open + 1, QChar(popIsolate));
+    return out;
+}

@@ -43,6 +43,17 @@ public:
     // Exactly "1" followed by ten ASCII digits.
     static bool isPhone(const QString &s);
 
+    // A name the writer or a sync supplied (of a book, volume, chapter, note or group, an
+    // author), made ready to be drawn, alone or in a line with other text: one isolated run
+    // (U+2068 FIRST STRONG ISOLATE ... U+2069 POP DIRECTIONAL ISOLATE), so that a right-to-left
+    // override or mark inside it orders only the name and never the text around it, nor the
+    // direction of the line. A pop in the name that would end the run early is left out, and
+    // the isolates the name opens are closed before the run ends. A name without any
+    // right-to-left character, Arabic digit or directional control cannot reorder anything:
+    // it comes back as it is, so the common name is drawn exactly as stored. For drawing
+    // only: stored values and edit fields keep the name as it is.
+    static QString isolated(QStringView name);
+
     // Per-unit classes behind the tests above, for callers that walk a text themselves.
     static constexpr bool isChineseUnit(char16_t c)
     {

@@ -188,3 +188,28 @@ TextPatch::Range TextPatch::backward(const QString &after) const
     }
     return {start, at - start, text};
 }
+
+TextPatch::Carried TextPatch::carryEdit(const QString &old, const QString &edited,
+                                        const QString &newer)
+{
+    // The writer's edit replaced old[start, removedEnd) by inserted.
+    const auto [start, editTail] = commonEnds(old, edited);
+    const qsizetype removedEnd = old.size() - editTail;
+    const QString inserted = edited.mid(start, edited.size() - editTail - start);
+    // The newer text replaced old[newStart, newEnd).
+    const auto [newStart, newTail] = commonEnds(old, newer);
+    const qsizetype newEnd = old.size() - newTail;
+
+    qsizetype at = 0;
+    qsizetype removed = 0;
+    if (removedEnd <= newStart) {
+        at = start;
+        removed = removedEnd - start;
+    } else if (start >= newEnd) {
+        at = start + (newer.size() - old.size());
+        removed = removedEnd - start;
+    } else {
+        at = newer.size() - newTail;
+    }
+    return {newer.left(at) + inserted + newer.mid(at + removed), int(at + inserted.size())};
+}

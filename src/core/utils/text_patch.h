@@ -37,6 +37,18 @@ public:
     // the smallest replaced range that turns a into b.
     static std::pair<qsizetype, qsizetype> commonEnds(QStringView a, QStringView b);
 
+    // Carries an edit into a newer text: edited is old with one edit of the writer's, newer is
+    // old as changed elsewhere meanwhile. The writer's edit is made on newer instead, at the
+    // same place when the newer change left that place alone, else right after the newer
+    // change, removing nothing of it: no character of either side is lost. caret is the end of
+    // the carried edit.
+    struct Carried
+    {
+        QString text;
+        int caret = 0;
+    };
+    static Carried carryEdit(const QString &old, const QString &edited, const QString &newer);
+
     // The same edits at positions moved by offset (a patch of a part of a longer text).
     TextPatch shifted(int offset) const;
 

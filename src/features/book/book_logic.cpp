@@ -2,6 +2,7 @@
 
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
+#include "core/document/chapter_document_service.h"
 #include "core/event/events.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/quick_words_setting.h"
@@ -10,6 +11,7 @@
 #include "core/utils/coro_guard.h"
 #include "core/utils/debounce_utils.h"
 #include "core/utils/font_utils.h"
+#include "core/utils/string_utils.h"
 #include "features/book/book_tab_controller.h"
 #include "features/book/catalog/catalog_logic.h"
 #include "features/book/live_record.h"
@@ -103,6 +105,7 @@ void BookLogic::onDispose()
         m_tabController = nullptr;
     }
     m_eventSubscription.cancel();
+    disconnect(m_documentRemoved);
     DebounceUtils::cancel(refreshBookKey);
 }
 
@@ -351,6 +354,24 @@ void BookLogic::initEventBus()
     m_eventSubscription.cancel();
     m_eventSubscription =
         EventBusUtils::eventBus().on(this, [this](const std::any &event) { onEvent(event); });
+    // A chapter gone from the store while its tab was open (a sync removed it): the tab closes
+    // and says so; its document kept what was typed.
+    disconnect(m_documentRemoved);
+    m_documentRemoved = connect(&ChapterDocumentService::instance(), &ChapterDocumentService::removed,
+                                this, [this](const QString &articleId, const Article &row) {
+                                    if (tabOf(articleId))
+                                        closeRemovedTab(row);
+                                });
+}
+
+void BookLogic::closeRemovedTab(const Article &row)
+{
+    closeTabPage(row);
+    auto *dialog = new QvMessageDialog(QStringLiteral("未找到文章"),
+                                       QStringLiteral("文章\"") + StringUtils::isolated(row.name)
+                                           + QStringLiteral("\"未找到"),
+                                       QStringLiteral("知道了"));
+    unawaited(dialog->show());
 }
 
 void BookLogic::onEvent(const std::any &event)
@@ -476,39 +497,6 @@ QCoro::Task<> BookLogic::handleEvent(std::shared_ptr<const std::any> holder)
         co_await refreshBook();
         if (alive) co_await refreshCatalogNodes();
         if (alive) co_await refreshRelateNodes();
-        if (alive) co_await revisitTabs();
-    }
-}
-
-QCoro::Task<> BookLogic::revisitTabs()
-{
-    const CoroGuard alive(this);
-    const QList<TagLogic *> tabs = tagLogics.get();
-    for (TagLogic *tab : tabs) {
-        if (!alive)
-            co_return;
-        if (!tagLogics.get().contains(tab))
-            continue;
-        const Article held = TagLogicAccess::article(tab);
-        const std::optional<Article> stored = LiveRecord::live(co_await ArticleHelper::queryById(held.id));
-        if (!alive)
-            co_return;
-        if (!tagLogics.get().contains(tab))
-            continue;
-        if (!stored) {
-            closeTabPage(held);
-            auto *dialog = new QvMessageDialog(
-                QStringLiteral("未找到文章"),
-                QStringLiteral("文章\"") + held.name + QStringLiteral("\"未找到"),
-                QStringLiteral("知道了"));
-            unawaited(dialog->show());
-            continue;
-        }
-        if (stored->updateTime <= held.updateTime)
-            continue;
-        TagLogicAccess::setArticle(tab, *stored);
-        TagLogicAccess::replaceText(tab, true, stored->name);
-        TagLogicAccess::replaceText(tab, false, stored->text);
     }
 }
 

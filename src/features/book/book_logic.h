@@ -93,7 +93,7 @@ private:
     void onEvent(const std::any &event);
     QCoro::Task<> handleEvent(std::shared_ptr<const std::any> event);
     QCoro::Task<> scrollTo(QString id);
-    QCoro::Task<> revisitTabs();
+    void closeRemovedTab(const Article &row);
     QCoro::Task<> closeGoneTabs();
     void onArticleUpdate(const Article &article);
     static void replaceNodes(Observable<QList<QvNode>> &target, QList<QvNode> nodes);
@@ -105,4 +105,5 @@ private:
     std::unique_ptr<CatalogLogic> m_catalogLogics[3];
     std::unique_ptr<QuickWordsSetting> m_quickWords;
     EventSubscription m_eventSubscription;
+    QMetaObject::Connection m_documentRemoved;
 };

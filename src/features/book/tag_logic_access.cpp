@@ -1,7 +1,6 @@
 #include "features/book/tag_logic_access.h"
 
 #include "features/book/book_logic.h"
-#include "features/book/composed_revisit.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/tag_page/tag_page.h"
 #include "features/editor/tag_page/tag_page_factory.h"
@@ -51,12 +50,6 @@ QString articleId(const TagLogic *tab)
     return tab ? tab->articleId() : QString();
 }
 
-void setArticle(TagLogic *tab, const Article &article)
-{
-    if (tab)
-        tab->article.set(article);
-}
-
 void onShow(TagLogic *tab)
 {
     if (tab)
@@ -83,20 +76,6 @@ QvTextEditingController *titleController(TagLogic *tab)
 QvTextEditingController *bodyController(TagLogic *tab)
 {
     return tab ? tab->textController() : nullptr;
-}
-
-void replaceText(TagLogic *tab, bool isTitle, const QString &text)
-{
-    QvTextEditingController *field = isTitle ? titleController(tab) : bodyController(tab);
-    if (!field)
-        return;
-    // Replacing a field mid-composition would throw the composition away: it waits for its end.
-    if (field->isComposing()) {
-        ComposedRevisit::defer(tab, isTitle, field, text);
-        return;
-    }
-    if (field->text() != text)
-        tab->setValue(isTitle, text, QvTextSelection{});
 }
 
 ObservableSignal *articleNotifier(const TagLogic *tab)

@@ -8,6 +8,7 @@
 #include "core/utils/bar_utils.h"
 #include "core/utils/keyboard_utils.h"
 #include "core/utils/toast_utils.h"
+#include "features/editor/widgets/save_failure_notice.h"
 #include "features/book/book_logic.h"
 #include "features/book/live_record.h"
 #include "features/editor/editor_tab_host.h"
@@ -147,6 +148,7 @@ EditorPage::EditorPage(BookLogic *bookLogic, QWidget *parent)
     column->addWidget(m_titleBar);
     m_tabBar = new EditorTabBar(bookLogic);
     column->addWidget(m_tabBar);
+    column->addWidget(new SaveFailureNotice);
     m_tabHost = new EditorTabHost(bookLogic);
     // The strip above is the tabs' only bar.
     m_tabHost->tabBar()->hide();

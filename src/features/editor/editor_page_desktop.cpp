@@ -5,6 +5,7 @@
 #include "core/sync/clock_wait.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/coro_guard.h"
+#include "core/utils/toast_utils.h"
 #include "features/book/book_logic.h"
 #include "features/book/live_record.h"
 #include "features/book/tag_logic_access.h"
@@ -20,6 +21,7 @@
 #include "features/editor/title_bar/editor_title_bar.h"
 #include "features/editor/window/editor_border_line.h"
 #include "features/editor/window/editor_window_strip.h"
+#include "features/editor/widgets/save_failure_notice.h"
 #include "features/editor/window/editor_working_row.h"
 #include "features/search/search_page.h"
 #include "widgets/dialog/navigator_utils.h"
@@ -64,8 +66,11 @@ void EditorPageDesktop::start(const Book &book, const QString &articleId, const 
 
 QCoro::Task<> EditorPageDesktop::closeOf(QString bookId)
 {
-    // The open chapters' queued saves reach the store before their tabs go.
-    co_await ChapterDocumentService::instance().flush();
+    // The open chapters' queued saves reach the store before their tabs go. Saves that keep
+    // failing stay with their documents, which try again; the exit asks about them.
+    if (!co_await ChapterDocumentService::instance().flush())
+        ToastUtils::showLong(ChapterDocumentService::instance().failureNotice().get()
+                             + QStringLiteral("，将自动重试"));
     for (const QPointer<EditorPageDesktop> &page : QList(openPages())) {
         if (page && page->book().id == bookId)
             NavigatorUtils::close(page);
@@ -164,6 +169,7 @@ void EditorPageDesktop::buildLayout()
     centreColumn->setSpacing(0);
     m_tabBar = new EditorTabBar(m_bookLogic, centre);
     centreColumn->addWidget(m_tabBar);
+    centreColumn->addWidget(new SaveFailureNotice(centre));
     m_findBar = new FindReplaceBar(m_bookLogic, centre);
     centreColumn->addWidget(m_findBar);
     m_pages = new QStackedWidget;
@@ -174,9 +180,14 @@ void EditorPageDesktop::buildLayout()
     auto *empty = new QvText(QStringLiteral("未打开章节或相关"));
     empty->setObjectName(QStringLiteral("editorEmptyHint"));
     empty->setFontSize(14);
-    QColor hint = QColor::fromRgba(EditorThemeUtils::getEditorFontColor());
-    hint.setAlphaF(hint.alphaF() * 0.8);
-    empty->setColor(hint);
+    // In the editor text colour of the theme and mode in force, at 80 %.
+    auto hintColour = [empty] {
+        QColor hint = QColor::fromRgba(EditorThemeUtils::getEditorFontColor());
+        hint.setAlphaF(hint.alphaF() * 0.8);
+        empty->setColor(hint);
+    };
+    hintColour();
+    EditorThemeUtils::watch(empty, hintColour);
     empty->setTextAlign(Qt::AlignCenter);
     // In the middle of the empty centre: the text itself is drawn from its top.
     auto *emptyBox = new QWidget;

@@ -1,5 +1,6 @@
 #include "features/editor/editor_tab_host.h"
 
+#include "core/utils/string_utils.h"
 #include "features/book/book_logic.h"
 #include "features/book/book_tab_controller.h"
 #include "features/book/tag_logic_access.h"
@@ -69,7 +70,7 @@ void EditorTabHost::syncTabs()
             page = TagPageFactory::make(tab, m_stack);
             m_stack->addWidget(page);
         }
-        m_bar->addTab(TagLogicAccess::article(tab).name);
+        m_bar->addTab(StringUtils::isolated(TagLogicAccess::article(tab).name));
     }
     m_syncing = false;
     syncCurrent();

@@ -3,6 +3,7 @@
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_group/group_helper.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/string_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/book/book_page.h"
 #include "widgets/qv_dialog/qv_dialog_cancel.h"
@@ -56,7 +57,7 @@ QWidget *BookMoveDialog::buildBody()
     };
     addRow(QStringLiteral("默认书架"), topLevelCount.get(), QString());
     for (const Group &group : groups.get())
-        addRow(group.name, group.bookCount, group.id);
+        addRow(StringUtils::isolated(group.name), group.bookCount, group.id);
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);

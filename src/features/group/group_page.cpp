@@ -2,6 +2,7 @@
 
 #include "widgets/dialog/navigator_utils.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/string_utils.h"
 #include "features/group/group_page_logic.h"
 #include "features/home/dialogs/add_or_edit_book_dialog.h"
 #include "features/home/home_assets.h"
@@ -78,7 +79,7 @@ GroupPage::GroupPage(Group group, QWidget *parent)
     HomeAssets::ensureLoaded();
     m_title = new TitleStrip;
     m_title->setParent(this);
-    m_name = new QvText(group.name, m_title);
+    m_name = new QvText(StringUtils::isolated(group.name), m_title);
     m_name->setFontSize(20);
     m_name->setFontWeight(QFont::Bold);
     m_name->setColor(Qt::white);
@@ -103,7 +104,8 @@ GroupPage::GroupPage(Group group, QWidget *parent)
     m_empty->setColorRole(&QvBaseTheme::text99);
     m_empty->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_logic->group.watch(this, [this] { m_name->setText(m_logic->group.get().name); });
+    m_logic->group.watch(
+        this, [this] { m_name->setText(StringUtils::isolated(m_logic->group.get().name)); });
     m_logic->books.watch(this, [this] { refresh(); });
     refresh();
 }

@@ -74,8 +74,12 @@ HomePageDesktop::HomePageDesktop(QWidget *parent)
     // its last item shows (the view built its cells first: it watches the items too).
     m_logic->shelfItems.watch(this, [this] {
         const QList<ShelfItem> &items = m_logic->shelfItems.get();
-        if (!UiReport::enabled() || items.isEmpty())
+        if (!UiReport::enabled())
             return;
+        if (items.isEmpty()) {
+            UiReport::line(QStringLiteral("shelf holds 0"));
+            return;
+        }
         UiReport::line(QStringLiteral("shelf holds %1, last %2")
                            .arg(items.size())
                            .arg(std::visit([](const auto &last) { return last.name; },

@@ -2,21 +2,18 @@
 
 #include "widgets/dialog/dialog_utils.h"
 #include "core/utils/id_utils.h"
+#include "core/utils/image_utils.h"
+#include "core/utils/path_utils.h"
 #include "core/utils/toast_utils.h"
-#include "features/home/covers/cover_source.h"
 #include "features/image/crop_area.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 
 namespace {
-// A picture beyond this is refused rather than decoded (a file can claim any size).
-constexpr int kAllocationLimitMb = 256;
-
 QByteArray outputFormat(const QByteArray &source)
 {
     if (source == "jpeg" || source == "jpg")
@@ -31,22 +28,15 @@ QByteArray outputFormat(const QByteArray &source)
 
 CropImageDialog::Source CropImageDialog::readSource(const QString &file)
 {
-    QImageReader::setAllocationLimit(kAllocationLimitMb);
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
+    // A picture refused for the size it claims is one that cannot be opened, like any other.
+    ImageUtils::Picture picture = ImageUtils::readPicture(file);
     Source source;
-    const QSize claimed = reader.size();
-    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() * 4
-                                 > qint64(kAllocationLimitMb) * 1024 * 1024) {
-        source.error = QStringLiteral("图片太大，无法打开");
+    if (picture.image.isNull()) {
+        source.error = QStringLiteral("无法识别该图片");
         return source;
     }
-    source.format = reader.format();
-    source.image = reader.read();
-    if (source.image.isNull()) {
-        source.error = QStringLiteral("无法识别该图片");
-        source.format.clear();
-    }
+    source.format = picture.format;
+    source.image = std::move(picture.image);
     return source;
 }
 
@@ -92,8 +82,9 @@ QString CropImageDialog::crop()
     if (rect.isEmpty())
         return {};
     const QImage cropped = m_source.image.copy(rect);
-    const QString folder = CoverSource::croppedImageDir();
-    QDir().mkpath(folder);
+    const QString folder = PathUtils::createTemporaryFolder(QStringLiteral("image"));
+    if (folder.isEmpty())
+        return {};
     const QString path = QDir(folder).filePath(IdUtils::createUUID() + QStringLiteral(".jpg"));
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
@@ -101,6 +92,7 @@ QString CropImageDialog::crop()
     QImageWriter writer(&out, outputFormat(m_source.format));
     if (!writer.write(cropped) || !out.commit())
         return {};
+    QFile::setPermissions(path, PathUtils::privateFile);
     closeDialog(QVariant(path));
     return path;
 }

@@ -5,6 +5,7 @@
 #include "core/utils/async_utils.h"
 #include "core/utils/editor_layout_utils.h"
 #include "core/utils/font_utils.h"
+#include "core/utils/string_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/editor/editor_page.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
@@ -103,7 +104,8 @@ ShareImagePage::ShareImagePage(std::optional<Book> book, Article article, QWidge
     auto *body = new QVBoxLayout(bodyBlock);
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
-    m_title = pictureText(m_article.name, style, style.fontSize * 1.2, true, false);
+    m_title = pictureText(StringUtils::isolated(m_article.name), style, style.fontSize * 1.2, true,
+                          false);
     m_title->setFontWeight(QFont::Bold);
     m_title->setTextAlign(Qt::AlignHCenter);
     m_title->setBoxMargin(QMarginsF(0, 10, 0, 0));
@@ -132,7 +134,8 @@ ShareImagePage::ShareImagePage(std::optional<Book> book, Article article, QWidge
     auto *footerRow = new QHBoxLayout(footer);
     footerRow->setContentsMargins(0, 0, 0, 20);
     footerRow->setSpacing(10);
-    m_footerBook = pictureText(m_book ? QStringLiteral("《") + m_book->name + QStringLiteral("》")
+    m_footerBook = pictureText(m_book ? QStringLiteral("《") + StringUtils::isolated(m_book->name) +
+                                            QStringLiteral("》")
                                       : QString(),
                                style, 11, false, true);
     m_footerBook->setMaxLines(1);

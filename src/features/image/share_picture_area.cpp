@@ -1,5 +1,6 @@
 #include "features/image/share_picture_area.h"
 
+#include "features/editor/modules/bg/editor_bg_composer.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 
 #include <QPainter>
@@ -17,7 +18,8 @@ void SharePictureArea::setBackground(const QString &value)
         m_picture = QPixmap();
     } else {
         m_colour = QColor();
-        m_picture = QPixmap(value);
+        // A built-in paper is an asset, a picked one a file: both as the editor decodes them.
+        m_picture = QPixmap::fromImage(EditorBgComposer::decode(value));
     }
     update();
 }

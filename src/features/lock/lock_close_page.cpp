@@ -4,7 +4,7 @@
 #include "features/lock/lock_views.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_page.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 

@@ -6,7 +6,7 @@
 #include "widgets/qv_divider.h"
 #include "widgets/qv_page.h"
 #include "widgets/qv_text.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 

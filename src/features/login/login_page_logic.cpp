@@ -14,7 +14,7 @@
 #include "core/utils/toast_utils.h"
 #include "widgets/navigator/route.h"
 #include "widgets/qv_dialog/qv_loading_dialog.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 
 #include <QPointer>
 

@@ -4,6 +4,7 @@
 #include "core/utils/controller_registry.h"
 #include "core/utils/font_utils.h"
 #include "core/utils/keyboard_utils.h"
+#include "features/editor/modules/bg/editor_bg_composer.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/reader/reader_assets.h"
 #include "features/reader/reader_logic.h"
@@ -11,7 +12,6 @@
 #include "features/reader/widgets/reader_page_item.h"
 #include "features/reader/widgets/reader_page_view.h"
 #include "widgets/dialog/navigator_utils.h"
-#include "widgets/qv_assets.h"
 #include "widgets/qv_page.h"
 #include "widgets/qv_stack.h"
 #include "widgets/qv_theme/qv_base_theme.h"
@@ -40,9 +40,7 @@ void paintEditorBackground(QPainter &painter, const QRect &rect, bool dark)
     static QHash<QString, QImage> pictures;
     auto it = pictures.find(value);
     if (it == pictures.end())
-        it = pictures.insert(value, value.startsWith(QLatin1String("assets/"))
-                                        ? QvAssets::load(value)
-                                        : QImage(value));
+        it = pictures.insert(value, EditorBgComposer::decode(value));
     if (it->isNull())
         painter.fillRect(rect, dark ? QColor(0xFF1A1A1C) : QColor(Qt::white));
     else

@@ -4,6 +4,7 @@
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_recycle/recycle_helper.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/string_utils.h"
 #include "core/utils/toast_utils.h"
 #include "widgets/dialog/popup_utils.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
@@ -129,7 +130,8 @@ QWidget *RecoveryRecycleDialog::typeOption(const QString &label, const QString &
 void RecoveryRecycleDialog::refresh()
 {
     const std::optional<Book> &book = chosenBook.get();
-    m_bookField->setText(book ? QStringLiteral("《") + book->name + QStringLiteral("》")
+    m_bookField->setText(book ? QStringLiteral("《") + StringUtils::isolated(book->name) +
+                                    QStringLiteral("》")
                               : QStringLiteral("请选择"));
     m_bookField->setColorRole(book ? &QvBaseTheme::text33 : &QvBaseTheme::text99);
     m_chapterMark->setChecked(type.get() == ArticleHelper::chapterType());
@@ -149,11 +151,12 @@ void RecoveryRecycleDialog::showBookMenu()
     QList<QvPopupItem> items;
     QPointer<RecoveryRecycleDialog> self(this);
     for (const Book &book : books.get()) {
-        items.append({QStringLiteral("《") + book.name + QStringLiteral("》"), QString(),
-                      [self, book] {
-                          if (self)
-                              self->chooseBook(book);
-                      }});
+        items.append(
+            {QStringLiteral("《") + StringUtils::isolated(book.name) + QStringLiteral("》"),
+             QString(), [self, book] {
+                 if (self)
+                     self->chooseBook(book);
+             }});
     }
     if (items.isEmpty())
         return;

@@ -3,6 +3,7 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_recycle/recycle_helper.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
 #include "features/recycle/recycle_page_logic.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
@@ -114,12 +115,12 @@ RecycleListView::RecycleListView(RecyclePageLogic *logic, QWidget *parent)
 
 QStringList RecycleListView::cellTexts(const Recycle &entry)
 {
-    return {entry.name,
+    return {StringUtils::isolated(entry.name),
             TimeUtils::getFriendlyTime(entry.createTime),
             QString::number(RecycleHelper::getSurplusDays(entry)) + QStringLiteral("天"),
             ArticleHelper::getTypeStr(entry.type),
             QString::number(entry.getWordsNumBySetting()),
-            QStringLiteral("《") + entry.bookName + QStringLiteral("》"),
+            QStringLiteral("《") + StringUtils::isolated(entry.bookName) + QStringLiteral("》"),
             QStringLiteral("预览")};
 }
 

@@ -1,5 +1,6 @@
 #include "features/search/search_hit_row.h"
 
+#include "core/utils/string_utils.h"
 #include "features/search/search_book_cover.h"
 #include "features/search/search_key_text.h"
 #include "widgets/qv_text.h"
@@ -42,7 +43,8 @@ SearchHitRow::SearchHitRow(std::function<void()> onTap, QWidget *parent)
 
 QString SearchHitRow::placeOf(const QString &bookName, const QString &volumeName)
 {
-    return QStringLiteral("《") + bookName + QStringLiteral("》") + volumeName;
+    return QStringLiteral("《") + StringUtils::isolated(bookName) + QStringLiteral("》") +
+           StringUtils::isolated(volumeName);
 }
 
 SearchHitRow *SearchHitRow::book(const Book &book, const QString &key, std::function<void()> onTap)
@@ -52,9 +54,10 @@ SearchHitRow *SearchHitRow::book(const Book &book, const QString &key, std::func
     layout->setContentsMargins(10, 8, 10, 8);
     layout->setSpacing(12);
     layout->addWidget(new SearchBookCover(book.cover));
-    auto *author = new SearchKeyText(book.author, key, 14);
+    auto *author = new SearchKeyText(StringUtils::isolated(book.author), key, 14);
     author->setColorRole(&QvBaseTheme::text99);
-    layout->addLayout(lines({new SearchKeyText(book.name, key, 15), author}), 1);
+    layout->addLayout(lines({new SearchKeyText(StringUtils::isolated(book.name), key, 15), author}),
+                      1);
     return row;
 }
 
@@ -65,7 +68,7 @@ SearchHitRow *SearchHitRow::volume(const VolumeSearchResult &hit, const QString 
     auto *layout = new QVBoxLayout(row);
     layout->setContentsMargins(10, 8, 10, 8);
     layout->setSpacing(4);
-    layout->addWidget(new SearchKeyText(hit.volume.name, key, 15, true));
+    layout->addWidget(new SearchKeyText(StringUtils::isolated(hit.volume.name), key, 15, true));
     layout->addWidget(plainLine(placeOf(hit.bookName)));
     return row;
 }
@@ -77,7 +80,7 @@ SearchHitRow *SearchHitRow::article(const ArticleSearchResult &hit, const QStrin
     auto *layout = new QVBoxLayout(row);
     layout->setContentsMargins(10, 8, 10, 8);
     layout->setSpacing(4);
-    layout->addWidget(new SearchKeyText(hit.articleName, key, 15, true));
+    layout->addWidget(new SearchKeyText(StringUtils::isolated(hit.articleName), key, 15, true));
     auto *snippet = new SearchKeyText(hit.snippet, key, 14);
     snippet->setColorRole(&QvBaseTheme::text66);
     layout->addWidget(snippet);

@@ -7,6 +7,7 @@
 #include "core/sync/clock_wait.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/coro_guard.h"
+#include "core/utils/string_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/book/book_logic.h"
 #include "features/book/book_page.h"
@@ -41,7 +42,8 @@ QString SearchPageLogic::hintText() const
 {
     if (!m_book)
         return QStringLiteral("请输入关键词");
-    return QStringLiteral("在《") + m_book->name + QStringLiteral("》中搜索");
+    return QStringLiteral("在《") + StringUtils::isolated(m_book->name) +
+           QStringLiteral("》中搜索");
 }
 
 QString SearchPageLogic::scopeBookId() const

@@ -3,7 +3,7 @@
 #include "core/database/tb_book/book.h"
 #include "core/utils/observable.h"
 #include "features/search/search_result.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 
 #include <QCoroTask>
 #include <QObject>

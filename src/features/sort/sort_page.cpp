@@ -141,7 +141,9 @@ QCoro::Task<> SortPage::startByShelfSort(QString groupId)
     auto *page = new SortPage(items, [](QList<ShelfItem> list) -> QCoro::Task<> {
         co_await ShelfHelper::sort(list);
     });
-    co_await NavigatorUtils::startPage([page] { return page; });
+    // Named: GCC 12 destroys a closure made inside a co_await statement twice.
+    const NavigatorUtils::Builder build = [page] { return page; };
+    co_await NavigatorUtils::startPage(build);
 }
 
 void SortPage::rebuildRows()

@@ -3,11 +3,13 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_group/group_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
+#include "core/document/chapter_document_service.h"
+#include "core/sync/sync_utils.h"
 #include "core/utils/app_utils.h"
+#include "core/utils/async_utils.h"
 #include "core/utils/device_utils.h"
 #include "core/utils/number_utils.h"
-#include "core/sync/sync_utils.h"
-#include "core/utils/async_utils.h"
+#include "core/utils/string_utils.h"
 #include "core/utils/toast_utils.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
 #include "widgets/qv_dialog/qv_input_dialog.h"
@@ -177,9 +179,11 @@ QCoro::Task<> DialogCollection::showRenameVolumeDialog(Volume volume)
 QCoro::Task<> DialogCollection::showRenameArticleDialog(Article article)
 {
     const QString label = ArticleHelper::getTypeStr(article.type);
+    // An open chapter takes the new name in its document, as if typed into its title: the
+    // next key in the tab keeps it, and undo brings the old one back.
     StoreStep step = [id = article.id](QString name) -> QCoro::Task<Outcome> {
-            const WriteResult result = co_await ArticleHelper::updateTitle(id, name);
-            if (result == WriteResult::Gone)
+            QCoro::Task<bool> renamed = ChapterDocumentService::instance().rename(id, name);
+            if (!co_await std::move(renamed))
                 ToastUtils::show(QStringLiteral("文章不存在"));
             else
                 SyncUtils::modifySync(true);
@@ -195,12 +199,14 @@ QCoro::Task<> DialogCollection::showDeleteArticleDialog(Article article)
 {
     const QString label = ArticleHelper::getTypeStr(article.type);
     auto *dialog = new QvConfirmDialog(
-        QStringLiteral("删除") + label + QStringLiteral("：") + article.name,
+        QStringLiteral("删除") + label + QStringLiteral("：") + StringUtils::isolated(article.name),
         label + QStringLiteral("将放入回收站。") + kRecoveryNote, true, false,
         QStringLiteral("取消"), QStringLiteral("删除"), [article](QvConfirmDialog &confirm) {
             confirm.closeDialog();
             unawaitedCall([article]() -> QCoro::Task<> {
                 try {
+                    // Keys typed just before go into the text the bin keeps.
+                    co_await ChapterDocumentService::instance().flush(article.id);
                     co_await ArticleHelper::remove(article, true);
                     SyncUtils::modifySync(true);
                 } catch (...) {
@@ -215,7 +221,7 @@ QCoro::Task<> DialogCollection::showDeleteArticleDialog(Article article)
 QCoro::Task<> DialogCollection::showDeleteVolumeDialog(Volume volume)
 {
     auto *dialog = new QvConfirmDialog(
-        QStringLiteral("删除分卷：") + volume.name,
+        QStringLiteral("删除分卷：") + StringUtils::isolated(volume.name),
         QStringLiteral("分卷内章节移入回收站。") + kRecoveryNote, true, false,
         QStringLiteral("取消"), QStringLiteral("删除"), [volume](QvConfirmDialog &confirm) {
             confirm.closeDialog();
@@ -223,6 +229,7 @@ QCoro::Task<> DialogCollection::showDeleteVolumeDialog(Volume volume)
                 auto loading = std::make_shared<QvLoadingDialog>(QStringLiteral("删除中…"), false);
                 loading->show();
                 try {
+                    co_await ChapterDocumentService::instance().flush();
                     co_await VolumeHelper::remove(volume, true);
                     loading->dismiss();
                     SyncUtils::modifySync(true);

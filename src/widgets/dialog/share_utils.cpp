@@ -45,6 +45,7 @@ QCoro::Task<QString> ShareUtils::shareTxtFile(QString name, QString text)
     }
     if (path.isEmpty())
         throw FileError(QStringLiteral("Cannot create file ") + name);
+    QFile::setPermissions(path, PathUtils::privateFile);
     QCoro::Task<QString> sharing = shareFile(path);
     co_return co_await std::move(sharing);
 }

@@ -5,7 +5,7 @@
 #include "widgets/qv_color_picker/qv_color_area.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_text.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,7 @@
 #include "widgets/qv_item/qv_item.h"
 
 #include "widgets/qv_dialog/qv_dialog_assets.h"
+#include "widgets/qv_geometry.h"
 #include "widgets/qv_svg.h"
 #include "widgets/qv_text.h"
 
@@ -51,8 +52,14 @@ QvItem::QvItem(Options options, QWidget *parent)
         m_value->setFontWeight(m_options.emphasised ? QFont::Bold : QFont::Normal);
         row->addWidget(m_value, 0, Qt::AlignVCenter);
     }
-    if (m_options.trailing)
-        row->addWidget(m_options.trailing, 0, Qt::AlignVCenter);
+    if (m_options.trailing) {
+        // A flexible control (a slider) takes the free room by its flex and gives way to the
+        // name, which keeps its one line.
+        const int flex = QvLayoutProps::flex(m_options.trailing);
+        if (flex > 0)
+            m_name->setSizePolicy(QSizePolicy::Minimum, m_name->sizePolicy().verticalPolicy());
+        row->addWidget(m_options.trailing, flex, Qt::AlignVCenter);
+    }
     if (m_options.arrow) {
         m_arrow = new QvSvg(QStringLiteral("assets/icons/ic_common_arrow_right.svg"));
         m_arrow->setSvgSize(17, 17);

@@ -149,7 +149,13 @@ void QvTextField::applyLook()
     f.setPointSizeF(m_fontPx * 72.0 / qMax(1, logicalDpiY()));
     if (m_style.weight)
         f.setWeight(QFont::Weight(*m_style.weight));
-    f.setFamilies({f.family(), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei")});
+    // A name that stands for other families (a font file loaded under the name the writer
+    // knows it by) is tried as those families before the fallbacks: Qt itself would try them
+    // only after every family of the list.
+    QStringList families{f.family()};
+    families += QFont::substitutes(f.family());
+    families << QStringLiteral("Noto Sans CJK SC") << QStringLiteral("Microsoft YaHei");
+    f.setFamilies(families);
     // Either call lays the whole document out again, even with the same font: a colour or
     // theme change must not pay for that on a long chapter.
     if (f != font() || f != document()->defaultFont()) {
@@ -508,7 +514,9 @@ void QvTextField::clearPreedit()
 
 void QvTextField::endBatch()
 {
-    if (--m_batch == 0 && m_dirty)
+    // An event the input rules' own edit sends (Qt asks the input method about the moved caret
+    // from inside it) must not run the rules again over a half-applied value.
+    if (--m_batch == 0 && m_dirty && !m_formatting)
         flush();
 }
 
@@ -524,6 +532,8 @@ void QvTextField::flush()
     m_dirty = false;
     if (m_userEdited && !m_controller->isComposing() && hasInputRules())
         applyInputRules();
+    // The rules' own edit is part of this change, not one still to flush.
+    m_dirty = false;
     m_userEdited = false;
     // The value the next edit starts from, composing or not (a commit that ends a composition
     // is cut, not refused).
@@ -562,14 +572,25 @@ QvTextEditingValue QvTextField::currentValue() const
     return {m_controller->text(), m_controller->selection(), m_controller->isComposing()};
 }
 
+QvTextEditingValue QvTextField::runFormatters(const QvTextEditingValue &old,
+                                             QvTextEditingValue next) const
+{
+    for (const QvInputFormatter &formatter : m_formatters)
+        if (formatter)
+            next = formatter(old, next);
+    return next;
+}
+
+bool QvTextField::isOverLimit(const QString &text) const
+{
+    return m_maxLength && graphemeCount(text) > *m_maxLength;
+}
+
 void QvTextField::applyInputRules()
 {
     const QvTextEditingValue old = m_formatBase;
-    QvTextEditingValue next = currentValue();
-    for (const QvInputFormatter &formatter : std::as_const(m_formatters))
-        if (formatter)
-            next = formatter(old, next);
-    if (m_maxLength && graphemeCount(next.text) > *m_maxLength) {
+    QvTextEditingValue next = runFormatters(old, currentValue());
+    if (isOverLimit(next.text)) {
         // Already full and not composing before: keep what was there; else cut to the limit.
         if (graphemeCount(old.text) == *m_maxLength && !old.composing) {
             next = old;
@@ -707,6 +728,7 @@ void QvTextField::relayoutLine()
             break;
     }
 }
+
 void QvTextField::focusInEvent(QFocusEvent *e)
 {
     QTextEdit::focusInEvent(e);
@@ -764,11 +786,48 @@ void QvTextField::keepCaretOutsideLineBreak()
 
 void QvTextField::insertUserText(const QString &text)
 {
+    // One change for the rules, whoever inserts: a key inside the field's event, or a paste
+    // from its menu or any other caller outside one.
+    beginBatch();
     keepCaretOutsideLineBreak();
     QTextCursor cursor = textCursor();
     cursor.insertText(toDocumentText(text));
     setTextCursor(cursor);
     ensureCaretVisibleWithPadding();
+    endBatch();
+}
+
+bool QvTextField::moveUserText(int start, int end, int to)
+{
+    if (!m_controller || isReadOnly())
+        return false;
+    const QString &text = m_controller->text();
+    const int length = int(text.size());
+    if (start < 0 || end <= start || end > length || to < 0 || to > length
+        || (to >= start && to <= end))
+        return false;
+    // The rules see the moved text arrive at its new place, as a paste there would.
+    QvTextEditingValue old;
+    old.text = text;
+    old.text.remove(start, end - start);
+    const int at = to > end ? to - (end - start) : to;
+    old.selection = QvTextSelection::collapsed(at);
+    const QString entering = filterInput(text.mid(start, end - start));
+    QvTextEditingValue proposed = old;
+    proposed.text.insert(at, entering);
+    proposed.selection = {at, at + int(entering.size())};
+    const QvTextEditingValue next = runFormatters(old, proposed);
+    // Cutting to the limit would drop words that were already there: a move that would take the
+    // text over it is refused (a text already over it, set from outside, may still be moved).
+    if (next.text == text
+        || (isOverLimit(next.text) && graphemeCount(next.text) > graphemeCount(text)))
+        return false;
+    // One replaced range covering the move: the field sees one edit, history one step.
+    const auto [prefix, suffix] = QvTextEditingController::commonEnds(text, next.text);
+    m_controller->replace(prefix, length - prefix - suffix,
+                          next.text.mid(prefix, next.text.size() - prefix - suffix),
+                          next.selection);
+    return true;
 }
 
 QString QvTextField::filterInput(const QString &text) const
@@ -1203,7 +1262,11 @@ QList<QvPopupItem> QvTextField::contextMenuItems()
     auto action = [self](std::function<void(QvTextField *)> run) {
         return [self, run] {
             if (self) {
+                // A row runs outside the field's own events: its edit is one change all the
+                // same, with the input rules after it.
+                self->beginBatch();
                 run(self);
+                self->endBatch();
                 self->hideToolbar();
             }
         };

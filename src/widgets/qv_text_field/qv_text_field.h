@@ -2,7 +2,7 @@
 
 #include "widgets/qv_popup/qv_popup_view.h"
 #include "widgets/qv_text_field/qv_focus_node.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 
 #include <QColor>
 #include <QMargins>
@@ -56,7 +56,8 @@ QvInputFormatter digitsOnly();
 // composition is open (the preedit is not text), once when it is committed. selectionUpdated()
 // fires after every notification of the controller and on focus changes of the focus node.
 //
-// Input rules act where text enters (keys, input-method commits, paste): typed and pasted line
+// Input rules act wherever text enters (keys, input-method commits, paste by key or by the
+// field's menu, a dragged text dropped): typed and pasted line
 // breaks become "\n" (Shift+Return too), a single-line field takes none and submits on Return,
 // the input formatters run in order and the maximum length, counted in characters as the writer
 // sees them (an emoji is one), cuts the text once a composition has ended.
@@ -134,6 +135,12 @@ public:
     using ContextMenuExtras = std::function<QList<QvPopupItem>()>;
     void setContextMenuExtras(ContextMenuExtras extras) { m_menuExtras = std::move(extras); }
     FixDragTextForTextField *dragText() const { return m_drag; }
+    // Moves the text of [start, end) to the offset to (a place outside that range) as the
+    // writer's own edit: the moved text enters its new place through the input rules, as a paste
+    // there would; the move is one change of the controller (one undo step) and leaves the moved
+    // text selected unless a rule rewrote it. Refused, moving nothing, when the result would be
+    // over the length limit or the same text. Answers whether the text moved.
+    bool moveUserText(int start, int end, int to);
 
     // The caret rectangle is never empty: QInputMethod maps only valid rectangles into window
     // coordinates, so an empty one would put the candidate window at the wrong place.
@@ -197,6 +204,8 @@ private:
     void markDirty();
     void flush();
     void applyInputRules();
+    QvTextEditingValue runFormatters(const QvTextEditingValue &old, QvTextEditingValue next) const;
+    bool isOverLimit(const QString &text) const;
     void setDocumentValue(const QvTextEditingValue &value);
     QvTextEditingValue currentValue() const;
     void rememberFormatBase();

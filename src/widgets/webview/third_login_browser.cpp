@@ -14,7 +14,6 @@
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
 #include <memory>
-#include <stdexcept>
 
 namespace {
 ThirdLoginBrowser::RuntimeVersion &runtimeVersion()
@@ -29,12 +28,10 @@ ThirdLoginBrowser::RuntimeVersion &runtimeVersion()
 // keeps nothing on disk.
 QWebEngineProfile *makeProfile()
 {
-    const QString folder = PathUtils::createTemporaryFolder();
-    if (folder.isEmpty())
+    const QString path =
+        PathUtils::createTemporaryFolder(QString::fromLatin1(ThirdLoginBrowser::profileFolder));
+    if (path.isEmpty())
         return new QWebEngineProfile;
-    const QString path = QDir(folder).filePath(QString::fromLatin1(ThirdLoginBrowser::profileFolder));
-    if (!QDir().mkpath(path))
-        throw std::runtime_error("the browser profile folder cannot be made");
     auto *profile = new QWebEngineProfile(QString::fromLatin1(ThirdLoginBrowser::profileFolder));
     profile->setPersistentStoragePath(path);
     profile->setCachePath(QDir(path).filePath(QStringLiteral("cache")));

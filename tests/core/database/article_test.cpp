@@ -94,14 +94,96 @@ TEST_F(ArticleTest, SavingTheSameTextWritesNothingButRefreshesToday)
 TEST_F(ArticleTest, TheRowASaveHandsBackHoldsATextOfItsOwn)
 {
     const Article a = chapter();
+    qint64 base = a.updateTime;
+    const QString id = a.id;
     // The first save writes the row, the second finds it unchanged.
     for (const char *kind : {"written", "unchanged"}) {
         const QString typed = QStringLiteral("夜色深沉，风雪扑面而来。").repeated(3);
-        const std::optional<Article> row = await(ArticleHelper::saveTextRow(a.id, typed));
+        ArticleHelper::DocumentSave save;
+        save.baseUpdateTime = base;
+        save.text = typed;
+        const ArticleHelper::DocumentAnswer answer = await(ArticleHelper::saveDocument(id, save));
+        save = {};
+        ASSERT_EQ(answer.outcome, ArticleHelper::DocumentAnswer::Outcome::Saved) << kind;
+        const std::optional<Article> &row = answer.row;
         ASSERT_TRUE(row) << kind;
         EXPECT_EQ(row->text, typed) << kind;
         EXPECT_NE(row->text.constData(), typed.constData()) << kind;
         EXPECT_TRUE(typed.isDetached()) << kind;
+        base = row->updateTime;
+    }
+}
+
+// A document's save writes only on the row it was made on: a row changed since is answered, not
+// overwritten; a missing or deleted article is gone; name and text go in one write.
+TEST_F(ArticleTest, ADocumentSaveWritesOnlyOnTheRowItWasMadeOn)
+{
+    using Outcome = ArticleHelper::DocumentAnswer::Outcome;
+    struct Case
+    {
+        const char *name;
+        // Applied to the chapter before the save; answers the save's base.
+        std::function<qint64(const Article &)> before;
+        Outcome outcome;
+        QString storedName;
+        QString storedText;
+    };
+    const QString typedName = QStringLiteral("新章名");
+    const QString typedText = QStringLiteral("写下的字");
+    const QString newer = QStringLiteral("别处的字");
+    const Case cases[] = {
+        {"on the row it saw", [](const Article &a) { return a.updateTime; }, Outcome::Saved,
+         typedName, typedText},
+        {"on a row written since",
+         [&](const Article &a) {
+             (void)await(ArticleHelper::updateText(a.id, newer));
+             return a.updateTime;
+         },
+         Outcome::Refused, QStringLiteral("第一章"), newer},
+        {"on a deleted article",
+         [this](const Article &a) {
+             // Synced once, so the deletion leaves a tombstone.
+             db([&a](DbConnection &c) {
+                 c.prepare("UPDATE tb_article SET sync = '' WHERE id = ?1").bindAll(a.id).exec();
+             });
+             await(ArticleHelper::remove(a, false));
+             return a.updateTime;
+         },
+         Outcome::Gone, QStringLiteral("第一章"), ArticleHelper::newArticleText()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Article a = chapter();
+        ArticleHelper::DocumentSave save;
+        save.baseUpdateTime = c.before(a);
+        const Article beforeSave = stored(a.id);
+        save.name = typedName;
+        save.text = typedText;
+        const ArticleHelper::DocumentAnswer answer = await(ArticleHelper::saveDocument(a.id, save));
+        EXPECT_EQ(answer.outcome, c.outcome);
+        const Article after = stored(a.id);
+        EXPECT_EQ(after.name, c.storedName);
+        EXPECT_EQ(after.text, c.storedText);
+        switch (c.outcome) {
+        case Outcome::Saved:
+            ASSERT_TRUE(answer.row);
+            EXPECT_EQ(answer.row->name, typedName);
+            EXPECT_EQ(answer.row->text, typedText);
+            EXPECT_EQ(answer.row->updateTime, after.updateTime);
+            EXPECT_GT(after.updateTime, a.updateTime);
+            break;
+        case Outcome::Refused:
+            // The newer row as stored, with its text, for the document to carry its edits into.
+            ASSERT_TRUE(answer.row);
+            EXPECT_EQ(answer.row->text, newer);
+            EXPECT_EQ(answer.row->updateTime, beforeSave.updateTime);
+            EXPECT_EQ(after.updateTime, beforeSave.updateTime);
+            break;
+        case Outcome::Gone:
+            EXPECT_FALSE(answer.row);
+            EXPECT_EQ(after.sync, QStringLiteral("del"));
+            break;
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QStringEncoder>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace {
@@ -319,6 +320,109 @@ TEST_F(BackupImportTest, EntriesLeavingTheWorkingFolderAreSkipped)
     EXPECT_EQ(importError(file), QString());
     EXPECT_EQ(filesOutsideWorkingFolders(), QStringList());
     EXPECT_FALSE(QFileInfo::exists(abs));
+}
+
+// A whole book is unpacked into the working folder: whatever stood in the shared temporary
+// folder before, that folder and the ones above it up to the temporary folder are ours and
+// closed to others (0700), and so is every folder and file unpacked (0700, 0600).
+TEST_F(BackupImportTest, TheBookIsUnpackedOnlyIntoFoldersOfOurOwn)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make folders of another user";
+    const QByteArray savedTmpDir = qgetenv("TMPDIR");
+    const QString system = QDir::tempPath();
+    const QString name = QStringLiteral("/quorvel-%1").arg(::getuid());
+    const QString atRoot = QDir::rootPath() + name.mid(1);
+    const bool rootWasFree = !QFileInfo::exists(atRoot);
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    auto mode = [](const QString &path) {
+        struct stat st = {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777)
+                                                                       : -1;
+    };
+    enum class Before { nothing, othersOpenFolder, link, missingTmpDir };
+    const struct
+    {
+        const char *what;
+        Before before;
+    } cases[] = {
+        {"nothing there", Before::nothing},
+        {"another user's 0777 folder under our name", Before::othersOpenFolder},
+        {"a link under our name", Before::link},
+        {"TMPDIR names a folder that does not exist", Before::missingTmpDir},
+    };
+    const QString file = archive({
+        {kMain, utf8(q(kHead + "卷 | 章\n文"))},
+        {kRelate, ""},
+        {"extra/", ""},
+        {"extra/more/notes.txt", "x"},
+    });
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.before == Before::missingTmpDir && !rootWasFree)
+            continue; // never touch what someone keeps at the root
+        qputenv("TMPDIR", savedTmpDir);
+        for (const QString &folder : QStringList{system + name, elsewhere,
+                                      PathUtils::applicationSupportPath() + QStringLiteral("/tmp")}) {
+            QFile::remove(folder);
+            QDir(folder).removeRecursively();
+        }
+        QDir().mkpath(elsewhere);
+        switch (c.before) {
+        case Before::nothing:
+            break;
+        case Before::othersOpenFolder:
+            ASSERT_TRUE(QDir().mkpath(system + name));
+            ASSERT_EQ(::chown(QFile::encodeName(system + name).constData(), 65534, 65534), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(system + name).constData(), 0777), 0);
+            break;
+        case Before::link:
+            ASSERT_TRUE(QFile::link(elsewhere, system + name));
+            break;
+        case Before::missingTmpDir:
+            qputenv("TMPDIR", QFile::encodeName(dir.filePath(QStringLiteral("no-such-folder"))));
+            break;
+        }
+        await(PathUtils::init());
+        EXPECT_EQ(importError(file), QString());
+
+        // Where the book went: the one working folder holding its main text.
+        QStringList found;
+        for (const QString &root : QStringList{PathUtils::temporaryPath(), PathUtils::applicationSupportPath(),
+                                    system + name, elsewhere, atRoot}) {
+            QDirIterator it(root, {QString::fromUtf8(kMain)}, QDir::Files,
+                            QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+            while (it.hasNext())
+                found << QFileInfo(it.next()).canonicalFilePath();
+        }
+        found.removeDuplicates();
+        ASSERT_EQ(found.size(), 1) << qPrintable(found.join(u' '));
+        const QString work = QFileInfo(found[0]).absolutePath();
+        const QString temp = PathUtils::temporaryPath();
+        ASSERT_TRUE(work.startsWith(temp + QStringLiteral("/import/"))) << qPrintable(work);
+        for (QString folder = work; folder.size() >= temp.size();
+             folder = QFileInfo(folder).absolutePath()) {
+            EXPECT_FALSE(QFileInfo(folder).isSymLink()) << qPrintable(folder);
+            EXPECT_EQ(QFileInfo(folder).ownerId(), ::geteuid()) << qPrintable(folder);
+            EXPECT_EQ(mode(folder), 0700) << qPrintable(folder);
+        }
+        for (const QString &unpacked : QStringList{work + QStringLiteral("/extra"),
+                                        work + QStringLiteral("/extra/more")})
+            EXPECT_EQ(mode(unpacked), 0700) << qPrintable(unpacked);
+        for (const QString &unpacked : QStringList{found[0], work + u'/' + QString::fromUtf8(kRelate),
+                                        work + QStringLiteral("/extra/more/notes.txt")})
+            EXPECT_EQ(mode(unpacked), 0600) << qPrintable(unpacked);
+
+        // Nothing went into what another user made, and nothing to the root of the disk.
+        EXPECT_TRUE(QDir(elsewhere).isEmpty());
+        if (c.before == Before::othersOpenFolder) {
+            EXPECT_TRUE(QDir(system + name).isEmpty());
+        }
+        EXPECT_FALSE(QFileInfo::exists(atRoot));
+        if (rootWasFree)
+            QDir(atRoot).removeRecursively();
+    }
+    qputenv("TMPDIR", savedTmpDir);
 }
 
 struct FailCase

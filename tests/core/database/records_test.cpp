@@ -93,6 +93,13 @@ TEST(RecordsTest, SortTitles)
     EXPECT_EQ(group.getSortTitle(), QStringLiteral("分组："));
     group.name = QStringLiteral("玄幻");
     EXPECT_EQ(group.getSortTitle(), QStringLiteral("分组：玄幻"));
+    // A name holding a right-to-left override is one isolated run inside the title; the record
+    // keeps it as it is.
+    book.name = QStringLiteral("长\u202E夜");
+    EXPECT_EQ(book.getSortTitle(), QStringLiteral("《\u2068长\u202E夜\u2069》"));
+    EXPECT_EQ(book.name, QStringLiteral("长\u202E夜"));
+    group.name = QStringLiteral("玄\u202E幻");
+    EXPECT_EQ(group.getSortTitle(), QStringLiteral("分组：\u2068玄\u202E幻\u2069"));
 }
 
 TEST(RecordsTest, WordsBySettingFollowTheSettingAtOnce)

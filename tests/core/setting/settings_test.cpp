@@ -291,7 +291,8 @@ TEST_F(SettingsTest, EditorMarginsFollowTheWindowSize)
     ScreenUtils::screenSize().set(QSizeF(1000, 900));
     EXPECT_DOUBLE_EQ(SettingEditorLayoutBottomSafeDistance::getRealValue(), 195.5);
     SettingEditorTitleBarType::setValue(EditorTitleBarType::onlyIcon);
-    EXPECT_DOUBLE_EQ(SettingEditorLayoutBottomSafeDistance::getRealValue(), 0.25 * 860);
+    // 900 - 40 - 26 - 40: the 40-high bar of the icon-only style.
+    EXPECT_DOUBLE_EQ(SettingEditorLayoutBottomSafeDistance::getRealValue(), 0.25 * 794);
 
     EXPECT_DOUBLE_EQ(SettingEditorLayoutHorizontalPadding::getRightValue(), 20.0);
     EXPECT_DOUBLE_EQ(SettingEditorLayoutHorizontalPadding::getLeftValue(), 24.0);

@@ -1,6 +1,7 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_history/history_helper.h"
+#include "core/database/tb_recycle/recycle_dao.h"
 #include "core/user/user_backup.h"
 #include "core/utils/async_utils.h"
 #include "core/event/events.h"
@@ -142,6 +143,50 @@ TEST_F(SyncEngineTest, TwoLibrariesConverge)
     EXPECT_EQ(book(QStringLiteral("mine"))->sync, QString());
 }
 
+// Install A deletes a chapter while install B has typed into it and not yet synced: B's next
+// sync pushes the words, the service answers with the deletion, and B keeps its last text in
+// its recycle bin (announced with the sync's success) instead of losing it with the row.
+TEST_F(SyncEngineTest, ADeletionElsewhereKeepsTheWordsTypedHereInTheRecycleBin)
+{
+    const QString first = path;
+    const QString second = dir.filePath(QStringLiteral("second.db"));
+    putBook(QStringLiteral("b1"), "add", 100, QStringLiteral("雾港"));
+    putArticle(QStringLiteral("a1"), "add", QStringLiteral("原文"));
+    ASSERT_TRUE(sync().success);
+
+    AppDb::shutdown();
+    await(AppDb::initAt(second));
+    ASSERT_TRUE(sync().success);
+    ASSERT_TRUE(article(QStringLiteral("a1")));
+    clock.advance(1000);
+    (void)await(ArticleHelper::updateText(QStringLiteral("a1"), QStringLiteral("原文，又写了一段")));
+
+    AppDb::shutdown();
+    await(AppDb::initAt(first));
+    clock.advance(1000);
+    await(ArticleHelper::remove(*article(QStringLiteral("a1")), false));
+    ASSERT_TRUE(sync().success);
+
+    AppDb::shutdown();
+    await(AppDb::initAt(second));
+    clearEvents();
+    ASSERT_TRUE(sync().success);
+    EXPECT_FALSE(article(QStringLiteral("a1")));
+    const QList<Recycle> bin =
+        db([](DbConnection &c) { return AppDb::recycleDao().queryList(c, 0); });
+    const auto kept = std::find_if(bin.cbegin(), bin.cend(), [](const Recycle &entry) {
+        return entry.text == QStringLiteral("原文，又写了一段");
+    });
+    ASSERT_NE(kept, bin.cend());
+    EXPECT_EQ(kept->name, QStringLiteral("第一章"));
+    EXPECT_EQ(kept->bookName, QStringLiteral("雾港"));
+    EXPECT_EQ(kept->sync, QStringLiteral("add"));
+    const auto successes = eventsOf<EventSyncSuccess>();
+    ASSERT_EQ(successes.size(), 1u);
+    EXPECT_EQ(successes.front().keptIds, QStringList{QStringLiteral("a1")});
+    EXPECT_EQ(successes.front().keptNames, QStringList{QStringLiteral("第一章")});
+}
+
 TEST_F(SyncEngineTest, BadRepliesChangeNothing)
 {
     HttpTimeouts::setCapForTesting(2000);
@@ -279,6 +324,11 @@ TEST_F(SyncEngineTest, ChangesDuringThePushStayPending)
     EXPECT_EQ(article(QStringLiteral("a1"))->text, QStringLiteral("推送后又改的"));
     EXPECT_EQ(article(QStringLiteral("a1"))->sync, QStringLiteral("update"));
     EXPECT_TRUE(SyncUtils::isNeedSync().get());
+    // The text that arrived is not lost: it is a snapshot of the chapter.
+    QStringList snapshots;
+    for (const History &snapshot : await(HistoryHelper::queryList(QStringLiteral("a1"))))
+        snapshots << snapshot.text;
+    EXPECT_TRUE(snapshots.contains(QStringLiteral("服务端的"))) << snapshots.join(u'|').toStdString();
 }
 
 TEST_F(SyncEngineTest, SigningOutDuringARunWritesNothing)

@@ -48,15 +48,18 @@ TEST(EditorLayoutFormulasTest, MarginsAndBottomSpace)
     EXPECT_DOUBLE_EQ(EditorLayoutUtils::leftMargin(50, 1000), 300);
     EXPECT_DOUBLE_EQ(EditorLayoutUtils::rightMargin(4, 1050), 21);
 
-    // 720 high at 0.25: (720 - 40 - 26 - 52) x 0.25 and (720 - 40) x 0.25.
+    // 720 high at 0.25: (720 - 40 - 26 - 52) x 0.25 with icons and labels, and
+    // (720 - 40 - 26 - 40) x 0.25 with the 40-high bars of the other two styles.
     EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 720, EditorTitleBarType::labelAndIcon),
                      150.5);
-    EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 720, EditorTitleBarType::onlyIcon), 170);
-    EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 720, EditorTitleBarType::onlyLabel), 170);
+    EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 720, EditorTitleBarType::onlyIcon), 153.5);
+    EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 720, EditorTitleBarType::onlyLabel), 153.5);
+    EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.8, 1000, EditorTitleBarType::onlyLabel),
+                     0.8 * 894);
     EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0, 720, EditorTitleBarType::onlyLabel), 0);
     // Shorter than the bars: no room, never a negative margin.
     EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 100, EditorTitleBarType::labelAndIcon), 0);
-    EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 30, EditorTitleBarType::onlyIcon), 0);
+    EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 100, EditorTitleBarType::onlyIcon), 0);
 }
 
 TEST(EditorLayoutFormulasTest, TitleAlignmentAndBottomLabel)
@@ -92,6 +95,6 @@ TEST_F(EditorLayoutUtilsTest, CurrentValuesReadTheStoredSettingsAndTheWindow)
     EXPECT_NEAR(EditorLayoutUtils::currentLineHeightFactor(), 3, 1e-12);
     EXPECT_DOUBLE_EQ(SettingEditorLayoutHorizontalPadding::getRightValue(), 250);
     EXPECT_DOUBLE_EQ(SettingEditorLayoutHorizontalPadding::getLeftValue(), 300);
-    EXPECT_DOUBLE_EQ(SettingEditorLayoutBottomSafeDistance::getRealValue(), 340);
+    EXPECT_DOUBLE_EQ(SettingEditorLayoutBottomSafeDistance::getRealValue(), 307); // 0.5 x 614
 }
 } // namespace

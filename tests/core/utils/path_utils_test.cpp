@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 TEST(PathUtilsTest, InitResolvesTheSupportFolderOwnerOnlyAndLeavesTheTemporaryFolderUncreated)
@@ -40,56 +41,173 @@ TEST(PathUtilsTest, InitFailsNamingTheFolderWhenItCannotBeCreated)
     }
 }
 
-TEST(PathUtilsTest, TemporaryFolderIsTheUsersOwnAndPrivate)
+namespace {
+constexpr uid_t kOtherUser = 65534;
+
+int modeOf(const QString &path)
 {
-    await(PathUtils::init());
-    const QString path = PathUtils::temporaryPath();
-    enum class Before { nothing, openFolder, link, file, othersFolder };
+    struct stat st = {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+uid_t ownerOf(const QString &path)
+{
+    struct stat st = {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_uid : uid_t(-1);
+}
+
+bool giveAway(const QString &path, int mode)
+{
+    const QByteArray native = QFile::encodeName(path);
+    return ::chown(native.constData(), kOtherUser, kOtherUser) == 0
+           && ::chmod(native.constData(), mode_t(mode)) == 0;
+}
+
+// Restores TMPDIR (the case's own) when a case changed it.
+struct TmpDirGuard
+{
+    QByteArray saved = qgetenv("TMPDIR");
+    ~TmpDirGuard() { qputenv("TMPDIR", saved); }
+};
+} // namespace
+
+// What may stand in the shared temporary folder before we use it, and where our files go then.
+// The fallback is "tmp" inside the application-support folder; nothing is ever written into a
+// folder another user owns or could swap.
+TEST(PathUtilsTest, TemporaryFolderIsOursAndPrivateWhateverStoodThereBefore)
+{
+    // Changing another user's folder needs root; the cases are about folders others made.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make folders of another user";
+    const TmpDirGuard guard;
+    const QString system = QDir::tempPath();
+    const QString name = QStringLiteral("/quorvel-%1").arg(::getuid());
+    enum class Before {
+        nothing,
+        ownOpenFolder,   // ours, 0755: closed, then used
+        othersOpenFolder, // "quorvel-<uid>" made by another user, mode 0777
+        link,            // "quorvel-<uid>" a link to a folder elsewhere
+        file,            // "quorvel-<uid>" a plain file
+        othersSubFolder, // ours, but "import" inside it is another user's 0777 folder
+        missingTmpDir,   // TMPDIR names a folder that does not exist
+        openTmpDir,      // TMPDIR writable by all, without the sticky bit
+        stickyTmpDir,    // TMPDIR writable by all with the sticky bit (like /tmp)
+        othersTmpDir,    // TMPDIR owned by another user
+    };
     const struct
     {
+        const char *what;
         Before before;
-        bool used;
+        bool system; // the system's folder is used, else the fallback
     } cases[] = {
-        {Before::nothing, true},
-        {Before::openFolder, true}, // our own folder, tightened
-        {Before::link, false},
-        {Before::file, false},
-        {Before::othersFolder, false},
+        {"nothing there", Before::nothing, true},
+        {"our own open folder", Before::ownOpenFolder, true},
+        {"another user's 0777 folder", Before::othersOpenFolder, false},
+        {"a link", Before::link, false},
+        {"a file", Before::file, false},
+        {"another user's folder inside ours", Before::othersSubFolder, false},
+        {"TMPDIR missing", Before::missingTmpDir, false},
+        {"TMPDIR open to all", Before::openTmpDir, false},
+        {"TMPDIR sticky", Before::stickyTmpDir, true},
+        {"TMPDIR of another user", Before::othersTmpDir, false},
     };
+    const QString elsewhere = TestUtils::homePath() + QStringLiteral("/elsewhere");
+    const QString fallback = PathUtils::applicationSupportPath() + QStringLiteral("/tmp");
     for (const auto &c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.before));
-        QFile::remove(path);
-        QDir(path).removeRecursively();
-        const QString elsewhere = QDir::tempPath() + QStringLiteral("/elsewhere");
-        QDir().mkpath(elsewhere);
+        SCOPED_TRACE(c.what);
+        // A fresh start: no folder of ours anywhere, TMPDIR the case's own.
+        qputenv("TMPDIR", guard.saved);
+        for (const QString &folder : QStringList{system + name, fallback, elsewhere}) {
+            QFile::remove(folder);
+            QDir(folder).removeRecursively();
+        }
+        ASSERT_TRUE(QDir().mkpath(elsewhere));
+        QString tmpDir = system;
         switch (c.before) {
         case Before::nothing:
             break;
-        case Before::openFolder:
-            QDir().mkpath(path);
-            QFile::setPermissions(path, QFile::Permissions(0x7755));
+        case Before::ownOpenFolder:
+            ASSERT_TRUE(QDir().mkpath(system + name + QStringLiteral("/import")));
+            ASSERT_EQ(::chmod(QFile::encodeName(system + name).constData(), 0755), 0);
+            break;
+        case Before::othersOpenFolder:
+            ASSERT_TRUE(QDir().mkpath(system + name));
+            ASSERT_TRUE(giveAway(system + name, 0777));
             break;
         case Before::link:
-            ASSERT_TRUE(QFile::link(elsewhere, path));
+            ASSERT_TRUE(QFile::link(elsewhere, system + name));
             break;
         case Before::file:
-            ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+            ASSERT_TRUE(QFile(system + name).open(QIODevice::WriteOnly));
             break;
-        case Before::othersFolder:
-            // Only root can hand a folder to another user.
-            if (::geteuid() != 0)
-                continue;
-            QDir().mkpath(path);
-            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        case Before::othersSubFolder:
+            ASSERT_TRUE(QDir().mkpath(system + name + QStringLiteral("/import")));
+            ASSERT_TRUE(giveAway(system + name + QStringLiteral("/import"), 0777));
+            break;
+        case Before::missingTmpDir:
+            tmpDir = TestUtils::homePath() + QStringLiteral("/no-such-folder");
+            break;
+        case Before::openTmpDir:
+        case Before::stickyTmpDir:
+        case Before::othersTmpDir:
+            tmpDir = TestUtils::homePath() + QStringLiteral("/shared-tmp");
+            QDir(tmpDir).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(tmpDir));
+            if (c.before == Before::othersTmpDir) {
+                ASSERT_TRUE(giveAway(tmpDir, 0755));
+            } else {
+                ASSERT_EQ(::chmod(QFile::encodeName(tmpDir).constData(),
+                                  c.before == Before::openTmpDir ? 0777 : 01777),
+                          0);
+            }
             break;
         }
-        EXPECT_EQ(PathUtils::createTemporaryFolder(), c.used ? path : QString());
-        if (c.used) {
-            const QFileInfo info(path);
-            EXPECT_TRUE(info.isDir() && !info.isSymLink());
-            EXPECT_EQ(info.permissions() & 0x7077, QFile::Permissions(0x7000));
+        qputenv("TMPDIR", QFile::encodeName(tmpDir));
+        await(PathUtils::init());
+
+        const QString root = c.system ? QDir(tmpDir).canonicalPath() + name : fallback;
+        EXPECT_EQ(PathUtils::createTemporaryFolder(QStringLiteral("import")),
+                  root + QStringLiteral("/import"));
+        EXPECT_EQ(PathUtils::temporaryPath(), root);
+        for (const QString &folder : QStringList{root, root + QStringLiteral("/import")}) {
+            EXPECT_FALSE(QFileInfo(folder).isSymLink()) << qPrintable(folder);
+            EXPECT_EQ(modeOf(folder), 0700) << qPrintable(folder);
+            EXPECT_EQ(ownerOf(folder), ::geteuid()) << qPrintable(folder);
         }
+        // What another user made is left as it was, and nothing went into it.
+        EXPECT_TRUE(QDir(elsewhere).isEmpty());
+        if (c.before == Before::othersOpenFolder) {
+            EXPECT_EQ(modeOf(system + name), 0777);
+        }
+        if (c.before == Before::othersSubFolder) {
+            EXPECT_EQ(modeOf(system + name + QStringLiteral("/import")), 0777);
+            EXPECT_TRUE(QDir(system + name + QStringLiteral("/import")).isEmpty());
+        }
+        // Never at the root of the file system.
+        EXPECT_FALSE(QFileInfo::exists(QDir::rootPath() + name.mid(1)));
     }
+}
+
+TEST(PathUtilsTest, FreshFoldersAreNewPrivateAndNeverWhatStoodThere)
+{
+    await(PathUtils::init());
+    const QString first = PathUtils::createFreshTemporaryFolder(QStringLiteral("import"),
+                                                                QStringLiteral("1700000000000"));
+    ASSERT_EQ(first, PathUtils::temporaryPath() + QStringLiteral("/import/1700000000000"));
+    EXPECT_EQ(modeOf(first), 0700);
+    // The same name again, and a link planted under the next name: each time a new folder.
+    const QString elsewhere = TestUtils::homePath() + QStringLiteral("/elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, first + QStringLiteral("_1")));
+    const QString second = PathUtils::createFreshTemporaryFolder(QStringLiteral("import"),
+                                                                 QStringLiteral("1700000000000"));
+    EXPECT_EQ(second, first + QStringLiteral("_2"));
+    EXPECT_EQ(modeOf(second), 0700);
+    EXPECT_TRUE(QFileInfo(first + QStringLiteral("_1")).isSymLink());
+    // Names that would leave the temporary folder are refused.
+    EXPECT_EQ(PathUtils::createFreshTemporaryFolder(QStringLiteral("import"), QStringLiteral("..")),
+              QString());
+    EXPECT_EQ(PathUtils::createTemporaryFolder(QStringLiteral("../x")), QString());
 }
 
 TEST(PathUtilsTest, SupportFolderIsResolvedAfreshAndRecreated)

@@ -5,11 +5,14 @@
 #include "core/utils/worker_manger_utils.h"
 #include "support/test_utils.h"
 
+#include <QFont>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 // How gtest shows a count when an expectation fails.
@@ -203,4 +206,83 @@ TEST(StringUtilsTest, CharacterClassesAndEmptiness)
     EXPECT_FALSE(StringUtils::isEmpty(QVariant(QStringList())));
     EXPECT_TRUE(StringUtils::isNotEmpty(QVariant(QStringLiteral("x"))));
     EXPECT_FALSE(StringUtils::isNotEmpty(QString()));
+}
+
+// A name drawn into a line (shelf, catalog, tabs, dialogs' titles) can never reorder the text
+// around it: whatever directional characters it holds stay inside one isolated run.
+TEST(StringUtilsTest, NamesThatCouldReorderALineAreIsolated)
+{
+    const QString fsi(QChar(0x2068));
+    const QString pdi(QChar(0x2069));
+    const QString rlo(QChar(0x202E));
+    const QString rli(QChar(0x2067));
+    const struct
+    {
+        const char *what;
+        QString name;
+        QString drawn;
+    } cases[] = {
+        {"a plain name stays as it is", QStringLiteral("第一章 风起 1"), QStringLiteral("第一章 风起 1")},
+        {"the empty name", QString(), QString()},
+        {"a right-to-left override", QStringLiteral("坏书") + rlo + QStringLiteral("abc"),
+         fsi + QStringLiteral("坏书") + rlo + QStringLiteral("abc") + pdi},
+        {"Hebrew letters", QStringLiteral("שלום"), fsi + QStringLiteral("שלום") + pdi},
+        {"Arabic digits", QStringLiteral("卷٣"), fsi + QStringLiteral("卷٣") + pdi},
+        {"an Adlam letter beyond the basic plane", QString::fromUcs4(U"书\U0001E900"),
+         fsi + QString::fromUcs4(U"书\U0001E900") + pdi},
+        {"a pop that would end the run early is left out",
+         QStringLiteral("坏") + pdi + rlo + QStringLiteral("abc"),
+         fsi + QStringLiteral("坏") + rlo + QStringLiteral("abc") + pdi},
+        {"an isolate the name opens is closed before the run ends",
+         rli + QStringLiteral("abc"), fsi + rli + QStringLiteral("abc") + pdi + pdi},
+        {"an isolate the name closes itself is kept",
+         rli + QStringLiteral("a") + pdi + QStringLiteral("b"),
+         fsi + rli + QStringLiteral("a") + pdi + QStringLiteral("b") + pdi},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(StringUtils::isolated(c.name), c.drawn) << c.what;
+}
+
+// What the isolation is for, as Qt lays the line out: the text after a hostile name keeps its
+// reading order, left to right, and stays right of the name; the raw name reverses it.
+TEST(StringUtilsTest, TheTextAfterAnIsolatedNameReadsInOrder)
+{
+    const QString before = QStringLiteral("删除作品：《");
+    const QString after = QStringLiteral("》 共3本 after");
+    const QString rlo(QChar(0x202E));
+    const QString pdi(QChar(0x2069));
+    const QString names[] = {
+        QStringLiteral("坏书") + rlo + QStringLiteral("abc"),
+        QStringLiteral("שלום עולם"),
+        QStringLiteral("坏") + pdi + rlo + QStringLiteral("abc"),
+        QString(QChar(0x2067)) + QStringLiteral("abc"),
+    };
+    QFont font;
+    font.setPixelSize(20);
+    // The x of each character of after, left to right in reading order when the line is sound.
+    const auto afterInOrder = [&](const QString &shownName) {
+        QTextLayout layout(before + shownName + after, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(10000);
+        layout.endLayout();
+        const int start = int(before.size() + shownName.size());
+        qreal nameRight = 0;
+        for (int i = int(before.size()); i < start; ++i)
+            nameRight = std::max({nameRight, line.cursorToX(i), line.cursorToX(i + 1)});
+        qreal previous = nameRight;
+        for (int i = start; i < start + int(after.size()); ++i) {
+            const qreal x = line.cursorToX(i);
+            if (x < previous)
+                return false;
+            previous = x;
+        }
+        return line.cursorToX(int(before.size())) >= line.cursorToX(0);
+    };
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(afterInOrder(StringUtils::isolated(name)));
+    }
+    // The fault the isolation mends.
+    EXPECT_FALSE(afterInOrder(names[0]));
 }

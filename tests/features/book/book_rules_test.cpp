@@ -1,6 +1,5 @@
 #include "core/database/tb_book/qv_node.h"
 #include "features/book/catalog/catalog_drag_rules.h"
-#include "features/book/composed_revisit.h"
 #include "features/book/catalog/group_list_logic.h"
 #include "features/book/tab_list_rules.h"
 #include "support/test_utils.h"
@@ -160,32 +159,6 @@ TEST(BookRulesTest, FlatteningInBothOrders)
     };
     EXPECT_EQ(ids(flattenNodes(nodes, false)), strs({"v", "v0", "v1", "w", "x", "y"}));
     EXPECT_EQ(ids(flattenNodes(nodes, true)), strs({"w", "v", "v1", "v0", "y", "x"}));
-}
-
-TEST(ComposedRevisitRules, TheComposedEditMovesIntoTheNewerValueAndKeepsEveryNewerCharacter)
-{
-    struct Case { const char *name; QString old, composed, stored, carried; int caret; };
-    const Case cases[] = {
-        {"the newer value grew after the edit", QStringLiteral("甲乙丙丁"), QStringLiteral("甲乙你丙丁"),
-         QStringLiteral("甲乙丙丁戊"), QStringLiteral("甲乙你丙丁戊"), 3},
-        {"the newer value grew before the edit", QStringLiteral("甲乙丙丁"), QStringLiteral("甲乙你丙丁"),
-         QStringLiteral("新甲乙丙丁"), QStringLiteral("新甲乙你丙丁"), 4},
-        {"the edit sat inside the newer change", QStringLiteral("甲乙丙丁"), QStringLiteral("甲乙你丙丁"),
-         QStringLiteral("甲改丁"), QStringLiteral("甲改你丁"), 3},
-        {"a commit over a selection", QStringLiteral("甲乙丙丁"), QStringLiteral("甲你丁"),
-         QStringLiteral("甲乙丙丁戊"), QStringLiteral("甲你丁戊"), 2},
-        {"a selection reaching into the newer change removes none of it", QStringLiteral("甲乙丙丁"),
-         QStringLiteral("甲你"), QStringLiteral("甲乙丙改"), QStringLiteral("甲乙丙改你"), 5},
-        {"a cancelled composition", QStringLiteral("一"), QStringLiteral("一"),
-         QStringLiteral("新的正文"), QStringLiteral("新的正文"), 4},
-        {"typing at the end of a replaced text", QStringLiteral("一"), QStringLiteral("一你"),
-         QStringLiteral("新的正文"), QStringLiteral("新的正文你"), 5},
-    };
-    for (const Case &c : cases) {
-        const ComposedRevisit::Carried carried = ComposedRevisit::carryOver(c.old, c.composed, c.stored);
-        EXPECT_EQ(carried.text, c.carried) << c.name;
-        EXPECT_EQ(carried.caret, c.caret) << c.name;
-    }
 }
 
 TEST(CatalogDropRules, WhatADropDoesForEachPairOfRows)

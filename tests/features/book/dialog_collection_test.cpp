@@ -185,6 +185,42 @@ TEST_F(DialogCollectionTest, EachOperationShowsItsTitleHintTextAndButtons)
     }
 }
 
+// A name holding a right-to-left override is drawn as one isolated run in a dialog's title, so
+// it turns nothing else around; the field the writer edits holds the name as it is stored.
+TEST_F(DialogCollectionTest, ANameWithAnOverrideIsIsolatedInTitlesAndRawInTheRenameField)
+{
+    const QString name = QStringLiteral("风\u202Eabc");
+    const Volume volume = addVolume(QStringLiteral("卷\u202E二"));
+    const Article chapter = *await(ArticleHelper::insert(ArticleHelper::chapterType(), name,
+                                                         book.id, volume.id, false));
+    struct Case
+    {
+        const char *name;
+        std::function<QCoro::Task<>()> open;
+        QString title, initial;
+    };
+    const Case cases[] = {
+        {"delete chapter", [&] { return DialogCollection::showDeleteArticleDialog(chapter); },
+         QStringLiteral("删除章节：\u2068风\u202Eabc\u2069"), QString()},
+        {"delete volume", [&] { return DialogCollection::showDeleteVolumeDialog(volume); },
+         QStringLiteral("删除分卷：\u2068卷\u202E二\u2069"), QString()},
+        {"rename chapter", [&] { return DialogCollection::showRenameArticleDialog(chapter); },
+         QStringLiteral("章节重命名"), name},
+        {"rename volume", [&] { return DialogCollection::showRenameVolumeDialog(volume); },
+         QStringLiteral("重命名分卷"), volume.name},
+    };
+    for (const Case &c : cases) {
+        unawaited(c.open());
+        QWidget *dialog = topDialog();
+        ASSERT_NE(dialog, nullptr) << c.name;
+        const Seen s = seen(dialog);
+        EXPECT_TRUE(s.texts.contains(c.title)) << c.name << ": " << s.texts.join(u'|').toStdString();
+        EXPECT_EQ(s.initial, c.initial) << c.name;
+        NavigatorUtils::pop();
+        settle();
+    }
+}
+
 TEST_F(DialogCollectionTest, ARenameWritesOnlyTheNameOverTheStoredRow)
 {
     const Volume held = addVolume(QStringLiteral("第一卷"));
@@ -219,6 +255,32 @@ TEST_F(DialogCollectionTest, ARenameWritesOnlyTheNameOverTheStoredRow)
     EXPECT_EQ(renamed->seq, held.seq + 100);
     EXPECT_EQ(stored(heldChapter.id).name, QStringLiteral("乙"));
     EXPECT_EQ(stored(heldChapter.id).text, QStringLiteral("新的正文"));
+}
+
+// A chapter renamed from the catalog while its tab is open: the tab's title takes the new name
+// as an edit (undoable), and a key typed into the title right after keeps it.
+TEST_F(DialogCollectionTest, ARenameOfAnOpenChapterGoesIntoItsTabAndTheNextKeyKeepsIt)
+{
+    const Article chapter = addArticle(QStringLiteral("第1章"), QStringLiteral("正文"));
+    TagLogic tab(chapter);
+    unawaited(DialogCollection::showRenameArticleDialog(chapter));
+    auto *input = qobject_cast<QvInputDialog *>(topDialog());
+    ASSERT_NE(input, nullptr);
+    input->controller()->setText(QStringLiteral("第2章"));
+    click(input->confirmButton());
+    QTRY_VERIFY(!shownDialog<QvInputDialog>());
+    EXPECT_EQ(tab.titleController()->text(), QStringLiteral("第2章"));
+
+    // One key at the end of the title, as typed.
+    QvTextEditingController *title = tab.titleController();
+    title->replace(int(title->text().size()), 0, QStringLiteral("X"));
+    flush();
+    EXPECT_EQ(stored(chapter.id).name, QStringLiteral("第2章X"));
+    EXPECT_EQ(stored(chapter.id).text, QStringLiteral("正文"));
+    tab.undo();
+    tab.undo();
+    flush();
+    EXPECT_EQ(stored(chapter.id).name, QStringLiteral("第1章"));
 }
 
 TEST_F(DialogCollectionTest, AStoreThatRefusesTellsTheErrorAndKeepsTheNameDialogOpen)

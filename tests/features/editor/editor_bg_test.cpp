@@ -10,6 +10,7 @@
 #include "widgets/qv_assets.h"
 #include "widgets/qv_bilinear_rows.h"
 #include "widgets/qv_gaussian_blur.h"
+#include "support/hostile_pictures.h"
 #include "widgets/widgets_fixture.h"
 
 #include <QDir>
@@ -147,6 +148,23 @@ TEST_F(EditorBgTest, AnUnreadablePictureShowsThePlaceholder)
     SettingUtils::editorBgEffects().setValue(u"纸张纹理"_s);
     waitForPicture(bg);
     EXPECT_FALSE(bg->isPlaceholder());
+}
+
+// A picked background is outside input: one that claims a huge size is refused before it is
+// decoded and shown like any picture that cannot be read.
+TEST_F(EditorBgTest, APictureClaimingAHugeSizeShowsThePlaceholder)
+{
+    for (const HostilePictures::Case &c : HostilePictures::claimingHugeSizes()) {
+        SCOPED_TRACE(c.what);
+        const QString path = QDir(TestUtils::homePath()).filePath(QString::fromLatin1(c.fileName));
+        ASSERT_TRUE(HostilePictures::write(path, c.bytes));
+        EXPECT_TRUE(EditorBgComposer::decode(path).isNull());
+        EditorThemeUtils::setEditorBg(path);
+        EditorBg *bg = showBg();
+        EXPECT_TRUE(bg->isPlaceholder());
+        expectNear(centre(bg), 0xE8, 0xE8, 0xE8, 0);
+        delete bg->parentWidget();
+    }
 }
 
 TEST_F(EditorBgTest, AResizeShowsTheLastPictureThenTheComposedOne)

@@ -2,6 +2,7 @@
 #include "features/editor/modules/speed/editor_speed_dialog.h"
 #include "features/editor/modules/layout/editor_layout_dialog.h"
 #include "features/editor/modules/font/editor_font_dialog.h"
+#include "core/document/chapter_document_service.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/setting/setting_utils.h"

@@ -1,4 +1,5 @@
 #include "core/setting/setting_utils.h"
+#include "core/setting/settings.h"
 #include "features/editor/modules/row_line/editor_row_line_dialog.h"
 #include "features/editor/utils/editor_right_area.h"
 #include "widgets/qv_item/qv_item.h"
@@ -6,6 +7,7 @@
 #include "widgets/qv_slider/qv_slider.h"
 #include "widgets/qv_switch.h"
 #include "widgets/qv_text.h"
+#include "widgets/qv_theme/qv_theme_settings.h"
 #include "widgets/widgets_fixture.h"
 
 #include <QScrollArea>
@@ -145,3 +147,29 @@ TEST_F(EditorRowLineDialogTest, SlidersStoreAndLabelTheirValues)
     delete panel;
 }
 } // namespace
+
+// In the 210-wide right panel every caption stays on one line, at 1.0 and at text scale 1.3;
+// the sliders take what is left.
+TEST_F(EditorRowLineDialogTest, CaptionsStayOnOneLineInTheNarrowPanel)
+{
+    SettingUtils::editorRowLineShow().setValue(true);
+    for (const double scale : {1.0, 1.3}) {
+        Settings::textScaler().setScale(scale);
+        ASSERT_DOUBLE_EQ(QvThemeSettings::textScale(), scale);
+        EditorRowLineDialog *panel = open();
+        ASSERT_TRUE(panel);
+        panel->resize(210, 560);
+        TestUtils::drainEvents();
+        for (QvItem *row : panel->bodyArea()->widget()->findChildren<QvItem *>()) {
+            QvText *name = row->nameText();
+            SCOPED_TRACE(name->text().toStdString() + " at " + std::to_string(scale));
+            EXPECT_GE(name->width(), name->sizeHint().width());
+            EXPECT_EQ(name->height(), name->heightForWidth(10000));
+            if (auto *slider = qobject_cast<QvItemSlider *>(row->trailing()))
+                EXPECT_LE(slider->geometry().right(), row->width() - 10);
+        }
+        delete panel;
+    }
+    Settings::textScaler().setScale(1.0);
+    SettingUtils::editorRowLineShow().setValue(false);
+}

@@ -1,4 +1,5 @@
 #include "core/database/tb_article/article_helper.h"
+#include "core/document/chapter_document_service.h"
 #include "core/setting/setting_editor_bar.h"
 #include "core/setting/setting_editor_title_bar_type.h"
 #include "core/setting/setting_utils.h"
@@ -11,7 +12,9 @@
 #include "features/editor/modules/bottom_bar/editor_bottom_bar.h"
 #include "features/editor/modules/find_replace/find_replace_bar.h"
 #include "features/editor/modules/quick_input_bar/quick_input_bar.h"
+#include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/tag_page/editor_tab_bar.h"
+#include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/title_bar/editor_title_bar.h"
 #include "features/editor/utils/editor_area_width.h"
 #include "features/editor/utils/editor_right_area.h"
@@ -21,8 +24,12 @@
 #include "features/home/shelf_fixture.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_text.h"
+#include "widgets/qv_text_field/qv_text_field.h"
+#include "widgets/qv_tooltip.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 
 namespace {
 class EditorWindowTest : public ShelfFixture
@@ -119,6 +126,151 @@ TEST_F(EditorWindowTest, EntriesThatNeedATabSaySoAndTheFindEntryHidesAVisibleBar
     tapEntry(page->titleBar(), QStringLiteral("查找替换"));
     EXPECT_FALSE(page->bookLogic()->findBarLogic.visible.get());
     EXPECT_FALSE(page->findBar()->isVisible());
+}
+
+// "智能排版" with a chapter open tidies that chapter: one undo step, saved, and the toast.
+TEST_F(EditorWindowTest, SmartLayoutEntryTidiesTheCurrentChapter)
+{
+    const Book book = addBook(QStringLiteral("长夜"));
+    Article chapter = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
+                                                   QStringLiteral("第一章"), book.id, {}, false));
+    (void)await(ArticleHelper::updateText(chapter.id, QStringLiteral("  第一段 内容\r\n第二段")));
+    chapter = *await(ArticleHelper::queryById(chapter.id));
+    EditorPageDesktop *page = open(book);
+    ASSERT_TRUE(page);
+    page->bookLogic()->openTabPage(chapter, false);
+    settle();
+    TagLogic *tab = page->bookLogic()->curTagLogic.get();
+    ASSERT_TRUE(tab);
+    window->toastOverlay()->clearToast();
+    tapEntry(page->titleBar(), QStringLiteral("智能排版"));
+    const QString tidy = QStringLiteral("\u3000\u3000第一段内容\n\n\u3000\u3000第二段");
+    EXPECT_EQ(tab->textController()->text(), tidy);
+    EXPECT_EQ(toast(), QStringLiteral("智能排版完成"));
+    await(ChapterDocumentService::instance().flush());
+    EXPECT_EQ(await(ArticleHelper::queryById(chapter.id))->text, tidy);
+    tab->undo();
+    EXPECT_EQ(tab->textController()->text(), QStringLiteral("  第一段 内容\r\n第二段"));
+}
+
+// A tab explains itself after the pointer has rested 600 ms on it, an entry of the icon-only
+// title bar after 300 ms; a move starts the wait again, leaving hides the tip.
+TEST_F(EditorWindowTest, TooltipsWaitTheirOwnRest)
+{
+    SettingEditorTitleBarType::setValue(EditorTitleBarType::onlyIcon);
+    const Book book = addBook(QStringLiteral("长夜"));
+    EditorPageDesktop *page = open(book);
+    ASSERT_TRUE(page);
+    for (const char *name : {"第一章", "第二章"}) {
+        page->bookLogic()->openTabPage(
+            *await(ArticleHelper::insert(ArticleHelper::chapterType(), QString::fromUtf8(name),
+                                         book.id, {}, false)),
+            false);
+    }
+    settle();
+    const QList<QWidget *> tabs = page->tabBar()->tabItems();
+    ASSERT_EQ(tabs.size(), 2);
+    const QList<QWidget *> entries = page->titleBar()->shownItems();
+    ASSERT_GT(entries.size(), 4);
+    struct Case
+    {
+        QWidget *anchor;
+        int delayMs;
+        QString text;
+    };
+    const Case cases[] = {{tabs[1], 600, QStringLiteral("第二章")},
+                          {entries[4], 300, QStringLiteral("撤销")}};
+    FakeClock clock;
+    for (const Case &c : cases) {
+        QvTooltip *tip = QvTooltip::of(c.anchor);
+        ASSERT_TRUE(tip) << c.delayMs;
+        EXPECT_EQ(tip->text(), c.text);
+        QTest::mouseMove(c.anchor, QPoint(5, 8));
+        TestUtils::drainEvents();
+        clock.advance(c.delayMs - 100);
+        QTest::mouseMove(c.anchor, QPoint(9, 8)); // moved: the wait starts again
+        TestUtils::drainEvents();
+        clock.advance(c.delayMs - 1);
+        EXPECT_EQ(tip->bubble(), nullptr) << c.delayMs;
+        clock.advance(1);
+        ASSERT_NE(tip->bubble(), nullptr) << c.delayMs;
+        EXPECT_TRUE(tip->bubble()->isVisible());
+        QTest::mouseMove(page->windowStrip(), QPoint(5, 5));
+        TestUtils::drainEvents();
+        EXPECT_EQ(tip->bubble(), nullptr) << c.delayMs;
+    }
+    SettingEditorTitleBarType::setValue(EditorTitleBarType::labelAndIcon);
+}
+
+// The find and replace fields start with their icon in a 34-wide box, their text 30 from the
+// left edge; the text buttons' labels are 12.7.
+TEST_F(EditorWindowTest, FindBarFieldsStartWithTheirIcons)
+{
+    EditorPageDesktop *page = open(addBook(QStringLiteral("长夜")));
+    ASSERT_TRUE(page);
+    page->bookLogic()->findBarLogic.replaceMode.set(true);
+    page->bookLogic()->findBarLogic.show();
+    settle();
+    FindReplaceBar *bar = page->findBar();
+    ASSERT_TRUE(bar->isVisible());
+    for (QvTextField *field : {bar->findField(), bar->replaceField()}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        field->controller()->setText(QStringLiteral("夜"));
+        settle();
+        auto *icon = field->findChild<QWidget *>(field->objectName() + QStringLiteral("Icon"));
+        ASSERT_TRUE(icon);
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_EQ(icon->geometry(), QRect(0, 0, 34, 28));
+        // The icon draws in the middle of its box.
+        QImage shot(icon->size(), QImage::Format_ARGB32_Premultiplied);
+        shot.fill(Qt::transparent);
+        icon->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+        int inside = 0;
+        int outside = 0;
+        const QRect iconRect(9, 6, 16, 16);
+        for (int x = 0; x < shot.width(); ++x) {
+            for (int y = 0; y < shot.height(); ++y) {
+                if (qAlpha(shot.pixel(x, y)) > 0)
+                    ++(iconRect.contains(x, y) ? inside : outside);
+            }
+        }
+        EXPECT_GT(inside, 10);
+        EXPECT_EQ(outside, 0) << "the icon is 16 wide, in the middle of its box";
+        EXPECT_NEAR(field->viewport()->x() + field->caretRectAt(0)->left(), 30, 0.5);
+    }
+    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    for (const char *name : {"replaceSingle", "replaceArticle", "replaceWithBook"})
+        EXPECT_NEAR(bar->button(QString::fromLatin1(name))->font().pointSizeF() * dpi / 72, 12.7,
+                    0.01)
+            << name;
+    page->bookLogic()->findBarLogic.hide();
+}
+
+// "未打开章节或相关" takes the editor text colour at 80 % of the mode and theme in force, also
+// after they change while the window is open.
+TEST_F(EditorWindowTest, TheEmptyHintFollowsTheEditorColours)
+{
+    SettingUtils::themeMode().setValue(ThemeMode::light);
+    EditorPageDesktop *page = open(addBook(QStringLiteral("长夜")));
+    ASSERT_TRUE(page);
+    auto *hint = static_cast<QvText *>(page->emptyHint());
+    const auto expected = [] {
+        QColor colour = QColor::fromRgba(EditorThemeUtils::getEditorFontColor());
+        colour.setAlphaF(colour.alphaF() * 0.8);
+        return colour;
+    };
+    EXPECT_EQ(hint->currentTextColor(), expected());
+    const QColor light = hint->currentTextColor();
+    SettingUtils::themeMode().setValue(ThemeMode::dark);
+    settle();
+    EXPECT_NE(expected(), light) << "the dark mode has its own text colour";
+    EXPECT_EQ(hint->currentTextColor(), expected());
+    SettingUtils::themeMode().setValue(ThemeMode::light);
+    const QRgb own = EditorThemeUtils::getEditorFontColor();
+    EditorThemeUtils::setEditorFontColor(0xFF204060);
+    settle();
+    EXPECT_EQ(hint->currentTextColor(), QColor::fromRgba(0xCC204060));
+    EditorThemeUtils::setEditorFontColor(own);
 }
 
 TEST_F(EditorWindowTest, HandlesClampStoreAndResetTheWidths)

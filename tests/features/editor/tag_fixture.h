@@ -12,6 +12,7 @@
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
+#include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_toast_overlay.h"
 
@@ -135,13 +136,27 @@ protected:
     {
         ChapterDocumentService::instance().setStoreStep(
             [ms](QString id,
-                 ChapterDocumentService::Save save) -> QCoro::Task<std::optional<Article>> {
-                co_await AppDb::run([ms](DbConnection &) {
+                 ArticleHelper::DocumentSave save) -> QCoro::Task<ArticleHelper::DocumentAnswer> {
+                auto wait = [ms](DbConnection &) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
                     return true;
-                });
+                };
+                co_await AppDb::run(std::move(wait));
                 co_return co_await ChapterDocumentService::defaultStoreStep(id, std::move(save));
             });
+    }
+
+    // The visible dialog footer button with that text, once one shows (nullptr after 5 s).
+    QvDialogFooterButton *visibleFooterButton(const QString &text) const
+    {
+        QvDialogFooterButton *found = nullptr;
+        (void)QTest::qWaitFor([&] {
+            for (QvDialogFooterButton *button : window->findChildren<QvDialogFooterButton *>())
+                if (button->isVisible() && button->text() == text)
+                    found = button;
+            return found != nullptr;
+        }, 5000);
+        return found;
     }
 
     QString toast() const { return window->toastOverlay()->currentText(); }

@@ -271,8 +271,8 @@ TEST_F(TagLogicTest, AKeysSaveStartsAfterTheFrameThatShowsTheKey)
     body->viewport()->installEventFilter(&counter);
     std::vector<int> paintsAtStart;
     ChapterDocumentService::instance().setStoreStep(
-        [&paintsAtStart, &counter](QString id, ChapterDocumentService::Save save)
-            -> QCoro::Task<std::optional<Article>> {
+        [&paintsAtStart, &counter](QString id, ArticleHelper::DocumentSave save)
+            -> QCoro::Task<ArticleHelper::DocumentAnswer> {
             paintsAtStart.push_back(counter.paints);
             co_return co_await ChapterDocumentService::defaultStoreStep(id, std::move(save));
         });
@@ -357,7 +357,7 @@ TEST_F(TagLogicTest, CountStepOfAnEditEqualsTheWholeTextsChange)
         change.inserted = c.inserted;
         const WordsBean was = StringUtils::_countWords(c.before);
         const WordsBean now = StringUtils::_countWords(after);
-        const ArticleHelper::CountStep step = TagLogic::countStepOf(after, change);
+        const ArticleHelper::CountStep step = ChapterDocument::countStepOf(after, change);
         EXPECT_EQ(step.text, now.words - was.words);
         EXPECT_EQ(step.all, now.words + now.symbols - was.words - was.symbols);
     }
@@ -389,8 +389,8 @@ TEST_F(TagLogicTest, ASaveInFlightLetsGoOfTheTextBeingTyped)
     body->setFocus();
     bool started = false;
     ChapterDocumentService::instance().setStoreStep(
-        [&started](QString id, ChapterDocumentService::Save save)
-            -> QCoro::Task<std::optional<Article>> {
+        [&started](QString id, ArticleHelper::DocumentSave save)
+            -> QCoro::Task<ArticleHelper::DocumentAnswer> {
             started = true;
             co_return co_await ChapterDocumentService::defaultStoreStep(id, std::move(save));
         });
@@ -429,26 +429,50 @@ TEST_F(TagLogicTest, UneditedTabNeverWritesAndRoundTrips)
     EXPECT_EQ(row.updateTime, article.updateTime);
 }
 
-// Changes from elsewhere go into the open document through its road; with no tab they are
-// saved directly.
-TEST_F(TagLogicTest, ExternalChangesGoIntoTheOpenDocument)
+// A rename from elsewhere goes into the open document as an edit: shown, undoable and saved;
+// with no tab open it is stored directly.
+TEST_F(TagLogicTest, ARenameFromElsewhereGoesIntoTheOpenDocument)
 {
     const Article article = addArticle(QStringLiteral("题"), QStringLiteral("正文"));
+    ChapterDocumentService &documents = ChapterDocumentService::instance();
     {
         TagLogic logic(article);
-        ChapterDocumentService::instance().applyExternal(
-            article.id, {QStringLiteral("新题"), QStringLiteral("新正文")});
+        EXPECT_TRUE(await(documents.rename(article.id, QStringLiteral("新题"))));
         EXPECT_EQ(logic.titleController()->text(), QStringLiteral("新题"));
-        EXPECT_EQ(logic.textController()->text(), QStringLiteral("新正文"));
         EXPECT_TRUE(logic.undoUtils().canUndo());
-        flush();
-        EXPECT_EQ(logic.article().text, QStringLiteral("新正文"));
+        EXPECT_EQ(stored(article.id).name, QStringLiteral("新题"));
+        EXPECT_EQ(logic.article().name, QStringLiteral("新题"));
     }
-    EXPECT_FALSE(ChapterDocumentService::instance().hasView(article.id));
-    ChapterDocumentService::instance().applyExternal(article.id, {std::nullopt, QStringLiteral("再")});
+    EXPECT_EQ(documents.find(article.id), nullptr);
+    EXPECT_TRUE(await(documents.rename(article.id, QStringLiteral("再题"))));
+    EXPECT_EQ(stored(article.id).name, QStringLiteral("再题"));
+    EXPECT_EQ(stored(article.id).text, QStringLiteral("正文"));
+}
+
+// "替换全书" replaces an open chapter in its document, as an edit of the writer's (once: a
+// replacement that holds the find text is not replaced again), and the closed ones in the store.
+TEST_F(TagLogicTest, AWholeBookReplaceGoesIntoTheOpenChapterAsAnEdit)
+{
+    const Article open = addArticle(QStringLiteral("雾港"), QStringLiteral("雾起时，雾散了。"));
+    const Article closed = addArticle(QStringLiteral("第二章"), QStringLiteral("又起雾。"));
+    TagLogic logic(open);
+    showFields(logic);
+    int closes = 0;
+    TagFindReplace::setCloseEditor([&closes](const QString &) { ++closes; });
+    unawaited(TagFindReplace::showReplaceWithBook(&logic, QStringLiteral("雾"), QStringLiteral("雾气")));
+    QvDialogFooterButton *confirm = visibleFooterButton(QStringLiteral("替换全书"));
+    ASSERT_NE(confirm, nullptr);
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closes == 1; }, 5000));
     flush();
-    EXPECT_EQ(stored(article.id).text, QStringLiteral("再"));
-    EXPECT_EQ(stored(article.id).name, QStringLiteral("新题"));
+    EXPECT_EQ(logic.titleController()->text(), QStringLiteral("雾气港"));
+    EXPECT_EQ(logic.textController()->text(), QStringLiteral("雾气起时，雾气散了。"));
+    EXPECT_EQ(stored(open.id).name, QStringLiteral("雾气港"));
+    EXPECT_EQ(stored(open.id).text, QStringLiteral("雾气起时，雾气散了。"));
+    EXPECT_EQ(stored(closed.id).text, QStringLiteral("又起雾气。"));
+    EXPECT_TRUE(logic.undoUtils().canUndo());
+    EXPECT_EQ(toast(), QStringLiteral("全书替换完成"));
+    TagFindReplace::setCloseEditor({});
 }
 
 // The minimal find counts title matches before body matches.

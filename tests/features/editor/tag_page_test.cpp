@@ -3,14 +3,23 @@
 #include "core/setting/editor_top_bottom_buttons_settings.h"
 #include "core/setting/quick_scroll_settings.h"
 #include "core/setting/settings.h"
+#include "core/setting/setting_editor_title_bar_type.h"
 #include "core/setting/setting_utils.h"
+#include "core/utils/font_utils.h"
+#include "core/utils/screen_utils.h"
+#include "core/utils/worker_manger_utils.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/tag_page/tag_page.h"
 #include "features/editor/widgets/editor_top_bottom_buttons.h"
 #include "features/editor/widgets/quick_scroll_slider.h"
 #include "support/fake_clock.h"
+#include "widgets/qv_container.h"
+#include "widgets/qv_popup/qv_list_popup.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFontInfo>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -282,16 +291,32 @@ TEST_F(TagPageTest, PastedTitleKeepsItsFirstHundredCharacters)
         {ninetyNine + QStringLiteral("e\u0301x"), ninetyNine + QStringLiteral("e\u0301")},
         {QStringLiteral("短标题"), QStringLiteral("短标题")},
     };
-    for (const auto &c : cases) {
-        logic.titleController()->setValue(QString(), QvTextSelection::collapsed(0));
-        title->setFocus();
-        QGuiApplication::clipboard()->setText(c.pasted);
-        key(title, Qt::Key_V, QString(), Qt::ControlModifier);
-        settle();
-        EXPECT_EQ(logic.titleController()->text(), c.kept) << c.pasted.size();
+    // By key, and by the row "粘贴" of the field's own menu.
+    const std::function<void()> ways[] = {
+        [&] { key(title, Qt::Key_V, QString(), Qt::ControlModifier); },
+        [&] {
+            const QPoint at(5, title->viewport()->height() / 2);
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, at, title->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(title->viewport(), &menu);
+            auto *list = window->findChild<QvListPopup *>();
+            ASSERT_TRUE(list);
+            QWidget *paste = list->row(5); // after 撤销, 重做, 全选, 剪切, 复制
+            QTest::mouseClick(paste, Qt::LeftButton, {}, paste->rect().center());
+        },
+    };
+    for (const auto &way : ways) {
+        for (const auto &c : cases) {
+            logic.titleController()->setValue(QString(), QvTextSelection::collapsed(0));
+            title->setFocus();
+            QGuiApplication::clipboard()->setText(c.pasted);
+            way();
+            settle();
+            EXPECT_EQ(logic.titleController()->text(), c.kept) << c.pasted.size();
+            EXPECT_EQ(QvTextField::fromDocumentText(title->document()->toRawText()), c.kept);
+        }
+        flush();
+        EXPECT_EQ(stored(article.id).name, QStringLiteral("短标题"));
     }
-    flush();
-    EXPECT_EQ(stored(article.id).name, QStringLiteral("短标题"));
 }
 
 // Both fields' context menus begin with the tab's undo and redo: greyed while there is
@@ -352,4 +377,90 @@ TEST_F(TagPageTest, FirstClickPutsTheCaretWhereItLands)
     ASSERT_TRUE(caret.isCollapsed() && caret.isValid());
     EXPECT_EQ(caret.base, body->cursorForPosition(at).position());
     EXPECT_LT(caret.base, 200);
+}
+
+// A font file the writer added draws title and body: the setting holds the family, ": " and the
+// file, and the page takes the family the file was loaded under.
+TEST_F(TagPageTest, AFontFileTheWriterAddedDrawsTheChapter)
+{
+    const QString file = QStringLiteral("/usr/share/fonts/opentype/urw-base35/URWGothic-Book.otf");
+    ASSERT_TRUE(QFile::exists(file));
+    await(WorkerMangerUtils::init());
+    const Article article = addArticle(QStringLiteral("Night"), QStringLiteral("Night falls"));
+    TagLogic logic(article);
+    TagPage *page = openPage(logic);
+    SettingUtils::editorFontFamily().setValue(QStringLiteral("哥特体: ") + file);
+    await(FontSettingUtils::initEditorFontFamily());
+    // The family the font database matched ("URW Gothic", perhaps with its foundry).
+    const auto isGothic = [](QWidget *field) {
+        return QFontInfo(field->font()).family().startsWith(QStringLiteral("URW Gothic"));
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isGothic(page->bodyField()); }, 2000))
+        << QFontInfo(page->bodyField()->font()).family().toStdString();
+    EXPECT_TRUE(isGothic(page->titleField()));
+    FontSettingUtils::resetDefaultFontFamily();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !isGothic(page->bodyField()); }, 2000));
+    EXPECT_FALSE(isGothic(page->titleField()));
+}
+
+// A freshly opened tab draws its title as the alignment setting says (centred by default),
+// and keeps it so when the window changes size.
+TEST_F(TagPageTest, TheTitleStandsWhereItsAlignmentSays)
+{
+    const Article article = addArticle(QStringLiteral("第一章 开端"), QStringLiteral("正文"));
+    const auto titleMiddle = [](QvTextField *title) {
+        const int end = int(title->controller()->text().size());
+        return (title->caretRectAt(0)->left() + title->caretRectAt(end)->left()) / 2;
+    };
+    for (const LayoutTitleAlign align :
+         {LayoutTitleAlign::center, LayoutTitleAlign::left, LayoutTitleAlign::right}) {
+        SettingUtils::editorLayoutTitleAlign().setValue(align);
+        TagLogic logic(article);
+        TagPage *page = openPage(logic);
+        QvTextField *title = page->titleField();
+        for (const int width : {900, 640}) {
+            window->resize(width, 700);
+            settle();
+            const qreal inner = title->viewport()->width();
+            const qreal middle = titleMiddle(title);
+            switch (align) {
+            case LayoutTitleAlign::center:
+                EXPECT_NEAR(middle, inner / 2, 2) << width;
+                break;
+            case LayoutTitleAlign::left:
+                EXPECT_LT(title->caretRectAt(0)->left(), 3) << width;
+                break;
+            default:
+                EXPECT_GT(title->caretRectAt(int(article.name.size()))->left(), inner - 4) << width;
+                break;
+            }
+        }
+        window.reset();
+    }
+    SettingUtils::editorLayoutTitleAlign().setValue(LayoutTitleAlign::center);
+}
+
+// The space under the last line is fraction x (window height - 40 - 26 - the title bar), the
+// bar 52 high with icons and labels and 40 in the other styles; it follows a change of style.
+TEST_F(TagPageTest, TheBottomSpaceFollowsTheTitleBarStyle)
+{
+    ScreenUtils::screenSize().set(QSizeF(900, 720));
+    SettingEditorTitleBarType::setValue(EditorTitleBarType::labelAndIcon);
+    const Article article = addArticle(QStringLiteral("第一章"), QStringLiteral("正文"));
+    TagLogic logic(article);
+    TagPage *page = openPage(logic);
+    const auto bottom = [page] {
+        return page->bodyField()->document()->rootFrame()->frameFormat().bottomMargin();
+    };
+    EXPECT_EQ(bottom(), qRound(0.25 * (720 - 40 - 26 - 52)));
+    for (const EditorTitleBarType style : {EditorTitleBarType::onlyIcon, EditorTitleBarType::onlyLabel}) {
+        SettingEditorTitleBarType::setValue(style);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bottom() == qRound(0.25 * (720 - 40 - 26 - 40)); }, 1000))
+            << bottom();
+        SettingEditorTitleBarType::setValue(EditorTitleBarType::labelAndIcon);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bottom() == qRound(0.25 * (720 - 40 - 26 - 52)); }, 1000));
+    }
+    ScreenUtils::screenSize().set(QSizeF(900, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bottom() == qRound(0.25 * (1000 - 40 - 26 - 52)); }, 1000));
+    ScreenUtils::screenSize().set(QSizeF());
 }

@@ -22,19 +22,23 @@
 #include "features/home/shelf_mode/classic_shelf_item.h"
 #include "features/home/shelf_fixture.h"
 #include "features/image/crop_image_dialog.h"
+#include "support/hostile_pictures.h"
+#include "widgets/qv_assets.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_image_picker.h"
+#include "widgets/qv_popup/qv_list_popup.h"
 #include "widgets/qv_popup/qv_popup_view.h"
 #include "widgets/qv_text.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QInputMethodEvent>
+#include <QPointer>
 #include <QFile>
 #include <QImage>
 #include <QScrollBar>
@@ -541,6 +545,31 @@ TEST_F(HomePageTest, ACoverStoredByAMovedLibraryShowsFromThisCoverFolderAndStays
     EXPECT_EQ(QDir(BookHelper::coverDir()).entryList(QDir::Files), covers); // nothing copied
 }
 
+// A cover is outside input (a sync brings its file): one that claims a huge size is refused
+// before it is decoded and drawn as the default cover.
+TEST_F(HomePageTest, ACoverClaimingAHugeSizeIsDrawnAsTheDefaultCover)
+{
+    QDir().mkpath(BookHelper::coverDir());
+    const QSize size(36, 48);
+    const QImage fallback = QvAssets::load(QString::fromLatin1(CoverSource::defaultCover), size);
+    ASSERT_FALSE(fallback.isNull());
+    for (const HostilePictures::Case &c : HostilePictures::claimingHugeSizes()) {
+        SCOPED_TRACE(c.what);
+        const QString path = QDir(BookHelper::coverDir()).filePath(QString::fromLatin1(c.fileName));
+        ASSERT_TRUE(HostilePictures::write(path, c.bytes));
+        const CoverSource source = CoverSource::classify(path, false);
+        ASSERT_EQ(source.checked().kind, CoverSource::Kind::File);
+        bool ready = false;
+        QObject context;
+        QImage image = CoverImageCache::instance().image(source, size, &context, [&] { ready = true; });
+        if (image.isNull()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ready; }));
+            image = CoverImageCache::instance().image(source, size, &context, {});
+        }
+        EXPECT_EQ(image, fallback);
+    }
+}
+
 TEST_F(HomePageTest, CoversRedrawWhenTheShelfSettingsChangeAndTheShadowSwitchRefusesClassic)
 {
     Book book = addBook(QStringLiteral("封"));
@@ -588,4 +617,45 @@ TEST_F(HomePageTest, HoverCountsShowOnlyUnderThePointerAndNeverInTheList)
     ASSERT_NE(listCover, nullptr);
     EXPECT_FALSE(listCover->options().hoverCounts);
     EXPECT_FALSE(listCover->options().showMore);
+}
+
+// The writer's way: the book's menu, "删除", the confirmation's "删除". The book leaves the shelf
+// and its cell is destroyed; every copy of the book handed down the way (the menu, the dialog,
+// the loading step, the store job) gives back exactly the references it took, so the cell's
+// book and its cover's book still own their strings when the cell goes. (A copy destroyed one
+// time too many freed them under the cover: heap corruption on the release build, a
+// heap-use-after-free under the sanitizers.)
+TEST_F(HomePageTest, DeletingABookThroughItsMenuRemovesItsCellAndKeepsItsStringsOwned)
+{
+    Book book = addBook(QStringLiteral("要删的书"));
+    addBook(QStringLiteral("留下的书"));
+    openShelf();
+    QList<ShelfCell *> cells = shelf->shelfView()->cells();
+    ASSERT_EQ(cells.size(), 2);
+    QPointer<ShelfCell> gone = cells[0];
+    auto *cover = static_cast<GridShelfItem *>(cells[0])->cover();
+    // The shelf's list, the cell and its cover hold the book's name; this test holds one more.
+    const QString name = std::get<Book>(gone->item()).name;
+    ASSERT_FALSE(name.isDetached());
+
+    click(cover, {}, Qt::RightButton);
+    auto *menu = PopupUtils::openPopup() ? PopupUtils::openPopup()->findChild<QvListPopup *>()
+                                         : nullptr;
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->rowCount(), 4);
+    click(menu->row(3));
+    auto *dialog = top<QvConfirmDialog>(window.get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->confirmButton()->text(), QStringLiteral("删除"));
+    click(dialog->confirmButton());
+
+    QTRY_COMPARE(shelfNames(*shelf->logic()), QList<QString>{QStringLiteral("留下的书")});
+    // The removed cell is deleted later, with its cover.
+    QTRY_VERIFY(gone.isNull());
+    settle();
+    EXPECT_EQ(shelf->shelfView()->cells().size(), 1);
+    EXPECT_FALSE(await(BookHelper::queryById(book.id)).has_value());
+    // Every other holder of the name is gone: this test's copy is the only one left, and whole.
+    EXPECT_TRUE(name.isDetached());
+    EXPECT_EQ(name, QStringLiteral("要删的书"));
 }

@@ -13,7 +13,7 @@
 #include "features/home/shelf_fixture.h"
 #include "features/sort/sort_page.h"
 #include "widgets/qv_text.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_window_drag.h"

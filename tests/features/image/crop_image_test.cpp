@@ -4,6 +4,7 @@
 #include "features/image/image_pick_utils.h"
 #include "features/home/shelf_fixture.h"
 #include "platform/file_dialogs.h"
+#include "support/hostile_pictures.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 
 #include <QDir>
@@ -77,6 +78,10 @@ TEST_F(CropImageTest, TheRectangleKeepsTheAspectAndTheFormatFollowsTheSource)
         QTRY_VERIFY(!result.isEmpty());
         EXPECT_TRUE(result.startsWith(CoverSource::croppedImageDir() + QLatin1Char('/')));
         EXPECT_TRUE(QFileInfo(result).fileName().contains(QRegularExpression(QStringLiteral("^[0-9a-f]{32}\\.jpg$"))));
+        // The user's alone: the file and the temporary folder it is in.
+        EXPECT_EQ(QFileInfo(result).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(QFileInfo(CoverSource::croppedImageDir()).permissions() & 0x7077,
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QImageReader reader(result);
         reader.setDecideFormatFromContent(true);
         EXPECT_EQ(reader.format(), c.written);
@@ -104,28 +109,20 @@ TEST_F(CropImageTest, CancelAndBadFilesGiveNothingAndWriteNothing)
     QTRY_VERIFY(result.isEmpty());
     EXPECT_EQ(window->toastOverlay()->currentText(), QStringLiteral("无法识别该图片"));
 
-    // A header that claims 60000 x 60000 pixels is refused before decoding.
-    QByteArray bmp(54, 0);
-    bmp[0] = 'B';
-    bmp[1] = 'M';
-    auto put32 = [&bmp](int at, quint32 value) {
-        for (int i = 0; i < 4; ++i)
-            bmp[at + i] = char((value >> (8 * i)) & 0xFF);
-    };
-    put32(2, 54);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, 60000);
-    put32(22, 60000);
-    bmp[26] = 1;
-    bmp[28] = 24;
-    const QString huge = dir.filePath(QStringLiteral("huge.bmp"));
-    QFile hugeFile(huge);
-    ASSERT_TRUE(hugeFile.open(QIODevice::WriteOnly));
-    hugeFile.write(bmp);
-    hugeFile.close();
-    EXPECT_FALSE(CropImageDialog::readSource(huge).error.isEmpty());
-    EXPECT_TRUE(CropImageDialog::readSource(huge).image.isNull());
+    // A picture that claims a huge size is one that cannot be opened: the same message, and
+    // nothing decoded or written.
+    for (const HostilePictures::Case &c : HostilePictures::claimingHugeSizes()) {
+        SCOPED_TRACE(c.what);
+        const QString huge = dir.filePath(QString::fromLatin1(c.fileName));
+        ASSERT_TRUE(HostilePictures::write(huge, c.bytes));
+        const CropImageDialog::Source source = CropImageDialog::readSource(huge);
+        EXPECT_TRUE(source.image.isNull());
+        EXPECT_EQ(source.error, QStringLiteral("无法识别该图片"));
+    }
+    result = QStringLiteral("x");
+    EXPECT_EQ(openCrop(dir.filePath(QStringLiteral("huge.png")), 360, 480, &result), nullptr);
+    QTRY_VERIFY(result.isEmpty());
+    EXPECT_EQ(window->toastOverlay()->currentText(), QStringLiteral("无法识别该图片"));
     EXPECT_TRUE(croppedFiles().isEmpty());
 }
 

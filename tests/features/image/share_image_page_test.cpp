@@ -6,6 +6,8 @@
 #include "features/home/shelf_fixture.h"
 #include "features/image/share_image_page.h"
 #include "features/image/share_picture_area.h"
+#include "support/hostile_pictures.h"
+#include "widgets/qv_assets.h"
 #include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_screenshot.h"
 #include "widgets/qv_text.h"
@@ -144,6 +146,25 @@ TEST_F(ShareImagePageTest, APictureBackgroundRepeatsDownTheArea)
     EXPECT_EQ(SharePictureArea::tiles(2500, 1000), std::make_pair(2, 500));
     EXPECT_EQ(SharePictureArea::tiles(3000, 1000), std::make_pair(3, 0));
     EXPECT_EQ(SharePictureArea::tiles(0, 1000), std::make_pair(0, 0));
+
+    // A built-in paper (an asset) is drawn like the same picture picked from a file; one that
+    // claims a huge size is not decoded and leaves the area bare, like a missing file.
+    const QString paper = QStringLiteral("assets/papers/inner/01.png");
+    const QString copy = dir.filePath(QStringLiteral("paper.png"));
+    ASSERT_TRUE(QvAssets::load(paper).save(copy));
+    const QString huge = dir.filePath(QStringLiteral("huge.png"));
+    ASSERT_TRUE(HostilePictures::write(huge, HostilePictures::png(60000, 60000)));
+    auto drawn = [](const QString &background) {
+        SharePictureArea area;
+        area.resize(120, 300);
+        area.setTileHeight(200);
+        area.setBackground(background);
+        return area.grab().toImage();
+    };
+    const QImage bare = drawn(dir.filePath(QStringLiteral("missing.png")));
+    EXPECT_EQ(drawn(paper), drawn(copy));
+    EXPECT_NE(drawn(paper), bare);
+    EXPECT_EQ(drawn(huge), bare);
 }
 
 TEST_F(ShareImagePageTest, TheCaptureIsTheWholePictureStitchedOffTheUiThread)

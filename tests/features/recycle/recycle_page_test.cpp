@@ -95,6 +95,12 @@ TEST_F(RecyclePageTest, RowsShowTheEntryAndClicksFollowTheSelectionRules)
     EXPECT_EQ(RecycleListView::cellTexts(rows[1])[3], QString());
     EXPECT_EQ(RecycleListView::cellTexts(rows[2])[2], QStringLiteral("0天"));
     EXPECT_EQ(RecycleListView::cellTexts(rows[2])[3], QStringLiteral("相关"));
+    // A name holding a right-to-left override is drawn as one isolated run.
+    Recycle hostile = rows[0];
+    hostile.name = QStringLiteral("章\u202Eabc");
+    hostile.bookName = QStringLiteral("书\u202E");
+    EXPECT_EQ(RecycleListView::cellTexts(hostile)[0], QStringLiteral("\u2068章\u202Eabc\u2069"));
+    EXPECT_EQ(RecycleListView::cellTexts(hostile)[5], QStringLiteral("《\u2068书\u202E\u2069》"));
 
     // A row click selects it alone; the check box adds to the selection.
     click(list, list->rowRect(0).center());

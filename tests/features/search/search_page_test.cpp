@@ -149,6 +149,13 @@ TEST_F(SearchPageTest, TheBookScopeHasNoBookSectionAndOnlyThatBooksHits)
     EXPECT_EQ(SearchPageLogic(std::nullopt).hintText(), QStringLiteral("请输入关键词"));
     SearchPage *page = SearchPage::startWithBook(book);
     EXPECT_EQ(page->logic()->hintText(), QStringLiteral("在《书》中搜索"));
+    // Names from the writer or a sync are isolated runs in these lines: an override in them
+    // cannot turn the rest of the line around.
+    Book hostile = book;
+    hostile.name = QStringLiteral("书\u202Eabc");
+    EXPECT_EQ(SearchPageLogic(hostile).hintText(), QStringLiteral("在《\u2068书\u202Eabc\u2069》中搜索"));
+    EXPECT_EQ(SearchHitRow::placeOf(hostile.name, QStringLiteral("卷\u202E一")),
+              QStringLiteral("《\u2068书\u202Eabc\u2069》\u2068卷\u202E一\u2069"));
     search(page, QStringLiteral("雾"));
     EXPECT_EQ(titlesOf(page->resultView()), strs({"分卷（1）", "章节（1）", "作品相关（1）"}));
     EXPECT_EQ(textsOf(page->resultView()->rows().first()), strs({"雾起之卷"}));

@@ -5,7 +5,7 @@
 #include "features/login/sms_code_logic.h"
 #include "features/user/account_ui_fixture.h"
 #include "widgets/qv_dialog/qv_dialog.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "features/user/account_ui_fixture.h"
 #include "widgets/qv_dialog/qv_dialog.h"
 #include "widgets/qv_text.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 
 using Json = nlohmann::ordered_json;

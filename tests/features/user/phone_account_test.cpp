@@ -13,7 +13,7 @@
 #include "widgets/qv_item/qv_item.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_text.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_title_bar/qv_title_bar.h"
 #include "widgets/qv_title_bar/qv_title_bar_icon_menu.h"

@@ -5,7 +5,7 @@
 #include "features/user/account_ui_fixture.h"
 #include "features/user/xvfb_child.h"
 #include "widgets/qv_dialog/qv_dialog.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "widgets/webview/qv_in_app_browser.h"
 #include "widgets/webview/wx_utils.h"
 

@@ -2,10 +2,14 @@
 #include "features/settings/app_update_dialog.h"
 #include "features/user/account_ui_fixture.h"
 #include "features/user/user_page_desktop.h"
+#include "core/utils/path_utils.h"
+#include "platform/qv_default_cache_manager.h"
+#include "support/hostile_pictures.h"
 #include "widgets/qv_image.h"
 #include "widgets/qv_text.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <QProgressBar>
 
@@ -94,6 +98,30 @@ TEST_F(UserPageTest, TheAvatarComesFromTheServerAndFollowsTheUser)
     ASSERT_TRUE(QTest::qWaitFor([page] { return page->avatar()->state() == QvImage::State::Shown; }, 8000));
     EXPECT_EQ(page->avatar()->image().pixelColor(10, 10), QColor(0xE5, 0x39, 0x35));
     EXPECT_TRUE(server.requestsTo("/avatar/a.png").last().headers.value("authorization").isEmpty());
+    // Kept in the private cache folder, readable by the user alone.
+    const QString cached = QvDefaultCacheManager::instance().cachedFile(QUrl(address));
+    ASSERT_FALSE(cached.isEmpty());
+    EXPECT_TRUE(cached.startsWith(PathUtils::temporaryPath() + u'/'));
+    EXPECT_EQ(QFileInfo(cached).permissions() & 0x7077, PathUtils::privateFile);
+    EXPECT_EQ(QFileInfo(QFileInfo(cached).absolutePath()).permissions() & 0x7077,
+              PathUtils::privateFile | QFile::ExeOwner);
+
+    // An avatar that claims 60000 x 60000 pixels is not decoded: the default picture.
+    server.on("/avatar/huge.png", [](const auto &) {
+        TestHttpsServer::Reply r = TestHttpsServer::raw(HostilePictures::png(60000, 60000));
+        r.headers["Content-Type"] = "image/png";
+        return r;
+    });
+    const QString huge = server.origin() + QStringLiteral("/avatar/huge.png");
+    UserUtils::saveUserToLocal(*User::fromMap(Json{{"token", "t"}, {"id", 1}, {"nickName", "丙"}, {"avatar", huge.toStdString()}}));
+    TestUtils::drainEvents();
+    ASSERT_EQ(page->avatar()->source(), huge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requestsTo("/avatar/huge.png").isEmpty()
+                                             && page->avatar()->state() == QvImage::State::Placeholder; }, 8000));
+    auto *fallback = page->avatar()->findChild<QvImage *>();
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_EQ(fallback->source(), QStringLiteral("assets/images/img_avatar_default.png"));
+    EXPECT_TRUE(fallback->isVisible());
 }
 
 class AppUpdateDialogTest : public AccountUiFixture

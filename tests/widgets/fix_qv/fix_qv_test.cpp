@@ -6,17 +6,25 @@
 #include "fix_qv/fix_selected_empty_line_box.h"
 #include "platform/native_channel.h"
 #include "support/fake_clock.h"
+#include "widgets/qv_container.h"
+#include "widgets/qv_popup/qv_list_popup.h"
+#include "widgets/qv_popup/qv_popup_view.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTest>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 // --- empty-line boxes ------------------------------------------------------------------------
@@ -453,4 +461,107 @@ TEST(FixLayoutMetricsForTextField, FieldMeasuresWithItsViewportsDpiAfterMovingWi
     f.type(QStringLiteral("字"));
     EXPECT_EQ(f.controller.text(), QStringLiteral("夜色深沉字"));
     EXPECT_GT(f.field->document()->lastBlock().layout()->lineCount(), 0);
+}
+
+// --- every way in meets the same rules ---------------------------------------------------------
+
+namespace {
+// A rule that shows where it ran: every "x" the field is offered becomes "y".
+QvTextEditingValue xToY(const QvTextEditingValue &, const QvTextEditingValue &next)
+{
+    QvTextEditingValue out = next;
+    out.text.replace(u'x', u'y');
+    return out;
+}
+
+void clickMenuRow(TextFieldFixture &f, const QString &title)
+{
+    const QPoint at = f.charCenter(0).toPoint();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, f.field->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(f.field->viewport(), &menu);
+    ASSERT_NE(f.field->contextMenu(), nullptr);
+    auto *list = f.field->contextMenu()->findChild<QvListPopup *>();
+    ASSERT_NE(list, nullptr);
+    const QList<QvPopupItem> items = f.field->contextMenuItems();
+    for (int i = 0; i < list->rowCount(); ++i) {
+        if (items.value(i).title == title) {
+            QWidget *row = list->row(i);
+            QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
+            QApplication::processEvents();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no row " << title.toStdString();
+}
+
+// Drags the selected text to the caret place of offset and drops it there.
+void dropAt(DragFixture &f, int offset)
+{
+    const QvTextSelection s = f.controller.selection();
+    const QPointF down = (f.caretPoint(s.start()) + f.caretPoint(s.end())) / 2;
+    f.press(down);
+    f.clock.advance(FixDragTextForTextField::holdMs);
+    ASSERT_TRUE(f.drag()->isDragging());
+    const QPointF target(f.caretPoint(offset).x(), down.y());
+    f.move(target);
+    f.release(target);
+}
+} // namespace
+
+// Keys, an input-method commit, a paste by key or by the field's own menu and a drop all pass
+// the field's rules and its length limit, and what the field shows is what its controller holds.
+TEST(QvTextField, EveryWayTextEntersMeetsTheSameRulesAndLimit)
+{
+    struct Case
+    {
+        const char *way;
+        std::function<void(DragFixture &)> enter;
+        QString start;
+        QString expected;
+    };
+    const auto paste = [](DragFixture &) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("x12345"));
+    };
+    const QList<Case> cases{
+        {"key", [](DragFixture &f) { f.type(QStringLiteral("x")); }, QStringLiteral("ab"),
+         QStringLiteral("aby")},
+        {"commit", [](DragFixture &f) { f.commit(QStringLiteral("xx")); }, QStringLiteral("ab"),
+         QStringLiteral("abyy")},
+        {"Ctrl+V",
+         [paste](DragFixture &f) {
+             paste(f);
+             f.key(Qt::Key_V, {}, Qt::ControlModifier);
+         },
+         QStringLiteral("ab"), QStringLiteral("aby123")},
+        {"Shift+Insert",
+         [paste](DragFixture &f) {
+             paste(f);
+             f.key(Qt::Key_Insert, {}, Qt::ShiftModifier);
+         },
+         QStringLiteral("ab"), QStringLiteral("aby123")},
+        {"menu",
+         [paste](DragFixture &f) {
+             paste(f);
+             clickMenuRow(f, QStringLiteral("粘贴  V"));
+         },
+         QStringLiteral("ab"), QStringLiteral("aby123")},
+        // Text set from outside holds an "x"; moved by hand it enters through the rules.
+        {"drop",
+         [](DragFixture &f) {
+             f.controller.setSelection({0, 1});
+             dropAt(f, 3);
+         },
+         QStringLiteral("xab"), QStringLiteral("aby")},
+    };
+    for (const Case &c : cases) {
+        DragFixture f(c.start);
+        f.field->setMaxLength(6);
+        f.field->setInputFormatters({&xToY});
+        f.controller.setSelection(QvTextSelection::collapsed(int(c.start.size())));
+        c.enter(f);
+        QApplication::processEvents();
+        EXPECT_EQ(f.controller.text(), c.expected) << c.way;
+        EXPECT_EQ(QvTextField::fromDocumentText(f.field->document()->toRawText()), c.expected)
+            << c.way;
+    }
 }

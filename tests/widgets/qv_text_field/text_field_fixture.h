@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 
 #include <QApplication>

@@ -26,23 +26,31 @@ ArticleHelper::TextSave ArticleHelper::updateText(DbConnection &db, const QStrin
                                                   const QString &text, const SaveInput &input,
                                                   qint64 now, StatRow statRow)
 {
-    TextSave result;
-    const ArticleDao &dao = AppDb::articleDao();
-    std::optional<StoredArticle> stored = dao.queryStored(db, id);
+    const std::optional<StoredArticle> stored = AppDb::articleDao().queryStored(db, id);
     if (!stored) {
+        TextSave result;
         result.gone = true;
         return result;
     }
-    const Article &old = stored->article;
+    return updateText(db, *stored, text, input, now, statRow);
+}
 
-    HistoryHelper::checkAndInsert(db, false, id, stored->textUtf8, old.wordsNumText,
+ArticleHelper::TextSave ArticleHelper::updateText(DbConnection &db, const StoredArticle &stored,
+                                                  const QString &text, const SaveInput &input,
+                                                  qint64 now, StatRow statRow)
+{
+    TextSave result;
+    const Article &old = stored.article;
+    const QString &id = old.id;
+
+    HistoryHelper::checkAndInsert(db, false, id, stored.textUtf8, old.wordsNumText,
                                   old.wordsNumAll, now);
 
     const WordsBean counts = StringUtils::_countWords(text);
     const qint64 wordsNumText = counts.words;
     const qint64 wordsNumAll = counts.words + counts.symbols;
     const QByteArray utf8 = text.toUtf8();
-    const bool same = utf8 == stored->textUtf8 && wordsNumText == old.wordsNumText &&
+    const bool same = utf8 == stored.textUtf8 && wordsNumText == old.wordsNumText &&
                       wordsNumAll == old.wordsNumAll;
     if (!same) {
         DbStatement write =
@@ -110,6 +118,50 @@ void ArticleHelper::commitTextSave(const TextSave &save)
 {
     if (save.runningInput)
         RunningInputCache::remember(save.runningKey, *save.runningInput);
+}
+
+ArticleHelper::DocumentAnswer ArticleHelper::saveDocument(DbConnection &db, const QString &id,
+                                                          const DocumentSave &save,
+                                                          const SaveInput &input, qint64 now,
+                                                          TextSave *textSave)
+{
+    using Outcome = DocumentAnswer::Outcome;
+    std::optional<StoredArticle> stored = AppDb::articleDao().queryStored(db, id);
+    if (!stored)
+        return {Outcome::Gone, std::nullopt};
+    if (stored->article.updateTime != save.baseUpdateTime) {
+        // Written since the document last saw it: the document carries its edits into this
+        // row and saves again; nothing it did not see is overwritten.
+        Article newer = std::move(stored->article);
+        newer.text = QString::fromUtf8(stored->textUtf8);
+        return {Outcome::Refused, std::move(newer)};
+    }
+    return db.transaction([&]() -> DocumentAnswer {
+        Article row = stored->article;
+        if (save.name && *save.name != row.name) {
+            DbStatement write = db.prepare(
+                "UPDATE tb_article SET name = ?, updateTime = " QV_NEXT_UPDATE_TIME ", "
+                "sync = CASE WHEN IFNULL(sync, '') = '' THEN 'update' ELSE sync END "
+                "WHERE id = ? AND " QV_LIVE " RETURNING sync, updateTime");
+            write.bind(1, *save.name).bind(2, now).bind(3, id);
+            if (!write.step())
+                return {Outcome::Gone, std::nullopt};
+            row.name = *save.name;
+            row.sync = write.text(0);
+            row.updateTime = write.int64(1);
+            write.exec();
+            stored->article = row;
+        }
+        if (save.text) {
+            SaveInput textInput = input;
+            textInput.steps = save.steps;
+            TextSave written = updateText(db, *stored, *save.text, textInput, now);
+            row = written.written ? *written.written : *written.unchanged;
+            if (textSave)
+                *textSave = std::move(written);
+        }
+        return {Outcome::Saved, std::move(row)};
+    });
 }
 
 ArticleHelper::Change ArticleHelper::update(DbConnection &db, const Article &article, qint64 now)
@@ -275,23 +327,39 @@ QCoro::Task<WriteResult> ArticleHelper::updateText(QString id, QString text)
     co_return save.written ? WriteResult::Written : WriteResult::Unchanged;
 }
 
-QCoro::Task<std::optional<Article>>
-ArticleHelper::saveTextRow(QString id, QString text, std::optional<QList<CountStep>> steps)
+QCoro::Task<ArticleHelper::DocumentAnswer> ArticleHelper::saveDocument(QString id,
+                                                                       DocumentSave save)
 {
-    SaveInput input = saveInputFor(id);
-    input.steps = std::move(steps);
-    auto job = [id, text = std::move(text), input = std::move(input)](DbConnection &db) mutable {
+    struct Outcome
+    {
+        DocumentAnswer answer;
+        TextSave text;
+    };
+    const SaveInput input = saveInputFor(id);
+    const qint64 base = save.baseUpdateTime;
+    auto job = [id, save = std::move(save), input](DbConnection &db) mutable {
         // The save works on a copy made here and lets go of the caller's text at once: as long
         // as anything shares the editor's buffer (this job, the row handed back), the editor's
         // next key copies the whole chapter on the UI thread to change it.
-        const QString own = [](QString shared) {
-            return shared.isEmpty() ? shared : QString(shared.unicode(), shared.size());
-        }(std::exchange(text, QString()));
-        return saveText(db, id, own, input, TimeUtils::now());
+        if (save.text) {
+            const QString shared = std::exchange(*save.text, QString());
+            *save.text = shared.isEmpty() ? shared : QString(shared.unicode(), shared.size());
+        }
+        Outcome outcome;
+        outcome.answer = saveDocument(db, id, save, input, TimeUtils::now(), &outcome.text);
+        commitTextSave(outcome.text);
+        return outcome;
     };
-    TextSave save = co_await AppDb::run(std::move(job));
-    finishTextSave(save, true);
-    co_return save.written ? std::move(save.written) : std::move(save.unchanged);
+    Outcome outcome = co_await AppDb::run(std::move(job));
+    const std::optional<Article> &row = outcome.answer.row;
+    if (outcome.text.runningInput)
+        RunningInputWriter::put(outcome.text.runningKey, *outcome.text.runningInput);
+    if (outcome.answer.outcome == DocumentAnswer::Outcome::Saved && row
+        && row->updateTime != base) {
+        EventBusUtils::eventBus().fire(EventArticleUpdate{*row});
+        SyncUtils::modifySync(false);
+    }
+    co_return std::move(outcome.answer);
 }
 
 QCoro::Task<std::optional<Article>> ArticleHelper::moveToVolume(Article article, QString volumeId,
@@ -370,7 +438,8 @@ constexpr int kInputBatch = 16;
 } // namespace
 
 QCoro::Task<ArticleHelper::BookReplace> ArticleHelper::replaceWithBook(QString bookId,
-                                                                       QString from, QString to)
+                                                                       QString from, QString to,
+                                                                       QSet<QString> skipped)
 {
     // An empty search text would match everywhere; replacing it is never meant.
     if (from.isEmpty())
@@ -397,7 +466,8 @@ QCoro::Task<ArticleHelper::BookReplace> ArticleHelper::replaceWithBook(QString b
     };
     // One job and one transaction, on the texts as stored when it runs: a save issued before
     // it is replaced too, none can slip in between two chapters.
-    auto job = [bookId, from, to, inputs = std::move(inputs), deviceId](DbConnection &db) {
+    auto job = [bookId, from, to, inputs = std::move(inputs), deviceId,
+                skipped = std::move(skipped)](DbConnection &db) {
         Outcome outcome = db.transaction([&] {
             Outcome result;
             const qint64 now = TimeUtils::now();
@@ -405,6 +475,8 @@ QCoro::Task<ArticleHelper::BookReplace> ArticleHelper::replaceWithBook(QString b
             qint64 statAll = 0;
             bool countedChapter = false;
             for (const Article &stored : AppDb::articleDao().queryArticlesNoOrder(db, bookId)) {
+                if (skipped.contains(stored.id))
+                    continue;
                 if (stored.name.contains(from)) {
                     QString name = stored.name;
                     name.replace(from, to);

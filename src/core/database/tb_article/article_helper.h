@@ -5,10 +5,12 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <optional>
 
 class DbConnection;
+struct StoredArticle;
 
 // Chapters and related notes: create, read, rename, save, order, move and delete, with the
 // pending-change markers, the library events, edit history and daily statistics. Every
@@ -67,6 +69,10 @@ public:
     static TextSave updateText(DbConnection &db, const QString &id, const QString &text,
                                const SaveInput &input, qint64 now,
                                StatRow statRow = StatRow::Record);
+    // The same on the row the caller has just read.
+    static TextSave updateText(DbConnection &db, const StoredArticle &stored, const QString &text,
+                               const SaveInput &input, qint64 now,
+                               StatRow statRow = StatRow::Record);
     // The whole text save: updateText in one transaction, then commitTextSave.
     static TextSave saveText(DbConnection &db, const QString &id, const QString &text,
                              const SaveInput &input, qint64 now);
@@ -106,6 +112,31 @@ public:
     // The name the bin records for an article of that book: "" when the book is gone.
     static QString bookNameOf(DbConnection &db, const QString &bookId);
 
+    // A save of an open chapter's document: the values it changes, made on the stored row
+    // whose change time is baseUpdateTime. The store writes only on that row: a row changed
+    // since (a sync, a whole-book replace) is answered, not overwritten.
+    struct DocumentSave
+    {
+        qint64 baseUpdateTime = 0;
+        std::optional<QString> name;
+        std::optional<QString> text;
+        // The edits' count steps, as for a text save (see SaveInput).
+        std::optional<QList<CountStep>> steps;
+    };
+    struct DocumentAnswer
+    {
+        enum class Outcome { Saved, Refused, Gone };
+        Outcome outcome = Outcome::Gone;
+        // Saved: the row after the save (its text is the saved one; left empty when the save
+        // held no text). Refused: the stored row, with its text, that the save was not made on.
+        std::optional<Article> row;
+    };
+    // Runs its writes in one transaction; textSave takes the text part's outcome, for
+    // commitTextSave once that transaction has committed.
+    static DocumentAnswer saveDocument(DbConnection &db, const QString &id,
+                                       const DocumentSave &save, const SaveInput &input,
+                                       qint64 now, TextSave *textSave);
+
     // ---- UI side ----
 
     // The article as its screens see it: none when missing or a tombstone.
@@ -122,10 +153,9 @@ public:
     static QCoro::Task<std::optional<Article>> update(Article article, bool fireEvent);
     static QCoro::Task<WriteResult> updateTitle(QString id, QString name);
     static QCoro::Task<WriteResult> updateText(QString id, QString text);
-    // The same save, answering the row as it stands after it (the text as given; none when the
-    // article is gone) without reading it back, with the edits' count steps (see SaveInput).
-    static QCoro::Task<std::optional<Article>>
-    saveTextRow(QString id, QString text, std::optional<QList<CountStep>> steps = std::nullopt);
+    // The store road of an open chapter's document: see DocumentSave. Fires the article event
+    // and raises the sync-needed flag when it wrote.
+    static QCoro::Task<DocumentAnswer> saveDocument(QString id, DocumentSave save);
     // Returns the article after the move; none when it is gone.
     static QCoro::Task<std::optional<Article>> moveToVolume(Article article, QString volumeId,
                                                             bool isFirst = false);
@@ -142,8 +172,10 @@ public:
     // statistics as a text save has them, in one transaction: either every article is
     // replaced or none. Fires one EventArticleReplace for the whole book (when anything
     // changed), not one event per article. Book and volume names stay. An empty from does
-    // nothing.
-    static QCoro::Task<BookReplace> replaceWithBook(QString bookId, QString from, QString to);
+    // nothing. The skipped articles are left as they are (their open documents replace
+    // their own texts).
+    static QCoro::Task<BookReplace> replaceWithBook(QString bookId, QString from, QString to,
+                                                    QSet<QString> skipped = {});
     // The book's word count by the counting setting: a SUM over the chapters' stored counts,
     // never loading a text.
     static QCoro::Task<qint64> queryBookWords(QString bookId, bool onlyText);

@@ -2,6 +2,7 @@
 
 #include "core/database/base/base.h"
 #include "core/database/base/record_io.h"
+#include "core/utils/string_utils.h"
 
 // A book on the shelf (tb_book).
 struct Book final : SortBase
@@ -40,7 +41,7 @@ struct Book final : SortBase
 
     QString getSortTitle() const override
     {
-        return QStringLiteral("《") + name + QStringLiteral("》");
+        return QStringLiteral("《") + StringUtils::isolated(name) + QStringLiteral("》");
     }
     QString getCover() const { return cover; }
     bool operator==(const Book &) const = default;

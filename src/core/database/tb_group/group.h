@@ -2,6 +2,7 @@
 
 #include "core/database/base/base.h"
 #include "core/database/base/record_io.h"
+#include "core/utils/string_utils.h"
 
 #include <QStringList>
 
@@ -29,7 +30,10 @@ struct Group final : SortBase
         columns(self, visit);
     }
 
-    QString getSortTitle() const override { return QStringLiteral("分组：") + name; }
+    QString getSortTitle() const override
+    {
+        return QStringLiteral("分组：") + StringUtils::isolated(name);
+    }
     bool operator==(const Group &) const = default;
     ordered_json toJson() const { return RecordIo::toJson(*this); }
     static Group fromJson(const ordered_json &map) { return RecordIo::fromJson<Group>(map); }

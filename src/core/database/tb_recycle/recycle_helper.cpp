@@ -5,6 +5,7 @@
 #include "core/database/tb_recycle/recycle_dao.h"
 #include "core/sync/sync_helper.h"
 #include "core/sync/sync_utils.h"
+#include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
 
 void RecycleHelper::insert(DbConnection &db, const Article &article, const QString &bookName,
@@ -27,6 +28,18 @@ QCoro::Task<> RecycleHelper::insert(Article article, QString bookName)
         insert(db, article, bookName, TimeUtils::now());
     };
     co_await AppDb::run(std::move(job));
+}
+
+QCoro::Task<> RecycleHelper::keep(Article article)
+{
+    auto job = [article = std::move(article)](DbConnection &db) mutable {
+        const WordsBean counts = StringUtils::_countWords(article.text);
+        article.wordsNumText = counts.words;
+        article.wordsNumAll = counts.words + counts.symbols;
+        insert(db, article, ArticleHelper::bookNameOf(db, article.bookId), TimeUtils::now());
+    };
+    co_await AppDb::run(std::move(job));
+    SyncUtils::modifySync(true);
 }
 
 qint64 RecycleHelper::getDeadlineTime()

@@ -28,6 +28,9 @@ public:
     static void deleteList(DbConnection &db, const QList<Recycle> &entries, qint64 now);
 
     static QCoro::Task<> insert(Article article, QString bookName);
+    // Keeps the last text of an article that went away while it was open (its counts taken
+    // from that text), under the name of its book as stored now.
+    static QCoro::Task<> keep(Article article);
     // Entries deleted before this moment are expired: today's local midnight minus 30 days.
     static qint64 getDeadlineTime();
     // The kept entries, newest deletion first.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/book/catalog/volume_choice_logic.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 
 #include <functional>
 

@@ -1,5 +1,6 @@
 #include "features/book/catalog/catalog_row_delegate.h"
 
+#include "core/utils/string_utils.h"
 #include "features/book/book_assets.h"
 #include "features/book/catalog/catalog_drag_rules.h"
 #include "features/book/catalog/catalog_drag_state.h"
@@ -97,8 +98,8 @@ void CatalogRowDelegate::paintRow(QPainter *painter, const QRect &rect, const Qv
                             BookAssets::tinted(QStringLiteral("assets/icons/ic_common_folder.svg"),
                                                13, iconGrey, dpr));
         x += 13 + 2;
-        drawNameAndCount(painter, x, rect, volume->name, fontOf(13), colours.text33,
-                         countText(node), 10);
+        drawNameAndCount(painter, x, rect, StringUtils::isolated(volume->name), fontOf(13),
+                         colours.text33, countText(node), 10);
         return;
     }
     const SimpleArticle *article = node.article();
@@ -118,8 +119,8 @@ void CatalogRowDelegate::paintRow(QPainter *painter, const QRect &rect, const Qv
     x += 14 + 2;
     const QColor nameColour =
         editorCurrent ? colours.theme : (readerCurrent ? readerRed : colours.text33);
-    drawNameAndCount(painter, x, rect, article->name, fontOf(13, editorCurrent), nameColour,
-                     countText(node), 10.5);
+    drawNameAndCount(painter, x, rect, StringUtils::isolated(article->name),
+                     fontOf(13, editorCurrent), nameColour, countText(node), 10.5);
 }
 
 void CatalogRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -1,6 +1,7 @@
 #include "features/book/catalog/volume_drop_down.h"
 
 #include "core/utils/async_utils.h"
+#include "core/utils/string_utils.h"
 #include "widgets/dialog/popup_utils.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
@@ -31,7 +32,7 @@ void VolumeDropDown::openList()
     QList<QvPopupItem> items;
     for (const DropDownItem &item : m_logic->items()) {
         QvPopupItem entry;
-        entry.title = item.name;
+        entry.title = StringUtils::isolated(item.name);
         const QPointer<VolumeChoiceLogic> logic = m_logic;
         entry.onTap = [logic, item] {
             if (logic)
@@ -55,9 +56,10 @@ void VolumeDropDown::paintEvent(QPaintEvent *)
     painter.setFont(font);
     painter.setPen(colours.text33);
     const QRect text = rect().adjusted(0, 0, -24, 0);
-    painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                     QFontMetrics(font).elidedText(m_logic->selectItem.get().name,
-                                                   Qt::ElideRight, text.width()));
+    painter.drawText(
+        text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+        QFontMetrics(font).elidedText(StringUtils::isolated(m_logic->selectItem.get().name),
+                                      Qt::ElideRight, text.width()));
     QPainterPath arrow;
     const QPointF c(width() - 12, height() / 2.0);
     arrow.moveTo(c.x() - 5, c.y() - 2.5);

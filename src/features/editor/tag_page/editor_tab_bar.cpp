@@ -2,6 +2,7 @@
 
 #include "core/setting/setting_editor_bar_color.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/string_utils.h"
 #include "features/book/book_logic.h"
 #include "features/book/book_tab_controller.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
@@ -42,7 +43,7 @@ public:
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(6, 0, 4, 0);
         row->setSpacing(2);
-        m_title = new QvText(tab->article().name);
+        m_title = new QvText(StringUtils::isolated(tab->article().name));
         m_title->setObjectName(QStringLiteral("editorTabTitle"));
         m_title->setFontSize(13);
         m_title->setColor(editorInk());
@@ -58,7 +59,7 @@ public:
         m_close->setFixedSize(18, 18);
         m_close->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(m_close);
-        new QvTooltip(this, EditorTabBar::tooltipText(logic, tab));
+        new QvTooltip(this, EditorTabBar::tooltipText(logic, tab), EditorTabBar::kTooltipDelayMs);
     }
     TagLogic *tab() const { return m_tab; }
     QRect closeRect() const { return m_close->geometry(); }
@@ -191,12 +192,13 @@ QString EditorTabBar::tooltipText(const BookLogic *logic, const TagLogic *tab)
     if (logic && !article.volumeId.isEmpty()) {
         for (const QvNode &node : logic->catalogNodes.get()) {
             if (const Volume *volume = node.volume(); volume && volume->id == article.volumeId) {
-                volumeName = volume->name;
+                volumeName = StringUtils::isolated(volume->name);
                 break;
             }
         }
     }
-    return volumeName.isEmpty() ? article.name : volumeName + QStringLiteral(" / ") + article.name;
+    const QString name = StringUtils::isolated(article.name);
+    return volumeName.isEmpty() ? name : volumeName + QStringLiteral(" / ") + name;
 }
 
 QList<QWidget *> EditorTabBar::tabItems() const

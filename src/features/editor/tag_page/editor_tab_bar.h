@@ -17,6 +17,8 @@ class EditorTabBar final : public QWidget
     Q_OBJECT
 public:
     static constexpr int kHeight = 36;
+    // How long the pointer rests on a tab before its tooltip shows.
+    static constexpr int kTooltipDelayMs = 600;
 
     explicit EditorTabBar(BookLogic *bookLogic, QWidget *parent = nullptr);
 

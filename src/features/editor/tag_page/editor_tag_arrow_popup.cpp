@@ -1,6 +1,7 @@
 #include "features/editor/tag_page/editor_tag_arrow_popup.h"
 
 #include "core/utils/async_utils.h"
+#include "core/utils/string_utils.h"
 #include "features/book/book_logic.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "widgets/dialog/popup_utils.h"
@@ -61,7 +62,7 @@ void EditorTagArrowPopup::rebuild()
     setFixedSize(qRound(kWidth), qRound(tabs.size() * kItemHeight + 2 * kVerticalPadding));
     const TagLogic *current = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr;
     for (int i = 0; i < tabs.size(); ++i) {
-        auto *name = new QvText(tabs[i]->article().name, this);
+        auto *name = new QvText(StringUtils::isolated(tabs[i]->article().name), this);
         name->setObjectName(QStringLiteral("tagPopupName"));
         name->setFontSize(13);
         name->setMaxLines(1);

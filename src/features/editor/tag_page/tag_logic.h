@@ -2,13 +2,13 @@
 
 #include "core/database/tb_article/article.h"
 #include "core/database/tb_article/article_helper.h"
-#include "core/document/chapter_document_service.h"
+#include "core/document/chapter_document.h"
 #include "core/utils/observable.h"
 #include "core/utils/undo_utils.h"
 #include "core/utils/words_bean.h"
 #include "features/editor/tag_page/tag_scroll_controller.h"
 #include "widgets/qv_text_field/qv_focus_node.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,15 +19,12 @@
 
 class ClockTimer;
 
-// The controller of one open chapter tab: the article, the title and body controllers, one
-// undo stack for both, the scroll position, the find state and the selection count.
+// The controller of one open chapter tab: a view of the chapter's document (its title and body
+// controllers and undo stack, which the document owns and saves), with what is the tab's own:
+// the focus nodes, the scroll position, the find state and the selection count.
 //
-// The change road: every committed change of either controller (typing, an input-method
-// commit, paste, undo, redo, insertSymbol, tidying, a restore, a replace, a refresh after a
-// sync) is one save, handed to the chapter-document service's queue at once and never merged;
-// a change that was not itself an undo or redo is also one undo step, holding the replaced
-// range. Composition states are neither. The controller listens to its text controllers
-// itself, so the road is the same with or without a field showing them.
+// Every committed change of either controller takes the document's road (saved, one undo step);
+// the tab follows it for the typing speed, the match count and the size warning.
 class TagLogic final : public QObject
 {
     Q_OBJECT
@@ -43,26 +40,17 @@ public:
     // Word count of the body's current selection; none without one.
     Observable<std::optional<WordsBean>> selectWordsBean;
 
-    QvTextEditingController *titleController() { return &m_titleController; }
-    QvTextEditingController *textController() { return &m_textController; }
+    QvTextEditingController *titleController() { return &m_document->title(); }
+    QvTextEditingController *textController() { return &m_document->text(); }
     QvFocusNode *titleFocusNode() { return &m_titleFocusNode; }
     QvFocusNode *textFocusNode() { return &m_textFocusNode; }
-    UndoUtils &undoUtils() { return m_undoUtils; }
+    UndoUtils &undoUtils() { return m_document->undoUtils(); }
+    ChapterDocument &document() { return *m_document; }
     TagScrollController *scrollController() { return &m_scrollController; }
     // The key of the tab's page: the article id.
     QString valueKey() const { return m_articleId; }
     const QString &articleId() const { return m_articleId; }
 
-    // The two roads, called for each committed change (the controller calls them itself).
-    void onTextChanged(const QString &text);
-    void onTitleChanged(const QString &text);
-    // Hands the controller's last change to the save queue, which reads the value itself.
-    void saveText();
-    void saveTitle();
-    // The change of the counts that change made to text (the text after it).
-    static ArticleHelper::CountStep countStepOf(const QString &text, const QvTextChange &change);
-    // Records the last committed change of controller as one undo step that focuses focusNode.
-    void updateUndo(QvTextEditingController *controller, QvFocusNode *focusNode);
     void undo();
     void redo();
 
@@ -125,19 +113,16 @@ Q_SIGNALS:
     void articleSaved();
 
 private:
-    void onControllerValue(bool isTitle);
-    void onSaved(const QString &articleId, ChapterDocumentService::SaveKind kind,
-                 const Article &row);
-    void applyExternal(const ChapterDocumentService::External &change);
+    void onCommitted(bool isTitle, bool fromElsewhere);
+    void onSaved(bool textSaved);
     void countSelection(quint64 generation, int start, int end, quint64 revision);
     void recountMatches();
 
     QString m_articleId;
-    QvTextEditingController m_titleController;
-    QvTextEditingController m_textController;
+    // Owned by the chapter-document service, held while the tab lives.
+    ChapterDocument *m_document;
     QvFocusNode m_titleFocusNode{false};
     QvFocusNode m_textFocusNode{true};
-    UndoUtils m_undoUtils;
     TagScrollController m_scrollController;
 
     bool m_isWordsLimitWarned = false;

@@ -149,11 +149,11 @@ QString TagLogic::handleBlankLine(const QString &text)
 void TagLogic::smartCompose()
 {
     LogUtils::startTime();
-    QString text = m_textController.text();
+    QString text = textController()->text();
     text.remove(u'\r');
     text = handleBlankLine(handleParagraphIndent(clearExtraSpace(text)));
-    if (text != m_textController.text())
-        m_textController.setValue(text, QvTextSelection());
+    if (text != textController()->text())
+        textController()->setValue(text, QvTextSelection());
     ToastUtils::show(QStringLiteral("智能排版完成"));
     LogUtils::endTime();
 }

@@ -3,10 +3,13 @@
 #include "core/setting/settings.h"
 #include "core/setting/setting_editor_layout_bottom_safe_distance.h"
 #include "core/setting/setting_editor_layout_horizontal_padding.h"
+#include "core/setting/setting_editor_title_bar_type.h"
 #include "core/setting/editor_top_bottom_buttons_settings.h"
 #include "core/setting/quick_scroll_settings.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/editor_layout_utils.h"
+#include "core/utils/font_utils.h"
+#include "core/utils/screen_utils.h"
 #include "features/editor/modules/row_line/qv_row_line.h"
 #include "features/editor/modules/row_line/qv_row_line_painter.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
@@ -18,6 +21,7 @@
 #include "widgets/qv_font_weight_style.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -108,13 +112,16 @@ TagPage::TagPage(TagLogic *logic, QWidget *parent)
     SettingUtils::editorFontSize().observable().watch(this, restyle);
     SettingUtils::editorFontItalic().observable().watch(this, restyle);
     SettingUtils::editorFontUnderline().observable().watch(this, restyle);
-    SettingUtils::editorFontFamily().observable().watch(this, restyle);
+    FontSettingUtils::editorFontFamily().watch(this, restyle);
     SettingUtils::qvFontWeight().observable().watch(this, restyle);
     SettingUtils::editorLayoutTitleAlign().observable().watch(this, restyle);
     SettingUtils::editorLayoutFontSpacing().observable().watch(this, restyle);
     SettingUtils::editorLayoutRowSpacing().observable().watch(this, restyle);
     SettingEditorLayoutHorizontalPadding::setting().observable().watch(this, restyle);
     SettingEditorLayoutBottomSafeDistance::setting().observable().watch(this, restyle);
+    // The margins follow the window's width, the bottom space its height and the title bar's.
+    SettingEditorTitleBarType::setting().observable().watch(this, restyle);
+    ScreenUtils::screenSize().watch(this, restyle);
     Settings::quickScroll().observable().watch(this, restyle);
     Settings::editorTopBottomButtons().observable().watch(this, restyle);
     EditorThemeUtils::watch(this, restyle);
@@ -151,9 +158,11 @@ void TagPage::applyStyle()
 
     auto baseFont = [&](QvTextField *field) {
         QFont f = field->font();
-        const QString family = SettingUtils::editorFontFamily().getValue();
-        if (!family.isEmpty())
-            f.setFamily(family);
+        // The family applied, not the stored entry: a font file the writer added is stored as
+        // its family, ": " and its path, and is drawn under that family once it is loaded.
+        const QString family = FontSettingUtils::editorFontFamily().get();
+        // "" is the application's own font, also after another family was in use.
+        f.setFamily(family.isEmpty() ? QApplication::font().family() : family);
         f.setItalic(SettingUtils::editorFontItalic().getValue());
         f.setUnderline(SettingUtils::editorFontUnderline().getValue());
         f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);

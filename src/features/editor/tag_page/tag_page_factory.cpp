@@ -1,5 +1,6 @@
 #include "features/editor/tag_page/tag_page_factory.h"
 
+#include "core/utils/string_utils.h"
 #include "features/book/tag_logic_access.h"
 #include "widgets/qv_text.h"
 
@@ -46,7 +47,7 @@ private:
     void refresh()
     {
         const Article article = TagLogicAccess::article(m_tab);
-        m_name->setText(article.name);
+        m_name->setText(StringUtils::isolated(article.name));
         m_words->setText(QString::number(article.getWordsNumBySetting()) + QStringLiteral("字"));
     }
 

@@ -76,7 +76,7 @@ public:
             m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
             column->addWidget(m_label);
         } else {
-            new QvTooltip(this, entry.label);
+            new QvTooltip(this, entry.label, EditorTitleBar::kTooltipDelayMs);
         }
         column->addStretch(1);
         if (entry.isSync) {
@@ -199,13 +199,6 @@ TagLogic *currentTabOrToast(BookLogic *logic)
         ToastUtils::show(QStringLiteral("未打开文章"));
     return tab;
 }
-
-// The smart-layout entry; the chapter tab supplies it.
-std::function<void(TagLogic *)> &smartComposeAction()
-{
-    static std::function<void(TagLogic *)> action;
-    return action;
-}
 } // namespace
 
 EditorTitleBar::EditorTitleBar(BookLogic *bookLogic, WindowActions actions, QWidget *parent)
@@ -222,11 +215,6 @@ EditorTitleBar::EditorTitleBar(BookLogic *bookLogic, WindowActions actions, QWid
     connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, repaint);
     QvThemeSettings::watchTextScale(this, [this] { rebuild(); });
     rebuild();
-}
-
-void EditorTitleBar::setSmartCompose(std::function<void(TagLogic *)> action)
-{
-    smartComposeAction() = std::move(action);
 }
 
 QList<EditorTitleMenuItem> EditorTitleBar::buildTitleMenuItems(BookLogic *logic,
@@ -266,9 +254,8 @@ QList<EditorTitleMenuItem> EditorTitleBar::buildTitleMenuItems(BookLogic *logic,
                    }),
         Item::item(QStringLiteral("智能排版"), icon("ic_editor_auto_compose.svg"),
                    [book] {
-                       TagLogic *tab = currentTabOrToast(book);
-                       if (tab && smartComposeAction())
-                           smartComposeAction()(tab);
+                       if (TagLogic *tab = currentTabOrToast(book))
+                           tab->smartCompose();
                    }),
         Item::item(QStringLiteral("查找替换"), icon("ic_editor_find.svg"),
                    [book] {

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 class BookLogic;
-class TagLogic;
 
 // The editor window's title bar: the 21 entries in the chosen style, as many as the width
 // allows (the last possibly cut) and a double-arrow button listing the rest. A right-click
@@ -26,11 +25,12 @@ public:
 
     EditorTitleBar(BookLogic *bookLogic, WindowActions actions, QWidget *parent = nullptr);
 
+    // How long the pointer rests on an entry of the icon-only style before its label shows.
+    static constexpr int kTooltipDelayMs = 300;
+
     // The entries in their order; the actions act on the book logic given.
     static QList<EditorTitleMenuItem> buildTitleMenuItems(BookLogic *bookLogic,
                                                           const WindowActions &actions);
-    // The smart-layout action of entry 7, which the chapter tab supplies.
-    static void setSmartCompose(std::function<void(TagLogic *)> action);
     static int barHeight(EditorTitleBarType style);
     static qreal titleItemTextScale();
 

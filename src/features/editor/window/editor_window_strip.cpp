@@ -1,6 +1,7 @@
 #include "features/editor/window/editor_window_strip.h"
 
 #include "core/setting/setting_editor_bar_color.h"
+#include "core/utils/string_utils.h"
 #include "features/book/book_logic.h"
 #include "features/start/ui_report.h"
 #include "widgets/qv_text.h"
@@ -40,8 +41,10 @@ EditorWindowStrip::EditorWindowStrip(BookLogic *bookLogic, QWidget *parent)
     // which QvText redraws only when it differs.
     auto refreshName = [this, bookLogic] {
         // The name is the writer's text: QvText draws it as plain text.
-        m_name->setText(QStringLiteral("《") + (bookLogic ? bookLogic->book.get().name : QString()) +
-                        QStringLiteral("》"));
+        m_name->setText(
+            QStringLiteral("《") +
+            (bookLogic ? StringUtils::isolated(bookLogic->book.get().name) : QString()) +
+            QStringLiteral("》"));
     };
     auto refreshLook = [this] {
         QColor colour = QvThemeUtils::getColors(this).text33;

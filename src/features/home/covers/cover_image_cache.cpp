@@ -2,40 +2,23 @@
 
 #include "core/database/tb_book/book_helper.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/image_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "platform/qv_default_cache_manager.h"
 #include "widgets/qv_assets.h"
 
-#include <QImageReader>
 #include <QThreadPool>
 #include <QUrl>
 #include <QtConcurrent>
 
 namespace {
-// Decodes to the drawn size (stretched to fill, as the covers draw).
+// Decodes straight to the drawn size (stretched to fill, as the covers draw).
 QImage decodeFile(const QString &path, QSize size)
 {
-    if (path.isEmpty())
-        return {};
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    if (!reader.canRead())
-        return {};
-    // A picture of a colour map (a palette PNG, a one-bit one) keeps its format when the
-    // reader scales it, and shrinking it without blending turns it into stripes: it is read
-    // whole, turned into colours and scaled smoothly. Any other picture is read at the size.
-    const QImage::Format stored = reader.imageFormat();
-    const bool colourMap = stored == QImage::Format_Mono || stored == QImage::Format_MonoLSB
-                           || stored == QImage::Format_Indexed8;
-    if (!colourMap)
-        reader.setScaledSize(size);
-    QImage image = reader.read();
+    const QImage image = ImageUtils::readPicture(path, size).image;
     if (image.isNull())
         return {};
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (image.size() != size)
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // Never Qt's global pool: the raster engine splits large fills across it and waits for them,
@@ -52,7 +35,6 @@ QThreadPool *workers()
 CoverImageCache &CoverImageCache::instance()
 {
     static auto *cache = [] {
-        QImageReader::setAllocationLimit(kAllocationLimitMb);
         // The folders the decodes check files against are found here, on the UI thread, and
         // only read by the workers.
         (void)BookHelper::coverDir();

@@ -17,13 +17,11 @@ class CoverImageCache final : public QObject
 {
     Q_OBJECT
 public:
-    // Pictures larger than this are refused instead of decoded.
-    static constexpr int kAllocationLimitMb = 128;
-
     static CoverImageCache &instance();
 
     // The picture when it is ready; else a null image, and onReady runs once it is (never
-    // after context is gone). A source that cannot be decoded gives the default cover.
+    // after context is gone). A source that cannot be decoded, or that is refused for its size
+    // (ImageUtils::readPicture), gives the default cover.
     QImage image(const CoverSource &source, QSize pixelSize, const QObject *context,
                  std::function<void()> onReady);
 

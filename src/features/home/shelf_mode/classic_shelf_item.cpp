@@ -1,6 +1,7 @@
 #include "features/home/shelf_mode/classic_shelf_item.h"
 
 #include "core/extensions/num_unit_extension.h"
+#include "core/utils/string_utils.h"
 #include "features/home/covers/group_cover.h"
 #include "features/home/covers/normal_book_cover.h"
 #include "features/home/popups/book_context_menu.h"
@@ -106,13 +107,13 @@ void ClassicShelfItem::showItem()
 {
     if (const Book *book = std::get_if<Book>(&item())) {
         static_cast<ClassicCard *>(m_card)->textCover = book->cover.isEmpty();
-        m_name->setText(book->name);
-        m_author->setText(book->author + QStringLiteral(" 著"));
+        m_name->setText(StringUtils::isolated(book->name));
+        m_author->setText(StringUtils::isolated(book->author) + QStringLiteral(" 著"));
         m_name->setVisible(book->cover.isEmpty());
         m_author->setVisible(book->cover.isEmpty());
         m_card->update();
     } else {
-        m_name->setText(std::get<Group>(item()).name);
+        m_name->setText(StringUtils::isolated(std::get<Group>(item()).name));
     }
 }
 

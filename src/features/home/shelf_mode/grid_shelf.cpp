@@ -2,6 +2,7 @@
 
 #include "core/database/tb_book/book_helper.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/string_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/home/covers/normal_book_cover.h"
 #include "features/home/shelf_mode/grid_left_strip.h"
@@ -96,7 +97,8 @@ QCoro::Task<> GridShelf::endDrag(QList<ShelfItem> list, bool dropped)
         const ShelfOrder::DropDecision decision = ShelfOrder::decideDrop(dragged, target);
         if (decision.kind == ShelfOrder::DropDecision::Kind::MoveToGroup) {
             co_await BookHelper::moveToGroup(std::get<Book>(*dragged), decision.groupId);
-            ToastUtils::show(QStringLiteral("移至分组：") + decision.groupName);
+            ToastUtils::show(QStringLiteral("移至分组：") +
+                             StringUtils::isolated(decision.groupName));
             co_return;
         }
     }

@@ -1,6 +1,7 @@
 #include "features/home/shelf_mode/grid_shelf_item.h"
 
 #include "core/extensions/num_unit_extension.h"
+#include "core/utils/string_utils.h"
 #include "features/home/covers/group_cover.h"
 #include "features/home/covers/normal_book_cover.h"
 #include "features/home/popups/book_context_menu.h"
@@ -71,11 +72,11 @@ GridShelfItem::GridShelfItem(ShelfItem item, qreal scale, QWidget *parent)
 void GridShelfItem::showTexts()
 {
     if (const Book *book = std::get_if<Book>(&item())) {
-        m_name->setText(book->name);
-        m_line->setText(book->author + QStringLiteral(" 著"));
+        m_name->setText(StringUtils::isolated(book->name));
+        m_line->setText(StringUtils::isolated(book->author) + QStringLiteral(" 著"));
     } else {
         const Group &group = std::get<Group>(item());
-        m_name->setText(group.name);
+        m_name->setText(StringUtils::isolated(group.name));
         m_line->setText(QStringLiteral("共") + QString::number(group.bookCount)
                         + QStringLiteral("本"));
     }

@@ -1,6 +1,7 @@
 #include "features/home/shelf_mode/list_shelf_item.h"
 
 #include "core/extensions/num_unit_extension.h"
+#include "core/utils/string_utils.h"
 #include "features/home/covers/group_cover.h"
 #include "features/home/covers/normal_book_cover.h"
 #include "features/home/popups/book_context_menu.h"
@@ -81,14 +82,14 @@ int ListShelfItem::heightAt(int) const
 void ListShelfItem::showTexts()
 {
     if (const Book *book = std::get_if<Book>(&item())) {
-        m_title->setText(book->name);
-        m_second->setText(book->author + QStringLiteral(" 著"));
+        m_title->setText(StringUtils::isolated(book->name));
+        m_second->setText(StringUtils::isolated(book->author) + QStringLiteral(" 著"));
         m_third->setText(QString::number(book->volumeCount) + QStringLiteral("卷 ")
                          + QString::number(book->chapterCount) + QStringLiteral("章 ")
                          + QString::number(book->wordsNum) + QStringLiteral("字"));
     } else {
         const Group &group = std::get<Group>(item());
-        m_title->setText(group.name);
+        m_title->setText(StringUtils::isolated(group.name));
         m_second->setText(QString::number(group.bookCount) + QStringLiteral("本 ")
                           + QString::number(group.wordsNum) + QStringLiteral("字"));
         m_third->setText(QString());

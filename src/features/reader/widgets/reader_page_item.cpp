@@ -1,5 +1,6 @@
 #include "features/reader/widgets/reader_page_item.h"
 
+#include "core/utils/string_utils.h"
 #include "features/reader/reader_text_measurer.h"
 #include "features/reader/widgets/reader_clock.h"
 #include "widgets/qv_assets.h"
@@ -67,7 +68,7 @@ QFont ReaderPageItem::sizedFont(qreal px, int weight, const QString &family) con
 
 QString ReaderPageItem::headerText() const
 {
-    return m_bean->index == 0 ? m_bean->bookName : m_bean->article.name;
+    return StringUtils::isolated(m_bean->index == 0 ? m_bean->bookName : m_bean->article.name);
 }
 
 QString ReaderPageItem::pageNumberText() const
@@ -190,7 +191,7 @@ void ReaderPageItem::paintTitle(QPainter &painter)
     const qreal box = m_look->readerFontSize * 5;
     const qreal width = this->width() - 2 * kInset;
     const QFont font = sizedFont(size, 700, m_look->titleFamily);
-    QTextLayout layout(m_bean->article.name, font);
+    QTextLayout layout(StringUtils::isolated(m_bean->article.name), font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);

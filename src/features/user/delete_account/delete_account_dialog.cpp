@@ -12,7 +12,7 @@
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_loading_dialog.h"
 #include "widgets/qv_text.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 

@@ -11,7 +11,7 @@
 #include "features/editor/editor_page_desktop.h"
 #include "features/editor/modules/speed/speed_utils.h"
 #include "features/editor/tag_page/tag_logic.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 
 #include <QTest>
 

@@ -10,7 +10,7 @@
 #include "widgets/qv_dialog/qv_input_dialog.h"
 #include "widgets/qv_reorderable_wrap.h"
 #include "widgets/qv_svg.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,10 +1,10 @@
 #include "features/editor/modules/bg/editor_bg_composer.h"
 
+#include "core/utils/image_utils.h"
 #include "features/editor/modules/bg/multiply_painter.h"
 #include "widgets/qv_assets.h"
 #include "widgets/qv_gaussian_blur.h"
 
-#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -17,10 +17,8 @@ QImage EditorBgComposer::decode(const QString &path)
 {
     if (path.startsWith(QLatin1String("assets/")))
         return QvAssets::load(path);
-    QImageReader reader(path);
-    // A picked background is cropped to the window and kept as ".jpg"; let the content decide.
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    // A picked background (cropped to the window, kept as ".jpg"): decoded under the bounds.
+    return ImageUtils::readPicture(path).image;
 }
 
 QImage EditorBgComposer::compose(const QImage &picture, const QImage &overlay,

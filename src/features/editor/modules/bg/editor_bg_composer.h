@@ -21,7 +21,8 @@ struct Request
     bool operator==(const Request &) const = default;
 };
 
-// Reads a packaged asset or a file; a null image when it cannot be read.
+// Reads a packaged asset or a file (under the bounds of ImageUtils::readPicture); a null image
+// when it cannot be read or is refused.
 QImage decode(const QString &path);
 // The composed picture from decoded images (overlay: the mask, texture or drops of the
 // effect, may be null). A null answer when the picture itself is null.

@@ -3,6 +3,7 @@
 #include "core/setting/setting_utils.h"
 #include "core/utils/font_utils.h"
 #include "core/utils/keyboard_utils.h"
+#include "core/utils/string_utils.h"
 #include "features/book/book_logic.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/tag_page/tag_logic.h"
@@ -94,7 +95,8 @@ void EditorBottomInfoBar::refresh()
         setVisible(true);
     if (!m_bookLogic)
         return;
-    m_book->setText(QStringLiteral("《") + m_bookLogic->book.get().name + QStringLiteral("》"));
+    m_book->setText(QStringLiteral("《") + StringUtils::isolated(m_bookLogic->book.get().name) +
+                    QStringLiteral("》"));
     TagLogic *tab = m_bookLogic->curTagLogic.get();
-    m_article->setText(tab ? tab->article.get().name : QString());
+    m_article->setText(tab ? StringUtils::isolated(tab->article.get().name) : QString());
 }

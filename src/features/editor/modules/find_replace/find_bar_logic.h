@@ -4,7 +4,7 @@
 // The focus node keeps a QPointer to its field: it needs the full widget type.
 #include <QWidget>
 #include "widgets/qv_text_field/qv_focus_node.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 
 #include <QObject>
 

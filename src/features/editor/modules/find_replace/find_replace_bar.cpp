@@ -6,6 +6,7 @@
 #include "features/editor/modules/find_replace/find_bar_logic.h"
 #include "features/editor/modules/find_replace/tag_find_replace.h"
 #include "features/editor/tag_page/tag_logic.h"
+#include "widgets/qv_paint.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
@@ -18,12 +19,74 @@
 
 namespace {
 constexpr int kFieldHeight = 28;
+// The field's icon sits in a box at its start; its text starts after that box.
+constexpr int kIconBoxWidth = 34;
+constexpr int kIconSize = 16;
+constexpr int kTextStart = 30;
+constexpr qreal kLabelSize = 12.7;
+
+enum class Glyph { None, Search, Repeat, Down, Up, Close };
+
+// The bar's icons, drawn from a few strokes around c in the pen already set.
+void drawGlyph(QPainter &painter, Glyph glyph, QPointF c)
+{
+    switch (glyph) {
+    case Glyph::Search:
+        painter.drawEllipse(c + QPointF(-1, -1), 5, 5);
+        painter.drawLine(c + QPointF(2.8, 2.8), c + QPointF(6, 6));
+        break;
+    case Glyph::Down:
+        painter.drawPolyline(QList<QPointF>{c + QPointF(-5, -2.5), c + QPointF(0, 2.5), c + QPointF(5, -2.5)});
+        break;
+    case Glyph::Up:
+        painter.drawPolyline(QList<QPointF>{c + QPointF(-5, 2.5), c + QPointF(0, -2.5), c + QPointF(5, 2.5)});
+        break;
+    case Glyph::Close:
+        painter.drawLine(c + QPointF(-4.5, -4.5), c + QPointF(4.5, 4.5));
+        painter.drawLine(c + QPointF(4.5, -4.5), c + QPointF(-4.5, 4.5));
+        break;
+    case Glyph::Repeat:
+        painter.drawArc(QRectF(c - QPointF(6, 5), QSizeF(12, 10)), 30 * 16, 300 * 16);
+        painter.drawLine(c + QPointF(5, -5), c + QPointF(6, -1.5));
+        break;
+    case Glyph::None:
+        break;
+    }
+}
+
+// The icon at the start of a field, in its own box; clicks go through to the field.
+class FieldIcon final : public QWidget
+{
+public:
+    FieldIcon(Glyph glyph, QWidget *field)
+        : QWidget(field)
+        , m_glyph(glyph)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, kIconBoxWidth, kFieldHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // Strokes scaled from the 18 of the buttons' icons to this one's 16.
+        painter.translate(QRectF(rect()).center());
+        painter.scale(qreal(kIconSize) / 18, qreal(kIconSize) / 18);
+        painter.setPen(QPen(QvThemeUtils::getColors(this).text99, 1.5, Qt::SolidLine, Qt::RoundCap,
+                            Qt::RoundJoin));
+        drawGlyph(painter, m_glyph, QPointF());
+    }
+
+private:
+    Glyph m_glyph;
+};
 
 // A small outlined button: an icon drawn from a few strokes, or a text label.
 class BarButton final : public QWidget
 {
 public:
-    enum class Glyph { None, Repeat, Down, Up, Close };
 
     BarButton(const QString &name, Glyph glyph, const QString &label, std::function<void()> onTap)
         : m_glyph(glyph)
@@ -32,10 +95,14 @@ public:
     {
         setObjectName(name);
         setCursor(Qt::PointingHandCursor);
-        if (glyph == Glyph::None)
+        if (glyph == Glyph::None) {
             setFixedSize(label.size() == 2 ? 48 : 56, 26);
-        else
+            QFont labelFont = font();
+            QvPaint::setPixelSizeF(labelFont, kLabelSize);
+            setFont(labelFont);
+        } else {
             setFixedSize(26, 26);
+        }
     }
     void setSelected(bool selected)
     {
@@ -54,33 +121,13 @@ protected:
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
         if (m_glyph == Glyph::None) {
-            QFont font = painter.font();
-            font.setPixelSize(13);
-            painter.setFont(font);
+            painter.setFont(font());
             painter.setPen(ink);
             painter.drawText(rect(), Qt::AlignCenter, m_label);
             return;
         }
         painter.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const QPointF c = QRectF(rect()).center();
-        switch (m_glyph) {
-        case Glyph::Down:
-            painter.drawPolyline(QList<QPointF>{c + QPointF(-5, -2.5), c + QPointF(0, 2.5), c + QPointF(5, -2.5)});
-            break;
-        case Glyph::Up:
-            painter.drawPolyline(QList<QPointF>{c + QPointF(-5, 2.5), c + QPointF(0, -2.5), c + QPointF(5, 2.5)});
-            break;
-        case Glyph::Close:
-            painter.drawLine(c + QPointF(-4.5, -4.5), c + QPointF(4.5, 4.5));
-            painter.drawLine(c + QPointF(4.5, -4.5), c + QPointF(-4.5, 4.5));
-            break;
-        case Glyph::Repeat:
-            painter.drawArc(QRectF(c - QPointF(6, 5), QSizeF(12, 10)), 30 * 16, 300 * 16);
-            painter.drawLine(c + QPointF(5, -5), c + QPointF(6, -1.5));
-            break;
-        case Glyph::None:
-            break;
-        }
+        drawGlyph(painter, m_glyph, QRectF(rect()).center());
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
@@ -96,7 +143,7 @@ private:
 };
 
 QvTextField *buildField(QvTextEditingController *controller, QvFocusNode *focus,
-                        const QString &hint)
+                        const QString &hint, Glyph icon)
 {
     auto *field = new QvTextField(controller);
     field->setObjectName(hint == QStringLiteral("查找") ? QStringLiteral("findField")
@@ -111,8 +158,11 @@ QvTextField *buildField(QvTextEditingController *controller, QvFocusNode *focus,
     hintStyle.fontSize = 13.5;
     field->setHintStyle(hintStyle);
     field->setBoxHeight(kFieldHeight);
-    field->setBoxPadding(QMargins(10, 0, 50, 0));
+    // The document's own margin (1) brings the text to kTextStart.
+    field->setBoxPadding(QMargins(kTextStart - 1, 0, 50, 0));
     field->setFixedHeight(kFieldHeight);
+    auto *iconBox = new FieldIcon(icon, field);
+    iconBox->setObjectName(field->objectName() + QStringLiteral("Icon"));
     return field;
 }
 } // namespace
@@ -129,7 +179,8 @@ FindReplaceBar::FindReplaceBar(BookLogic *bookLogic, QWidget *parent)
 
     auto *first = new QHBoxLayout;
     first->setSpacing(8);
-    m_findField = buildField(&bar.findController, &bar.findFocusNode, QStringLiteral("查找"));
+    m_findField = buildField(&bar.findController, &bar.findFocusNode, QStringLiteral("查找"),
+                             Glyph::Search);
     first->addWidget(m_findField, 1);
     m_counter = new QvText(QString(), m_findField);
     m_counter->setObjectName(QStringLiteral("findCounter"));
@@ -138,7 +189,7 @@ FindReplaceBar::FindReplaceBar(BookLogic *bookLogic, QWidget *parent)
     m_counter->setAttribute(Qt::WA_TransparentForMouseEvents);
     QPointer<BookLogic> book(bookLogic);
     auto current = [book]() -> TagLogic * { return book ? book->curTagLogic.get() : nullptr; };
-    auto *toggle = new BarButton(QStringLiteral("replaceToggle"), BarButton::Glyph::Repeat, {},
+    auto *toggle = new BarButton(QStringLiteral("replaceToggle"), Glyph::Repeat, {},
                                  [book] {
                                      if (book)
                                          book->findBarLogic.replaceMode.set(
@@ -146,15 +197,15 @@ FindReplaceBar::FindReplaceBar(BookLogic *bookLogic, QWidget *parent)
                                  });
     m_toggle = toggle;
     first->addWidget(toggle);
-    first->addWidget(new BarButton(QStringLiteral("findNext"), BarButton::Glyph::Down, {}, [current] {
+    first->addWidget(new BarButton(QStringLiteral("findNext"), Glyph::Down, {}, [current] {
         if (TagLogic *tab = current())
             TagFindReplace::findNext(*tab);
     }));
-    first->addWidget(new BarButton(QStringLiteral("findPrev"), BarButton::Glyph::Up, {}, [current] {
+    first->addWidget(new BarButton(QStringLiteral("findPrev"), Glyph::Up, {}, [current] {
         if (TagLogic *tab = current())
             TagFindReplace::findPrev(*tab);
     }));
-    first->addWidget(new BarButton(QStringLiteral("findClose"), BarButton::Glyph::Close, {}, [book] {
+    first->addWidget(new BarButton(QStringLiteral("findClose"), Glyph::Close, {}, [book] {
         if (book)
             book->findBarLogic.hide();
     }));
@@ -166,20 +217,21 @@ FindReplaceBar::FindReplaceBar(BookLogic *bookLogic, QWidget *parent)
     second->setContentsMargins(0, 0, 0, 0);
     second->setSpacing(5);
     m_replaceField =
-        buildField(&bar.replaceController, &bar.replaceFocusNode, QStringLiteral("替换"));
+        buildField(&bar.replaceController, &bar.replaceFocusNode, QStringLiteral("替换"),
+                   Glyph::Repeat);
     second->addWidget(m_replaceField, 1);
     auto texts = [book] {
         return std::pair{book->findBarLogic.findController.text(),
                          book->findBarLogic.replaceController.text()};
     };
-    second->addWidget(new BarButton(QStringLiteral("replaceSingle"), BarButton::Glyph::None,
+    second->addWidget(new BarButton(QStringLiteral("replaceSingle"), Glyph::None,
                                     QStringLiteral("替换"), [current, texts] {
                                         if (TagLogic *tab = current()) {
                                             auto [find, to] = texts();
                                             unawaited(TagFindReplace::replaceSingle(tab, find, to));
                                         }
                                     }));
-    second->addWidget(new BarButton(QStringLiteral("replaceArticle"), BarButton::Glyph::None,
+    second->addWidget(new BarButton(QStringLiteral("replaceArticle"), Glyph::None,
                                     QStringLiteral("替换全文"), [current, texts] {
                                         if (TagLogic *tab = current()) {
                                             auto [find, to] = texts();
@@ -187,7 +239,7 @@ FindReplaceBar::FindReplaceBar(BookLogic *bookLogic, QWidget *parent)
                                         }
                                     }));
     second->addWidget(new BarButton(
-        QStringLiteral("replaceWithBook"), BarButton::Glyph::None, QStringLiteral("替换全书"),
+        QStringLiteral("replaceWithBook"), Glyph::None, QStringLiteral("替换全书"),
         [current, texts, book] {
             if (TagLogic *tab = current()) {
                 auto [find, to] = texts();

@@ -1,17 +1,21 @@
 #include "features/editor/modules/find_replace/tag_find_replace.h"
 
+#include "core/database/base/db_error.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
 #include "core/sync/clock_wait.h"
+#include "core/utils/string_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/editor/tag_page/tag_logic.h"
+#include "widgets/dialog/dialog_collection.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
 #include "widgets/qv_dialog/qv_loading_dialog.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 
 #include <QAbstractScrollArea>
 #include <QPointer>
+#include <QSet>
 #include <QScrollBar>
 
 namespace {
@@ -193,16 +197,21 @@ QCoro::Task<> TagFindReplace::replaceArticle(TagLogic *tabPtr, QString find, QSt
     QString newText = oldText;
     newText.replace(find, replacement);
     if (newTitle != oldTitle || newText != oldText) {
-        TagLogic *self = tab;
+        // The step lives with the document, which may outlive this tab.
+        const QPointer<ChapterDocument> document(&tab->document());
         // One step for both fields: undo brings title and body back together.
-        self->undoUtils().add(
-            [self, newTitle, newText] {
-                self->titleController()->setText(newTitle);
-                self->textController()->setText(newText);
+        document->undoUtils().add(
+            [document, newTitle, newText] {
+                if (!document)
+                    return;
+                document->title().setText(newTitle);
+                document->text().setText(newText);
             },
-            [self, oldTitle, oldText] {
-                self->titleController()->setText(oldTitle);
-                self->textController()->setText(oldText);
+            [document, oldTitle, oldText] {
+                if (!document)
+                    return;
+                document->title().setText(oldTitle);
+                document->text().setText(oldText);
             });
     }
     tab->find(find);
@@ -233,7 +242,7 @@ QCoro::Task<> TagFindReplace::showReplaceWithBook(TagLogic *tabPtr, QString find
         ToastUtils::show(QStringLiteral("作品不存在"));
         co_return;
     }
-    const QString message = QStringLiteral("是否要替换作品《") + book->name +
+    const QString message = QStringLiteral("是否要替换作品《") + StringUtils::isolated(book->name) +
                             QStringLiteral("》中所有符合条件的文字？ \n注意： \n"
                                            "1.此操作不会替换书名和分卷名，请手动修改; \n"
                                            "2.此操作不可逆，请谨慎操作!");
@@ -245,8 +254,27 @@ QCoro::Task<> TagFindReplace::showReplaceWithBook(TagLogic *tabPtr, QString find
     // that cannot be dismissed holds the window until the editor closes.
     QvLoadingDialog loading(QStringLiteral("替换中..."), false);
     loading.show();
-    co_await ChapterDocumentService::instance().flush();
-    co_await ArticleHelper::replaceWithBook(bookId, find, replacement);
+    // The open chapters of the book are replaced in their documents, as the writer's own
+    // edits: the store replaces the others.
+    ChapterDocumentService &documents = ChapterDocumentService::instance();
+    QSet<QString> open;
+    for (ChapterDocument *document : documents.documents()) {
+        if (document->row().bookId != bookId || document->isRemoved())
+            continue;
+        open.insert(document->articleId());
+        QString name = document->title().text();
+        QString text = document->text().text();
+        document->applyEdit(name.replace(find, replacement), text.replace(find, replacement));
+    }
+    co_await documents.flush();
+    try {
+        co_await ArticleHelper::replaceWithBook(bookId, find, replacement, open);
+    } catch (...) {
+        loading.dismiss();
+        DialogCollection::showFailure(QStringLiteral("替换失败"),
+                                      DbError::writerReason(std::current_exception()));
+        co_return;
+    }
     loading.dismiss();
     if (closeEditor())
         closeEditor()(bookId);

@@ -1,7 +1,7 @@
 #include "features/find/name/sub_pages/personal_name_logic.h"
 
 #include "features/find/name/name_utils.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 
 PersonalNameLogic::PersonalNameLogic(QObject *parent)
     : QObject(parent)

@@ -2,7 +2,7 @@
 
 #include "features/find/name/sub_pages/name_view_radio_group.h"
 #include "features/find/name/sub_pages/name_view_text_field.h"
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 
 SuffixSubPage::SuffixSubPage(QWidget *parent)
     : BaseSubPage(parent)

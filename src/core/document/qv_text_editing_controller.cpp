@@ -1,4 +1,4 @@
-#include "widgets/qv_text_field/qv_text_editing_controller.h"
+#include "core/document/qv_text_editing_controller.h"
 
 #include "core/utils/text_patch.h"
 
