@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 FileDialogs::Hook &openHook()
@@ -31,6 +32,13 @@ QCoro::Task<QString> choose(QFileDialog *dialog)
     const int result = co_await qCoro(dialog, &QDialog::finished);
     if (!guard)
         co_return QString();
+    // The window the dialog lay above takes the keys again: Qt leaves no window active when a
+    // dialog of its own closes, and the next dialog's field could not take the focus.
+    // Asked once the dialog's closing has run its course, or the request is dropped.
+    if (QWidget *owner = guard->parentWidget()) {
+        QWidget *window = owner->window();
+        QTimer::singleShot(0, window, [window] { window->activateWindow(); });
+    }
     const QStringList files = guard->selectedFiles();
     guard->deleteLater();
     co_return result == QDialog::Accepted && !files.isEmpty() ? files.constFirst() : QString();

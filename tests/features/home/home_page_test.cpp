@@ -225,6 +225,31 @@ TEST_F(HomePageTest, EveryRightClickBesideTheItemsOpensTheShelfMenuWhileOneIsOpe
                   .manhattanLength(), 2);
 }
 
+// Book after book from the header, with the dialogs' transitions as the writer sees them: each
+// new dialog has its name field focused, the one right after a book was created too.
+TEST_F(HomePageTest, EveryNewBookDialogInARowTakesTheNameAsTyped)
+{
+    DialogUtils::setTransitionsEnabled(true);
+    openShelf();
+    for (const char *name : {"a", "b", "c"}) {
+        SCOPED_TRACE(name);
+        auto task = AddOrEditBookDialog::showCreate(QString());
+        QTest::qWait(400);
+        settle();
+        auto *dialog = top<AddOrEditBookDialog>(window.get());
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClick(window->windowHandle(), name[0]);
+        settle();
+        EXPECT_EQ(dialog->nameController()->text(), QString::fromLatin1(name));
+        QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+        QTest::qWait(400);
+        settle();
+        QTRY_COMPARE(top<AddOrEditBookDialog>(window.get()), nullptr);
+    }
+    QTRY_COMPARE(shelf->logic()->shelfItems.get().size(), 3);
+    DialogUtils::setTransitionsEnabled(false);
+}
+
 TEST_F(HomePageTest, CreateDialogDefaultsLimitsAndTheEmptyName)
 {
     openShelf();
@@ -312,6 +337,16 @@ TEST_F(HomePageTest, ReturnInTheCoversFileDialogChoosesTheFileAndTheBookKeepsThe
     const Book stored = std::get<Book>(shelf->logic()->shelfItems.get().first());
     EXPECT_TRUE(BookHelper::isLocalCover(stored.cover)) << stored.cover.toStdString();
     EXPECT_EQ(QImage(stored.cover).pixelColor(10, 10), QColor(Qt::red));
+
+    // The window is the active one again: the next new-book dialog takes the name as typed.
+    EXPECT_EQ(QApplication::activeWindow(), window.get());
+    auto next = AddOrEditBookDialog::showCreate(QString());
+    settle();
+    auto *second = top<AddOrEditBookDialog>(window.get());
+    ASSERT_NE(second, nullptr);
+    QTest::keyClick(window->windowHandle(), 'x');
+    settle();
+    EXPECT_EQ(second->nameController()->text(), QStringLiteral("x"));
 }
 
 TEST_F(HomePageTest, CreatedBookLandsLastAndTheShelfScrollsToIt)
