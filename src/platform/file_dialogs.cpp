@@ -3,10 +3,14 @@
 #include "widgets/navigator/app_navigation.h"
 #include "widgets/navigator/qv_window.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QCoroSignal>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
@@ -23,6 +27,29 @@ FileDialogs::Hook &saveHook()
     return hook;
 }
 
+// The completion lists of the dialog's fields are popups of their own (no widget of the
+// dialog's is their parent) and may stay open after the dialog closed.
+void closeCompletionsOf(const QWidget *dialog)
+{
+    for (const QLineEdit *edit : dialog->findChildren<QLineEdit *>()) {
+        if (QCompleter *completer = edit->completer(); completer && completer->popup())
+            completer->popup()->hide();
+    }
+}
+
+// Makes window the active one again. Qt activates no window while a popup is open, and when
+// the window already has the system's focus (the window manager gave it back as the dialog
+// closed) asking for it changes nothing: the focus it has is taken as the active window then.
+void reactivate(QWidget *window)
+{
+    if (QApplication::activeWindow() == window)
+        return;
+    if (QGuiApplication::focusWindow() == window->windowHandle())
+        QApplication::setActiveWindow(window);
+    else
+        window->activateWindow();
+}
+
 // Opens dialog with open() and completes once it is closed: the chosen path, or "".
 QCoro::Task<QString> choose(QFileDialog *dialog)
 {
@@ -32,12 +59,13 @@ QCoro::Task<QString> choose(QFileDialog *dialog)
     const int result = co_await qCoro(dialog, &QDialog::finished);
     if (!guard)
         co_return QString();
-    // The window the dialog lay above takes the keys again: Qt leaves no window active when a
-    // dialog of its own closes, and the next dialog's field could not take the focus.
-    // Asked once the dialog's closing has run its course, or the request is dropped.
+    // The window the dialog lay above takes the keys again: left without an active window, no
+    // field of it could take the focus for the rest of the run. Once the dialog's closing has
+    // run its course (asked earlier, the request is dropped).
+    closeCompletionsOf(guard);
     if (QWidget *owner = guard->parentWidget()) {
         QWidget *window = owner->window();
-        QTimer::singleShot(0, window, [window] { window->activateWindow(); });
+        QTimer::singleShot(0, window, [window] { reactivate(window); });
     }
     const QStringList files = guard->selectedFiles();
     guard->deleteLater();

@@ -338,7 +338,9 @@ TEST_F(HomePageTest, ReturnInTheCoversFileDialogChoosesTheFileAndTheBookKeepsThe
     EXPECT_TRUE(BookHelper::isLocalCover(stored.cover)) << stored.cover.toStdString();
     EXPECT_EQ(QImage(stored.cover).pixelColor(10, 10), QColor(Qt::red));
 
-    // The window is the active one again: the next new-book dialog takes the name as typed.
+    // No popup of the file dialog's is left open (its completion list), and the window is the
+    // active one again: the next new-book dialog takes the name as typed.
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(QApplication::activeWindow(), window.get());
     auto next = AddOrEditBookDialog::showCreate(QString());
     settle();

@@ -77,6 +77,7 @@ QCoro::Task<RouteResult> AddOrEditBookDialog::showCreate(QString groupId)
         // For the smoke test, once the dialog is laid out where it shows.
         QTimer::singleShot(300, dialog, [dialog] {
             UiReport::position(QStringLiteral("book name field"), dialog->nameField());
+            UiReport::position(QStringLiteral("book cover picker"), dialog->coverPicker());
         });
     }
     return DialogUtils::showCenterDialog(dialog, false, routeName);
