@@ -107,6 +107,18 @@ public:
         return found;
     }
 
+    // How many "qv-ui: ..." lines contain text, once there are at least atLeast or after ms.
+    int countLines(const QString &text, int atLeast, int ms = 5000)
+    {
+        int count = 0;
+        static_cast<void>(QTest::qWaitFor([&] {
+            m_process.waitForReadyRead(50);
+            count = int(errors().count(QStringLiteral("qv-ui: ") + text));
+            return count >= atLeast || m_process.state() == QProcess::NotRunning;
+        }, ms));
+        return count;
+    }
+
     // The exit code, or -1 when the process did not end within ms.
     int waitForExit(int ms = 30000)
     {

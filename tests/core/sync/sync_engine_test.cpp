@@ -650,6 +650,26 @@ TEST_F(SyncEngineTest, CoversAreUploadedFromTheCoverFolderOnly)
     EXPECT_EQ(sent[0]["cover"], "https://cdn.example/c1.png");
 }
 
+// A library moved from another machine names its covers where they were: the file of that
+// name in this cover folder is the one uploaded, and the row then holds the address.
+TEST_F(SyncEngineTest, ACoverOfALibraryMovedFromElsewhereIsUploadedFromTheCoverFolderHere)
+{
+    QDir().mkpath(BookHelper::coverDir());
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QDir(BookHelper::coverDir()).filePath(QStringLiteral("c3.png"))));
+    putBook(QStringLiteral("b3"), "add", 100, QStringLiteral("搬来的书"),
+            QStringLiteral("/home/old/.local/share/quorvel/cover/c3.png"));
+    int uploads = 0;
+    server.on("oss/upload", [&](const auto &) {
+        ++uploads;
+        return TestHttpsServer::ok(Json("https://cdn.example/c3.png"));
+    });
+    ASSERT_TRUE(sync().success);
+    EXPECT_EQ(uploads, 1);
+    EXPECT_EQ(book(QStringLiteral("b3"))->cover, QStringLiteral("https://cdn.example/c3.png"));
+}
+
 TEST_F(SyncEngineTest, SigningOutWithPendingRowsKeepsACopy)
 {
     QStringList messages;
