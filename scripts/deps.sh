@@ -13,7 +13,7 @@ PACKAGES=(
     fonts-noto-cjk fonts-dejavu-core fonts-urw-base35
     qt6-translations-l10n
     xvfb openbox xdotool x11-utils imagemagick openssl
-    clang libclang-rt-14-dev tzdata
+    clang clang-tidy clang-format libclang-rt-14-dev tzdata
 )
 
 missing=()
