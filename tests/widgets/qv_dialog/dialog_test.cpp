@@ -631,8 +631,9 @@ TEST_F(DialogTest, ASheetDraggedDownPastHalfItsHeightClosesAndAShortDragSnapsBac
             if (c.stepMs)
                 QTest::qWait(c.stepMs);
             QTest::mouseMove(window->windowHandle(), from + QPoint(0, dy));
-            if (dy == 40 && c.stepMs)
+            if (dy == 40 && c.stepMs) {
                 EXPECT_NEAR(frame->y(), rest.y() + 40, 1) << c.what; // the sheet follows
+            }
         }
         if (c.stepMs)
             QTest::qWait(c.stepMs);
