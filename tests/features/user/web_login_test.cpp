@@ -15,9 +15,6 @@
 #include <QProcess>
 #include <QTest>
 #include <QUrlQuery>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -102,7 +99,7 @@ TEST(WebLoginBrowserInner, TheRedirectOfThisAttemptEndsIt)
             browser = b;
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(browser->windowFlags().testFlag(Qt::Window));
-    QWebEngineProfile *const profile = browser->view()->page()->profile();
+    QObject *const profile = browser->profile();
     EXPECT_EQ(profile, ThirdLoginBrowser::profile());
     QPointer<QvInAppBrowser> guard(browser);
     ASSERT_TRUE(QTest::qWaitFor([&server] { return !server.requestsTo("/page/thirdLogin.html").isEmpty(); }, 60000));
@@ -132,7 +129,7 @@ TEST(WebLoginBrowserInner, TheRedirectOfThisAttemptEndsIt)
         if (auto *b = qobject_cast<QvInAppBrowser *>(w))
             second = b;
     ASSERT_FALSE(second.isNull());
-    EXPECT_EQ(second->view()->page()->profile(), profile);
+    EXPECT_EQ(second->profile(), profile);
     ASSERT_TRUE(QTest::qWaitFor([&server] { return server.requestsTo("/connect/qrconnect").size() == 2; }, 60000));
     ASSERT_TRUE(QTest::qWaitForWindowActive(second.data(), 20000));
     const QString window = QString::number(second->winId());
