@@ -99,7 +99,8 @@ void QvInAppBrowser::closeEvent(QCloseEvent *event)
 
 void QvInAppBrowser::prepareApplication()
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The engine's OpenGL share context is made when its plugin is loaded (see
+    // qv_web_engine_loader.cpp), not here: making it at start-up costs the first frame dearly.
 #ifdef Q_OS_UNIX
     // Chromium's sandbox refuses to start for root (CI and containers run as root).
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))

@@ -5,10 +5,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QOpenGLContext>
 #include <QPluginLoader>
 #include <QStringList>
+#include <QSurfaceFormat>
 
 #include <memory>
+
+// QtGui's setter of the global share context, declared in its private headers (which Debian
+// does not ship); Qt WebEngine and QGuiApplication set it through the same function.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+QT_END_NAMESPACE
 
 namespace {
 QString &pluginFolder()
@@ -32,6 +40,25 @@ QPluginLoader *&keptLoader()
     return loader;
 }
 
+// What Qt::AA_ShareOpenGLContexts does when it is set before the application object exists,
+// done when the engine comes instead: QGuiApplication then makes a global OpenGL context that
+// Qt WebEngine's contexts share textures with, before the engine's library is loaded. At
+// start-up that context costs the whole OpenGL driver stack (Mesa with LLVM, some 25
+// libraries and 58 MB) and 80-140 ms before the first frame, for windows that all draw with
+// the raster engine. No other OpenGL context exists in the process before this one.
+void shareOpenGLContexts()
+{
+    // The attribute itself is left alone: set now, it only earns a warning, and the engine asks
+    // for the context, not for the attribute.
+    if (QOpenGLContext::globalShareContext())
+        return;
+    auto *context = new QOpenGLContext(QCoreApplication::instance());
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->create();
+    qt_gl_set_global_share_context(context);
+    QObject::connect(context, &QObject::destroyed, [] { qt_gl_set_global_share_context(nullptr); });
+}
+
 // The engine from the plugin in folder, or nullptr with the reason added to reasons.
 QvWebEngine *loadFrom(const QString &folder, QStringList &reasons)
 {
@@ -42,6 +69,7 @@ QvWebEngine *loadFrom(const QString &folder, QStringList &reasons)
         reasons << QStringLiteral("no plugin in ") + QDir(folder).absolutePath();
         return nullptr;
     }
+    shareOpenGLContexts();
     QObject *root = loader->instance();
     if (!root) {
         reasons << loader->errorString();
