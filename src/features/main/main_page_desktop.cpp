@@ -169,6 +169,7 @@ void MainPageDesktop::paintEvent(QPaintEvent *event)
             // After this paint, when the window buttons are laid out where they are shown.
             QTimer::singleShot(0, this, [this] {
                 UiReport::position(QStringLiteral("close button"), m_header->closeButton());
+                UiReport::position(QStringLiteral("user button"), m_user);
                 for (QWidget *pill : m_header->lead()->pills()) {
                     if (static_cast<MainPillButton *>(pill)->text() == QStringLiteral("新建作品"))
                         UiReport::position(QStringLiteral("new book button"), pill);
