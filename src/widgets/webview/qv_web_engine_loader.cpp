@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonObject>
 #include <QOpenGLContext>
 #include <QPluginLoader>
 #include <QStringList>
@@ -69,15 +70,19 @@ QvWebEngine *loadFrom(const QString &folder, QStringList &reasons)
         reasons << QStringLiteral("no plugin in ") + QDir(folder).absolutePath();
         return nullptr;
     }
-    shareOpenGLContexts();
-    QObject *root = loader->instance();
-    if (!root) {
-        reasons << loader->errorString();
+    // The interface is read from the file without loading it: no code of a file that is not our
+    // plugin, or was built against another version of the interface, ever runs.
+    const QString iid = loader->metaData().value(QStringLiteral("IID")).toString();
+    if (iid != QLatin1StringView(QvWebEngine_iid)) {
+        reasons << loader->fileName()
+                       + (iid.isEmpty() ? QStringLiteral(" is not a Qt plugin")
+                                        : QString(QStringLiteral(" is a plugin of ") + iid));
         return nullptr;
     }
-    auto *engine = qobject_cast<QvWebEngine *>(root);
+    shareOpenGLContexts();
+    auto *engine = qobject_cast<QvWebEngine *>(loader->instance());
     if (!engine) {
-        reasons << loader->fileName() + QStringLiteral(" is not the web engine plugin");
+        reasons << loader->errorString();
         loader->unload();
         return nullptr;
     }
