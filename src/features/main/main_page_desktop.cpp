@@ -163,6 +163,12 @@ void MainPageDesktop::paintEvent(QPaintEvent *event)
     QvPage::paintEvent(event);
     if (!m_painted) {
         m_painted = true;
+        // The hidden phone "mine" page shows nothing here: it is made after the first frame (or
+        // when page 2 first shows, should that come sooner), not before it.
+        QTimer::singleShot(0, this, [logic = m_logic] {
+            if (logic)
+                logic->minePage();
+        });
         if (UiReport::enabled()) {
             UiReport::line(QStringLiteral("main window painted %1")
                                .arg(QDateTime::currentMSecsSinceEpoch()));
