@@ -5,7 +5,7 @@
 // and the literal bisection that lays out every candidate afresh (whose pages the cut must
 // equal; the run fails when they differ).
 #include "bench/bench_support.h"
-#include "features/reader/reader_text_measurer.h"
+#include "features/reader/reader_text_painter.h"
 #include "features/reader/reader_utils.h"
 
 #include <QRandomGenerator>
@@ -86,7 +86,7 @@ void cut(benchmark::State &state, const QString &text)
 {
     qsizetype pages = 0;
     for (auto _ : state) {
-        ReaderTextLayout layout(readerStyle());
+        ReaderTextPainter layout(readerStyle());
         const QStringList result = ReaderUtils::splitPageTexts(text, layout, area(), reserve());
         pages = result.size();
         benchmark::DoNotOptimize(pages);
@@ -108,7 +108,7 @@ void BM_BaselineOneLayoutPass(benchmark::State &state)
 {
     const QString &text = bigChapter();
     for (auto _ : state) {
-        ReaderTextLayout layout(readerStyle());
+        ReaderTextPainter layout(readerStyle());
         qint64 lines = 0;
         for (const QStringView paragraph : QStringView(text).split(QLatin1Char('\n')))
             lines += layout.paragraphLines(paragraph, area().width(),
@@ -121,10 +121,10 @@ void BM_BaselineLiteralBisection(benchmark::State &state)
 {
     const QString &text = bigChapter();
     for (auto _ : state) {
-        ReaderTextLayout literal(readerStyle());
+        ReaderTextPainter literal(readerStyle());
         const QStringList pages = ReaderUtils::splitPageTextsLiteral(text, literal, area(), reserve());
         state.PauseTiming();
-        ReaderTextLayout fast(readerStyle());
+        ReaderTextPainter fast(readerStyle());
         if (pages != ReaderUtils::splitPageTexts(text, fast, area(), reserve()))
             state.SkipWithError("the cut differs from the literal bisection");
         state.ResumeTiming();

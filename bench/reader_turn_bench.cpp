@@ -4,7 +4,7 @@
 // Baseline in the same run: laying out and painting one page from scratch.
 #include "bench/bench_support.h"
 #include "features/reader/reader_assets.h"
-#include "features/reader/reader_text_measurer.h"
+#include "features/reader/reader_text_painter.h"
 #include "features/reader/reader_utils.h"
 #include "features/reader/widgets/reader_page_controller.h"
 #include "features/reader/widgets/reader_page_item.h"

@@ -1,6 +1,7 @@
 #include "app/app_main.h"
 
 #include "app/app.h"
+#include "app/close_signals.h"
 #include "app/instance_lock.h"
 #include "app/qv_application.h"
 #include "app/start_failure.h"
@@ -9,15 +10,19 @@
 #include "core/setting/kv_store.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/catch_utils.h"
+#include "core/utils/device_utils.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "features/start/ui_report.h"
+#include "features/start/ui_report_watch.h"
 #include "platform/window_controller.h"
 #include "widgets/qv_qt_translations.h"
 #include "widgets/webview/qv_in_app_browser.h"
 #include "widgets/webview/third_login_browser.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QWidget>
 
@@ -57,21 +62,21 @@ bool takeInstanceLock()
         QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
         return false;
     case InstanceLock::Outcome::failed:
-        StartFailure::report(g_lock->error());
+        StartFailure::report(g_lock->failure()->writerText(),
+                             QString::fromUtf8(g_lock->failure()->what()));
         g_lock.reset();
         return false;
     }
     return false;
 }
-
-QString failureText(const QString &what, std::exception_ptr error)
-{
-    return what + describeException(error);
-}
 } // namespace
 
 QCoro::Task<> run()
 {
+    // Both only read what the build and the system say; the start's first log entry carries
+    // them (the agreement step reads them again).
+    co_await AppUtils::init();
+    co_await DeviceUtils::init();
     CatchUtils::postErrorLog(QStringLiteral("starting app"));
     try {
         co_await WorkerMangerUtils::init();
@@ -82,7 +87,7 @@ QCoro::Task<> run()
     try {
         co_await PathUtils::init();
     } catch (...) {
-        StartFailure::report(failureText({}, std::current_exception()));
+        StartFailure::report(std::current_exception());
         co_return;
     }
     if (!takeInstanceLock())
@@ -90,8 +95,7 @@ QCoro::Task<> run()
     try {
         co_await KvStore::init();
     } catch (...) {
-        StartFailure::report(failureText(QStringLiteral("无法打开设置存储："),
-                                         std::current_exception()));
+        StartFailure::report(std::current_exception());
         co_return;
     }
     g_root = std::make_unique<App>();
@@ -101,11 +105,27 @@ QCoro::Task<> run()
 
 int appMain(int argc, char *argv[])
 {
+    // The debug console is for a developer who asks for it (QT_LOGGING_RULES="default.debug=true"):
+    // a normal start prints nothing.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     QvInAppBrowser::prepareApplication();
     QvApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("墨屿写作"));
     QvQtTranslations::install();
+    UiReport::watchControls();
+    const CloseSignals closeSignals([](int) {
+        // A signal that arrives while the one in hand is being taken changes nothing.
+        static bool taking = false;
+        if (taking)
+            return;
+        // What the window system delivered before the signal is handled first: a key typed a
+        // moment before the session ended is in its chapter when the exit flushes it.
+        taking = true;
+        QGuiApplication::sync();
+        taking = false;
+        unawaited(AppUtils::handleCloseRequestFromOutside());
+    });
     int code = 0;
     CatchUtils::setup([&] {
         unawaited(run());

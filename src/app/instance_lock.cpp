@@ -33,16 +33,26 @@ InstanceLock::Outcome InstanceLock::acquire(const QString &dataFolder)
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0))
         return Outcome::acquired;
+    const QString label = QStringLiteral("数据文件夹");
     switch (m_lock->error()) {
     case QLockFile::LockFailedError:
         return Outcome::heldByAnother;
     case QLockFile::PermissionError:
-        m_error = QStringLiteral("数据文件夹“%1”是只读的，无法写入锁文件“%2”。")
-                      .arg(QDir::toNativeSeparators(dataFolder), QDir::toNativeSeparators(path));
+        m_failure.emplace(FileProblem::noPermission, label, dataFolder,
+                          QStringLiteral("cannot write the lock file \"%1\": permission denied")
+                              .arg(path));
         break;
-    default:
-        m_error = QStringLiteral("无法写入锁文件“%1”。").arg(QDir::toNativeSeparators(path));
+    default: {
+        // QLockFile does not say why: a file written the same way does (a full disk, most
+        // often).
+        const FileProblem why = FileFailureText::probeFolder(dataFolder);
+        m_failure.emplace(why, label, dataFolder,
+                          QStringLiteral("cannot write the lock file \"%1\"").arg(path),
+                          why == FileProblem::unknown
+                              ? QStringLiteral("墨屿写作无法在数据文件夹中写入。")
+                              : QString());
         break;
+    }
     }
     return Outcome::failed;
 }

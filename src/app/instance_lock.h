@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/utils/file_failure.h"
+
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLocalServer;
 
@@ -29,8 +32,8 @@ public:
     ~InstanceLock() override;
 
     Outcome acquire(const QString &dataFolder);
-    // Why acquire() failed, in the words the start failure shows.
-    QString error() const { return m_error; }
+    // Why acquire() failed: what the start failure shows, and the technical reason.
+    const std::optional<FileFailure> &failure() const { return m_failure; }
 
     // The running copy: onRaise runs on the UI thread for every second start.
     void listen(std::function<void()> onRaise);
@@ -46,5 +49,5 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
     QString m_folder;
-    QString m_error;
+    std::optional<FileFailure> m_failure;
 };

@@ -1,6 +1,9 @@
 #include "app/start_failure.h"
 
+#include "core/utils/app_utils.h"
+#include "core/utils/async_utils.h"
 #include "core/utils/catch_utils.h"
+#include "core/utils/file_failure.h"
 #include "features/start/ui_report.h"
 
 #include <QPushButton>
@@ -11,11 +14,26 @@
 
 #include <cstdio>
 
-void StartFailure::report(const QString &message)
+void StartFailure::report(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const FileFailure &failure) {
+        report(failure.writerText(), QString::fromUtf8(failure.what()));
+    } catch (...) {
+        report(QStringLiteral("启动时出现意外错误。\n%1").arg(FileFailureText::advice(FileProblem::unknown)),
+               describeException(std::current_exception()));
+    }
+}
+
+void StartFailure::report(const QString &message, const QString &technical)
 {
     std::fprintf(stderr, "%s: %s\n", title.toUtf8().constData(), message.toUtf8().constData());
     std::fflush(stderr);
-    CatchUtils::saveErrorLogNow(title + QStringLiteral("：") + message);
+    CatchUtils::saveErrorLogNow(title + QStringLiteral("：") + message + u'\n' + technical);
+    // Whatever ends the event loop from here on (the box, a close request from the session)
+    // ends the process with a failure status.
+    AppUtils::setExitStatus(exitCode);
 
     // Posted, so that the status also holds when this runs before the event loop has started.
     const auto quit = [] {

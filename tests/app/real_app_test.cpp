@@ -1,6 +1,7 @@
 // The real executable under Xvfb with a window manager: start-up failures end the process and
 // leave the damaged files as they were, one data folder has one running copy, and a close
 // right after typing keeps every word.
+#include "app/real_app.h"
 #include "core/database/app_db.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
@@ -13,12 +14,14 @@
 #include "core/setting/kv_store_database.h"
 #include "core/sync/sync_helper.h"
 #include "core/user/user.h"
+#include "core/utils/app_utils.h"
+#include "core/utils/device_utils.h"
 #include "core/utils/time_utils.h"
 #include "features/book/tab_list_rules.h"
+#include "support/library_files.h"
 #include "support/test_https_server.h"
 #include "support/test_sync_service.h"
 #include "support/test_utils.h"
-#include "support/x_display.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -36,6 +39,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include <csignal>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,183 +79,17 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// The "<x> <y>" that ends a "... at <x> <y>" line.
-QStringList pointOf(const QString &line)
-{
-    const QStringList words = line.split(u' ');
-    return {words.at(words.size() - 2), words.last()};
-}
-
-// One start of the executable with a home of its own.
-class AppRun
-{
-public:
-    // With asUser, the process runs under that user id (the test runs as root, for whom no
-    // folder is read-only).
-    AppRun(const XDisplay &display, const QString &home, std::optional<uint> asUser = {},
-           const QString &executable = QStringLiteral(QV_APP_EXECUTABLE),
-           const QMap<QString, QString> &extraEnv = {})
-    {
-        QProcessEnvironment env = display.environment();
-        env.insert(QStringLiteral("HOME"), home);
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/share"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
-        env.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/tmp"));
-        env.insert(QStringLiteral("QV_REPORT_UI_EVENTS"), QStringLiteral("1"));
-        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        for (auto it = extraEnv.begin(); it != extraEnv.end(); ++it)
-            env.insert(it.key(), it.value());
-        m_process.setProcessEnvironment(env);
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        if (asUser) {
-            const QString id = QString::number(*asUser);
-            m_process.start(QStringLiteral("setpriv"),
-                            {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
-                             QStringLiteral("--clear-groups"),
-                             executable});
-        } else {
-            m_process.start(executable, {});
-        }
-        m_process.waitForStarted(10000);
-    }
-    ~AppRun()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    QString errors()
-    {
-        m_errors += QString::fromUtf8(m_process.readAllStandardError());
-        return m_errors;
-    }
-
-    // The first "qv-ui: ..." line matching pattern, or "" after ms.
-    QString waitForLine(const QString &pattern, int ms = 60000)
-    {
-        const QRegularExpression re(QStringLiteral("^qv-ui: ") + pattern + QStringLiteral(".*$"),
-                                    QRegularExpression::MultilineOption);
-        QString found;
-        static_cast<void>(QTest::qWaitFor([&] {
-            m_process.waitForReadyRead(50);
-            const auto match = re.match(errors());
-            if (match.hasMatch())
-                found = match.captured(0);
-            return !found.isEmpty() || m_process.state() == QProcess::NotRunning;
-        }, ms));
-        return found;
-    }
-
-    // The exit code, or -1 when the process did not end within ms.
-    int waitForExit(int ms = 30000)
-    {
-        if (!m_process.waitForFinished(ms))
-            return -1;
-        errors();
-        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -2;
-    }
-
-    // As waitForExit, with this process's event loop running meanwhile (a server of the
-    // test answers the application).
-    int waitForExitServing(int ms = 30000)
-    {
-        if (!QTest::qWaitFor([&] { return m_process.state() == QProcess::NotRunning; }, ms))
-            return -1;
-        errors();
-        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -2;
-    }
-
-    void kill()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-
-    // What the process has mapped (/proc/<pid>/maps), "" once it ended.
-    QString maps() const
-    {
-        QFile file(QStringLiteral("/proc/%1/maps").arg(m_process.processId()));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-    qint64 processId() const { return m_process.processId(); }
-
-private:
-    QProcess m_process;
-    QString m_errors;
-};
-
-QByteArray xdotoolOutput(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForFinished(15000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-    return process.readAllStandardOutput().trimmed();
-}
-
-class RealAppTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (!XDisplay::available()
-            || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
-        ASSERT_TRUE(display.start()) << display.error().toStdString();
-        ASSERT_TRUE(home.isValid());
-        QDir(home.path()).mkpath(QStringLiteral("tmp"));
-        QDir(home.path()).mkpath(QStringLiteral("runtime"));
-        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("DISPLAY", display.name().toLatin1());
-    }
-
-public:
-    QString dataFolder() const { return home.filePath(QStringLiteral("share/quorvel")); }
-    QString kvFolder() const { return dataFolder() + QStringLiteral("/kv_store"); }
-    std::unique_ptr<AppRun> start(std::optional<uint> asUser = {})
-    {
-        return std::make_unique<AppRun>(display, home.path(), asUser);
-    }
-
-    // A sound key-value store holding a value, closed again.
-    void makeStore()
-    {
-        auto store = KvStoreDatabase::open(kvFolder());
-        store->put(QStringLiteral("isAgreeAgreement"), KvValue(true));
-    }
-
-    QString errorLog() const
-    {
-        QString all;
-        QDirIterator it(dataFolder() + QStringLiteral("/logs"), QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile file(it.next());
-            if (file.open(QIODevice::ReadOnly))
-                all += QString::fromUtf8(file.readAll());
-        }
-        return all;
-    }
-
-    XDisplay display;
-    QTemporaryDir home{QDir::tempPath() + QStringLiteral("/real-app-XXXXXX")};
-};
-
 struct DamageCase
 {
     const char *name;
     std::function<void(RealAppTest &)> damage;
     // The folder whose files must stay byte for byte as they were, relative to the data folder.
     const char *kept;
-    // What the message must name.
+    // The file the message names on a line of its own, relative to the data folder.
     const char *named;
+    // What the message says is wrong, and what the error log keeps of the technical reason.
+    const char *headline;
+    const char *logged;
 };
 
 } // namespace
@@ -263,29 +102,31 @@ TEST_F(RealAppTest, AStartThatFailsBeforeTheWindowShowsWhyAndEnds)
              t.makeStore();
              writeBytes(t.kvFolder() + QStringLiteral("/kv_store.db"), QByteArray(20000, 'Z'));
          },
-         "kv_store", "kv_store.db"},
+         "kv_store", "kv_store/kv_store.db", "设置文件已损坏。", "file is not a database"},
         {"store cut in half",
          [](RealAppTest &t) {
              t.makeStore();
              QFile file(t.kvFolder() + QStringLiteral("/kv_store.db"));
              file.resize(file.size() / 2);
          },
-         "kv_store", "kv_store.db"},
+         "kv_store", "kv_store/kv_store.db", "设置文件已损坏。", "is damaged"},
         {"key file missing",
          [](RealAppTest &t) {
              t.makeStore();
              QFile::remove(t.kvFolder() + QStringLiteral("/kv_store.key"));
          },
-         "kv_store", "kv_store.key"},
+         "kv_store", "kv_store/kv_store.key", "找不到设置的密钥文件。", "is missing"},
         {"key file of another store",
          [](RealAppTest &t) {
              t.makeStore();
              writeBytes(t.kvFolder() + QStringLiteral("/kv_store.key"),
                         KvCipher::createCryptKey().toLatin1());
          },
-         "kv_store", "kv_store.key"},
+         "kv_store", "kv_store/kv_store.key", "设置的密钥文件来自另一个安装，与这里的文件不匹配。",
+         "does not match"},
         {"data folder is a file",
-         [](RealAppTest &t) { writeBytes(t.dataFolder(), "not a folder"); }, "", "share/quorvel"},
+         [](RealAppTest &t) { writeBytes(t.dataFolder(), "not a folder"); }, "", "",
+         "数据文件夹的位置上是一个文件，不是文件夹。", "is a file"},
     };
     for (const DamageCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -299,9 +140,13 @@ TEST_F(RealAppTest, AStartThatFailsBeforeTheWindowShowsWhyAndEnds)
         auto app = start();
         ASSERT_FALSE(app->waitForLine(QStringLiteral("start failure shown")).isEmpty())
             << app->errors().toStdString();
-        // The message names the file and the cause, on standard error as well.
-        EXPECT_TRUE(app->errors().contains(QString::fromLatin1(c.named))) << app->errors().toStdString();
+        // The message says what is wrong and names the file's path on a line of its own, on
+        // standard error as well; the technical reason is for the error log only.
+        const QString named = QDir::cleanPath(dataFolder() + u'/' + QString::fromLatin1(c.named));
+        EXPECT_TRUE(app->errors().contains(QString::fromUtf8(c.headline))) << app->errors().toStdString();
+        EXPECT_TRUE(app->errors().contains(u'\n' + named + u'\n')) << app->errors().toStdString();
         EXPECT_TRUE(app->errors().contains(QStringLiteral("无法启动墨屿写作"))) << app->errors().toStdString();
+        EXPECT_FALSE(app->errors().contains(QString::fromLatin1(c.logged))) << app->errors().toStdString();
         // The writer closes the message: the process ends with a failure status.
         const QString box = QString::fromUtf8(
             xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"),
@@ -317,36 +162,171 @@ TEST_F(RealAppTest, AStartThatFailsBeforeTheWindowShowsWhyAndEnds)
             const auto after = checksums(kept);
             EXPECT_EQ(after.keys(), before.keys());
             EXPECT_EQ(after, before);
-            EXPECT_TRUE(errorLog().contains(QString::fromLatin1(c.named))) << errorLog().toStdString();
+            EXPECT_TRUE(errorLog().contains(named)) << errorLog().toStdString();
+            EXPECT_TRUE(errorLog().contains(QString::fromLatin1(c.logged))) << errorLog().toStdString();
         } else {
             EXPECT_EQ(fileSum(dataFolder()), fileBefore);
         }
     }
 }
 
-TEST_F(RealAppTest, ADatabaseThatIsNotOneIsNamedAndKeptAndTheProcessEndsWithAFailure)
+namespace {
+
+// The data folder on a small file system of its own, which the test fills up and frees again.
+// Mounting needs root (CI runs as root); without it the case is skipped.
+class SmallDisk
 {
-    const QString database = dataFolder() + QStringLiteral("/qv_database.db");
-    writeBytes(database, QByteArray(8192, '\x33'));
-    const auto before = checksums(dataFolder());
+public:
+    SmallDisk(const QString &path, int megabytes)
+        : m_path(path)
+    {
+        QDir().mkpath(path);
+        if (::geteuid() != 0)
+            return;
+        m_mounted = QProcess::execute(QStringLiteral("mount"),
+                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                       QStringLiteral("-o"), QStringLiteral("size=%1m").arg(megabytes),
+                                       QStringLiteral("tmpfs"), path})
+                    == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_path});
+    }
+    bool mounted() const { return m_mounted; }
+
+    // Takes every byte that is left, down to the last one.
+    void fill()
+    {
+        QFile filler(m_path + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly))
+            return;
+        for (const int size : {1 << 20, 1 << 12, 1}) {
+            const QByteArray block(size, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+    }
+    void free() { QFile::remove(m_path + QStringLiteral("/filler")); }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
+
+} // namespace
+
+// The data folder on a small file system that is full: the start says the disk is full, ends
+// with a failure status and leaves the files as they were.
+TEST_F(RealAppTest, AFullDiskAtStartIsToldAsAFullDisk)
+{
+    SmallDisk disk(home.filePath(QStringLiteral("share")), 1);
+    if (!disk.mounted())
+        GTEST_SKIP() << "a small file system needs root to mount";
+    // A writer's library, and then the disk filled up.
+    makeStore();
+    disk.fill();
+    const auto before = checksums(kvFolder());
 
     auto app = start();
-    const QString line = app->waitForLine(QStringLiteral("database failure button at "));
-    ASSERT_FALSE(line.isEmpty()) << app->errors().toStdString();
-    const QStringList button = pointOf(line);
-    QTest::qWait(300);
-    // "退出应用" ends the process; without a library the status says it failed.
-    xdotoolOutput({QStringLiteral("mousemove"), button[0], button[1], QStringLiteral("sleep"),
-                   QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_FALSE(app->waitForLine(QStringLiteral("start failure shown")).isEmpty())
+        << app->errors().toStdString();
+    EXPECT_TRUE(app->errors().contains(QStringLiteral("磁盘已满")))
+        << app->errors().toStdString();
+    EXPECT_TRUE(app->errors().contains(u'\n' + dataFolder() + u'\n'))
+        << app->errors().toStdString();
+    EXPECT_FALSE(app->errors().contains(QStringLiteral("锁文件"))) << app->errors().toStdString();
+    app->signal(SIGTERM);
     EXPECT_EQ(app->waitForExit(), 1) << app->errors().toStdString();
+    // The library's files; the error log tried its entry.
+    EXPECT_EQ(checksums(kvFolder()), before);
+}
 
-    const QString log = errorLog();
-    EXPECT_TRUE(log.contains(QStringLiteral("file is not a database"))) << log.toStdString();
-    EXPECT_TRUE(log.contains(database)) << log.toStdString();
-    const auto after = checksums(dataFolder());
-    EXPECT_EQ(after.value(QStringLiteral("qv_database.db")), before.value(QStringLiteral("qv_database.db")));
-    EXPECT_FALSE(after.contains(QStringLiteral("qv_database.db-wal")));
-    EXPECT_FALSE(after.contains(QStringLiteral("qv_database.db-shm")));
+namespace {
+using LibraryFiles::sqliteFile;
+
+struct DatabaseCase
+{
+    const char *name;
+    std::function<void(const QString &database)> make;
+    // What the dialog's first line says, and what the error log keeps of the technical reason.
+    const char *headline;
+    const char *logged;
+};
+} // namespace
+
+// A library file that cannot be used is told in the application's own dialog: what is wrong in
+// plain words and the file's path on a line of its own; the technical reason goes to the error
+// log. "退出应用" ends the process with a failure status, and the file is kept byte for byte.
+TEST_F(RealAppTest, ALibraryThatCannotBeUsedIsToldAndKeptAndTheProcessEndsWithAFailure)
+{
+    const DatabaseCase cases[] = {
+        {"not a database",
+         [](const QString &database) { writeBytes(database, QByteArray(8192, '\x33')); },
+         "书库的数据库文件已损坏。", "file is not a database"},
+        {"damaged pages", LibraryFiles::buildDamaged, "书库的数据库文件已损坏。", "quick_check"},
+        {"another program's SQLite file",
+         [](const QString &database) {
+             sqliteFile(database,
+                        {QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)"),
+                         QStringLiteral("INSERT INTO notes (body) VALUES ('mine')")},
+                        0);
+         },
+         "书库的数据库文件不是墨屿写作的文件。", "is not a library"},
+        {"version 5 without its tables",
+         [](const QString &database) { sqliteFile(database, {}, 5); },
+         "书库的数据库文件不完整，缺少它的数据表。", "lacks tb_group"},
+        {"a newer version",
+         [](const QString &database) {
+             sqliteFile(database, {QStringLiteral("CREATE TABLE tb_group (id TEXT)")}, 6);
+         },
+         "数据库版本不兼容（old:6, new:5），请下载安装最新版本。", "数据库版本不兼容"},
+    };
+    const QString database = dataFolder() + QStringLiteral("/qv_database.db");
+    const QString shots = qEnvironmentVariable("QV_SCREENSHOT_DIR", home.path());
+    for (const DatabaseCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dataFolder()).removeRecursively();
+        // The agreement was given: a check that ends after the window came up shows over it.
+        makeStore();
+        c.make(database);
+        const auto before = checksums(dataFolder());
+        ASSERT_TRUE(before.contains(QStringLiteral("qv_database.db")));
+
+        auto app = start();
+        const QString says = app->waitForLine(QStringLiteral("database failure says "));
+        ASSERT_FALSE(says.isEmpty()) << app->errors().toStdString();
+        const QStringList lines =
+            says.section(QStringLiteral("says "), 1).split(QStringLiteral("\\n"));
+        EXPECT_EQ(lines.first(), QString::fromUtf8(c.headline)) << says.toStdString();
+        EXPECT_EQ(lines.last(), database) << says.toStdString();
+        const QString line = app->waitForLine(QStringLiteral("database failure button at "));
+        ASSERT_FALSE(line.isEmpty()) << app->errors().toStdString();
+        const QStringList button = pointOf(line);
+        QTest::qWait(300);
+        if (!QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty()) {
+            QProcess shot;
+            shot.start(QStringLiteral("import"),
+                       {QStringLiteral("-window"), QStringLiteral("root"),
+                        shots + QStringLiteral("/library_refused_%1.png")
+                                    .arg(QString::fromLatin1(c.name).replace(u' ', u'_'))});
+            shot.waitForFinished(15000);
+        }
+        // "退出应用" ends the process; without a library the status says it failed.
+        xdotoolOutput({QStringLiteral("mousemove"), button[0], button[1], QStringLiteral("sleep"),
+                       QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
+        EXPECT_EQ(app->waitForExit(), 1) << app->errors().toStdString();
+
+        const QString log = errorLog();
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.logged))) << log.toStdString();
+        EXPECT_TRUE(log.contains(database)) << log.toStdString();
+        const auto after = checksums(dataFolder());
+        EXPECT_EQ(after.value(QStringLiteral("qv_database.db")),
+                  before.value(QStringLiteral("qv_database.db")));
+        EXPECT_FALSE(after.contains(QStringLiteral("qv_database.db-wal")));
+        EXPECT_FALSE(after.contains(QStringLiteral("qv_database.db-shm")));
+    }
 }
 
 TEST_F(RealAppTest, ASecondStartRaisesTheFirstAndEndsAndAKilledCopysLockIsTakenOver)
@@ -500,13 +480,6 @@ StoredAfter readBack(const QString &databasePath, const SeededChapter &seeded)
     return after;
 }
 
-// A real click at a reported point.
-void clickAt(const QStringList &point)
-{
-    xdotoolOutput({QStringLiteral("mousemove"), point[0], point[1], QStringLiteral("sleep"),
-                   QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
-}
-
 // Where the seeded chapter's text and the editor's close button are once the writer opened the
 // book from the shelf; empty when the app did not get there.
 struct OpenedChapter
@@ -533,14 +506,16 @@ struct CloseCase
     // The xdotool commands that close the window, chained right after the last typed key;
     // given where the editor's close button is.
     std::function<QStringList(const QStringList &closeButton)> close;
+    // Or the signal sent the moment xdotool has sent the last key (the session ends).
+    int signal = 0;
 };
 
 } // namespace
 
-// The writer opens a chapter, types, and closes the window the moment the last key is down:
-// the process ends with success and the next start finds every typed word stored, the chapter
-// marked for the next push, and what the saves count for the book and the day.
-TEST_F(RealAppTest, AWindowClosedRightAfterTypingKeepsEveryWordAndWhatTheSavesCount)
+// The writer opens a chapter, types, and closes the window (or the session ends) the moment the
+// last key is down: the process ends with success and the next start finds every typed word
+// stored, the chapter marked for the next push, and what the saves count for the book and the day.
+TEST_F(RealAppTest, ACloseOrAnEndedSessionRightAfterTypingKeepsEveryWordAndWhatTheSavesCount)
 {
     // 12 words, no symbols, 50 keys.
     const QString typed = QStringLiteral("the boat came in at dawn and the mist held on 1927");
@@ -556,6 +531,11 @@ TEST_F(RealAppTest, AWindowClosedRightAfterTypingKeepsEveryWordAndWhatTheSavesCo
          [](const QStringList &) {
              return QStringList{QStringLiteral("key"), QStringLiteral("alt+F4")};
          }},
+        // A logout or a shutdown: the session manager's SIGTERM, a terminal's hang-up and its
+        // Ctrl+C are close requests too.
+        {"SIGTERM", {}, SIGTERM},
+        {"SIGHUP", {}, SIGHUP},
+        {"SIGINT", {}, SIGINT},
     };
     const QString database = dataFolder() + QStringLiteral("/qv_database.db");
     for (const CloseCase &c : cases) {
@@ -578,9 +558,13 @@ TEST_F(RealAppTest, AWindowClosedRightAfterTypingKeepsEveryWordAndWhatTheSavesCo
         // One key per character ("type" would take the rest of the chain as its text).
         for (const QChar character : typed)
             keys << (character == u' ' ? QStringLiteral("space") : QString(character));
-        keys << c.close(opened.close);
+        if (c.close)
+            keys << c.close(opened.close);
         xdotoolOutput(keys);
-        ASSERT_EQ(app->waitForExit(), 0) << app->errors().toStdString();
+        if (c.signal)
+            app->signal(c.signal);
+        // A session manager waits a few seconds before it kills.
+        ASSERT_EQ(app->waitForExit(c.signal ? 5000 : 30000), 0) << app->errors().toStdString();
 
         const StoredAfter after = readBack(database, seeded);
         ASSERT_TRUE(after.chapter.has_value());
@@ -609,52 +593,6 @@ TEST_F(RealAppTest, AWindowClosedRightAfterTypingKeepsEveryWordAndWhatTheSavesCo
     }
 }
 
-namespace {
-
-// The data folder on a small file system of its own, which the test fills up and frees again.
-// Mounting needs root (CI runs as root); without it the case is skipped.
-class SmallDisk
-{
-public:
-    SmallDisk(const QString &path, int megabytes)
-        : m_path(path)
-    {
-        QDir().mkpath(path);
-        if (::geteuid() != 0)
-            return;
-        m_mounted = QProcess::execute(QStringLiteral("mount"),
-                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                       QStringLiteral("-o"), QStringLiteral("size=%1m").arg(megabytes),
-                                       QStringLiteral("tmpfs"), path})
-                    == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_path});
-    }
-    bool mounted() const { return m_mounted; }
-
-    // Takes every byte that is left, down to the last one.
-    void fill()
-    {
-        QFile filler(m_path + QStringLiteral("/filler"));
-        if (!filler.open(QIODevice::WriteOnly))
-            return;
-        for (const int size : {1 << 20, 1 << 12, 1}) {
-            const QByteArray block(size, 'x');
-            while (filler.write(block) == block.size() && filler.flush()) {
-            }
-        }
-    }
-    void free() { QFile::remove(m_path + QStringLiteral("/filler")); }
-
-private:
-    QString m_path;
-    bool m_mounted = false;
-};
-
-} // namespace
 
 // The disk fills up while the writer types: the editor says the save failed and why, the close
 // does not end the process while the words are unstored but asks, and once space was made
@@ -725,6 +663,42 @@ QList<HeaderPart> headerParts(const QString &line)
 }
 
 } // namespace
+
+// A normal start says nothing on the terminal (the diagnostics asked for here aside), and the
+// error log's first entry of the start already carries the version and the device.
+TEST_F(RealAppTest, ANormalStartPrintsNothingAndTheFirstLogEntryNamesVersionAndDevice)
+{
+    makeStore();
+    const QString output = home.filePath(QStringLiteral("stdout.txt"));
+    AppRun app(display, home.path(), {}, QStringLiteral(QV_APP_EXECUTABLE), {}, output);
+    ASSERT_FALSE(app.waitForLine(QStringLiteral("main window painted ")).isEmpty())
+        << app.errors().toStdString();
+    // What start-up begins and does not wait for (the service's host looked up, the update
+    // check) has had its time to fail.
+    QTest::qWait(3000);
+    app.signal(SIGTERM);
+    EXPECT_EQ(app.waitForExit(), 0) << app.errors().toStdString();
+
+    QFile printed(output);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(printed.readAll(), QByteArray());
+    QStringList others;
+    for (const QString &line : app.errors().split(u'\n', Qt::SkipEmptyParts)) {
+        if (!line.startsWith(QLatin1String("qv-ui: ")))
+            others.append(line);
+    }
+    EXPECT_EQ(others, QStringList()) << app.errors().toStdString();
+
+    await(AppUtils::init());
+    await(DeviceUtils::init());
+    ASSERT_FALSE(AppUtils::version.isEmpty());
+    const QRegularExpression first(QStringLiteral("^\n\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} v")
+                                   + QRegularExpression::escape(
+                                       AppUtils::version + u' ' + DeviceUtils::manufacturer + u' '
+                                       + DeviceUtils::model + u' ' + DeviceUtils::systemVersion
+                                       + QStringLiteral("：\nstarting app\n")));
+    EXPECT_TRUE(first.match(errorLog()).hasMatch()) << errorLog().toStdString();
+}
 
 TEST_F(RealAppTest, TheHeaderKeepsItsButtonsWholeAndApartAtEveryWindowWidth)
 {

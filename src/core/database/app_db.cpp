@@ -1,6 +1,7 @@
 #include "core/database/app_db.h"
 
 #include "core/database/app_db_schema.h"
+#include "core/database/page_check.h"
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_group/group_dao.h"
@@ -10,6 +11,7 @@
 #include "core/database/tb_stat/running_input_writer.h"
 #include "core/database/tb_stat/stat_dao.h"
 #include "core/database/tb_volume/volume_dao.h"
+#include "core/utils/catch_utils.h"
 #include "core/utils/path_utils.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,8 @@
 #include <QFileInfo>
 #include <QCoroSignal>
 #include <QPointer>
+
+#include <sqlite3.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -175,6 +179,10 @@ private:
                 QMetaObject::invokeMethod(
                     m_resumer, [this] { resumeFinished(); }, Qt::QueuedConnection);
         }
+        // A file whose pages were found damaged is closed as it was: its journal is not
+        // folded into it.
+        if (m_connection.isOpen() && PageCheck::instance().state() == PageCheck::State::damaged)
+            sqlite3_db_config(m_connection.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         m_connection.close();
     }
 
@@ -215,7 +223,11 @@ void AppDb::enqueue(std::function<void(DbConnection &)> job, std::coroutine_hand
 
 void AppDb::shutdown()
 {
+    // Exiting while the pages are being checked: the saves still queued go on.
+    PageCheck::instance().stop();
     storeThread().stop();
+    PageCheck::instance().stop();
+    PageCheck::instance().removeCreatedSideFiles();
     // The last step of every exit, after the saves' continuations ran: the day's running
     // inputs must not be lost with the process.
     RunningInputWriter::flush();
@@ -234,18 +246,43 @@ QCoro::Task<> AppDb::barrier()
         co_await qCoro(&notifier(), &AppDbNotifier::drained);
 }
 
+namespace {
+QStringList sideFiles(const QString &path)
+{
+    return {path + QStringLiteral("-wal"), path + QStringLiteral("-shm")};
+}
+
+QStringList existing(const QStringList &paths)
+{
+    QStringList found;
+    for (const QString &each : paths) {
+        if (QFileInfo::exists(each))
+            found.append(each);
+    }
+    return found;
+}
+
+// The failure as the writer reads it; the technical reason goes to the error log.
+DbError writerError(const DbError &error, const QString &path)
+{
+    CatchUtils::postErrorLog(QStringLiteral("数据库无法打开：") + error.message() + u'\n'
+                             + QDir::toNativeSeparators(path));
+    const FileProblem problem = error.problem();
+    const QString headline = error.headline().isEmpty()
+                                 ? FileFailureText::headline(problem, AppDb::fileLabel())
+                                 : error.headline();
+    return DbError(FileFailureText::message(headline, problem, path), problem, headline,
+                   error.code());
+}
+} // namespace
+
 QCoro::Task<> AppDb::init()
 {
     const QString dir = co_await PathUtils::getDatabasesDir();
     QDir().mkpath(dir);
     const QString path = QDir(dir).filePath(fileName());
     // A file that is refused stays as it was: no journal files are left beside it.
-    const QStringList sideFiles{path + QStringLiteral("-wal"), path + QStringLiteral("-shm")};
-    QStringList existed;
-    for (const QString &side : sideFiles) {
-        if (QFileInfo::exists(side))
-            existed.append(side);
-    }
+    const QStringList existed = existing(sideFiles(path));
     std::optional<DbError> failure;
     try {
         co_await initAt(path);
@@ -254,14 +291,19 @@ QCoro::Task<> AppDb::init()
     }
     if (!failure)
         co_return;
-    for (const QString &side : sideFiles) {
+    for (const QString &side : sideFiles(path)) {
         if (!existed.contains(side))
             QFile::remove(side);
     }
-    // The message names the file, so the writer knows which one to look at.
-    throw DbError(failure->message() + QStringLiteral("\n数据库文件：")
-                      + QDir::toNativeSeparators(path),
-                  failure->code());
+    throw writerError(*failure, path);
+}
+
+QCoro::Task<> AppDb::fileChecked()
+{
+    while (PageCheck::instance().state() == PageCheck::State::running)
+        co_await qCoro(&notifier(), &AppDbNotifier::pagesChecked);
+    if (PageCheck::instance().state() == PageCheck::State::damaged)
+        throw writerError(AppDbSchema::damagedError(PageCheck::instance().verdict()), openPath());
 }
 
 namespace {
@@ -285,8 +327,22 @@ void tuneAllocatorForLongTexts()
 QCoro::Task<> AppDb::initAt(QString path)
 {
     tuneAllocatorForLongTexts();
-    auto job = [path](DbConnection &db) {
-        AppDbSchema::open(db, path);
+    // Made on the UI thread: the check's verdict is announced through it.
+    notifier();
+    const QStringList existed = existing(sideFiles(path));
+    auto job = [path, existed](DbConnection &db) {
+        if (AppDbSchema::open(db, path)) {
+            QStringList created = existing(sideFiles(path));
+            for (const QString &side : existed)
+                created.removeAll(side);
+            PageCheck::instance().start(path, created, [] {
+                QMetaObject::invokeMethod(
+                    &notifier(), [] { Q_EMIT notifier().pagesChecked(); }, Qt::QueuedConnection);
+            });
+        } else {
+            PageCheck::instance().forget();
+        }
+        sqlite3_commit_hook(db.handle(), &PageCheck::commitHook, nullptr);
     };
     co_await run(std::move(job));
     openPath() = path;

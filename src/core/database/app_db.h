@@ -36,6 +36,8 @@ class AppDbNotifier final : public QObject
     Q_OBJECT
 Q_SIGNALS:
     void drained();
+    // The check of the open file's pages has its verdict.
+    void pagesChecked();
 };
 
 // The library database. One store thread owns the only connection and runs jobs strictly in
@@ -48,12 +50,21 @@ public:
 
     static constexpr int kVersion = 5;
     static QString fileName() { return QStringLiteral("qv_database.db"); }
+    // The file as a writer's message names it.
+    static QString fileLabel() { return QStringLiteral("书库的数据库文件"); }
 
     // Opens "qv_database.db" in the application-support folder, creating or upgrading the
-    // schema. Throws DbError whose message is the text the start page shows.
+    // schema. Throws DbError whose message is the text the start page shows: what is wrong, in
+    // plain words, and the file's path; the technical reason goes to the error log. A refused
+    // file is left as it was, without journal files beside it.
     static QCoro::Task<> init();
-    // The same for a file at path (tests, tools).
+    // The same for a file at path (tests, tools); its DbError carries the technical message.
     static QCoro::Task<> initAt(QString path);
+    // Completes once the pages of the file opened last have been checked, at once when there
+    // was nothing to check (a new file; an upgraded one was checked before its upgrade).
+    // Throws DbError as init() does when they are damaged; the store then refuses every write
+    // and, when it shuts down, leaves the file as it was.
+    static QCoro::Task<> fileChecked();
     static bool isOpen();
     static QString databasePath();
 

@@ -5,6 +5,9 @@
 #include "core/database/base/db_error.h"
 
 #include <QDebug>
+#include <QFileInfo>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -56,6 +59,16 @@ int userVersion(DbConnection &db)
 {
     DbStatement statement = db.prepare("PRAGMA user_version");
     return statement.step() ? int(statement.int64(0)) : 0;
+}
+
+const char *const kTables[] = {"tb_group",   "tb_book",    "tb_volume", "tb_article",
+                               "tb_history", "tb_recycle", "tb_stat"};
+
+// The file's own tables (SQLite's internal ones aside).
+QStringList tableNames(DbConnection &db)
+{
+    return db.queryColumn("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE "
+                          "'sqlite_%' ORDER BY name");
 }
 
 void configure(DbConnection &db)
@@ -150,32 +163,97 @@ void AppDbSchema::upgrade(DbConnection &db, int oldVersion, int newVersion)
         try {
             applyStep(db, step);
         } catch (const DbError &error) {
-            throw DbError(QStringLiteral("数据库版本错误（old:%1,cur:%2 new:%3）：\n%4")
-                              .arg(oldVersion)
-                              .arg(step)
-                              .arg(newVersion)
-                              .arg(error.message()),
-                          error.code());
+            const QString lead = QStringLiteral("数据库版本错误（old:%1,cur:%2 new:%3）：")
+                                     .arg(oldVersion)
+                                     .arg(step)
+                                     .arg(newVersion);
+            const FileProblem problem = error.problem();
+            const QString why = problem == FileProblem::unknown
+                                    ? QStringLiteral("升级未能完成，文件保持原样。")
+                                    : FileFailureText::headline(problem, AppDb::fileLabel());
+            throw DbError(lead + u'\n' + error.message(), problem, lead + why, error.code());
         }
     }
 }
 
-void AppDbSchema::open(DbConnection &db, const QString &path)
+QString AppDbSchema::quickCheck(DbConnection &db)
+{
+    const QStringList found = db.queryColumn("PRAGMA quick_check(20)");
+    if (found == QStringList{QStringLiteral("ok")})
+        return {};
+    return found.isEmpty() ? QStringLiteral("quick_check gave no answer") : found.join(u'\n');
+}
+
+DbError AppDbSchema::damagedError(const QString &verdict)
+{
+    return DbError(QStringLiteral("the file's pages are damaged (quick_check: %1); it was left as "
+                                  "it is")
+                       .arg(verdict),
+                   FileProblem::damaged,
+                   FileFailureText::headline(FileProblem::damaged, AppDb::fileLabel()),
+                   SQLITE_CORRUPT);
+}
+
+bool AppDbSchema::open(DbConnection &db, const QString &path)
 {
     const int newVersion = AppDb::kVersion;
     try {
+        if (QFileInfo(path).isDir()) {
+            throw DbError(QStringLiteral("the path is a folder"), FileProblem::foreign,
+                          QStringLiteral("%1的位置上是一个文件夹，不是文件。").arg(AppDb::fileLabel()));
+        }
         db.open(path);
-        // A file from a newer version is refused before anything is written to it, not even
-        // the journal mode, so it stays byte for byte as it was.
+        // Until the file is known to be a library of ours, nothing is written to it, not even
+        // the journal mode, and closing it does not fold its journal in: a refused file stays
+        // byte for byte as it was.
+        sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         const int oldVersion = userVersion(db);
         if (oldVersion > newVersion) {
-            throw DbError(QStringLiteral("数据库版本不兼容（old:%1, new:%2），请下载安装最新版本。")
-                              .arg(oldVersion)
-                              .arg(newVersion));
+            const QString message =
+                QStringLiteral("数据库版本不兼容（old:%1, new:%2），请下载安装最新版本。")
+                    .arg(oldVersion)
+                    .arg(newVersion);
+            throw DbError(message, FileProblem::newerVersion, message);
+        }
+        const QStringList tables = tableNames(db);
+        if (oldVersion == 0 && !tables.isEmpty()) {
+            // Every file this application made has a version: one without, holding tables of
+            // its own, belongs to another program.
+            throw DbError(QStringLiteral("the file has no version and tables of its own (%1): it "
+                                         "is not a library; it was left as it is")
+                              .arg(tables.join(QStringLiteral(", "))),
+                          FileProblem::foreign,
+                          FileFailureText::headline(FileProblem::foreign, AppDb::fileLabel()));
+        }
+        if (oldVersion == newVersion) {
+            QStringList missing;
+            for (const char *table : kTables) {
+                if (!tables.contains(QLatin1StringView(table)))
+                    missing.append(QLatin1StringView(table));
+            }
+            if (!missing.isEmpty()) {
+                throw DbError(QStringLiteral("the file is at version %1 but lacks %2; it was left "
+                                             "as it is")
+                                  .arg(newVersion)
+                                  .arg(missing.join(QStringLiteral(", "))),
+                              FileProblem::damaged,
+                              QStringLiteral("%1不完整，缺少它的数据表。").arg(AppDb::fileLabel()));
+            }
+        }
+        // An upgrade rewrites tables, and switching a file to the write-ahead log rewrites its
+        // header: the pages they build on are checked first (both are rare, so such a start
+        // may take the time). A file in the log already is checked beside the store.
+        const bool inLog =
+            db.queryColumn("PRAGMA journal_mode") == QStringList{QStringLiteral("wal")};
+        if ((oldVersion > 0 && oldVersion < newVersion) || (oldVersion == newVersion && !inLog)) {
+            const QString verdict = quickCheck(db);
+            if (!verdict.isEmpty())
+                throw damagedError(verdict);
         }
         configure(db);
+        sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         if (oldVersion == newVersion)
-            return;
+            return inLog;
         db.transaction(
             [&] {
                 // Read again inside the lock: the version cannot change under the upgrade.
@@ -187,7 +265,10 @@ void AppDbSchema::open(DbConnection &db, const QString &path)
                 db.execScript("PRAGMA user_version = " + QByteArray::number(newVersion));
             },
             "BEGIN EXCLUSIVE");
+        return false;
     } catch (...) {
+        if (db.isOpen())
+            sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         db.close();
         throw;
     }

@@ -1,5 +1,7 @@
 #include "core/setting/kv_store_database.h"
 
+#include "core/utils/file_failure.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,14 +35,32 @@ struct StoredRow
     QByteArray data;
 };
 
-[[noreturn]] void fail(const QString &message)
+// The files as a writer's message names them.
+const QString kStoreLabel = QStringLiteral("设置文件");
+const QString kKeyLabel = QStringLiteral("设置的密钥文件");
+const QString kFolderLabel = QStringLiteral("设置文件夹");
+
+// message is the technical reason (what()); the writer reads what is wrong with the file at
+// path, called label.
+[[noreturn]] void fail(FileProblem problem, const QString &label, const QString &path,
+                       const QString &message, const QString &headline = {})
 {
-    throw std::runtime_error(QStringLiteral("KvStore: %1").arg(message).toStdString());
+    throw FileFailure(problem, label, path, QStringLiteral("KvStore: %1").arg(message), headline);
 }
 
 QString sqliteError(sqlite3 *db)
 {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+}
+
+// What the last failure on db says about the file; otherwise when it says nothing.
+FileProblem sqliteProblem(sqlite3 *db, FileProblem otherwise)
+{
+    if (!db)
+        return otherwise;
+    const FileProblem problem =
+        FileFailureText::fromSqlite(sqlite3_extended_errcode(db), sqlite3_system_errno(db));
+    return problem == FileProblem::unknown ? otherwise : problem;
 }
 
 QByteArray associatedData(const QString &key, ValueType type)
@@ -139,7 +159,8 @@ void exec(sqlite3 *db, const char *sql, const QString &path)
     if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
         const QString text = error ? QString::fromUtf8(error) : sqliteError(db);
         sqlite3_free(error);
-        fail(QStringLiteral("cannot prepare the store \"%1\": %2").arg(path, text));
+        fail(sqliteProblem(db, FileProblem::unknown), kStoreLabel, path,
+             QStringLiteral("cannot prepare the store \"%1\": %2").arg(path, text));
     }
 }
 
@@ -151,21 +172,24 @@ std::vector<StoredRow> readExisting(sqlite3 *db, const QString &path)
     {
         Statement check(db, "PRAGMA quick_check");
         if (!check.get())
-            fail(damaged.arg(path, sqliteError(db)));
+            fail(sqliteProblem(db, FileProblem::damaged), kStoreLabel, path,
+                 damaged.arg(path, sqliteError(db)));
         const int rc = sqlite3_step(check.get());
         if (rc != SQLITE_ROW)
-            fail(damaged.arg(path, sqliteError(db)));
+            fail(sqliteProblem(db, FileProblem::damaged), kStoreLabel, path,
+                 damaged.arg(path, sqliteError(db)));
         const QString verdict =
             QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(check.get(), 0)));
         if (verdict != QLatin1StringView("ok"))
-            fail(damaged.arg(path, verdict));
+            fail(FileProblem::damaged, kStoreLabel, path, damaged.arg(path, verdict));
     }
     bool hasTable = false;
     bool hasOtherTables = false;
     {
         Statement tables(db, "SELECT name FROM sqlite_schema WHERE type = 'table'");
         if (!tables.get())
-            fail(damaged.arg(path, sqliteError(db)));
+            fail(sqliteProblem(db, FileProblem::damaged), kStoreLabel, path,
+                 damaged.arg(path, sqliteError(db)));
         int rc;
         while ((rc = sqlite3_step(tables.get())) == SQLITE_ROW) {
             const auto *name = reinterpret_cast<const char *>(sqlite3_column_text(tables.get(), 0));
@@ -175,17 +199,20 @@ std::vector<StoredRow> readExisting(sqlite3 *db, const QString &path)
                 hasOtherTables = true;
         }
         if (rc != SQLITE_DONE)
-            fail(damaged.arg(path, sqliteError(db)));
+            fail(sqliteProblem(db, FileProblem::damaged), kStoreLabel, path,
+                 damaged.arg(path, sqliteError(db)));
     }
     if (!hasTable) {
         if (hasOtherTables)
-            fail(QStringLiteral("\"%1\" is not a key-value store; it was left as it is").arg(path));
+            fail(FileProblem::foreign, kStoreLabel, path,
+                 QStringLiteral("\"%1\" is not a key-value store; it was left as it is").arg(path));
         return {};
     }
     std::vector<StoredRow> rows;
     Statement select(db, "SELECT key, type, nonce, value FROM kv_values");
     if (!select.get())
-        fail(damaged.arg(path, sqliteError(db)));
+        fail(sqliteProblem(db, FileProblem::damaged), kStoreLabel, path,
+             damaged.arg(path, sqliteError(db)));
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         StoredRow row;
@@ -197,23 +224,33 @@ std::vector<StoredRow> readExisting(sqlite3 *db, const QString &path)
         rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE)
-        fail(damaged.arg(path, sqliteError(db)));
+        fail(sqliteProblem(db, FileProblem::damaged), kStoreLabel, path,
+             damaged.arg(path, sqliteError(db)));
     return rows;
 }
 
 QString readKeyFile(const QString &keyPath)
 {
     QFile file(keyPath);
-    if (!QFileInfo(keyPath).isFile() || !file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("cannot read the key file \"%1\": %2; nothing was changed")
+    const auto unreadable = [&] {
+        const QFileInfo info(keyPath);
+        const FileProblem problem = !info.isFile() ? FileProblem::foreign
+                                    : !info.isReadable() || file.error() == QFileDevice::OpenError
+                                        ? FileProblem::noPermission
+                                        : FileProblem::unknown;
+        fail(problem, kKeyLabel, keyPath,
+             QStringLiteral("cannot read the key file \"%1\": %2; nothing was changed")
                  .arg(keyPath, file.errorString()));
+    };
+    if (!QFileInfo(keyPath).isFile() || !file.open(QIODevice::ReadOnly))
+        unreadable();
     const QByteArray content = file.read(256);
     if (file.error() != QFileDevice::NoError)
-        fail(QStringLiteral("cannot read the key file \"%1\": %2; nothing was changed")
-                 .arg(keyPath, file.errorString()));
+        unreadable();
     const QString key = QString::fromUtf8(content).trimmed();
     if (!KvCipher::isValidCryptKey(key))
-        fail(QStringLiteral("the key file \"%1\" is not a valid key; nothing was changed")
+        fail(FileProblem::damaged, kKeyLabel, keyPath,
+             QStringLiteral("the key file \"%1\" is not a valid key; nothing was changed")
                  .arg(keyPath));
     return key;
 }
@@ -228,7 +265,8 @@ QString createKeyFile(const QString &keyPath)
                     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
                     file.write(key.toLatin1()) == key.size() && file.commit();
     if (!ok)
-        fail(QStringLiteral("cannot create the key file \"%1\": %2")
+        fail(FileFailureText::probeFolder(QFileInfo(keyPath).absolutePath()), kKeyLabel, keyPath,
+             QStringLiteral("cannot create the key file \"%1\": %2")
                  .arg(keyPath, file.errorString()));
     return key;
 }
@@ -256,7 +294,8 @@ bool flushFile(const QString &path)
 std::unique_ptr<KvStoreDatabase> KvStoreDatabase::open(const QString &folder)
 {
     if (!QDir().mkpath(folder))
-        fail(QStringLiteral("cannot create the store folder \"%1\"").arg(folder));
+        fail(FileFailureText::probeFolder(QFileInfo(folder).absolutePath()), kFolderLabel, folder,
+             QStringLiteral("cannot create the store folder \"%1\"").arg(folder));
     const QDir dir(folder);
     const QString databasePath = dir.filePath(QLatin1StringView(databaseFileName));
     const QString keyPath = dir.filePath(QLatin1StringView(keyFileName));
@@ -265,18 +304,27 @@ std::unique_ptr<KvStoreDatabase> KvStoreDatabase::open(const QString &folder)
     QLockFile lock(dir.filePath(QLatin1StringView(lockFileName)));
     if (!lock.tryLock(10'000)) {
         if (lock.error() == QLockFile::PermissionError)
-            fail(QStringLiteral("the store folder \"%1\" is read-only").arg(folder));
-        fail(QStringLiteral("the store \"%1\" is locked by another process").arg(folder));
+            fail(FileProblem::noPermission, kFolderLabel, folder,
+                 QStringLiteral("the store folder \"%1\" is read-only").arg(folder));
+        if (lock.error() == QLockFile::LockFailedError)
+            fail(FileProblem::unknown, kFolderLabel, folder,
+                 QStringLiteral("the store \"%1\" is locked by another process").arg(folder),
+                 QStringLiteral("另一个程序正占用%1。").arg(kFolderLabel));
+        fail(FileFailureText::probeFolder(folder), kFolderLabel, folder,
+             QStringLiteral("cannot lock the store \"%1\"").arg(folder));
     }
 
     const QFileInfo databaseInfo(databasePath);
     if (databaseInfo.exists() && !databaseInfo.isFile())
-        fail(QStringLiteral("the store \"%1\" is not a file; it was left as it is")
-                 .arg(databasePath));
+        fail(FileProblem::foreign, kStoreLabel, databasePath,
+             QStringLiteral("the store \"%1\" is not a file; it was left as it is")
+                 .arg(databasePath),
+             QStringLiteral("%1的位置上是一个文件夹，不是文件。").arg(kStoreLabel));
     const QFileInfo walInfo(databasePath + QStringLiteral("-wal"));
     const bool emptyFile = databaseInfo.exists() && databaseInfo.size() == 0;
     if (emptyFile && walInfo.exists() && walInfo.size() > 0)
-        fail(QStringLiteral("the store \"%1\" is damaged (empty file beside its journal); it "
+        fail(FileProblem::damaged, kStoreLabel, databasePath,
+             QStringLiteral("the store \"%1\" is damaged (empty file beside its journal); it "
                             "was left as it is")
                  .arg(databasePath));
     // An empty file holds no values (SQLite treats it as an empty database), so it is opened
@@ -307,7 +355,9 @@ std::unique_ptr<KvStoreDatabase> KvStoreDatabase::open(const QString &folder)
                 const int rc = sqlite3_open_v2(databasePath.toUtf8().constData(), &connection.db,
                                                SQLITE_OPEN_READWRITE, nullptr);
                 if (rc != SQLITE_OK)
-                    fail(QStringLiteral("cannot open the store \"%1\": %2; it was left as it is")
+                    fail(sqliteProblem(connection.db, FileProblem::unknown), kStoreLabel,
+                         databasePath,
+                         QStringLiteral("cannot open the store \"%1\": %2; it was left as it is")
                              .arg(databasePath, sqliteError(connection.db)));
                 sqlite3_db_config(connection.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
                 sqlite3_busy_timeout(connection.db, 5000);
@@ -318,7 +368,8 @@ std::unique_ptr<KvStoreDatabase> KvStoreDatabase::open(const QString &folder)
             if (QFileInfo::exists(keyPath))
                 cryptKey = readKeyFile(keyPath);
             else if (!rows.empty())
-                fail(QStringLiteral("the key file \"%1\" is missing but the store \"%2\" holds %3 values; "
+                fail(FileProblem::missing, kKeyLabel, keyPath,
+                     QStringLiteral("the key file \"%1\" is missing but the store \"%2\" holds %3 values; "
                                     "nothing was changed")
                          .arg(keyPath, databasePath)
                          .arg(rows.size()));
@@ -332,12 +383,14 @@ std::unique_ptr<KvStoreDatabase> KvStoreDatabase::open(const QString &folder)
                 const auto type = static_cast<ValueType>(row.type);
                 const auto plain = cipher->open(row.nonce, row.data, associatedData(row.key, type));
                 if (!plain)
-                    fail(QStringLiteral("the key file \"%1\" does not match the store \"%2\" (the value "
+                    fail(FileProblem::otherInstallation, kKeyLabel, keyPath,
+                         QStringLiteral("the key file \"%1\" does not match the store \"%2\" (the value "
                                         "of \"%3\" does not open); nothing was changed")
                              .arg(keyPath, databasePath, row.key));
                 auto value = decode(row.type, *plain);
                 if (!value)
-                    fail(QStringLiteral("the store \"%1\" is damaged (the value of \"%2\" has a wrong "
+                    fail(FileProblem::damaged, kStoreLabel, databasePath,
+                         QStringLiteral("the store \"%1\" is damaged (the value of \"%2\" has a wrong "
                                         "form); it was left as it is")
                              .arg(databasePath, row.key));
                 values.insert(row.key, std::move(*value));
@@ -347,7 +400,9 @@ std::unique_ptr<KvStoreDatabase> KvStoreDatabase::open(const QString &folder)
                 const int rc = sqlite3_open_v2(databasePath.toUtf8().constData(), &connection.db,
                                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
                 if (rc != SQLITE_OK)
-                    fail(QStringLiteral("cannot create the store \"%1\": %2")
+                    fail(sqliteProblem(connection.db, FileFailureText::probeFolder(folder)),
+                         kStoreLabel, databasePath,
+                         QStringLiteral("cannot create the store \"%1\": %2")
                              .arg(databasePath, sqliteError(connection.db)));
                 sqlite3_busy_timeout(connection.db, 5000);
             }
@@ -369,7 +424,8 @@ std::unique_ptr<KvStoreDatabase> KvStoreDatabase::open(const QString &folder)
                     -1, SQLITE_PREPARE_PERSISTENT, &store->m_upsert, nullptr) != SQLITE_OK ||
                 sqlite3_prepare_v3(store->m_db, "DELETE FROM kv_values WHERE key = ?1", -1,
                                    SQLITE_PREPARE_PERSISTENT, &store->m_delete, nullptr) != SQLITE_OK)
-                fail(QStringLiteral("cannot prepare the store \"%1\": %2")
+                fail(sqliteProblem(store->m_db, FileProblem::unknown), kStoreLabel, databasePath,
+                     QStringLiteral("cannot prepare the store \"%1\": %2")
                          .arg(databasePath, sqliteError(store->m_db)));
             return store;
         }();

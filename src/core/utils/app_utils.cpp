@@ -10,6 +10,7 @@
 #include "core/utils/debounce_utils.h"
 #include "core/utils/worker_manger_utils.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <cstdlib>
@@ -106,8 +107,10 @@ void AppUtils::endProcess(int code)
 
 QCoro::Task<> AppUtils::destroyWindow()
 {
+    s_exiting = true;
     if (!co_await drainBeforeExit()) {
         s_closing = false;
+        s_exiting = false;
         co_return;
     }
     std::exception_ptr failure;
@@ -132,6 +135,17 @@ QCoro::Task<> AppUtils::destroyWindow()
     }
     qDebug().noquote() << describeException(failure);
     endProcess(0);
+}
+
+QCoro::Task<> AppUtils::handleCloseRequestFromOutside()
+{
+    if (s_exiting)
+        co_return;
+    if (!g_window) {
+        QCoreApplication::exit(0);
+        co_return;
+    }
+    co_await destroyWindow();
 }
 
 QCoro::Task<> AppUtils::handleWindowClose()

@@ -88,6 +88,13 @@ public:
     // The last resort of an exit: shuts the store, the worker pool and the error log down in
     // that order and ends the process at once with code.
     [[noreturn]] static void endProcess(int code);
+    // A close request from outside the window: the session ends, the system shuts down, the
+    // terminal goes away. The exit sequence runs at once, without the exit-sync dialog: nobody
+    // would answer it, and a session manager waits only a few seconds before it kills (edits
+    // that cannot be stored still ask, as for any exit). While the exit sequence runs, a
+    // request changes nothing. Before there is a window there is nothing to drain: the event
+    // loop ends, with the status start-up set.
+    static QCoro::Task<> handleCloseRequestFromOutside();
     // The close button's path: throttled ("windowClose"), then by the exit mode either destroys
     // the window or goes through the exit-sync dialog.
     static QCoro::Task<> handleWindowClose();
@@ -98,13 +105,21 @@ public:
     static void setExitStatus(int status) { s_exitStatus = status; }
     static int exitStatus() { return s_exitStatus; }
 
+    // True while the exit sequence (destroyWindow) runs, and after it.
+    static bool isExiting() { return s_exiting; }
+
     // True while a close request is being handled through the exit-sync dialog.
     static bool isClosing() { return s_closing; }
-    static void resetClosing() { s_closing = false; }
+    static void resetClosing()
+    {
+        s_closing = false;
+        s_exiting = false;
+    }
 
     static inline const QString exitSyncMessage = QStringLiteral("退出程序同步数据……");
 
 private:
     static inline bool s_closing = false;
+    static inline bool s_exiting = false;
     static inline int s_exitStatus = 0;
 };

@@ -1,5 +1,7 @@
 #include "core/utils/path_utils.h"
 
+#include "core/utils/file_failure.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
@@ -146,23 +148,35 @@ QString makePrivateTree(const QString &root, const QStringList &names)
     return path;
 }
 
-[[noreturn]] void failPaths(const QString &message)
-{
-    throw std::runtime_error(message.toStdString());
-}
+const QString kSupportLabel = QStringLiteral("数据文件夹");
 } // namespace
 
 QCoro::Task<> PathUtils::init()
 {
     const QString support = resolveApplicationSupportPath();
     if (support.isEmpty())
-        failPaths(QStringLiteral("系统没有提供应用数据文件夹。"));
+        throw std::runtime_error("the system names no application-support folder");
     const QFileInfo info(support);
-    if (!info.isDir())
-        failPaths(QStringLiteral("无法创建数据文件夹“%1”。").arg(QDir::toNativeSeparators(support)));
-    if (!info.isWritable())
-        failPaths(QStringLiteral("数据文件夹“%1”是只读的，无法写入。")
-                      .arg(QDir::toNativeSeparators(support)));
+    if (info.exists() && !info.isDir()) {
+        throw FileFailure(FileProblem::foreign, kSupportLabel, support,
+                          QStringLiteral("the data folder \"%1\" is a file").arg(support),
+                          QStringLiteral("数据文件夹的位置上是一个文件，不是文件夹。"));
+    }
+    if (!info.isDir()) {
+        // Why the folder could not be made: the first of its parents that exists tells.
+        QString parent = info.absolutePath();
+        while (!QFileInfo(parent).isDir() && QFileInfo(parent).absolutePath() != parent)
+            parent = QFileInfo(parent).absolutePath();
+        const FileProblem why = FileFailureText::probeFolder(parent);
+        throw FileFailure(why, kSupportLabel, support,
+                          QStringLiteral("cannot create the data folder \"%1\"").arg(support),
+                          why == FileProblem::unknown ? QStringLiteral("无法创建数据文件夹。")
+                                                      : QString());
+    }
+    if (!info.isWritable()) {
+        throw FileFailure(FileProblem::noPermission, kSupportLabel, support,
+                          QStringLiteral("the data folder \"%1\" is read-only").arg(support));
+    }
     g_supportPath = support;
     const QString temp = resolveTemporaryPath();
     QMutexLocker lock(&g_tempLock);

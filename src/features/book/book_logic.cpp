@@ -17,6 +17,7 @@
 #include "features/book/live_record.h"
 #include "features/book/tab_list_rules.h"
 #include "features/book/tag_logic_access.h"
+#include "features/start/ui_report.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_popup/qv_popup_view.h"
 
@@ -250,6 +251,10 @@ void BookLogic::recordLastOpenStatus()
     TagLogic *current = curTagLogic.get();
     KvStore::putString(TabListRules::currentTabIdKey(bookId),
                        current ? TagLogicAccess::articleId(current) : QString());
+    if (UiReport::enabled())
+        UiReport::line(QStringLiteral("open tabs %1; current %2")
+                           .arg(ids.join(u','),
+                                current ? TagLogicAccess::articleId(current) : QString()));
 }
 
 QCoro::Task<> BookLogic::recoverLastOpenStatus()

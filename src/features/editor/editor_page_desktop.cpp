@@ -24,6 +24,7 @@
 #include "features/editor/widgets/save_failure_notice.h"
 #include "features/editor/window/editor_working_row.h"
 #include "features/search/search_page.h"
+#include "features/start/ui_report.h"
 #include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_dialog/hardware_keyboard.h"
 #include "widgets/qv_text.h"
@@ -55,6 +56,7 @@ EditorPageDesktop::~EditorPageDesktop()
 {
     openPages().removeAll(this);
     closeWorkspace();
+    UiReport::line(QStringLiteral("editor window closed"));
 }
 
 void EditorPageDesktop::start(const Book &book, const QString &articleId, const QString &searchKey)

@@ -9,6 +9,7 @@
 #include "widgets/qv_dialog/qv_dialog_cancel.h"
 #include "widgets/qv_dialog/qv_dialog_title.h"
 #include "widgets/qv_item/qv_item.h"
+#include "widgets/dialog/dialog_collection.h"
 
 #include <QCoroTimer>
 #include <QPointer>
@@ -50,7 +51,9 @@ QWidget *BookMoveDialog::buildBody()
         options.name = name;
         options.largeName = true;
         options.value = QString::number(count) + QStringLiteral("本");
-        options.onTap = [this, id] { unawaited(choose(id)); };
+        options.onTap = [this, id] {
+            unawaited(DialogCollection::showingFailure(QStringLiteral("移动失败"), choose(id)));
+        };
         auto *row = new QvItem(options);
         m_rows.append(row);
         column->addWidget(row);

@@ -17,6 +17,7 @@
 #include "widgets/qv_image.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
+#include "widgets/dialog/dialog_collection.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -162,7 +163,8 @@ void GroupPage::drop(const std::any &data)
 {
     const auto *item = std::any_cast<ShelfItem>(&data);
     if (item && ShelfOrder::isBook(*item))
-        unawaited(m_logic->moveOut(std::get<Book>(*item)));
+        unawaited(DialogCollection::showingFailure(QStringLiteral("移动失败"),
+                                                   m_logic->moveOut(std::get<Book>(*item))));
 }
 
 void GroupPage::mousePressEvent(QMouseEvent *event)

@@ -180,6 +180,8 @@ void MainPageDesktop::paintEvent(QPaintEvent *event)
                     if (static_cast<MainPillButton *>(pill)->text() == QStringLiteral("新建作品"))
                         UiReport::position(QStringLiteral("new book button"), pill);
                 }
+                for (MainRailItem *item : std::as_const(m_items))
+                    UiReport::position(QStringLiteral("rail ") + item->label(), item);
             });
         }
     }

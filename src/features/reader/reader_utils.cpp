@@ -1,6 +1,6 @@
 #include "features/reader/reader_utils.h"
 
-#include "features/reader/reader_text_measurer.h"
+#include "features/reader/reader_text_painter.h"
 
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
@@ -448,6 +448,6 @@ QList<ReaderPageBean> ReaderUtils::splitReaderPageBeans(const Book &book, const 
                                                         const ReaderTextStyle &style, QSizeF size,
                                                         qreal firstPageReserve)
 {
-    ReaderTextLayout layout(style);
+    ReaderTextPainter layout(style);
     return splitReaderPageBeans(book, article, layout, size, firstPageReserve);
 }

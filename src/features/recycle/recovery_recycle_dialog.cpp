@@ -6,10 +6,12 @@
 #include "core/utils/async_utils.h"
 #include "core/utils/string_utils.h"
 #include "core/utils/toast_utils.h"
+#include "features/start/ui_report.h"
 #include "widgets/dialog/popup_utils.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_item/qv_item_check_box.h"
 #include "widgets/qv_text.h"
+#include "widgets/dialog/dialog_collection.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -99,6 +101,9 @@ RecoveryRecycleDialog::RecoveryRecycleDialog(std::function<void()> done, QList<R
                                          [this] { unawaited(onConfirm()); });
     setFooter(new QvDialogFooter({m_cancel, m_confirm}, 0.5));
 
+    UiReport::positionAtFirstPaint(QStringLiteral("recovery book field"), m_bookField);
+    UiReport::positionAtFirstPaint(QStringLiteral("recovery type 章节"), m_chapterOption);
+    UiReport::positionAtFirstPaint(QStringLiteral("recovery type 作品相关"), m_relateOption);
     books.watch(this, [this] { refresh(); });
     chosenBook.watch(this, [this] { refresh(); });
     type.watch(this, [this] { refresh(); });
@@ -142,8 +147,10 @@ QCoro::Task<> RecoveryRecycleDialog::loadBooks()
 {
     QPointer<RecoveryRecycleDialog> self(this);
     QList<Book> all = co_await BookHelper::queryAll();
-    if (self)
+    if (self) {
+        UiReport::line(QStringLiteral("recovery dialog lists %1 books").arg(all.size()));
         self->books.set(std::move(all));
+    }
 }
 
 void RecoveryRecycleDialog::showBookMenu()
@@ -181,7 +188,16 @@ QCoro::Task<> RecoveryRecycleDialog::onConfirm()
     QPointer<RecoveryRecycleDialog> self(this);
     const std::function<void()> done = m_done;
     const int total = int(entries.size());
-    const int restored = co_await RecycleHelper::recovery(entries, *chosenBook.get(), chosenType);
+    int restored = 0;
+    try {
+        restored = co_await RecycleHelper::recovery(entries, *chosenBook.get(), chosenType);
+    } catch (...) {
+        // Nothing was restored: the dialog stays for another try.
+        if (self)
+            self->m_busy = false;
+        DialogCollection::showFailure(QStringLiteral("恢复失败"), std::current_exception());
+        co_return;
+    }
     if (restored == total)
         ToastUtils::show(QStringLiteral("恢复成功"));
     else

@@ -4,6 +4,7 @@
 #include "core/utils/controller_registry.h"
 #include "features/recycle/recycle_list_view.h"
 #include "features/recycle/recycle_page_logic.h"
+#include "features/start/ui_report.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -134,6 +136,20 @@ RecyclePageDesktop::RecyclePageDesktop(QWidget *parent)
     m_logic->recycleList.watch(this, [this] { refresh(); });
     m_logic->checkedList.watch(this, [this] { refresh(); });
     refresh();
+    UiReport::atFirstPaint(m_list, [this] { reportRows(); });
+    UiReport::positionAtFirstPaint(QStringLiteral("recycle recover button"), m_recover);
+}
+
+void RecyclePageDesktop::reportRows() const
+{
+    // For the whole-application tests: where each entry's row lies, by the entry's id.
+    if (!UiReport::enabled() || !m_list->isVisible())
+        return;
+    const QList<Recycle> &entries = m_logic->recycleList.get();
+    UiReport::line(QStringLiteral("recycle holds %1").arg(entries.size()));
+    for (int row = 0; row < entries.size(); ++row)
+        UiReport::point(QStringLiteral("recycle row ") + entries[row].id, m_list,
+                        m_list->rowRect(row).center());
 }
 
 void RecyclePageDesktop::refresh()
@@ -148,4 +164,6 @@ void RecyclePageDesktop::refresh()
                      QString::number(total));
     m_recover->setText(QStringLiteral("恢复") + QString::number(checked) + QStringLiteral("项"));
     m_delete->setText(QStringLiteral("彻底删除") + QString::number(checked) + QStringLiteral("项"));
+    if (UiReport::enabled() && m_list->isVisible())
+        QTimer::singleShot(0, this, [this] { reportRows(); });
 }

@@ -27,6 +27,7 @@ public:
 
 private:
     void refresh();
+    void reportRows() const;
 
     RecyclePageLogic *m_logic;
     QWidget *m_titleBar;

@@ -11,6 +11,7 @@
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/dialog/popup_utils.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
+#include "widgets/dialog/dialog_collection.h"
 
 #include <QPointer>
 #include <any>
@@ -61,7 +62,13 @@ QCoro::Task<> RecyclePageLogic::showClearDialog()
             unawaitedCall([]() -> QCoro::Task<> {
                 if (!ControllerRegistry::find<RecyclePageLogic>())
                     co_return;
-                co_await RecycleHelper::clearAll();
+                try {
+                    co_await RecycleHelper::clearAll();
+                } catch (...) {
+                    DialogCollection::showFailure(QStringLiteral("清空失败"),
+                                                  std::current_exception());
+                    co_return;
+                }
                 if (RecyclePageLogic *logic = ControllerRegistry::find<RecyclePageLogic>())
                     co_await logic->initList();
                 SyncUtils::modifySync(true);
@@ -84,7 +91,8 @@ QCoro::Task<> RecyclePageLogic::showDeleteDialog()
         false, QStringLiteral("取消"), QStringLiteral("彻底删除"), [self](QvConfirmDialog &confirm) {
             confirm.closeDialog();
             if (self)
-                unawaited(self->deleteCheckedRecycles());
+                unawaited(DialogCollection::showingFailure(QStringLiteral("删除失败"),
+                                                           self->deleteCheckedRecycles()));
         });
     (void)co_await dialog->show();
 }

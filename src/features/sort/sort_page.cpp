@@ -13,6 +13,7 @@
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_title_bar/qv_title_bar.h"
+#include "widgets/dialog/dialog_collection.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -116,7 +117,9 @@ SortPage::SortPage(QList<ShelfItem> items, Save save, QWidget *parent)
 {
     HomeAssets::ensureLoaded();
     auto *doneText = findChild<QvText *>(QStringLiteral("sortDone"));
-    doneText->setOnTap([this] { unawaited(done()); });
+    doneText->setOnTap([this] {
+        unawaited(DialogCollection::showingFailure(QStringLiteral("排序失败"), done()));
+    });
     m_done = doneText;
     auto *scroll = static_cast<QScrollArea *>(body());
     scroll->setFrameShape(QFrame::NoFrame);

@@ -20,6 +20,9 @@
 #include <QTimer>
 
 namespace {
+// Set once the library was refused: nothing may replace the dialog that says why.
+bool g_libraryRefused = false;
+
 QvPage::Options startOptions()
 {
     QvPage::Options options;
@@ -34,6 +37,9 @@ QCoro::Task<> onAgree()
     co_await AppUtils::init();
     CatchUtils::postErrorLog(QStringLiteral("init info success"));
     KeyboardUtils::init();
+    // The check of the file's pages may have refused the library meanwhile.
+    if (g_libraryRefused)
+        co_return;
     MainPageDesktop::start();
 }
 
@@ -41,6 +47,36 @@ void onRefuse()
 {
     ToastUtils::show(StartPage::refuseToast);
     unawaited(AppUtils::exitApp());
+}
+
+// The library cannot be used: the process ends with a failure status once the writer has read
+// why. Not dismissible: a dismissed dialog would leave a window with no library in it.
+void showDatabaseFailure(const QString &message)
+{
+    g_libraryRefused = true;
+    AppUtils::setExitStatus(1);
+    auto *dialog = new QvMessageDialog(StartPage::dbFailTitle, message, StartPage::dbFailButton,
+                                       false, [](QvMessageDialog &) {
+                                           unawaited(AppUtils::exitApp());
+                                       });
+    unawaited(dialog->show());
+    UiReport::line(QStringLiteral("database failure says ")
+                   + QString(message).replace(u'\n', QStringLiteral("\\n")));
+    QTimer::singleShot(0, dialog, [dialog] {
+        UiReport::position(QStringLiteral("database failure button"), dialog->button());
+    });
+}
+
+// The file's pages are checked while the window comes up; damaged ones stop everything the
+// same way a refused open does, on whatever page is showing by then.
+QCoro::Task<> watchPageCheck()
+{
+    try {
+        co_await AppDb::fileChecked();
+    } catch (const std::exception &error) {
+        showDatabaseFailure(QString::fromUtf8(error.what()));
+        throw;
+    }
 }
 } // namespace
 
@@ -60,22 +96,13 @@ QCoro::Task<> StartPage::loadData()
         co_await AppDb::init();
     } catch (const std::exception &error) {
         // DbError carries its message as UTF-8 in what(), like every other error here.
-        const QString message = QString::fromUtf8(error.what());
-        // Without a library nothing can go on: the process ends with a failure status.
-        AppUtils::setExitStatus(1);
-        // Not dismissible: a dismissed dialog would leave a window with no library in it.
-        auto *dialog = new QvMessageDialog(dbFailTitle, message, dbFailButton, false,
-                                           [](QvMessageDialog &) {
-                                               unawaited(AppUtils::exitApp());
-                                           });
-        unawaited(dialog->show());
-        QTimer::singleShot(0, dialog, [dialog] {
-            UiReport::position(QStringLiteral("database failure button"), dialog->button());
-        });
+        showDatabaseFailure(QString::fromUtf8(error.what()));
         throw;
     }
+    g_libraryRefused = false;
     if (!alive)
         co_return;
+    unawaited(watchPageCheck());
     co_await PlatformUpdateUtils::execute();
     if (!alive)
         co_return;

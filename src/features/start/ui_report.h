@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 // Diagnostics for the whole-application smoke test and start-up timing: one line on stderr per
@@ -36,37 +37,52 @@ inline void position(const QString &what, const QWidget *widget)
     line(QStringLiteral("%1 at %2 %3").arg(what).arg(centre.x()).arg(centre.y()));
 }
 
-// Reports position(what, widget) once, when the widget is painted for the first time: by then
-// its window is on the screen where the window manager put it and the widget is laid out, so a
-// test can click there. Does nothing while diagnostics are off.
-inline void positionAtFirstPaint(const QString &what, QWidget *widget)
+// "<what> at <x> <y>": a point of widget, in its own coordinates, on the screen.
+inline void point(const QString &what, const QWidget *widget, QPoint local)
+{
+    if (!enabled() || !widget)
+        return;
+    const QPoint at = widget->mapToGlobal(local);
+    line(QStringLiteral("%1 at %2 %3").arg(what).arg(at.x()).arg(at.y()));
+}
+
+// Runs report once, when widget is painted for the first time: by then its window is on the
+// screen where the window manager put it and the widget is laid out, so a test can click
+// where it reports. Does nothing while diagnostics are off.
+inline void atFirstPaint(QWidget *widget, std::function<void()> report)
 {
     class Watch final : public QObject
     {
     public:
-        Watch(QString what, QWidget *widget)
+        Watch(QWidget *widget, std::function<void()> report)
             : QObject(widget)
-            , m_what(std::move(what))
+            , m_report(std::move(report))
         {
             widget->installEventFilter(this);
         }
 
     protected:
-        bool eventFilter(QObject *watched, QEvent *event) override
+        bool eventFilter(QObject *, QEvent *event) override
         {
             if (event->type() == QEvent::Paint && !m_done) {
                 m_done = true;
-                position(m_what, static_cast<QWidget *>(watched));
+                m_report();
                 deleteLater();
             }
             return false;
         }
 
     private:
-        QString m_what;
+        std::function<void()> m_report;
         bool m_done = false;
     };
     if (enabled() && widget)
-        new Watch(what, widget);
+        new Watch(widget, std::move(report));
+}
+
+// Reports position(what, widget) once, when the widget is painted for the first time.
+inline void positionAtFirstPaint(const QString &what, QWidget *widget)
+{
+    atFirstPaint(widget, [what, widget] { position(what, widget); });
 }
 } // namespace UiReport

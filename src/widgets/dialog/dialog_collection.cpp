@@ -1,5 +1,6 @@
 #include "widgets/dialog/dialog_collection.h"
 
+#include "core/database/app_db.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_group/group_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
@@ -69,8 +70,7 @@ QCoro::Task<> showNameDialog(QString title, QString initial, QString hint, NameR
                 try {
                     outcome = co_await step(text);
                 } catch (...) {
-                    DialogCollection::showFailure(failureTitle,
-                                                  describeException(std::current_exception()));
+                    DialogCollection::showFailure(failureTitle, std::current_exception());
                 }
                 *busy = false;
                 if (outcome == Outcome::close && guard)
@@ -95,6 +95,28 @@ void DialogCollection::showFailure(const QString &title, const QString &error)
 {
     auto *dialog = new QvMessageDialog(title, error, QStringLiteral("确定"));
     unawaited(dialog->show());
+}
+
+void DialogCollection::showFailure(const QString &title, std::exception_ptr error)
+{
+    showFailure(title, describeFailure(error));
+}
+
+QString DialogCollection::describeFailure(std::exception_ptr error)
+{
+    // The cause in plain words where the store's failure is a common one, then its own text.
+    const QString text = describeException(error);
+    const QString reason = DbError::writerReason(error);
+    return reason == text ? text : reason + u'\n' + text;
+}
+
+QCoro::Task<> DialogCollection::showingFailure(QString title, QCoro::Task<> step)
+{
+    try {
+        co_await std::move(step);
+    } catch (...) {
+        showFailure(title, std::current_exception());
+    }
 }
 
 QCoro::Task<> DialogCollection::showCreateGroupDialog()
@@ -210,8 +232,7 @@ QCoro::Task<> DialogCollection::showDeleteArticleDialog(Article article)
                     co_await ArticleHelper::remove(article, true);
                     SyncUtils::modifySync(true);
                 } catch (...) {
-                    showFailure(QStringLiteral("删除失败"),
-                                describeException(std::current_exception()));
+                    showFailure(QStringLiteral("删除失败"), std::current_exception());
                 }
             });
         });
@@ -235,8 +256,7 @@ QCoro::Task<> DialogCollection::showDeleteVolumeDialog(Volume volume)
                     SyncUtils::modifySync(true);
                 } catch (...) {
                     loading->dismiss();
-                    showFailure(QStringLiteral("删除失败"),
-                                describeException(std::current_exception()));
+                    showFailure(QStringLiteral("删除失败"), std::current_exception());
                 }
             });
         });

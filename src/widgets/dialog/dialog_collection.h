@@ -5,6 +5,8 @@
 #include "core/database/tb_volume/volume.h"
 
 #include <QCoroTask>
+
+#include <exception>
 #include <QString>
 
 // The small input, confirm and message dialogs of the library's items. A name dialog stays open
@@ -43,4 +45,10 @@ public:
 
     // A store call that failed: a message dialog titled title with the error's text.
     static void showFailure(const QString &title, const QString &error);
+    // The same for a caught error: the cause in plain words where the store's failure is a
+    // common one (a full disk, a read-only or damaged library), then the error's own text.
+    static void showFailure(const QString &title, std::exception_ptr error);
+    static QString describeFailure(std::exception_ptr error);
+    // Runs step; when it fails, the failure is shown under title (not only logged).
+    static QCoro::Task<> showingFailure(QString title, QCoro::Task<> step);
 };

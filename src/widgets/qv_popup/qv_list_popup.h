@@ -16,6 +16,7 @@ public:
     explicit QvListPopup(const QList<QvPopupItem> &items, QWidget *parent = nullptr);
 
     QvContainer *row(int index) const { return m_rows.value(index); }
+    const QvPopupItem &item(int index) const { return m_items.at(index); }
     int rowCount() const { return static_cast<int>(m_rows.size()); }
 
     static qreal popupWidth();

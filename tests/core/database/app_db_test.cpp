@@ -1,16 +1,21 @@
 #include "core/database/app_db.h"
 #include "core/database/base/db_connection.h"
 #include "core/database/tb_book/book_dao.h"
+#include "core/utils/path_utils.h"
 #include "db_fixture.h"
+#include "support/library_files.h"
 #include "support/test_utils.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,15 +26,7 @@ const QStringList kTables =
     strs({"tb_group", "tb_book", "tb_volume", "tb_article", "tb_history", "tb_recycle", "tb_stat"});
 
 // Writes a fixture file with its own connection, in the default rollback journal.
-void buildFile(const QString &path, const QStringList &statements, int version)
-{
-    DbConnection db;
-    db.open(path);
-    for (const QString &sql : statements)
-        db.execScript(sql.toUtf8());
-    db.execScript(QStringLiteral("PRAGMA user_version = %1").arg(version).toUtf8());
-    db.close();
-}
+using LibraryFiles::sqliteFile;
 
 QStringList rows(const QString &path, const QString &sql)
 {
@@ -310,7 +307,7 @@ TEST_F(AppDbTest, OlderFilesUpgradeStepByStepKeepingTheirRows)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
         const QString path = file(QStringLiteral("v%1.db").arg(c.version));
-        buildFile(path, c.statements, c.version);
+        sqliteFile(path, c.statements, c.version);
         ASSERT_EQ(openError(path), QString());
         AppDb::shutdown();
         EXPECT_EQ(one(path, QStringLiteral("PRAGMA user_version")), QStringLiteral("5"));
@@ -343,7 +340,7 @@ TEST_F(AppDbTest, VersionThreeWithDeviceIdOnlyGetsTheDurationColumns)
                               kStatV1,
                               QStringLiteral("ALTER TABLE tb_stat ADD deviceId TEXT NOT NULL "
                                              "DEFAULT ''")};
-    buildFile(path, statements, 3);
+    sqliteFile(path, statements, 3);
     ASSERT_EQ(openError(path), QString());
     AppDb::shutdown();
     QStringList names;
@@ -355,7 +352,7 @@ TEST_F(AppDbTest, VersionThreeWithDeviceIdOnlyGetsTheDurationColumns)
 TEST_F(AppDbTest, VersionFourKeepsAnIndexThatExists)
 {
     const QString path = file();
-    buildFile(path,
+    sqliteFile(path,
               {kV5Book, kGroup, kVolume, kArticle, kHistory, kRecycle, kStatV5,
                QStringLiteral("CREATE INDEX idx_article_seq ON tb_article (seq)")},
               4);
@@ -375,7 +372,7 @@ TEST_F(AppDbTest, AFailingStepLeavesTheFileAtItsOldVersionWithTheMessage)
     const QString path = file();
     QStringList statements = v1Statements();
     statements.removeOne(kStatV1);
-    buildFile(path, statements, 1);
+    sqliteFile(path, statements, 1);
 
     const QString error = openError(path);
     EXPECT_TRUE(error.startsWith(QStringLiteral("数据库版本错误（old:1,cur:3 new:5）：\n")))
@@ -397,7 +394,7 @@ TEST_F(AppDbTest, AFailingStepLeavesTheFileAtItsOldVersionWithTheMessage)
 TEST_F(AppDbTest, ANewerFileIsRefusedAndLeftByteForByte)
 {
     const QString path = file();
-    buildFile(path,
+    sqliteFile(path,
               {kGroup, QStringLiteral("INSERT INTO tb_group VALUES ('g', '', 1, 1, 'x', 1, '')")},
               6);
     const QByteArray before = fileHash(path);
@@ -500,4 +497,180 @@ TEST_F(AppDbTest, AStatementStillBeingSteppedIsNeverHandedOutAgain)
         return seen;
     }));
     EXPECT_EQ(pairs, strs({"21", "22", "23", "31", "32", "33", "1", "3"}));
+}
+
+namespace {
+QStringList sideFilesOf(const QString &path)
+{
+    QStringList found;
+    for (const char *suffix : {"-wal", "-shm"}) {
+        if (QFile::exists(path + QLatin1String(suffix)))
+            found.append(QLatin1String(suffix));
+    }
+    return found;
+}
+
+// The DbError task fails with, if it does.
+std::optional<DbError> dbErrorOf(QCoro::Task<> task)
+{
+    try {
+        await(std::move(task));
+    } catch (const DbError &error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+// A refusal as the writer reads it: what is wrong first, the file's path on the last line.
+void expectWriterMessage(const DbError &error, FileProblem problem, const QString &headline,
+                         const QString &path)
+{
+    EXPECT_EQ(error.problem(), problem);
+    const QStringList lines = error.message().split(u'\n');
+    EXPECT_EQ(lines.first(), headline) << error.message().toStdString();
+    EXPECT_EQ(lines.last(), QDir::toNativeSeparators(path)) << error.message().toStdString();
+}
+
+// The application's own file, as the start page opens it.
+QString applicationFile()
+{
+    return QDir(await(PathUtils::getDatabasesDir())).filePath(AppDb::fileName());
+}
+} // namespace
+
+// A file that is not a sound library of this application is refused when it is opened, with
+// what is wrong in a writer's words and the file's path on a line of its own, and is left byte
+// for byte as it was, without journal files beside it.
+TEST_F(AppDbTest, AForeignEmptiedNewerOrDamagedFileIsRefusedAtOpenAndLeftAsItWas)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &path)> make;
+        FileProblem problem;
+        const char *headline;
+    };
+    const auto sqlite = [](const QStringList &statements, int version) {
+        return [statements, version](const QString &path) { sqliteFile(path, statements, version); };
+    };
+    const Case cases[] = {
+        {"another program's SQLite file",
+         sqlite({QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)"),
+                 QStringLiteral("INSERT INTO notes (body) VALUES ('mine')")},
+                0),
+         FileProblem::foreign, "书库的数据库文件不是墨屿写作的文件。"},
+        {"another program's SQLite file in WAL mode",
+         sqlite({QStringLiteral("PRAGMA journal_mode = WAL"),
+                 QStringLiteral("CREATE TABLE tb_book (id TEXT)")},
+                0),
+         FileProblem::foreign, "书库的数据库文件不是墨屿写作的文件。"},
+        {"version 5 without its tables", sqlite({}, 5), FileProblem::damaged,
+         "书库的数据库文件不完整，缺少它的数据表。"},
+        {"version 5 without its statistics",
+         sqlite({kGroup, kV5Book, kVolume, kArticle, kHistory, kRecycle}, 5),
+         FileProblem::damaged, "书库的数据库文件不完整，缺少它的数据表。"},
+        {"a newer version", sqlite({kGroup}, 6), FileProblem::newerVersion,
+         "数据库版本不兼容（old:6, new:5），请下载安装最新版本。"},
+        {"an older version with damaged pages",
+         [](const QString &path) {
+             LibraryFiles::buildSound(path);
+             sqliteFile(path, {}, 4);
+             LibraryFiles::damagePages(path);
+         },
+         FileProblem::damaged, "书库的数据库文件已损坏。"},
+        {"the current version outside the write-ahead log, with damaged pages",
+         [](const QString &path) {
+             LibraryFiles::buildSound(path);
+             sqliteFile(path, {QStringLiteral("PRAGMA journal_mode = DELETE")}, 5);
+             LibraryFiles::damagePages(path);
+         },
+         FileProblem::damaged, "书库的数据库文件已损坏。"},
+        {"not a database at all",
+         [](const QString &path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(QByteArray(8192, '\x33'));
+         },
+         FileProblem::damaged, "书库的数据库文件已损坏。"},
+    };
+    const QString path = applicationFile();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        c.make(path);
+        const QStringList sidesBefore = sideFilesOf(path);
+        const QByteArray before = fileHash(path);
+        const std::optional<DbError> refused = dbErrorOf(AppDb::init());
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_FALSE(AppDb::isOpen());
+        expectWriterMessage(*refused, c.problem, QString::fromUtf8(c.headline), path);
+        AppDb::shutdown();
+        EXPECT_EQ(fileHash(path), before);
+        EXPECT_EQ(sideFilesOf(path), sidesBefore);
+        QFile::remove(path + QStringLiteral("-wal"));
+        QFile::remove(path + QStringLiteral("-shm"));
+    }
+}
+
+TEST_F(AppDbTest, AnEmptyFileBecomesANewLibraryAndASoundOneIsCheckedAndWritten)
+{
+    const QString path = applicationFile();
+    // An empty file (a new library another tool made) is created like a missing one.
+    QFile empty(path);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    await(AppDb::init());
+    await(AppDb::fileChecked());
+    AppDb::shutdown();
+    EXPECT_EQ(one(path, QStringLiteral("PRAGMA user_version")), QStringLiteral("5"));
+    EXPECT_EQ(rows(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                        "ORDER BY rowid")),
+              kTables);
+
+    // Opened again, its pages are checked beside the store and a write goes through.
+    await(AppDb::init());
+    await(AppDb::run([](DbConnection &db) {
+        db.prepare("INSERT INTO tb_group (id, sync, createTime, updateTime, name, seq) VALUES "
+                   "('g1', 'add', 1, 1, '旧作', 1)")
+            .exec();
+    }));
+    await(AppDb::fileChecked());
+    AppDb::shutdown();
+    EXPECT_EQ(one(path, QStringLiteral("SELECT name FROM tb_group")), QStringLiteral("旧作"));
+}
+
+// Damaged pages of a file at the current version are found by the check that runs beside the
+// store: the first reads are answered meanwhile, no write reaches the file, and the file is left
+// as it was.
+TEST_F(AppDbTest, DamagedPagesAreFoundBesideTheStoreAndNothingIsWrittenToThem)
+{
+    const QString path = applicationFile();
+    LibraryFiles::buildDamaged(path);
+    ASSERT_EQ(sideFilesOf(path), QStringList());
+    const QByteArray before = fileHash(path);
+
+    await(AppDb::init());
+    EXPECT_EQ(await(AppDb::run([](DbConnection &db) {
+                  return db.queryColumn("SELECT COUNT(*) FROM tb_book").join(QString());
+              })),
+              QStringLiteral("0"));
+    // Issued before the verdict: held until it is in, then refused.
+    QCoro::Task<> write = AppDb::run([](DbConnection &db) {
+        db.prepare("INSERT INTO tb_group (id, sync, createTime, updateTime, name, seq) VALUES "
+                   "('g1', 'add', 1, 1, '旧作', 1)")
+            .exec();
+    });
+    const std::optional<DbError> found = dbErrorOf(AppDb::fileChecked());
+    ASSERT_TRUE(found.has_value());
+    expectWriterMessage(*found, FileProblem::damaged, QStringLiteral("书库的数据库文件已损坏。"),
+                        path);
+    EXPECT_THROW(await(std::move(write)), DbError);
+    EXPECT_THROW(await(AppDb::run([](DbConnection &db) {
+                     db.prepare("UPDATE tb_article SET name = 'x' WHERE id = 'a1'").exec();
+                 })),
+                 DbError);
+
+    AppDb::shutdown();
+    EXPECT_EQ(fileHash(path), before);
+    EXPECT_EQ(sideFilesOf(path), QStringList());
 }

@@ -419,6 +419,28 @@ TEST_F(ArticleTest, ReplacingAcrossTheBook)
     EXPECT_EQ(eventsOf<EventArticleReplace>().front().bookId, QStringLiteral("book"));
 }
 
+// "替换全书" matches exactly and case-sensitively: replacing "Li" leaves "li", "LI" and "lI"
+// as they are, and an article holding only those is not written at all.
+TEST_F(ArticleTest, ReplacingAcrossTheBookMatchesLettersCaseSensitively)
+{
+    const Article exact = chapter(QStringLiteral("Li与li的来信"));
+    await(ArticleHelper::updateText(exact.id, QStringLiteral("Li说：li、LI、lI都不是Li。")));
+    const Article others = chapter(QStringLiteral("LI与li"));
+    await(ArticleHelper::updateText(others.id, QStringLiteral("li和LI，还有lI")));
+    const qint64 othersTime = stored(others.id).updateTime;
+    clock.advance(1000);
+
+    const ArticleHelper::BookReplace counts = await(ArticleHelper::replaceWithBook(
+        QStringLiteral("book"), QStringLiteral("Li"), QStringLiteral("李")));
+    EXPECT_EQ(counts.names, 1);
+    EXPECT_EQ(counts.texts, 1);
+    EXPECT_EQ(stored(exact.id).name, QStringLiteral("李与li的来信"));
+    EXPECT_EQ(stored(exact.id).text, QStringLiteral("李说：li、LI、lI都不是李。"));
+    EXPECT_EQ(stored(others.id).name, QStringLiteral("LI与li"));
+    EXPECT_EQ(stored(others.id).text, QStringLiteral("li和LI，还有lI"));
+    EXPECT_EQ(stored(others.id).updateTime, othersTime);
+}
+
 TEST_F(ArticleTest, ReplacingAcrossTheBookTouchesEveryLiveArticleAndNothingElse)
 {
     const Volume volume =

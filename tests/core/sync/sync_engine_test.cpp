@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <set>
+
 namespace {
 using Json = nlohmann::ordered_json;
 
@@ -329,6 +331,89 @@ TEST_F(SyncEngineTest, ChangesDuringThePushStayPending)
     for (const History &snapshot : await(HistoryHelper::queryList(QStringLiteral("a1"))))
         snapshots << snapshot.text;
     EXPECT_TRUE(snapshots.contains(QStringLiteral("服务端的"))) << snapshots.join(u'|').toStdString();
+}
+
+// A pushed deletion keeps its "del" marker until the service answers "del" for that row: a
+// reply that leaves the deletion out, or answers "update" for it, neither brings the deleted
+// book or chapter back nor clears the marker, so the next run pushes the deletion again.
+TEST_F(SyncEngineTest, ADeletionStaysDeletedUntilTheServiceConfirmsIt)
+{
+    putBook(QStringLiteral("b1"), "add", 100, QStringLiteral("留下的书"));
+    putBook(QStringLiteral("gone"), "add", 100, QStringLiteral("删掉的书"));
+    putArticle(QStringLiteral("a1"), "add", QStringLiteral("删掉的章的正文"));
+    ASSERT_TRUE(sync().success);
+    ASSERT_EQ(book(QStringLiteral("gone"))->sync, QString());
+    await(BookHelper::remove(*book(QStringLiteral("gone"))));
+    await(ArticleHelper::remove(*article(QStringLiteral("a1")), true));
+    ASSERT_EQ(book(QStringLiteral("gone"))->sync, QStringLiteral("del"));
+    ASSERT_EQ(article(QStringLiteral("a1"))->sync, QStringLiteral("del"));
+
+    struct Case
+    {
+        const char *reply;
+        std::function<void(Json &)> bend;
+    };
+    const char *const lists[] = {"books", "articles"};
+    const Case cases[] = {
+        {"leaves the deletion out",
+         [&](Json &reply) {
+             for (const char *list : lists) {
+                 Json kept = Json::array();
+                 for (const Json &row : reply[list]) {
+                     if (row["sync"] != "del")
+                         kept.push_back(row);
+                 }
+                 reply[list] = kept;
+             }
+         }},
+        {"answers update for it",
+         [&](Json &reply) {
+             for (const char *list : lists) {
+                 for (Json &row : reply[list]) {
+                     if (row["sync"] != "del")
+                         continue;
+                     row["sync"] = "update";
+                     row["updateTime"] = 9'000'000'000'000LL;
+                     row["name"] = "服务端的名字";
+                     row["text"] = "服务端的正文";
+                 }
+             }
+         }},
+    };
+    // The deletions the last request pushed.
+    const auto pushedDeletions = [&] {
+        const Json sent = server.requestsTo("sync/all/v3").last().json();
+        std::set<std::string> ids;
+        for (const char *list : lists) {
+            for (const Json &row : sent["data"][list]) {
+                if (row["sync"] == "del")
+                    ids.insert(row["id"].get<std::string>());
+            }
+        }
+        return ids;
+    };
+    const std::set<std::string> deletions{"gone", "a1"};
+    for (const Case &c : cases) {
+        service.editReply = c.bend;
+        ASSERT_TRUE(sync().success) << c.reply;
+        EXPECT_EQ(pushedDeletions(), deletions) << c.reply;
+        EXPECT_EQ(book(QStringLiteral("gone"))->sync, QStringLiteral("del")) << c.reply;
+        EXPECT_EQ(book(QStringLiteral("gone"))->name, QStringLiteral("删掉的书")) << c.reply;
+        EXPECT_EQ(article(QStringLiteral("a1"))->sync, QStringLiteral("del")) << c.reply;
+        EXPECT_FALSE(await(BookHelper::queryById(QStringLiteral("gone")))) << c.reply;
+        EXPECT_FALSE(await(ArticleHelper::queryById(QStringLiteral("a1")))) << c.reply;
+        QStringList shelf;
+        for (const Book &b : await(BookHelper::queryAll()))
+            shelf << b.id;
+        EXPECT_EQ(shelf, strs({"b1"})) << c.reply;
+    }
+
+    // Pushed once more, the service's own "del" removes the tombstones.
+    service.editReply = {};
+    ASSERT_TRUE(sync().success);
+    EXPECT_EQ(pushedDeletions(), deletions);
+    EXPECT_FALSE(book(QStringLiteral("gone")));
+    EXPECT_FALSE(article(QStringLiteral("a1")));
 }
 
 TEST_F(SyncEngineTest, SigningOutDuringARunWritesNothing)

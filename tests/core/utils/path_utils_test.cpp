@@ -1,3 +1,4 @@
+#include "core/utils/file_failure.h"
 #include "core/utils/path_utils.h"
 #include "support/test_utils.h"
 
@@ -34,10 +35,12 @@ TEST(PathUtilsTest, InitFailsNamingTheFolderWhenItCannotBeCreated)
     try {
         await(PathUtils::init());
         FAIL() << "no failure";
-    } catch (const std::runtime_error &error) {
-        const QString message = QString::fromUtf8(error.what());
-        EXPECT_TRUE(message.contains(QStringLiteral("无法创建数据文件夹"))) << error.what();
-        EXPECT_TRUE(message.contains(support)) << error.what();
+    } catch (const FileFailure &error) {
+        // What is wrong in plain words, and the folder's path on a line of its own.
+        const QStringList lines = error.writerText().split(u'\n');
+        EXPECT_EQ(lines.first(), QStringLiteral("数据文件夹的位置上是一个文件，不是文件夹。"));
+        EXPECT_EQ(lines.last(), QDir::toNativeSeparators(support));
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(support)) << error.what();
     }
 }
 

@@ -7,7 +7,9 @@
 #include "core/utils/async_utils.h"
 #include "features/book/book_logic.h"
 #include "features/book/book_page.h"
-#include "features/book/catalog/catalog_menus.h"
+#include "features/book/catalog/article_context_menu.h"
+#include "features/book/catalog/catalog_context_menu.h"
+#include "features/book/catalog/volume_context_menu.h"
 #include "features/book/catalog/catalog_view.h"
 #include "features/book/catalog/group_list.h"
 #include "features/editor/editor_page_desktop.h"
@@ -170,9 +172,9 @@ void BookGalleryTest::runGallery()
 
         struct Menu { const char *name; std::function<void(QPoint)> show; };
         const Menu menus[] = {
-            {"menu_catalog", [&](QPoint at) { CatalogMenus::showCatalogMenu(list, at, logic, false); }},
-            {"menu_volume", [&](QPoint at) { CatalogMenus::showVolumeMenu(list, at, logic, first); }},
-            {"menu_chapter", [&](QPoint at) { CatalogMenus::showArticleMenu(list, at, logic, chapters[1]); }},
+            {"menu_catalog", [&](QPoint at) { CatalogContextMenu::show(list, at, logic, false); }},
+            {"menu_volume", [&](QPoint at) { VolumeContextMenu::show(list, at, logic, first); }},
+            {"menu_chapter", [&](QPoint at) { ArticleContextMenu::show(list, at, logic, chapters[1]); }},
         };
         for (const Menu &m : menus) {
             m.show(list->viewport()->mapToGlobal(list->visualRect(list->rowModel()->index(2)).center()));

@@ -6,20 +6,23 @@
 #include "features/book/book_logic.h"
 #include "features/book/book_page.h"
 #include "features/book/catalog/add_chapter_dialog.h"
-#include "features/book/catalog/catalog_menus.h"
+#include "features/book/catalog/article_context_menu.h"
+#include "features/book/catalog/catalog_context_menu.h"
 #include "features/book/catalog/catalog_view.h"
 #include "features/book/catalog/group_list.h"
-#include "features/book/catalog/volume_export.h"
+#include "features/book/catalog/volume_context_menu.h"
 #include "features/editor/editor_page_desktop.h"
 #include "features/editor/editor_tab_host.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/window/editor_window_strip.h"
+#include "platform/file_dialogs.h"
 #include "features/book/catalog_test_utils.h"
 #include "features/editor/tag_fixture.h"
 #include "widgets/dialog/dialog_collection.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_input_dialog.h"
 
+#include <QFile>
 #include <QPaintEvent>
 #include <QScrollBar>
 
@@ -59,7 +62,7 @@ TEST_F(BookRoadTest, NewVolumeNewChapterTapAndTheTabComesBack)
     const Volume volume = await(VolumeHelper::queryListByBookId(book.id)).first();
 
     // "新建章节" from the volume's menu preselects it and proposes its first chapter.
-    const QList<QvPopupItem> items = CatalogMenus::volumeMenuItems(logic, volume);
+    const QList<QvPopupItem> items = VolumeContextMenu::items(logic, volume);
     ASSERT_EQ(items.first().title, QStringLiteral("新建章节"));
     items.first().onTap();
     AddChapterDialog *dialog = nullptr;
@@ -105,18 +108,18 @@ TEST_F(BookRoadTest, MenusHoldExactlyTheirEntries)
                        (item.dividerAfter ? QStringLiteral("|") : QString()));
         return out;
     };
-    EXPECT_EQ(titles(CatalogMenus::catalogMenuItems(logic, true)), strs({"新建相关"}));
-    EXPECT_EQ(titles(CatalogMenus::catalogMenuItems(logic, false)), strs({"新建章节", "新建分卷"}));
-    EXPECT_EQ(titles(CatalogMenus::volumeMenuItems(logic, Volume{})),
+    EXPECT_EQ(titles(CatalogContextMenu::items(logic, true)), strs({"新建相关"}));
+    EXPECT_EQ(titles(CatalogContextMenu::items(logic, false)), strs({"新建章节", "新建分卷"}));
+    EXPECT_EQ(titles(VolumeContextMenu::items(logic, Volume{})),
               strs({"新建章节", "新建分卷", "重命名", "导出分卷", "详细信息", "删除分卷!"}));
     Article chapter;
     chapter.type = QStringLiteral("chapter");
-    EXPECT_EQ(titles(CatalogMenus::articleMenuItems(logic, chapter)),
+    EXPECT_EQ(titles(ArticleContextMenu::items(logic, chapter)),
               strs({"新建章节", "新建分卷|", "在新标签页打开|", "重命名", "详细信息", "移至分卷",
                     "导出章节|", "删除章节!"}));
     Article note;
     note.type = QStringLiteral("relate");
-    EXPECT_EQ(titles(CatalogMenus::articleMenuItems(logic, note)),
+    EXPECT_EQ(titles(ArticleContextMenu::items(logic, note)),
               strs({"新建章节", "新建分卷|", "在新标签页打开|", "重命名", "详细信息", "导出相关|",
                     "删除相关!"}));
 }
@@ -227,9 +230,9 @@ TEST_F(BookRoadTest, EachNewChapterEntryPreselectsTheVolumeItNames)
     ASSERT_NE(logic, nullptr);
     struct Case { const char *menu; QList<QvPopupItem> items; QString volumeId; };
     const Case cases[] = {
-        {"volume", CatalogMenus::volumeMenuItems(logic, v1), v1.id},
-        {"catalog", CatalogMenus::catalogMenuItems(logic, false), QString()},
-        {"chapter", CatalogMenus::articleMenuItems(logic, inV2), v2.id},
+        {"volume", VolumeContextMenu::items(logic, v1), v1.id},
+        {"catalog", CatalogContextMenu::items(logic, false), QString()},
+        {"chapter", ArticleContextMenu::items(logic, inV2), v2.id},
     };
     for (const Case &c : cases) {
         ASSERT_EQ(c.items.first().title, QStringLiteral("新建章节")) << c.menu;
@@ -253,7 +256,28 @@ TEST_F(BookRoadTest, AVolumeExportsItsChaptersInOrderAndAnEmptyOneAsNothing)
                                                        book.id, full.id, false));
         (void)await(ArticleHelper::updateText(a.id, QString::fromUtf8(text)));
     }
-    EXPECT_EQ(await(VolumeExport::generateVolumeText(full)),
-              QStringLiteral("第1章\n\n开头。\n\n第2章\n\n第二段\n结尾\n\n"));
-    EXPECT_EQ(await(VolumeExport::generateVolumeText(empty)), QString());
+    openWindow([] { return new QWidget; });
+    openBook();
+    BookLogic *logic = BookLogic::find();
+    ASSERT_NE(logic, nullptr);
+    QStringList suggested;
+    FileDialogs::setSaveHook([&](const QString &, const QString &name, const QString &) {
+        suggested << name;
+        return dir.filePath(name);
+    });
+    const auto exportOf = [&](const Volume &volume) {
+        for (const QvPopupItem &item : VolumeContextMenu::items(logic, volume)) {
+            if (item.title == QStringLiteral("导出分卷"))
+                item.onTap();
+        }
+        const QString path = dir.filePath(volume.name + QStringLiteral(".txt"));
+        [&] { QTRY_VERIFY(QFile::exists(path)); }();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("?");
+    };
+    EXPECT_EQ(exportOf(full), QStringLiteral("第1章\n\n开头。\n\n第2章\n\n第二段\n结尾\n\n"));
+    EXPECT_EQ(exportOf(empty), QString());
+    FileDialogs::setSaveHook({});
+    EXPECT_EQ(suggested, (QStringList{QStringLiteral("第一卷.txt"), QStringLiteral("第二卷.txt")}));
+    QTRY_COMPARE(toast(), QStringLiteral("保存成功"));
 }

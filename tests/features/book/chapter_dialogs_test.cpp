@@ -10,6 +10,8 @@
 #include "features/editor/tag_fixture.h"
 #include "widgets/dialog/dialog_collection.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
+#include "widgets/qv_dialog/qv_message_dialog.h"
+#include "widgets/qv_text.h"
 #include "widgets/qv_popup/qv_popup_view.h"
 
 #include <QSignalSpy>
@@ -32,6 +34,15 @@ void enter(QWidget *target, Qt::KeyboardModifiers mods = Qt::NoModifier,
 {
     QKeyEvent event(type, k, mods, QString(), repeat);
     QApplication::sendEvent(target, &event);
+}
+
+// Every text a dialog shows, top to bottom.
+QString textsOf(QWidget *dialog)
+{
+    QStringList texts;
+    for (QvText *text : dialog->findChildren<QvText *>())
+        texts.append(text->text());
+    return texts.join(u'|');
 }
 
 } // namespace
@@ -196,7 +207,13 @@ TEST_F(ChapterDialogsTest, EmptyNamesTooLongNamesDoubleConfirmsAndARefusingStore
     }));
     name.setText(QStringLiteral("坏"));
     click(button(dialog, QStringLiteral("确定")));
-    QTRY_COMPARE(toast(), QStringLiteral("新建章节失败"));
+    // The store's refusal is told with its text, never only logged; the dialog stays.
+    QvMessageDialog *failure = nullptr;
+    QTRY_VERIFY((failure = shown<QvMessageDialog>(window.get())) != nullptr);
+    EXPECT_EQ(qobject_cast<QvText *>(failure->header())->text(), QStringLiteral("新建失败"));
+    EXPECT_TRUE(textsOf(failure).contains(QStringLiteral("refused"))) << textsOf(failure).toStdString();
+    click(failure->button());
+    QTRY_VERIFY(!shown<QvMessageDialog>(window.get()));
     EXPECT_TRUE(addOpen());
     EXPECT_EQ(name.text(), QStringLiteral("坏"));
     EXPECT_FALSE(dialog->logic().isBusy());
@@ -265,4 +282,29 @@ TEST_F(ChapterDialogsTest, MovingAChapterDeletedMeanwhileSaysSoAndMovesNothing)
     QTRY_COMPARE(toast(), QStringLiteral("文章不存在"));
     EXPECT_TRUE(chapterNames(v1.id).isEmpty());
     EXPECT_EQ(logic->curVolumeId.get(), QString());
+}
+
+TEST_F(ChapterDialogsTest, AMoveTheStoreRefusesIsToldWithItsTextAndTheDialogStays)
+{
+    const Volume v1 = addVolume(QStringLiteral("第一卷"));
+    const Article moving = addChapter(QStringLiteral("甲"), QString());
+    await(AppDb::run([](DbConnection &c) {
+        c.execScript("CREATE TRIGGER refuse BEFORE UPDATE OF volumeId ON tb_article "
+                     "BEGIN SELECT RAISE(ABORT, 'the disk refused the move'); END;");
+        return true;
+    }));
+    MoveChapterDialog *dialog = openMove(moving);
+    ASSERT_NE(dialog, nullptr);
+    dialog->logic().select(dialog->logic().items().at(1));
+    click(button(dialog, QStringLiteral("确定")));
+    QvMessageDialog *failure = nullptr;
+    QTRY_VERIFY((failure = shown<QvMessageDialog>(window.get())) != nullptr);
+    EXPECT_EQ(qobject_cast<QvText *>(failure->header())->text(), QStringLiteral("移动失败"));
+    EXPECT_TRUE(textsOf(failure).contains(QStringLiteral("the disk refused the move")))
+        << textsOf(failure).toStdString();
+    click(failure->button());
+    QTRY_VERIFY(!shown<QvMessageDialog>(window.get()));
+    EXPECT_TRUE(shown<MoveChapterDialog>(window.get()) != nullptr);
+    EXPECT_FALSE(dialog->logic().isBusy());
+    EXPECT_TRUE(chapterNames(v1.id).isEmpty());
 }

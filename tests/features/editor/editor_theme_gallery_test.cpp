@@ -134,6 +134,10 @@ TEST_F(EditorThemeGalleryTest, EveryThemeReachesTheWindowAndItsTextStandsOut)
             EXPECT_FALSE(bg->isPlaceholder());
         }
         QvTextField *body = tab->bodyField();
+        // The text colour reaches the field with the theme's next repaint, which a loaded
+        // machine delays.
+        (void)QTest::qWaitFor(
+            [&] { return body->palette().color(QPalette::Text).rgba() == theme.fontColor; }, 5000);
         EXPECT_EQ(body->palette().color(QPalette::Text).rgba(), theme.fontColor);
 
         // The text against the background under the body's text lines.

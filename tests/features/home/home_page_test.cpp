@@ -24,6 +24,7 @@
 #include "widgets/qv_assets.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
+#include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_popup/qv_list_popup.h"
 #include "widgets/qv_popup/qv_popup_view.h"
@@ -464,6 +465,56 @@ TEST_F(HomePageTest, HoverCountsShowOnlyUnderThePointerAndNeverInTheList)
     ASSERT_NE(listCover, nullptr);
     EXPECT_FALSE(listCover->options().hoverCounts);
     EXPECT_FALSE(listCover->options().showMore);
+}
+
+// A book the store refuses to create or save is told with the store's own text in a message
+// over the dialog, never only logged; the dialog stays with what was typed.
+TEST_F(HomePageTest, ACreationOrAnEditTheStoreRefusesIsToldWithItsTextAndTheDialogStays)
+{
+    const Book existing = addBook(QStringLiteral("旧名"));
+    openShelf();
+    await(AppDb::run([](DbConnection &db) {
+        db.execScript("CREATE TRIGGER refuse_add BEFORE INSERT ON tb_book WHEN NEW.name = '坏' "
+                      "BEGIN SELECT RAISE(ABORT, 'the disk refused the book'); END;"
+                      "CREATE TRIGGER refuse_edit BEFORE UPDATE ON tb_book WHEN NEW.name = '坏' "
+                      "BEGIN SELECT RAISE(ABORT, 'the disk refused the change'); END;");
+    }));
+    struct Case
+    {
+        const char *name;
+        std::function<QCoro::Task<RouteResult>()> open;
+        QString title;
+        QString error;
+    };
+    const Case cases[] = {
+        {"create", [] { return AddOrEditBookDialog::showCreate(QString()); },
+         QStringLiteral("新建失败"), QStringLiteral("the disk refused the book")},
+        {"edit", [existing] { return AddOrEditBookDialog::showEdit(existing); },
+         QStringLiteral("保存失败"), QStringLiteral("the disk refused the change")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto task = c.open();
+        settle();
+        auto *dialog = top<AddOrEditBookDialog>(window.get());
+        ASSERT_NE(dialog, nullptr);
+        dialog->nameController()->setText(QStringLiteral("坏"));
+        click(dialog->confirmButton());
+        QvMessageDialog *failure = nullptr;
+        QTRY_VERIFY((failure = top<QvMessageDialog>(window.get())) != nullptr);
+        QStringList texts;
+        for (QvText *text : failure->findChildren<QvText *>())
+            texts << text->text();
+        EXPECT_TRUE(texts.contains(c.title)) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.join(u'|').contains(c.error)) << texts.join(u'|').toStdString();
+        click(failure->button());
+        QTRY_COMPARE(top<AddOrEditBookDialog>(window.get()), dialog);
+        EXPECT_EQ(dialog->nameController()->text(), QStringLiteral("坏"));
+        EXPECT_FALSE(dialog->busy.get());
+        dialog->closeDialog();
+        settle();
+    }
+    EXPECT_EQ(shelfNames(*shelf->logic()), QList<QString>{QStringLiteral("旧名")});
 }
 
 // The writer's way: the book's menu, "删除", the confirmation's "删除". The book leaves the shelf

@@ -3,7 +3,7 @@
 #include "core/enums/reader_style.h"
 #include "features/reader/reader_assets.h"
 #include "features/reader/reader_colors.h"
-#include "features/reader/reader_text_measurer.h"
+#include "features/reader/reader_text_painter.h"
 #include "features/reader/reader_utils.h"
 #include "features/reader/widgets/reader_page_item.h"
 #include "widgets/qv_assets.h"
@@ -65,8 +65,8 @@ int lowestInk(const QImage &image)
 TEST(ReaderRealFontTest, TheFastCutEqualsTheLiteralOneWithTheRealLayout)
 {
     for (const QString &text : {chapter(), chapter().repeated(6)}) {
-        ReaderTextLayout fast(defaultStyle());
-        ReaderTextLayout literal(defaultStyle());
+        ReaderTextPainter fast(defaultStyle());
+        ReaderTextPainter literal(defaultStyle());
         const QStringList pages = ReaderUtils::splitPageTexts(text, fast, area(), 17 * 5);
         EXPECT_GT(pages.size(), 5);
         EXPECT_EQ(pages, ReaderUtils::splitPageTextsLiteral(text, literal, area(), 17 * 5));
@@ -77,7 +77,7 @@ TEST(ReaderRealFontTest, TheFastCutEqualsTheLiteralOneWithTheRealLayout)
 TEST(ReaderRealFontTest, TheLastPaintedLineEndsInsideTheTextArea)
 {
     const QString text = chapter();
-    ReaderTextLayout layout(defaultStyle());
+    ReaderTextPainter layout(defaultStyle());
     const QStringList pages = ReaderUtils::splitPageTexts(text, layout, area(), 17 * 5);
     ASSERT_GT(pages.size(), 5);
     for (int i = 0; i < pages.size() - 1; ++i) {

@@ -121,19 +121,21 @@ DbConnection::~DbConnection()
     close();
 }
 
-void DbConnection::open(const QString &path)
+void DbConnection::open(const QString &path, Mode mode)
 {
     close();
     sqlite3 *db = nullptr;
+    const int flags = mode == Mode::readOnly ? SQLITE_OPEN_READONLY
+                                             : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int rc =
-        sqlite3_open_v2(path.toUtf8().constData(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_open_v2(path.toUtf8().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString text =
             db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const int systemErrno = db ? sqlite3_system_errno(db) : 0;
         if (db)
             sqlite3_close_v2(db);
-        throw DbError(QStringLiteral("%1 (code %2)").arg(text).arg(rc), rc);
+        throw DbError(QStringLiteral("%1 (code %2)").arg(text).arg(rc), rc, systemErrno);
     }
     sqlite3_extended_result_codes(db, 1);
     m_db = db;
@@ -201,7 +203,7 @@ void DbConnection::execScript(const QByteArray &sql)
         const QString text = error ? QString::fromUtf8(error) : errorText(rc);
         sqlite3_free(error);
         throw DbError(QStringLiteral("%1 (code %2)").arg(text).arg(sqlite3_extended_errcode(m_db)),
-                      sqlite3_extended_errcode(m_db));
+                      sqlite3_extended_errcode(m_db), sqlite3_system_errno(m_db));
     }
 }
 
@@ -235,7 +237,8 @@ void DbConnection::check(int rc) const
 {
     if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE)
         return;
-    throw DbError(QStringLiteral("%1 (code %2)").arg(errorText(rc)).arg(rc), rc);
+    throw DbError(QStringLiteral("%1 (code %2)").arg(errorText(rc)).arg(rc), rc,
+                  m_db ? sqlite3_system_errno(m_db) : 0);
 }
 
 void DbConnection::commitOrRollback()

@@ -76,8 +76,10 @@ public:
     DbConnection &operator=(const DbConnection &) = delete;
     ~DbConnection();
 
-    // Opens (creating when missing) the file for reading and writing. Throws DbError.
-    void open(const QString &path);
+    enum class Mode { readWrite, readOnly };
+    // Opens the file: for reading and writing (created when missing), or only for reading.
+    // Throws DbError.
+    void open(const QString &path, Mode mode = Mode::readWrite);
     void close();
     bool isOpen() const { return m_db != nullptr; }
     const QString &path() const { return m_path; }

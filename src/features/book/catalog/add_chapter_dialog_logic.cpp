@@ -6,6 +6,8 @@
 #include "core/utils/coro_guard.h"
 #include "core/utils/number_utils.h"
 #include "core/utils/toast_utils.h"
+#include "features/start/ui_report.h"
+#include "widgets/dialog/dialog_collection.h"
 
 AddChapterDialogLogic::AddChapterDialogLogic(QObject *parent)
     : VolumeChoiceLogic(parent)
@@ -41,6 +43,7 @@ QCoro::Task<> AddChapterDialogLogic::setAutoChapterName()
         chapters.isEmpty() ? QString() : chapters.last().name, QStringLiteral("章"));
     m_lastAutoName = proposal;
     nameController.setText(proposal);
+    UiReport::line(QStringLiteral("chapter dialog proposes ") + proposal);
 }
 
 QCoro::Task<bool> AddChapterDialogLogic::addChapter()
@@ -60,9 +63,10 @@ QCoro::Task<bool> AddChapterDialogLogic::addChapter()
     try {
         article = co_await ArticleHelper::insert(ArticleHelper::chapterType(), name,
                                                  book->book.get().id, volumeId, true);
-    } catch (const std::exception &) {
+    } catch (...) {
         // A store that refused the row: the dialog stays with the name for another try.
-        article.reset();
+        DialogCollection::showFailure(QStringLiteral("新建失败"), std::current_exception());
+        co_return false;
     }
     if (!article) {
         ToastUtils::show(QStringLiteral("新建章节失败"));

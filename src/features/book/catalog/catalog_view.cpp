@@ -4,7 +4,7 @@
 #include "features/book/book_logic.h"
 #include "features/book/book_tab_controller.h"
 #include "features/book/catalog/catalog_logic.h"
-#include "features/book/catalog/catalog_menus.h"
+#include "features/book/catalog/catalog_context_menu.h"
 #include "features/book/catalog/catalog_reader.h"
 #include "features/book/catalog/catalog_tab_bar.h"
 #include "features/book/catalog/group_list.h"
@@ -79,6 +79,6 @@ void CatalogView::contextMenuEvent(QContextMenuEvent *event)
 {
     if (!m_logic || !m_logic->bookLogic() || m_logic->scene() == CatalogScene::readerPage)
         return;
-    CatalogMenus::showCatalogMenu(this, event->globalPos(), m_logic->bookLogic(),
-                                  m_logic->tabIndex.get() != 0);
+    CatalogContextMenu::show(this, event->globalPos(), m_logic->bookLogic(),
+                             m_logic->tabIndex.get() != 0);
 }

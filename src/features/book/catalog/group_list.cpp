@@ -8,12 +8,37 @@
 #include "features/book/catalog/catalog_reader.h"
 #include "features/book/catalog/catalog_row_delegate.h"
 #include "features/book/catalog/group_list_logic.h"
+#include "features/start/ui_report.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
+#include "widgets/dialog/dialog_collection.h"
 
 #include <QContextMenuEvent>
 #include <algorithm>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
+
+namespace {
+// For the whole-application tests: where each row of the shown list lies, by its record's id,
+// and a point of the list below the rows, where a right click opens the panel's own menu.
+void reportRows(const GroupList *list)
+{
+    if (!UiReport::enabled() || !list->isVisible())
+        return;
+    const QList<QvNode> &rows = list->rowModel()->rows();
+    QWidget *viewport = list->viewport();
+    int below = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QRect rect = list->visualRect(list->rowModel()->index(i));
+        below = rect.bottom() + 1;
+        if (rect.intersects(viewport->rect()))
+            UiReport::point(QStringLiteral("catalog row ") + rows[i].id, viewport, rect.center());
+    }
+    const int space = rows.isEmpty() ? viewport->height() / 2 : below + GroupList::bottomSpace / 2;
+    if (space < viewport->height())
+        UiReport::point(QStringLiteral("catalog space"), viewport, QPoint(viewport->width() / 2, space));
+}
+} // namespace
 
 void CatalogRowModel::setRows(QList<QvNode> rows)
 {
@@ -109,6 +134,7 @@ GroupList::GroupList(GroupListLogic *logic, QWidget *parent)
     drag.onEnd = [](bool) { CatalogDragState::instance().end(); };
     new QvWindowDrag(viewport(), drag);
     rebuild();
+    UiReport::atFirstPaint(viewport(), [this] { reportRows(this); });
 }
 
 void GroupList::rebuild()
@@ -122,6 +148,8 @@ void GroupList::rebuild()
     updateGeometries();
     verticalScrollBar()->setValue(offset);
     viewport()->update();
+    if (UiReport::enabled())
+        QTimer::singleShot(0, this, [this] { reportRows(this); });
 }
 
 void GroupList::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
@@ -214,7 +242,8 @@ void GroupList::drop(const std::any &data)
         return;
     const std::optional<QvNode> target = nodeAt(viewport()->mapFromGlobal(active->lastPosition()));
     if (target)
-        unawaited(CatalogDrop::drop(*dragged, *target));
+        unawaited(DialogCollection::showingFailure(QStringLiteral("移动失败"),
+                                                   CatalogDrop::drop(*dragged, *target)));
 }
 
 void GroupList::paintEvent(QPaintEvent *event)

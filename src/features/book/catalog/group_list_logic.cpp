@@ -6,8 +6,9 @@
 #include "core/utils/coro_guard.h"
 #include "core/utils/toast_utils.h"
 #include "features/book/book_logic.h"
-#include "features/book/catalog/catalog_menus.h"
+#include "features/book/catalog/article_context_menu.h"
 #include "features/book/catalog/catalog_reader.h"
+#include "features/book/catalog/volume_context_menu.h"
 #include "features/book/live_record.h"
 #include "features/book/tag_logic_access.h"
 #include "widgets/dialog/navigator_utils.h"
@@ -197,7 +198,7 @@ QCoro::Task<> GroupListLogic::onContextMenuNode(QWidget *host, QPoint position, 
             co_return;
         }
         if (row)
-            CatalogMenus::showVolumeMenu(row, position, m_bookLogic, *volume);
+            VolumeContextMenu::show(row, position, m_bookLogic, *volume);
         co_return;
     }
     const std::optional<Article> article =
@@ -209,5 +210,5 @@ QCoro::Task<> GroupListLogic::onContextMenuNode(QWidget *host, QPoint position, 
         co_return;
     }
     if (row)
-        CatalogMenus::showArticleMenu(row, position, m_bookLogic, *article);
+        ArticleContextMenu::show(row, position, m_bookLogic, *article);
 }

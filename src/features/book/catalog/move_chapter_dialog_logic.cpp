@@ -4,6 +4,7 @@
 #include "core/utils/async_utils.h"
 #include "core/utils/coro_guard.h"
 #include "core/utils/toast_utils.h"
+#include "widgets/dialog/dialog_collection.h"
 
 MoveChapterDialogLogic::MoveChapterDialogLogic(Article article, QObject *parent)
     : VolumeChoiceLogic(parent)
@@ -20,7 +21,14 @@ QCoro::Task<bool> MoveChapterDialogLogic::moveChapter()
     const CoroGuard alive(this);
     const QString volumeId = selectItem.get().id;
     const QPointer<BookLogic> book(bookLogic());
-    const std::optional<Article> moved = co_await ArticleHelper::moveToVolume(m_article, volumeId);
+    std::optional<Article> moved;
+    try {
+        moved = co_await ArticleHelper::moveToVolume(m_article, volumeId);
+    } catch (...) {
+        // The dialog stays for another try.
+        DialogCollection::showFailure(QStringLiteral("移动失败"), std::current_exception());
+        co_return false;
+    }
     if (!moved)
         ToastUtils::show(QStringLiteral("文章不存在"));
     else if (book)

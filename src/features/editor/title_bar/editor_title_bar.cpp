@@ -16,6 +16,7 @@
 #include "features/editor/utils/editor_right_area.h"
 #include "features/find/name/name_page.h"
 #include "features/find/stat/stat_page.h"
+#include "features/start/ui_report.h"
 #include "widgets/dialog/navigator_utils.h"
 #include "widgets/dialog/popup_utils.h"
 #include "widgets/qv_svg.h"
@@ -333,6 +334,8 @@ QWidget *EditorTitleBar::buildEntry(const EditorTitleMenuItem &entry, qreal widt
                           : new TitleItemView(entry, SettingEditorTitleBarType::getValue(), width);
     widget->setParent(this);
     widget->setProperty("entryWidth", width);
+    if (!entry.isDivider && !entry.isSync)
+        UiReport::positionAtFirstPaint(QStringLiteral("editor title entry ") + entry.label, widget);
     return widget;
 }
 

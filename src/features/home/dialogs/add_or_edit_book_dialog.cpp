@@ -17,6 +17,7 @@
 #include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
+#include "widgets/dialog/dialog_collection.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -75,6 +76,8 @@ QCoro::Task<RouteResult> AddOrEditBookDialog::showCreate(QString groupId)
         // For the smoke test, once the dialog is laid out where it shows.
         QTimer::singleShot(300, dialog, [dialog] {
             UiReport::position(QStringLiteral("book name field"), dialog->nameField());
+            UiReport::position(QStringLiteral("book cover picker"), dialog->coverPicker());
+            UiReport::position(QStringLiteral("book confirm button"), dialog->confirmButton());
         });
     }
     return DialogUtils::showCenterDialog(dialog, false, routeName);
@@ -181,10 +184,11 @@ QvTextField *AddOrEditBookDialog::addRow(QVBoxLayout *column, const QString &lab
 
 void AddOrEditBookDialog::confirm()
 {
+    // A store that refuses the book leaves the dialog open, with the reason told.
     if (isAdd())
-        unawaited(addBook());
+        unawaited(DialogCollection::showingFailure(QStringLiteral("新建失败"), addBook()));
     else
-        unawaited(editBook());
+        unawaited(DialogCollection::showingFailure(QStringLiteral("保存失败"), editBook()));
 }
 
 std::optional<AddOrEditBookDialog::Fields> AddOrEditBookDialog::readFields() const

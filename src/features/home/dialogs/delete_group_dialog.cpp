@@ -5,6 +5,7 @@
 #include "core/utils/async_utils.h"
 #include "core/utils/string_utils.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
+#include "widgets/dialog/dialog_collection.h"
 
 QCoro::Task<> DeleteGroupDialog::show(Group group)
 {
@@ -14,7 +15,13 @@ QCoro::Task<> DeleteGroupDialog::show(Group group)
         QStringLiteral("解散"), [group](QvConfirmDialog &confirm) {
             confirm.closeDialog();
             unawaitedCall([group]() -> QCoro::Task<> {
-                co_await GroupHelper::remove(group);
+                try {
+                    co_await GroupHelper::remove(group);
+                } catch (...) {
+                    DialogCollection::showFailure(QStringLiteral("解散失败"),
+                                                  std::current_exception());
+                    co_return;
+                }
                 SyncUtils::modifySync(true);
             });
         });

@@ -9,6 +9,7 @@
 #include "features/home/shelf_mode/shelf_drag_state.h"
 #include "features/home/shelf_mode/shelf_order.h"
 #include "widgets/qv_window_drag.h"
+#include "widgets/dialog/dialog_collection.h"
 
 GridShelf::GridShelf(Observable<QList<ShelfItem>> &items, qreal scale,
                      QPointer<QAbstractScrollArea> *scrollController, QWidget *parent)
@@ -57,7 +58,10 @@ void GridShelf::buildDragItem(GridShelfItem *cell)
         return image;
     };
     options.onStarted = [cell] { ShelfDragState::dragItem().set(cell->item()); };
-    options.onEnd = [list](bool dropped) { unawaited(endDrag(list->get(), dropped)); };
+    options.onEnd = [list](bool dropped) {
+        unawaited(DialogCollection::showingFailure(QStringLiteral("移动失败"),
+                                                   endDrag(list->get(), dropped)));
+    };
     new QvWindowDrag(cell, options);
     // The dragged item's own cell stays as an empty slot of its size.
     ShelfDragState::dragItem().watch(cell, [cell] {

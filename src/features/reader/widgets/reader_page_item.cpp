@@ -1,7 +1,7 @@
 #include "features/reader/widgets/reader_page_item.h"
 
 #include "core/utils/string_utils.h"
-#include "features/reader/reader_text_measurer.h"
+#include "features/reader/reader_text_painter.h"
 #include "features/reader/widgets/reader_clock.h"
 #include "widgets/qv_assets.h"
 #include "widgets/qv_paint.h"
@@ -131,7 +131,7 @@ void ReaderPageItem::render(QPainter &painter)
     if (m_bean->index == 0)
         paintTitle(painter);
     const QRectF area = textRect();
-    ReaderTextLayout text(m_look->textStyle);
+    ReaderTextPainter text(m_look->textStyle);
     text.paint(painter, m_bean->text, area.topLeft(), area.width(), area.height());
     paintFooter(painter);
     painter.restore();

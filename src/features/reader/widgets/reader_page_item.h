@@ -11,7 +11,7 @@
 #include <memory>
 
 class ReaderClock;
-class ReaderTextLayout;
+class ReaderTextPainter;
 
 // Everything a reader page is drawn with, from the reader's settings.
 struct ReaderPageLook

@@ -6,6 +6,7 @@
 #include "features/editor/modules/find_replace/find_bar_logic.h"
 #include "features/editor/modules/find_replace/tag_find_replace.h"
 #include "features/editor/tag_page/tag_logic.h"
+#include "features/start/ui_report.h"
 #include "widgets/qv_paint.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_text_field/qv_text_field.h"
@@ -95,6 +96,7 @@ public:
     {
         setObjectName(name);
         setCursor(Qt::PointingHandCursor);
+        UiReport::positionAtFirstPaint(QStringLiteral("find bar ") + name, this);
         if (glyph == Glyph::None) {
             setFixedSize(label.size() == 2 ? 48 : 56, 26);
             QFont labelFont = font();
