@@ -1,7 +1,6 @@
 // Starts a program and waits for its first frame: the "qv-ui: ... painted <ms since the epoch>"
 // line that the application (with QV_REPORT_UI_EVENTS=1) and bare_window print on stderr. Then
-// reads what the process holds at that moment and asks it to close (SIGTERM, the application's
-// own close request).
+// reads what the process holds at that moment and kills it.
 //
 //   first_frame [--settle MS] [--list] -- PROGRAM [ARGUMENT ...]
 //
@@ -201,16 +200,11 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
     }
 
-    // The end is timed too when the whole run is: reaped within a millisecond or two.
-    kill(pid, SIGTERM);
-    int status = 0;
-    for (int i = 0; i < 5000; ++i) {
-        readLines(pipeFds[0], pending, 0, closed);
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return result;
-        usleep(1000);
-    }
+    // Ended at once: a run timed as a whole then ends at the first frame, not after the
+    // program's own close. Its files are left as a killed process leaves them, so each start
+    // needs a fresh copy of its library (start_up.sh makes one).
     kill(pid, SIGKILL);
+    int status = 0;
     waitpid(pid, &status, 0);
     return result;
 }
