@@ -10,9 +10,10 @@
 #include <functional>
 
 // The embedded browser engine behind the web-login window. Qt WebEngine brings Chromium, Qml
-// and Quick with it (some 40 libraries and 150 MB of code), which a start that never opens the
-// web login does not need: the engine lives in a plugin of its own (src/plugins/web_engine)
-// that QvWebEngineLoader loads when the first login window is asked for.
+// and Quick with it (more than 30 libraries, Chromium's alone some 150 MB), which a start that
+// never opens the web login does not need: the engine lives in a plugin of its own
+// (src/plugins/web_engine) that QvWebEngineLoader loads when the first login window is asked
+// for.
 //
 // Profiles and views are handed out as plain QObject and QWidget pointers so that nothing of
 // the engine's own types crosses into the application. The plugin stays loaded for the rest of
