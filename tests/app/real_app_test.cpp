@@ -988,3 +988,50 @@ TEST_F(RealAppTest, AfterTheCoversFileDialogTheNextNewBookTakesItsNameAsTyped)
         << app->errors().toStdString();
     app->kill();
 }
+
+// The main window comes up without the web engine: none of Qt WebEngine, Qml or Quick is in the
+// process when it is painted. The writer then opens the WeChat login, and the engine comes from
+// its plugin beside the executable: the browser's helper process runs and its window opens
+// (whether WeChat's page itself loads depends on the network).
+TEST_F(RealAppTest, TheWebEngineComesOnlyWithTheWebLoginFromItsPluginBesideTheExecutable)
+{
+    makeStore();
+    // Chromium under the sanitizers and without its sandbox, as the web-login tests run it.
+    AppRun app(display, home.path(), {}, QStringLiteral(QV_APP_EXECUTABLE),
+               {{QStringLiteral("ASAN_OPTIONS"),
+                 QStringLiteral("detect_leaks=0:new_delete_type_mismatch=0:alloc_dealloc_mismatch=0")},
+                {QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1")}});
+    ASSERT_FALSE(app.waitForLine(QStringLiteral("main window painted ")).isEmpty())
+        << app.errors().toStdString();
+    const QString atStart = app.maps();
+    ASSERT_FALSE(atStart.isEmpty());
+    for (const char *library : {"libQt6WebEngine", "libQt6Qml", "libQt6Quick", "libqv_web_engine"})
+        EXPECT_FALSE(atStart.contains(QString::fromLatin1(library))) << library;
+
+    const QString user = app.waitForLine(QStringLiteral("user button at "));
+    ASSERT_FALSE(user.isEmpty()) << app.errors().toStdString();
+    clickAt(pointOf(user));
+    const QString agree = app.waitForLine(QStringLiteral("login agree box at "));
+    const QString wx = app.waitForLine(QStringLiteral("login method 微信 at "));
+    ASSERT_FALSE(agree.isEmpty() || wx.isEmpty()) << app.errors().toStdString();
+    QTest::qWait(300);
+    clickAt(pointOf(agree));
+    clickAt(pointOf(wx));
+
+    const QString plugin = QFileInfo(QStringLiteral(QV_APP_EXECUTABLE)).absolutePath()
+                           + QStringLiteral("/libqv_web_engine.so");
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QString maps = app.maps();
+        return maps.contains(plugin) && maps.contains(QStringLiteral("libQt6WebEngineCore"));
+    }, 60000)) << app.errors().toStdString();
+    const QString pid = QString::number(app.processId());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return xdotoolOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid})
+                   .split('\n').size() == 2;
+    }, 60000)) << app.errors().toStdString();
+    QProcess helpers;
+    helpers.start(QStringLiteral("pgrep"), {QStringLiteral("-P"), pid, QStringLiteral("QtWebEngine")});
+    helpers.waitForFinished(10000);
+    EXPECT_FALSE(helpers.readAllStandardOutput().trimmed().isEmpty());
+    app.kill();
+}
