@@ -866,7 +866,7 @@ TEST_F(RealAppTest, OnARestartedLibraryEveryRightClickBesideTheBooksOpensTheShel
     // The next column of the row, empty.
     const QStringList item = pointOf(last);
     const QString x = QString::number(item[0].toInt() + 230);
-    const QString y = item[1];
+    const QString &y = item[1];
     QTest::qWait(300);
     const QString shelfMenu = QStringLiteral("menu of 新建作品");
     for (int i = 1; i <= 5; ++i) {

@@ -417,7 +417,7 @@ TEST_F(ShelfTest, TheCatalogTreeIsBuiltFromOneRead)
     auto ids = [](const QList<QvNode> &rows) {
         QStringList out;
         for (const QvNode &row : rows)
-            out.append(row.isFolder ? row.volume()->name : row.article()->name);
+            out.append(row.volume() ? row.volume()->name : row.article() ? row.article()->name : QString());
         return out;
     };
     EXPECT_EQ(ids(flattenNodes(nodes, false)), strs({"卷一", "卷二", "三", "番外"}));
