@@ -1,7 +1,7 @@
 #include "core/config/app_update_utils.h"
 
 #include "core/http/api.h"
-#include "core/sync/clock_wait.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/app_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/device_utils.h"

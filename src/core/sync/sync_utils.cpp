@@ -1,6 +1,6 @@
 #include "core/sync/sync_utils.h"
 
-#include "core/sync/clock_wait.h"
+#include "core/utils/clock_wait.h"
 #include "core/sync/sync_flight.h"
 #include "core/sync/sync_helper.h"
 #include "core/user/user_utils.h"

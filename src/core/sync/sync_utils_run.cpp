@@ -15,7 +15,7 @@
 #include "core/event/events.h"
 #include "core/http/api.h"
 #include "core/http/network_utils.h"
-#include "core/sync/clock_wait.h"
+#include "core/utils/clock_wait.h"
 #include "core/sync/sync_helper.h"
 #include "core/sync/sync_run_steps.h"
 #include "core/user/user_utils.h"

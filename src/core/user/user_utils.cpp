@@ -5,7 +5,7 @@
 #include "core/http/api.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
-#include "core/sync/clock_wait.h"
+#include "core/utils/clock_wait.h"
 #include "core/sync/sync_helper.h"
 #include "core/sync/sync_utils.h"
 #include "core/user/user_backup.h"

@@ -6,7 +6,7 @@
 #include "core/event/events.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/quick_words_setting.h"
-#include "core/sync/clock_wait.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/coro_guard.h"
 #include "core/utils/debounce_utils.h"
