@@ -3,6 +3,7 @@
 // right after typing keeps every word.
 #include "app/real_app.h"
 #include "core/database/app_db.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_book/book_helper.h"
@@ -12,7 +13,6 @@
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/setting/kv_cipher.h"
 #include "core/setting/kv_store_database.h"
-#include "core/sync/sync_helper.h"
 #include "core/user/user.h"
 #include "core/utils/app_utils.h"
 #include "core/utils/device_utils.h"

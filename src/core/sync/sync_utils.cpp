@@ -1,12 +1,12 @@
 #include "core/sync/sync_utils.h"
 
-#include "core/utils/clock_wait.h"
+#include "core/database/sync_helper.h"
 #include "core/sync/sync_flight.h"
-#include "core/sync/sync_helper.h"
 #include "core/user/user_utils.h"
 #include "core/utils/app_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/clock.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/toast_utils.h"
 
 #include <QCoroSignal>

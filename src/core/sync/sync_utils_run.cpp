@@ -2,6 +2,7 @@
 #include "core/sync/sync_utils.h"
 
 #include "core/database/app_db.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
@@ -15,11 +16,10 @@
 #include "core/event/events.h"
 #include "core/http/api.h"
 #include "core/http/network_utils.h"
-#include "core/utils/clock_wait.h"
-#include "core/sync/sync_helper.h"
 #include "core/sync/sync_run_steps.h"
 #include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/time_utils.h"
 #include "core/utils/toast_utils.h"
 

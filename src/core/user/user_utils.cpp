@@ -1,17 +1,17 @@
 #include "core/user/user_utils.h"
 
 #include "core/database/app_db.h"
+#include "core/database/sync_helper.h"
 #include "core/document/chapter_document_service.h"
 #include "core/http/api.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
-#include "core/utils/clock_wait.h"
-#include "core/sync/sync_helper.h"
 #include "core/sync/sync_utils.h"
 #include "core/user/user_backup.h"
 #include "core/user/user_prompts.h"
 #include "core/utils/app_utils.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/toast_utils.h"
 
 #include <atomic>

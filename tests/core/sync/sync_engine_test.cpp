@@ -1,12 +1,12 @@
+#include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_history/history_helper.h"
 #include "core/database/tb_recycle/recycle_dao.h"
-#include "core/user/user_backup.h"
-#include "core/utils/async_utils.h"
 #include "core/event/events.h"
-#include "core/sync/sync_helper.h"
+#include "core/user/user_backup.h"
 #include "core/user/user_prompts.h"
+#include "core/utils/async_utils.h"
 #include "sync_fixture.h"
 
 #include <QCoreApplication>

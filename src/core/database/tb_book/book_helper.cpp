@@ -2,6 +2,7 @@
 
 #include "core/database/app_db.h"
 #include "core/database/shelf_helper.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
@@ -13,7 +14,6 @@
 #include "core/setting/quick_words_setting.h"
 #include "core/setting/setting_utils.h"
 #include "core/sync/device_id_utils.h"
-#include "core/sync/sync_helper.h"
 #include "core/sync/sync_utils.h"
 #include "core/utils/file_utils.h"
 #include "core/utils/id_utils.h"

@@ -1,9 +1,9 @@
 #include "core/database/tb_recycle/recycle_helper.h"
 
 #include "core/database/app_db.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_recycle/recycle_dao.h"
-#include "core/sync/sync_helper.h"
 #include "core/sync/sync_utils.h"
 #include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
