@@ -3,6 +3,9 @@
 add_library(qv_flags INTERFACE)
 target_compile_features(qv_flags INTERFACE cxx_std_20)
 target_compile_options(qv_flags INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+if(QV_WERROR)
+    target_compile_options(qv_flags INTERFACE -Werror)
+endif()
 target_compile_definitions(qv_flags INTERFACE
     QT_NO_CAST_FROM_ASCII
     QT_USE_QSTRINGBUILDER

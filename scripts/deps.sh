@@ -12,8 +12,8 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk fonts-dejavu-core fonts-urw-base35
     qt6-translations-l10n
-    xvfb openbox xdotool imagemagick openssl
-    clang libclang-rt-14-dev tzdata
+    xvfb openbox xdotool x11-utils imagemagick openssl
+    clang clang-tidy clang-format libclang-rt-14-dev tzdata
 )
 
 missing=()

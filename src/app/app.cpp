@@ -24,8 +24,8 @@
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
-#include "widgets/qv_dialog/qv_loading_dialog.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
+#include "widgets/qv_dialog/qv_loading_dialog.h"
 #include "widgets/qv_page.h"
 #include "widgets/qv_title_bar/qv_drag_to_move_area.h"
 
@@ -79,27 +79,6 @@ App::App()
             });
         unawaited(dialog->show());
     });
-
-    UserPrompts::current().message = [](QString title, QString message, QString button,
-                                        bool dismissible) {
-        if (!AppNavigation::navigator())
-            return;
-        unawaited((new QvMessageDialog(title, message, button, dismissible))->show());
-    };
-    UserPrompts::current().confirm = [](QString title, QString message, QString cancel,
-                                        QString confirm) -> QCoro::Task<bool> {
-        if (!AppNavigation::navigator())
-            co_return false;
-        bool confirmed = false;
-        auto *dialog = new QvConfirmDialog(title, message, false, false, cancel, confirm,
-                                           [&confirmed](QvConfirmDialog &self) {
-                                               confirmed = true;
-                                               self.closeDialog();
-                                           });
-        QCoro::Task<RouteResult> shown = dialog->show();
-        co_await std::move(shown);
-        co_return confirmed;
-    };
 
     // What the chapter documents ask and tell the writer.
     ChapterDocumentService &documents = ChapterDocumentService::instance();

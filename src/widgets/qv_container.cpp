@@ -37,7 +37,7 @@ void QvContainer::setChild(QWidget *child)
 #define QV_BOX_SETTER(name, member, type)                                                         \
     void QvContainer::name(type value)                                                            \
     {                                                                                             \
-        member = value;                                                                           \
+        (member) = value;                                                                         \
         updateGeometry();                                                                         \
         resizeEvent(nullptr);                                                                     \
         update();                                                                                 \
@@ -237,7 +237,8 @@ void QvContainer::clipChild()
         return;
     }
     QPainterPath box;
-    box.addRoundedRect(boxRect(), m_radius, m_radius);
+    const qreal radius = QvPaint::clampRadius(boxRect(), m_radius);
+    box.addRoundedRect(boxRect(), radius, radius);
     const QRegion region(box.toFillPolygon().toPolygon());
     const QRegion own = region.translated(-m_child->pos()) & QRegion(m_child->rect());
     if (own == QRegion(m_child->rect()))
@@ -256,7 +257,8 @@ void QvContainer::paintEvent(QPaintEvent *)
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         QPainterPath clip;
-        clip.addRoundedRect(box, m_radius, m_radius);
+        const qreal radius = QvPaint::clampRadius(box, m_radius);
+        clip.addRoundedRect(box, radius, radius);
         painter.setClipPath(clip);
         // Covers the box, like a cover fit.
         const QSizeF scaled = QSizeF(m_image.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);

@@ -5,12 +5,12 @@
 
 DoReruzarEriveviZavizadu::DoReruzarEriveviZavizadu(
     std::function<void()> onMetricsChanged,
-    std::function<void(Qt::ApplicationState)> onLifecycleChanged, QObject *parent)
+    std::function<void(AppLifecycleState)> onLifecycleChanged, QObject *parent)
     : QObject(parent)
     , m_onMetricsChanged(std::move(onMetricsChanged))
     , m_onLifecycleChanged(std::move(onLifecycleChanged))
 {
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+    connect(&AppLifecycle::instance(), &AppLifecycle::changed, this,
             &DoReruzarEriveviZavizadu::didChangeAppLifecycleState);
     const auto watchScreen = [this](QScreen *screen) {
         connect(screen, &QScreen::geometryChanged, this, &DoReruzarEriveviZavizadu::didChangeMetrics);
@@ -22,7 +22,7 @@ DoReruzarEriveviZavizadu::DoReruzarEriveviZavizadu(
     connect(qGuiApp, &QGuiApplication::screenAdded, this, watchScreen);
 }
 
-void DoReruzarEriveviZavizadu::didChangeAppLifecycleState(Qt::ApplicationState state)
+void DoReruzarEriveviZavizadu::didChangeAppLifecycleState(AppLifecycleState state)
 {
     if (m_onLifecycleChanged)
         m_onLifecycleChanged(state);

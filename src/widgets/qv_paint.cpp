@@ -27,10 +27,16 @@ void QvPaint::shadow(QPainter &painter, const QRectF &rect, qreal radius, const 
     painter.restore();
 }
 
+qreal QvPaint::clampRadius(const QRectF &rect, qreal radius)
+{
+    return qBound<qreal>(0, radius, qMin(rect.width(), rect.height()) / 2);
+}
+
 void QvPaint::box(QPainter &painter, const QRectF &rect, const std::optional<QColor> &fill,
                   qreal radius, const std::optional<QvBorder> &border,
                   const QList<QvShadow> &shadows, const std::optional<QBrush> &gradient)
 {
+    radius = clampRadius(rect, radius);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (const QvShadow &one : shadows)

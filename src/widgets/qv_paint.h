@@ -11,6 +11,9 @@
 class QPainter;
 
 namespace QvPaint {
+// The corner radius drawn for rect: at most half its shorter side, so a radius larger than
+// that gives a pill (round ends), never elliptic ones.
+qreal clampRadius(const QRectF &rect, qreal radius);
 // Shadows, then the fill (gradient over colour), then the border inside the rectangle.
 void box(QPainter &painter, const QRectF &rect, const std::optional<QColor> &fill, qreal radius,
          const std::optional<QvBorder> &border = std::nullopt,

@@ -165,12 +165,15 @@ void QvWindowDrag::start(QPoint globalPos)
     m_data = m_options.data ? m_options.data() : std::any();
     const QPoint corner = m_source->mapToGlobal(QPoint(0, 0));
     // The image starts exactly over the source and keeps the press's offset from its corner.
-    m_offset = m_options.imageOffset ? -*m_options.imageOffset : m_pressAt - corner;
+    m_offset = m_options.imageOffset ? -*m_options.imageOffset
+                                     : m_pressAt - corner + m_options.sourceInImage;
     m_lastAt = globalPos;
     QWidget *window = m_source->window();
     m_overlay = new DragOverlay(window, m_options.image ? m_options.image() : m_source->grab());
     static_cast<DragOverlay *>(m_overlay.data())
-        ->moveImage(window->mapFromGlobal(m_options.imageOffset ? globalPos - m_offset : corner));
+        ->moveImage(window->mapFromGlobal(m_options.imageOffset
+                                              ? globalPos - m_offset
+                                              : corner - m_options.sourceInImage));
     if (m_options.onStarted)
         m_options.onStarted();
 }

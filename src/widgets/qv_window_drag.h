@@ -45,6 +45,9 @@ public:
         // Where the image's top-left sits from the pointer; unset, the image starts over the
         // source and keeps the press's offset from the source's corner.
         std::optional<QPoint> imageOffset;
+        // Where the source's top-left corner lies in the image (an image that shows more than
+        // the source, above or left of it), for the image that starts over the source.
+        QPoint sourceInImage;
     };
 
     QvWindowDrag(QWidget *source, Options options);

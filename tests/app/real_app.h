@@ -42,8 +42,6 @@ public:
            const QMap<QString, QString> &extraEnv = {}, const QString &standardOutput = {})
     {
         QProcessEnvironment env = display.environment();
-        for (auto it = extraEnv.begin(); it != extraEnv.end(); ++it)
-            env.insert(it.key(), it.value());
         env.insert(QStringLiteral("HOME"), home);
         env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/share"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
@@ -52,6 +50,8 @@ public:
         env.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/tmp"));
         env.insert(QStringLiteral("QV_REPORT_UI_EVENTS"), QStringLiteral("1"));
         env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        for (auto it = extraEnv.begin(); it != extraEnv.end(); ++it)
+            env.insert(it.key(), it.value());
         m_process.setProcessEnvironment(env);
         // With standardOutput, the process's standard output goes to that file.
         m_process.setStandardOutputFile(standardOutput.isEmpty() ? QProcess::nullDevice()
@@ -107,6 +107,18 @@ public:
         return found;
     }
 
+    // How many "qv-ui: ..." lines contain text, once there are at least atLeast or after ms.
+    int countLines(const QString &text, int atLeast, int ms = 5000)
+    {
+        int count = 0;
+        static_cast<void>(QTest::qWaitFor([&] {
+            m_process.waitForReadyRead(50);
+            count = int(errors().count(QStringLiteral("qv-ui: ") + text));
+            return count >= atLeast || m_process.state() == QProcess::NotRunning;
+        }, ms));
+        return count;
+    }
+
     // The exit code, or -1 when the process did not end within ms.
     int waitForExit(int ms = 30000)
     {
@@ -137,6 +149,14 @@ public:
         if (m_process.state() != QProcess::NotRunning)
             ::kill(pid_t(m_process.processId()), number);
     }
+
+    // What the process has mapped (/proc/<pid>/maps), "" once it ended.
+    QString maps() const
+    {
+        QFile file(QStringLiteral("/proc/%1/maps").arg(m_process.processId()));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    qint64 processId() const { return m_process.processId(); }
 
 private:
     QProcess m_process;

@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -727,14 +728,15 @@ TEST_F(RealAppTest, TheHeaderKeepsItsButtonsWholeAndApartAtEveryWindowWidth)
             const std::string what = std::to_string(width) + " " + part.name.toStdString();
             EXPECT_GE(part.at.left(), 0) << what;
             EXPECT_LE(part.at.right(), width - 1) << what;
-            if (part.name == QLatin1String("QvTitleBarIconMenu") || part.name == QLatin1String("QvTitleBarSyncMenu"))
+            if (part.name == QLatin1String("QvTitleBarIconMenu") || part.name == QLatin1String("QvTitleBarSyncMenu")) {
                 EXPECT_EQ(part.at.size(), QSize(32, 32)) << what;
-            else if (part.name == QLatin1String("window-button"))
+            } else if (part.name == QLatin1String("window-button")) {
                 EXPECT_EQ(part.at.size(), QSize(30, 30)) << what;
-            else if (part.name == QLatin1String("QvDivider"))
+            } else if (part.name == QLatin1String("QvDivider")) {
                 EXPECT_EQ(part.at.size(), QSize(1, 16)) << what;
-            else if (part.name == QLatin1String("title"))
+            } else if (part.name == QLatin1String("title")) {
                 EXPECT_LE(part.at.height(), 30) << what; // one line, never a column of characters
+            }
         }
         // Left to right, nothing overlaps the next part (the lead clips the title at its end).
         QList<HeaderPart> row;
@@ -742,9 +744,10 @@ TEST_F(RealAppTest, TheHeaderKeepsItsButtonsWholeAndApartAtEveryWindowWidth)
             if (part.name != QLatin1String("title"))
                 row.append(part);
         }
-        for (qsizetype i = 0; i + 1 < row.size(); ++i)
+        for (qsizetype i = 0; i + 1 < row.size(); ++i) {
             EXPECT_LT(row[i].at.right(), row[i + 1].at.left())
                 << width << " " << row[i].name.toStdString() << " / " << row[i + 1].name.toStdString();
+        }
         if (canShoot) {
             QTest::qWait(200);
             QProcess shot;
@@ -845,6 +848,37 @@ TEST_F(RealAppTest, ClosingWhileSignedInSyncsAndEndsWithSuccess)
     EXPECT_EQ(sent.last().headers.value("authorization"), QByteArray("real-app-token"));
 }
 
+// A library with books, started again: right-clicks beside the books, at one spot and without
+// closing the menu in between, each open the shelf menu ("新建作品" first). A click there lands
+// on the open menu's shadow; once it closed the menu and opened nothing.
+TEST_F(RealAppTest, OnARestartedLibraryEveryRightClickBesideTheBooksOpensTheShelfMenu)
+{
+    QDir().mkpath(dataFolder());
+    await(AppDb::initAt(dataFolder() + QStringLiteral("/qv_database.db")));
+    for (const QString &name : {QStringLiteral("雾港"), QStringLiteral("长夜"), QStringLiteral("归途")})
+        ASSERT_TRUE(await(BookHelper::insert(name, QStringLiteral("写书人"), {}, {}, false, false, {})));
+    AppDb::shutdown();
+    makeStore();
+
+    auto app = start();
+    const QString last = app->waitForLine(QStringLiteral("last shelf item at "));
+    ASSERT_FALSE(last.isEmpty()) << app->errors().toStdString();
+    // The next column of the row, empty.
+    const QStringList item = pointOf(last);
+    const QString x = QString::number(item[0].toInt() + 230);
+    const QString y = item[1];
+    QTest::qWait(300);
+    const QString shelfMenu = QStringLiteral("menu of 新建作品");
+    for (int i = 1; i <= 5; ++i) {
+        xdotoolOutput({QStringLiteral("mousemove"), x, y, QStringLiteral("sleep"),
+                       QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("3")});
+        EXPECT_EQ(app->countLines(shelfMenu, i), i) << "right-click " << i;
+        QTest::qWait(200);
+    }
+    EXPECT_EQ(app->countLines(QStringLiteral("menu of "), 6, 500), 5) << app->errors().toStdString();
+    app->kill();
+}
+
 // Names holding a right-to-left override, as a sync could bring them from another device: on
 // the shelf, in the catalog, on the tab and in the title strip the text after each name reads
 // in order. The screenshots (in QV_SCREENSHOT_DIR when set) are for the eye; the writer's flow
@@ -901,4 +935,103 @@ TEST_F(RealAppTest, NamesHoldingARightToLeftOverrideTurnNothingAroundThem)
         << app->errors().toStdString();
     shoot(QStringLiteral("names_rtl_book.png"));
     app->kill();
+}
+
+// The cover of a new book is chosen in the file dialog by typing its path and Return, cropped,
+// and the book made with Return; the next new book then takes its name as typed. The file
+// dialog's completion list outlived it, and while it was open no field of the window could
+// take the focus: the second book's name went nowhere.
+TEST_F(RealAppTest, AfterTheCoversFileDialogTheNextNewBookTakesItsNameAsTyped)
+{
+    makeStore();
+    QImage picture(360, 480, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QDir().mkpath(home.filePath(QStringLiteral("Pictures")));
+    const QString cover = home.filePath(QStringLiteral("Pictures/cover.png"));
+    ASSERT_TRUE(picture.save(cover, "PNG"));
+    auto app = start();
+    auto clickReported = [&](const QString &what) {
+        const QString line = app->waitForLine(what + QStringLiteral(" at "));
+        if (line.isEmpty())
+            return false;
+        QTest::qWait(300);
+        const QStringList at = pointOf(line);
+        xdotoolOutput({QStringLiteral("mousemove"), at[0], at[1], QStringLiteral("sleep"),
+                       QStringLiteral("0.15"), QStringLiteral("click"), QStringLiteral("1")});
+        return true;
+    };
+    auto type = [](const QString &text) {
+        xdotoolOutput({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+    };
+    auto key = [](const char *name) {
+        xdotoolOutput({QStringLiteral("key"), QString::fromLatin1(name)});
+    };
+    ASSERT_TRUE(clickReported(QStringLiteral("new book button"))) << app->errors().toStdString();
+    ASSERT_FALSE(app->waitForLine(QStringLiteral("book name field at ")).isEmpty());
+    type(QStringLiteral("Covered"));
+    ASSERT_TRUE(clickReported(QStringLiteral("book cover picker"))) << app->errors().toStdString();
+    QTest::qWait(1500);
+    type(cover);
+    QTest::qWait(300);
+    key("Return");
+    ASSERT_TRUE(clickReported(QStringLiteral("crop confirm button"))) << app->errors().toStdString();
+    QTest::qWait(800);
+    key("Return");
+    ASSERT_FALSE(app->waitForLine(QStringLiteral("shelf holds 1, last Covered$")).isEmpty())
+        << app->errors().toStdString();
+
+    ASSERT_TRUE(clickReported(QStringLiteral("new book button")));
+    ASSERT_EQ(app->countLines(QStringLiteral("book name field at "), 2, 10000), 2);
+    type(QStringLiteral("Next"));
+    key("Return");
+    EXPECT_FALSE(app->waitForLine(QStringLiteral("shelf holds 2, last Next$"), 10000).isEmpty())
+        << app->errors().toStdString();
+    app->kill();
+}
+
+// The main window comes up without the web engine: none of Qt WebEngine, Qml or Quick is in the
+// process when it is painted. The writer then opens the WeChat login, and the engine comes from
+// its plugin beside the executable: the browser's helper process runs and its window opens
+// (whether WeChat's page itself loads depends on the network).
+TEST_F(RealAppTest, TheWebEngineComesOnlyWithTheWebLoginFromItsPluginBesideTheExecutable)
+{
+    makeStore();
+    // Chromium under the sanitizers and without its sandbox, as the web-login tests run it.
+    AppRun app(display, home.path(), {}, QStringLiteral(QV_APP_EXECUTABLE),
+               {{QStringLiteral("ASAN_OPTIONS"),
+                 QStringLiteral("detect_leaks=0:new_delete_type_mismatch=0:alloc_dealloc_mismatch=0")},
+                {QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1")}});
+    ASSERT_FALSE(app.waitForLine(QStringLiteral("main window painted ")).isEmpty())
+        << app.errors().toStdString();
+    const QString atStart = app.maps();
+    ASSERT_FALSE(atStart.isEmpty());
+    for (const char *library : {"libQt6WebEngine", "libQt6Qml", "libQt6Quick", "libqv_web_engine"})
+        EXPECT_FALSE(atStart.contains(QString::fromLatin1(library))) << library;
+
+    const QString user = app.waitForLine(QStringLiteral("user button at "));
+    ASSERT_FALSE(user.isEmpty()) << app.errors().toStdString();
+    clickAt(pointOf(user));
+    const QString agree = app.waitForLine(QStringLiteral("login agree box at "));
+    const QString wx = app.waitForLine(QStringLiteral("login method 微信 at "));
+    ASSERT_FALSE(agree.isEmpty() || wx.isEmpty()) << app.errors().toStdString();
+    QTest::qWait(300);
+    clickAt(pointOf(agree));
+    clickAt(pointOf(wx));
+
+    const QString plugin = QFileInfo(QStringLiteral(QV_APP_EXECUTABLE)).absolutePath()
+                           + QStringLiteral("/libqv_web_engine.so");
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QString maps = app.maps();
+        return maps.contains(plugin) && maps.contains(QStringLiteral("libQt6WebEngineCore"));
+    }, 60000)) << app.errors().toStdString();
+    const QString pid = QString::number(app.processId());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return xdotoolOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid})
+                   .split('\n').size() == 2;
+    }, 60000)) << app.errors().toStdString();
+    QProcess helpers;
+    helpers.start(QStringLiteral("pgrep"), {QStringLiteral("-P"), pid, QStringLiteral("QtWebEngine")});
+    helpers.waitForFinished(10000);
+    EXPECT_FALSE(helpers.readAllStandardOutput().trimmed().isEmpty());
+    app.kill();
 }

@@ -1,9 +1,12 @@
 #include "support/x_display.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace {
 void stop(QProcess &process)
@@ -86,4 +89,28 @@ QProcessEnvironment XDisplay::environment() const
     // waits on it forever. A bus address that fails at once keeps it from trying.
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/quorvel-test-bus"));
     return env;
+}
+
+void runOneTestUnderXDisplay(const QString &filter, const QMap<QString, QString> &extra,
+                             int timeoutMs)
+{
+    if (!XDisplay::available())
+        GTEST_SKIP() << "Xvfb or openbox is not installed";
+    XDisplay display;
+    ASSERT_TRUE(display.start()) << display.error().toStdString();
+    QProcessEnvironment env = display.environment();
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+        env.insert(it.key(), it.value());
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+    ASSERT_TRUE(child.waitForStarted());
+    const bool finished = child.waitForFinished(timeoutMs);
+    const QByteArray output = child.readAll();
+    if (!finished)
+        child.kill();
+    ASSERT_TRUE(finished) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -32,3 +33,10 @@ private:
     QString m_name;
     QString m_error;
 };
+
+// Runs the cases of filter (one test) in a child of this test executable on an X display of
+// its own, with the extra variables set; fails the calling test unless the child passed and
+// skips it when Xvfb or openbox is missing. The child tells itself apart by a variable of its
+// own among extra.
+void runOneTestUnderXDisplay(const QString &filter, const QMap<QString, QString> &extra,
+                             int timeoutMs = 150000);

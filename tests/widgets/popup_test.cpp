@@ -82,6 +82,42 @@ TEST_F(PopupTest, OutsidePressClosesThePopupAndStillReachesTheWidgetBelow)
     EXPECT_TRUE(PopupUtils::isOpen());
 }
 
+// Pressed through the window, as the pointer does: the widget under the point gets it. Just
+// beside the frame lies the popup's shadow, which is outside the popup too.
+TEST_F(PopupTest, APressOnThePopupsShadowClosesItAndReachesTheWidgetBelow)
+{
+    auto *button = new QPushButton(QStringLiteral("below"), home);
+    button->setGeometry(80, 80, 200, 200);
+    button->show();
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    const QPoint beside[] = {{99, 99}, {100, 150}, {150, 100}};
+    for (const QPoint at : beside) {
+        SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
+        await(PopupUtils::show(home, QPointF(100, 100), box(QSize(130, 60))));
+        ASSERT_TRUE(PopupUtils::isOpen());
+        const QPoint inWindow = home->mapTo(window.get(), at);
+        ASSERT_FALSE(PopupUtils::openPopup()->frameGeometry().contains(
+            PopupUtils::openPopup()->parentWidget()->mapFrom(window.get(), inWindow)));
+        const int before = clicks;
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, inWindow);
+        TestUtils::drainEvents();
+        EXPECT_FALSE(PopupUtils::isOpen());
+        EXPECT_EQ(clicks, before + 1);
+        flushDeletes();
+    }
+    // The shadow still shows around the frame.
+    await(PopupUtils::show(home, QPointF(100, 100), box(QSize(130, 60))));
+    TestUtils::drainEvents();
+    const QRect frame = PopupUtils::openPopup()->frameGeometry();
+    const QImage shot = window->grab().toImage();
+    const QPoint below = PopupUtils::openPopup()->parentWidget()->mapTo(
+        window.get(), QPoint(frame.center().x(), frame.bottom() + 3));
+    const QPoint far = below + QPoint(0, 40);
+    EXPECT_LT(qGray(shot.pixel(below)), qGray(shot.pixel(far)));
+    PopupUtils::dismiss();
+}
+
 TEST_F(PopupTest, EscapeIsTakenOnlyWhileAPopupIsShown)
 {
     auto *field = new QPushButton(home);

@@ -55,11 +55,10 @@ SyncHelper::ApplyStep SyncHelper::applyStep(const QString &replyMark,
             return ApplyStep::remove;
         return ApplyStep::skip;
     }
-    if (replyMark == SyncMark::add()) {
-        if (!storedMark)
-            return ApplyStep::insert;
-        return inStep ? ApplyStep::overwrite : ApplyStep::skip;
-    }
+    // An "add" for an id stored here fails its insert, and with it the run: the run's one
+    // transaction rolls back, so the local row keeps its own values and its marker.
+    if (replyMark == SyncMark::add())
+        return ApplyStep::insert;
     if (replyMark == SyncMark::update())
         return inStep ? ApplyStep::overwrite : ApplyStep::skip;
     return ApplyStep::skip;

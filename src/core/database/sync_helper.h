@@ -66,8 +66,8 @@ public:
     // What the apply does with one service row, given its marker and the stored row's.
     enum class ApplyStep { skip, remove, insert, overwrite };
     // A stored row that holds a local change ("add", "update": made after the push) or a
-    // tombstone keeps it: the change goes out with the next run. An "add" for a row stored in
-    // step overwrites it, so a repeated "add" can never stall every later run.
+    // tombstone keeps it: the change goes out with the next run. An "add" is always an insert,
+    // which fails for an id stored here and so ends the run as failed.
     static ApplyStep applyStep(const QString &replyMark, const std::optional<QString> &storedMark);
 
     // Applies the service's rows of one table in order by the marker each arrived with (see

@@ -4,7 +4,7 @@
 
 namespace {
 
-struct _FontNameRecord
+struct FontNameRecord
 {
     quint16 languageId = 0;
     QString nameText;
@@ -12,10 +12,10 @@ struct _FontNameRecord
 
 // Bounds-checked big-endian reads. Positions are 64-bit so that a 32-bit table offset plus
 // 16-bit record fields can never wrap around.
-class _Reader
+class NameTableReader
 {
 public:
-    explicit _Reader(QByteArrayView data)
+    explicit NameTableReader(QByteArrayView data)
         : m_data(data)
     {}
 
@@ -54,9 +54,9 @@ constexpr quint16 platformWindows = 3;
 constexpr quint16 nameIdFamily = 1;
 constexpr quint16 nameIdFullName = 4;
 
-const _FontNameRecord *firstWithLanguage(const QList<_FontNameRecord> &records, quint16 language)
+const FontNameRecord *firstWithLanguage(const QList<FontNameRecord> &records, quint16 language)
 {
-    for (const _FontNameRecord &record : records) {
+    for (const FontNameRecord &record : records) {
         if (record.languageId == language)
             return &record;
     }
@@ -78,7 +78,7 @@ std::optional<QString> TtfNameTable::utf16beToString(QByteArrayView bytes)
 
 std::optional<QString> TtfNameTable::parseFamilyName(QByteArrayView data)
 {
-    const _Reader reader(data);
+    const NameTableReader reader(data);
 
     const quint16 numTables = reader.u16(4);
     std::optional<quint64> nameTable;
@@ -96,7 +96,7 @@ std::optional<QString> TtfNameTable::parseFamilyName(QByteArrayView data)
     const quint16 count = reader.u16(n + 2);
     const quint64 storage = n + reader.u16(n + 4);
 
-    QList<_FontNameRecord> records;
+    QList<FontNameRecord> records;
     for (quint64 j = 0; j < count; ++j) {
         const quint64 record = n + nameHeaderSize + nameRecordSize * j;
         const quint16 nameId = reader.u16(record + 6);
@@ -118,7 +118,7 @@ std::optional<QString> TtfNameTable::parseFamilyName(QByteArrayView data)
         records.append({languageId, *std::move(text)});
     }
 
-    const _FontNameRecord *chosen = firstWithLanguage(records, languageChinesePrc);
+    const FontNameRecord *chosen = firstWithLanguage(records, languageChinesePrc);
     if (!chosen)
         chosen = firstWithLanguage(records, languageChineseTaiwan);
     if (!chosen)

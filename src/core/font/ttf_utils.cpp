@@ -17,16 +17,16 @@ namespace {
 
 // What the worker found; exceptions stay on the worker side and are rethrown by the caller,
 // because QtConcurrent only carries QException subclasses across threads.
-struct _ParseOutcome
+struct ParseOutcome
 {
     std::optional<QString> name;
     QString readError;
     QString formatError;
 };
 
-_ParseOutcome _readAndParse(const QString &path)
+ParseOutcome _readAndParse(const QString &path)
 {
-    _ParseOutcome outcome;
+    ParseOutcome outcome;
     const FileUtils::ReadResult file = FileUtils::readAllSync(path);
     if (!file.error.isEmpty()) {
         outcome.readError = QStringLiteral("cannot read ") + path + QStringLiteral(": ") +
@@ -48,16 +48,16 @@ bool _isFontFileName(const QString &path)
            lower.endsWith(QLatin1String(".ttc"));
 }
 
-struct _Candidate
+struct Candidate
 {
     QString path;
     QString cacheKey;
     QString baseName;
 };
 
-QList<_Candidate> _listCandidates(const QString &folder)
+QList<Candidate> _listCandidates(const QString &folder)
 {
-    QList<_Candidate> candidates;
+    QList<Candidate> candidates;
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
         return candidates;
@@ -81,7 +81,7 @@ QCoro::Task<std::optional<QString>> TtfUtils::parseFontName(QString path)
     // A named job: gcc 12 destroys the captures of a closure passed as a temporary to a
     // coroutine twice.
     const auto job = [path] { return _readAndParse(path); };
-    const _ParseOutcome outcome = co_await WorkerMangerUtils::execute(job);
+    const ParseOutcome outcome = co_await WorkerMangerUtils::execute(job);
     if (!outcome.readError.isEmpty())
         throw std::runtime_error(outcome.readError.toStdString());
     if (!outcome.formatError.isEmpty())
@@ -93,10 +93,10 @@ QCoro::Task<QList<QvFont>> TtfUtils::loadFontList(QString folder)
 {
     // The listing is gathered before the first suspension, so that no directory or file-info
     // object lives across an await.
-    const QList<_Candidate> candidates = _listCandidates(folder);
+    const QList<Candidate> candidates = _listCandidates(folder);
     QList<QvFont> fonts;
     for (qsizetype i = 0; i < candidates.size(); ++i) {
-        const _Candidate &candidate = candidates.at(i);
+        const Candidate &candidate = candidates.at(i);
         try {
             QString family = KvStore::getString(candidate.cacheKey, QString());
             if (family.isEmpty()) {

@@ -89,7 +89,11 @@ void Http::applyRequestHook(QNetworkRequest &request)
     if (!isServiceUrl(request.url()))
         return;
     const std::optional<User> &user = UserUtils::user().get();
-    request.setRawHeader("Authorization", user ? user->token.toUtf8() : QByteArray());
+    QByteArray token = user ? user->token.toUtf8() : QByteArray();
+    // Qt drops a header whose value is null; signed out, the header goes with an empty value.
+    if (token.isNull())
+        token = QByteArray("");
+    request.setRawHeader("Authorization", token);
 }
 
 void Http::applyTestTrust(QNetworkRequest &request)

@@ -126,12 +126,10 @@ void SyncUtils::init()
     unawaited(syncAll(false));
     startSyncService();
     static bool observing = false;
-    if (!observing) {
-        if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            observing = true;
-            QObject::connect(app, &QGuiApplication::applicationStateChanged, timers(),
-                             &SyncUtils::onLifecycleChanged);
-        }
+    if (!observing && qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        observing = true;
+        QObject::connect(&AppLifecycle::instance(), &AppLifecycle::changed, timers(),
+                         &SyncUtils::onLifecycleChanged);
     }
 }
 
@@ -210,22 +208,22 @@ QCoro::Task<> SyncUtils::checkResumeSync()
     }
 }
 
-void SyncUtils::onLifecycleChanged(Qt::ApplicationState state)
+void SyncUtils::onLifecycleChanged(AppLifecycleState state)
 {
     switch (state) {
-    case Qt::ApplicationActive:
+    case AppLifecycleState::resumed:
         startSyncService();
         unawaited(checkResumeSync());
         break;
-    case Qt::ApplicationSuspended:
+    case AppLifecycleState::paused:
         markInBackground();
         stopSyncService();
         unawaited(pushSync(false));
         break;
-    case Qt::ApplicationHidden:
+    case AppLifecycleState::hidden:
         markInBackground();
         break;
-    case Qt::ApplicationInactive:
+    case AppLifecycleState::inactive:
         break;
     }
 }

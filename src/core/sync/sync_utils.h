@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/sync/sync_result.h"
+#include "core/utils/app_lifecycle.h"
 #include "core/utils/observable.h"
 
 #include <QCoroTask>
 #include <QString>
-#include <Qt>
 
 // Keeps a signed-in writer's library in step with the service: the two flags the screens show,
 // the single-flight run, the two timers and the life-cycle hooks. UI thread only.
@@ -49,8 +49,9 @@ public:
 
     static void markInBackground();
     static QCoro::Task<> checkResumeSync();
-    // The life-cycle handler: Active = resumed, Hidden = hidden, Suspended = paused.
-    static void onLifecycleChanged(Qt::ApplicationState state);
+    // The life-cycle handler (resumed: a window shown and focused again; hidden: every window
+    // minimised; paused: suspended by the platform; inactive: nothing).
+    static void onLifecycleChanged(AppLifecycleState state);
 
 private:
     static QCoro::Task<SyncResult> _doSyncAll(bool showToast);

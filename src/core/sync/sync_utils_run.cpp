@@ -56,10 +56,12 @@ QCoro::Task<> uploadCovers(quint64 session, bool showToast)
             throw SyncRunSteps::SignedOut{};
         if (book.cover.isEmpty() || isHttp(book.cover))
             continue;
-        // Only a picture inside our own cover folder is ever read or uploaded.
-        if (!BookHelper::isLocalCover(book.cover) || !QImageReader(book.cover).canRead())
+        // Only a picture inside our own cover folder is ever read or uploaded (for a library
+        // moved from elsewhere, the cover of that name here).
+        const QString file = BookHelper::localCoverFile(book.cover);
+        if (file.isEmpty() || !QImageReader(file).canRead())
             continue;
-        const Result<QString> uploaded = co_await Api::uploadFile(book.cover);
+        const Result<QString> uploaded = co_await Api::uploadFile(file);
         if (!UserUtils::isSession(session))
             throw SyncRunSteps::SignedOut{};
         if (!uploaded.isSuccess()) {

@@ -51,7 +51,14 @@ ImageUtils::Picture ImageUtils::readPicture(const QString &path, const QSize &sc
         picture.failure = PictureFailure::tooLarge;
         return picture;
     }
-    if (scaledSize.isValid() && !scaledSize.isEmpty())
+    // A picture of a colour map (a palette PNG, a one-bit one) keeps its format when the
+    // reader scales it, and shrunk without blending it turns into stripes: it is read whole,
+    // turned into colours and scaled smoothly. Any other picture is read at the size.
+    const bool scaled = scaledSize.isValid() && !scaledSize.isEmpty();
+    const QImage::Format stored = reader.imageFormat();
+    const bool colourMap = stored == QImage::Format_Mono || stored == QImage::Format_MonoLSB
+                           || stored == QImage::Format_Indexed8;
+    if (scaled && !colourMap)
         reader.setScaledSize(scaledSize);
     const QByteArray format = reader.format();
     QImage image = reader.read();
@@ -60,6 +67,10 @@ ImageUtils::Picture ImageUtils::readPicture(const QString &path, const QSize &sc
     if (!isWithinBounds(image.size())) {
         picture.failure = PictureFailure::tooLarge;
         return picture;
+    }
+    if (scaled && image.size() != scaledSize) {
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                    .scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     picture.image = std::move(image);
     picture.format = format;

@@ -22,7 +22,8 @@ HomePageLogic::Reaction HomePageLogic::reactionTo(const std::any &event)
         return Reaction::ReloadAndScroll;
     if (const auto *added = std::any_cast<EventBookAdd>(&event))
         return added->book.groupId.isEmpty() ? Reaction::ReloadAndScroll : Reaction::Reload;
-    if (isOneOf<EventArticleUpdate>(event))
+    // A whole-book replace changes counts and names as typing does, in one event.
+    if (isOneOf<EventArticleUpdate, EventArticleReplace>(event))
         return Reaction::DebouncedReload;
     if (isOneOf<EventSyncSuccess, EventShelfSort, EventGroupUpdate, EventGroupDelete,
                 EventBookUpdate, EventBookDelete, EventVolumeAdd, EventVolumeUpdate,

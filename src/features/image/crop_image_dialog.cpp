@@ -6,6 +6,7 @@
 #include "core/utils/path_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/image/crop_area.h"
+#include "features/start/ui_report.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 
 #include <QBuffer>
@@ -61,8 +62,10 @@ QCoro::Task<QString> CropImageDialog::show(QString file, int width, int height)
         ToastUtils::show(source.error);
         co_return QString();
     }
-    const RouteResult result = co_await DialogUtils::showCenterDialog(
-        new CropImageDialog(std::move(source), width, height));
+    auto *dialog = new CropImageDialog(std::move(source), width, height);
+    // For the whole-application tests, where "确定" shows.
+    UiReport::positionAtFirstPaint(QStringLiteral("crop confirm button"), dialog->confirmButton());
+    const RouteResult result = co_await DialogUtils::showCenterDialog(dialog);
     co_return result ? result->toString() : QString();
 }
 

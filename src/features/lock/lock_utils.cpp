@@ -134,8 +134,10 @@ void LockUtils::onClickForgetPassword(std::function<void()> enterApp)
         return;
     }
     const qint64 remaining = remainingMs();
+    // Shown rounded up to the second: right after the request it reads 24 hours, not
+    // 23 hours 59 minutes 59 seconds, and it never promises less time than is left.
     if (remaining >= 1000)
-        showRemaining(remaining);
+        showRemaining((remaining + 999) / 1000 * 1000);
     else
         showReleased(std::move(enterApp));
 }

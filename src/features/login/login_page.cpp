@@ -7,6 +7,7 @@
 #include "features/login/login_check_box.h"
 #include "features/login/login_page_logic.h"
 #include "features/login/sms_code_logic.h"
+#include "features/start/ui_report.h"
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_dialog/qv_dialog.h"
@@ -200,6 +201,7 @@ QWidget *LoginPage::buildMethods()
         QWidget *button = methodButton(QString::fromLatin1(m.icon), QString::fromUtf8(m.label),
                                        [this, type] { m_logic->onTapLoginButton(type); });
         m_buttons.append(button);
+        UiReport::positionAtFirstPaint(QStringLiteral("login method ") + QString::fromUtf8(m.label), button);
         row->addWidget(button);
         row->addStretch(1);
     }
@@ -283,6 +285,7 @@ QWidget *LoginPage::buildForm()
 QWidget *LoginPage::buildAgreement()
 {
     m_check = new LoginCheckBox;
+    UiReport::positionAtFirstPaint(QStringLiteral("login agree box"), m_check);
     auto *tick = new QvContainer(m_check);
     tick->setOnTap([this] { m_logic->agreed.set(!m_logic->agreed.get()); });
     auto *row = new QWidget;

@@ -3,6 +3,7 @@
 #include "widgets/qv_svg.h"
 #include "widgets/qv_text.h"
 
+#include <QEvent>
 #include <QtMath>
 
 MainHeaderLead::MainHeaderLead(QWidget *parent)
@@ -63,6 +64,13 @@ void MainHeaderLead::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     relayout();
+}
+
+bool MainHeaderLead::event(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        relayout();
+    return QWidget::event(event);
 }
 
 void MainHeaderLead::relayout()

@@ -35,6 +35,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // A child whose size changed (the title after a text-scale change) is placed again.
+    bool event(QEvent *event) override;
 
 private:
     void relayout();

@@ -163,12 +163,19 @@ void MainPageDesktop::paintEvent(QPaintEvent *event)
     QvPage::paintEvent(event);
     if (!m_painted) {
         m_painted = true;
+        // The hidden phone "mine" page shows nothing here: it is made after the first frame (or
+        // when page 2 first shows, should that come sooner), not before it.
+        QTimer::singleShot(0, this, [logic = m_logic] {
+            if (logic)
+                logic->minePage();
+        });
         if (UiReport::enabled()) {
             UiReport::line(QStringLiteral("main window painted %1")
                                .arg(QDateTime::currentMSecsSinceEpoch()));
             // After this paint, when the window buttons are laid out where they are shown.
             QTimer::singleShot(0, this, [this] {
                 UiReport::position(QStringLiteral("close button"), m_header->closeButton());
+                UiReport::position(QStringLiteral("user button"), m_user);
                 for (QWidget *pill : m_header->lead()->pills()) {
                     if (static_cast<MainPillButton *>(pill)->text() == QStringLiteral("新建作品"))
                         UiReport::position(QStringLiteral("new book button"), pill);

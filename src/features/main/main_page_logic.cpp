@@ -94,7 +94,6 @@ const QList<QWidget *> &MainPageLogic::desktopPages()
             m_pages.append(page);
             m_pageGuards.append(page);
         }
-        minePage();
     }
     return m_pages;
 }

@@ -39,8 +39,9 @@ public:
     const QList<QWidget *> &desktopPages();
     const QStringList &desktopPageTitles();
 
-    // The phone-layout mine page with its own controller: made with the pages and never shown
-    // in the desktop window, it is told each time the recycle page (its index) shows.
+    // The phone-layout mine page with its own controller, made on first use (the main window
+    // asks for it right after its first frame) and never shown in the desktop window; it is told
+    // each time the recycle page (its index) shows.
     MinePage *minePage();
 
     QCoro::Task<> jumpToPage(int index);

@@ -7,7 +7,8 @@
 
 SearchBookCover::SearchBookCover(const QString &cover, QWidget *parent)
     : QWidget(parent)
-    , m_cover(cover)
+    // Decided once, without reading the disk: the decode checks the file, as on the shelf.
+    , m_source(CoverSource::classify(cover))
 {
     setFixedSize(kWidth, kHeight);
 }
@@ -18,7 +19,7 @@ void SearchBookCover::paintEvent(QPaintEvent *)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const QRectF box(rect());
     const QImage image = CoverImageCache::instance().image(
-        CoverSource::resolve(m_cover), (box.size() * devicePixelRatioF()).toSize(), this,
+        m_source, (box.size() * devicePixelRatioF()).toSize(), this,
         [this] { update(); });
     if (image.isNull())
         return;

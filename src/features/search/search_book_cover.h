@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/tb_book/book.h"
+#include "features/home/covers/cover_source.h"
 
 #include <QWidget>
 
@@ -19,5 +20,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_cover;
+    CoverSource m_source;
 };

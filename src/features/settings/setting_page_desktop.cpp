@@ -15,7 +15,9 @@
 #include "features/settings/setting_radio.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_divider.h"
+#include "widgets/qv_paint.h"
 #include "widgets/qv_text.h"
+#include "widgets/qv_theme/qv_theme_settings.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QHBoxLayout>
@@ -52,9 +54,14 @@ QLabel *selectableText(const QString &text)
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setContextMenuPolicy(Qt::NoContextMenu);
     label->setCursor(Qt::IBeamCursor);
-    QvText probe;
-    probe.setFontSize(kFontSize);
-    label->setFont(probe.font());
+    // A QLabel keeps the font it is given: it follows the text scale like the QvTexts beside it.
+    const auto applyFont = [label] {
+        QFont font = label->font();
+        QvPaint::setPixelSizeF(font, kFontSize * QvThemeSettings::textScale());
+        label->setFont(font);
+    };
+    applyFont();
+    QvThemeSettings::watchTextScale(label, applyFont);
     const auto applyColour = [label] {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QvThemeUtils::getColors(label).text33);

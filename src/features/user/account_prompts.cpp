@@ -8,8 +8,10 @@
 #include "features/user/bind_phone/bind_phone_page.h"
 #include "features/user/sms_code/sms_code_page.h"
 #include "widgets/navigator/app_navigation.h"
+#include "widgets/qv_dialog/qv_confirm_dialog.h"
 #include "widgets/qv_dialog/qv_input_dialog.h"
 #include "widgets/qv_dialog/qv_list_dialog.h"
+#include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_item/qv_item.h"
 #include "widgets/webview/qq_utils.h"
 #include "widgets/webview/wx_utils.h"
@@ -62,6 +64,25 @@ QCoro::Task<int> showList(QStringList actions)
 void AccountPrompts::install()
 {
     UserPrompts &prompts = UserPrompts::current();
+    prompts.message = [](QString title, QString message, QString button, bool dismissible) {
+        if (!AppNavigation::navigator())
+            return;
+        unawaited((new QvMessageDialog(title, message, button, dismissible))->show());
+    };
+    prompts.confirm = [](QString title, QString message, QString cancel,
+                         QString confirm) -> QCoro::Task<bool> {
+        if (!AppNavigation::navigator())
+            co_return false;
+        bool confirmed = false;
+        auto *dialog = new QvConfirmDialog(title, message, false, false, cancel, confirm,
+                                           [&confirmed](QvConfirmDialog &self) {
+                                               confirmed = true;
+                                               self.closeDialog();
+                                           });
+        QCoro::Task<RouteResult> shown = dialog->show();
+        co_await std::move(shown);
+        co_return confirmed;
+    };
     prompts.input = showInput;
     prompts.list = showList;
     prompts.pickImage = [](int width, int height) { return ImagePickUtils::pickImage(width, height); };
@@ -83,6 +104,8 @@ void AccountPrompts::install()
 void AccountPrompts::uninstall()
 {
     UserPrompts &prompts = UserPrompts::current();
+    prompts.message = {};
+    prompts.confirm = {};
     prompts.input = {};
     prompts.list = {};
     prompts.pickImage = {};

@@ -1,7 +1,7 @@
 #pragma once
 
-// Connects the account services of the core to this application's dialogs: the input and
-// list dialogs, the picture picker, the web login, the SMS-check and bind-phone pages and the
+// Connects the account services of the core to this application's dialogs: the message,
+// confirmation, input and list dialogs, the picture picker, the web login, the SMS-check and bind-phone pages and the
 // update dialog.
 class AccountPrompts final
 {

@@ -12,7 +12,8 @@ void QvFileImportUi::install()
     QvFileUtils::ImportUi ui;
     ui.pickFile = []() -> QCoro::Task<QString> {
         co_return co_await FileDialogs::getOpenFileName(QStringLiteral("导入作品"),
-                                                        QStringLiteral("墨屿备份文件 (*.qv)"));
+                                                        QStringLiteral("墨屿备份文件 (*.qv)"),
+                                                        FileDialogs::Folder::Documents);
     };
     ui.duringLoading = [](QString message,
                           std::function<QCoro::Task<>()> step) -> QCoro::Task<> {

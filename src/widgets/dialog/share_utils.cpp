@@ -66,7 +66,8 @@ QCoro::Task<> ShareUtils::shareScreenshot(Capture capture, QString loadMsg)
         }
         const QByteArray bytes = GallerySaver::encodeJpeg(image, 90);
         const QString target = co_await FileDialogs::getSaveFileName(
-            QStringLiteral("分享"), QStringLiteral("分享.jpg"), QStringLiteral("*.jpg"));
+            QStringLiteral("分享"), QStringLiteral("分享.jpg"), QStringLiteral("*.jpg"),
+            FileDialogs::Folder::Pictures);
         if (target.isEmpty())
             co_return;
         if (!GallerySaver::writeAtomically(target, bytes))

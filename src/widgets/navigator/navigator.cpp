@@ -4,6 +4,8 @@
 #include "widgets/navigator/route_host.h"
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QCoroSignal>
 
 // ---- Route -----------------------------------------------------------------------------------
@@ -44,6 +46,24 @@ Navigator::Navigator(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Navigator"));
+    // The window's own mouse events, before they are handed to the widget under the pointer.
+    qApp->installEventFilter(this);
+}
+
+bool Navigator::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+        || !watched->isWindowType() || watched != window()->windowHandle())
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (type == QEvent::MouseButtonPress && !(mouse->flags() & Qt::MouseEventCreatedDoubleClick)) {
+        m_stackChangesAtPress = m_stackChanges;
+        return false;
+    }
+    // The second press and its double-click event go; the controls act on a press followed by
+    // a release, so the release that follows does nothing.
+    return m_stackChangesAtPress != m_stackChanges;
 }
 
 Navigator::~Navigator()
@@ -162,6 +182,7 @@ void Navigator::finish(Route *route, RouteResult result, bool animate)
 
 void Navigator::updateStack()
 {
+    ++m_stackChanges;
     // The top route takes input; routes below it are visible while only modal routes cover
     // them, and hidden once a page covers them.
     bool covered = false;

@@ -51,6 +51,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Drops the second half of a double click whose first click came before the routes last
+    // changed: a double click on a button that opens a dialog must not press the dialog's
+    // button that appeared under the pointer (nor, when it closed one, what lies beneath).
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class Route;
@@ -61,4 +65,8 @@ private:
     QList<Route *> m_routes;
     QList<NavigatorObserver *> m_observers;
     QList<QPointer<QWidget>> m_overlays;
+    // Counts the changes of the stack; the count when the last press (not the second of a
+    // double click) reached the window.
+    quint64 m_stackChanges = 0;
+    quint64 m_stackChangesAtPress = 0;
 };

@@ -1,5 +1,8 @@
 #include "widgets/qv_dialog/hardware_keyboard.h"
 
+#include "widgets/navigator/app_navigation.h"
+#include "widgets/navigator/qv_window.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -51,6 +54,17 @@ bool HardwareKeyboard::isPropagationOfLast(QObject *receiver, const QEvent *even
     return lastWidget && lastWidget->parentWidget() == widget;
 }
 
+bool HardwareKeyboard::isForMainWindow(QObject *receiver)
+{
+    QWidget *main = AppNavigation::window();
+    if (!main)
+        return false;
+    if (auto *window = qobject_cast<QWindow *>(receiver))
+        return window == main->windowHandle();
+    auto *widget = qobject_cast<QWidget *>(receiver);
+    return widget && widget->window() == main;
+}
+
 bool HardwareKeyboard::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
@@ -59,6 +73,10 @@ bool HardwareKeyboard::eventFilter(QObject *watched, QEvent *event)
     m_lastEvent = event;
     m_lastReceiver = watched;
     if (repeated)
+        return false;
+    // The handlers' rules are about the window's routes: a key typed into a window of its own
+    // (a file dialog opened above a dialog) is that window's, whatever route is on top.
+    if (!isForMainWindow(watched))
         return false;
     m_entries.removeIf([](const Entry &entry) { return !entry.owner; });
     const auto *key = static_cast<const QKeyEvent *>(event);

@@ -10,7 +10,8 @@ class QKeyEvent;
 // Application-wide key handlers, seen before the focused widget gets the key. A handler answers
 // whether it handled the event; the newest handler is asked first and the first one that
 // handles a key press consumes it. Each key event reaches the handlers once, however far Qt
-// propagates it up the widget tree.
+// propagates it up the widget tree. Only keys delivered to the application's main window reach
+// them: keys typed into another window (a file dialog) stay that window's.
 class HardwareKeyboard final : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ protected:
 private:
     HardwareKeyboard();
     bool isPropagationOfLast(QObject *receiver, const QEvent *event) const;
+    static bool isForMainWindow(QObject *receiver);
 
     struct Entry
     {

@@ -38,6 +38,17 @@ protected:
             fit();
         return QScrollArea::event(event);
     }
+    // A body whose size hint changed (a line shown, a longer text, a new text scale) tells its
+    // parent, the viewport: the body is fitted again and the dialog placed again, so it grows
+    // and shrinks with its content instead of keeping its first height.
+    bool viewportEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest) {
+            fit();
+            updateGeometry();
+        }
+        return QScrollArea::viewportEvent(event);
+    }
 
 public:
     void fit()

@@ -6,6 +6,7 @@
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -32,6 +33,18 @@ QvDialogTitleBarDesktop::QvDialogTitleBarDesktop(const QString &title, QWidget *
 void QvDialogTitleBarDesktop::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    placeChildren();
+}
+
+bool QvDialogTitleBarDesktop::event(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        placeChildren();
+    return QWidget::event(event);
+}
+
+void QvDialogTitleBarDesktop::placeChildren()
+{
     const int h = m_title->heightForWidth(width() - 2 * 50);
     m_title->setGeometry(50, (height() - h) / 2, width() - 2 * 50, h);
     m_close->move(width() - 16 - 18, 15);

@@ -21,10 +21,14 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // The title is placed again when its size changes (a live text-scale change).
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void placeChildren();
+
     QvText *m_title;
     QvSvg *m_close;
 };

@@ -11,7 +11,32 @@
 
 namespace {
 int g_shownCount = 0;
-}
+
+// The popup's shadow, around and under its frame. A widget of its own that takes no mouse
+// events: a press on the shadow is a press outside the popup, and it reaches what lies below.
+class PopupShadow final : public QWidget
+{
+public:
+    explicit PopupShadow(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QvBaseTheme colors = QvThemeUtils::getColors(this);
+        const int m = QvPopupView::shadowMargin;
+        const QRectF frame = QRectF(rect()).adjusted(m, m, -m, -m);
+        const QColor shadowColour = colors.isDark ? QColor(0, 0, 0, 90) : QColor(0, 0, 0, 46);
+        QvPaint::box(painter, frame, colors.cardFF, QvPopupView::radius,
+                     QvBorder{colors.borderE0, 0.5}, {QvShadow{shadowColour, QPointF(0, 2), 5}});
+    }
+};
+} // namespace
 
 QvPopupView::QvPopupView(QPointF position, std::function<void()> onClose, QWidget *child,
                          QWidget *parent)
@@ -22,6 +47,8 @@ QvPopupView::QvPopupView(QPointF position, std::function<void()> onClose, QWidge
 {
     ++g_shownCount;
     setAttribute(Qt::WA_TranslucentBackground);
+    if (parent)
+        m_shadow = new PopupShadow(parent);
     if (child) {
         child->setParent(this);
         child->show();
@@ -34,6 +61,7 @@ QvPopupView::QvPopupView(QPointF position, std::function<void()> onClose, QWidge
 QvPopupView::~QvPopupView()
 {
     --g_shownCount;
+    delete m_shadow.data();
 }
 
 int QvPopupView::shownCount()
@@ -68,32 +96,54 @@ void QvPopupView::place()
     const QSize frame(content.width(), content.height() + 2 * verticalPadding);
     const QSize area = parentWidget() ? parentWidget()->size() : frame;
     const QPoint topLeft = placement(m_position, frame, area);
-    setGeometry(QRect(topLeft, frame).adjusted(-shadowMargin, -shadowMargin, shadowMargin,
-                                               shadowMargin));
+    setGeometry(QRect(topLeft, frame));
 }
 
 QRect QvPopupView::frameGeometry() const
 {
-    return geometry().adjusted(shadowMargin, shadowMargin, -shadowMargin, -shadowMargin);
+    return geometry();
+}
+
+void QvPopupView::followWithShadow()
+{
+    if (!m_shadow)
+        return;
+    m_shadow->setGeometry(geometry().adjusted(-shadowMargin, -shadowMargin, shadowMargin,
+                                              shadowMargin));
+    m_shadow->setVisible(isVisible());
+    m_shadow->stackUnder(this);
+}
+
+bool QvPopupView::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ZOrderChange:
+        followWithShadow();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
 void QvPopupView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    followWithShadow();
     if (m_child)
-        m_child->setGeometry(rect().adjusted(shadowMargin, shadowMargin + verticalPadding,
-                                             -shadowMargin, -shadowMargin - verticalPadding));
+        m_child->setGeometry(rect().adjusted(0, verticalPadding, 0, -verticalPadding));
 }
 
 void QvPopupView::paintEvent(QPaintEvent *)
 {
+    // The card; the shadow around it is painted beneath, by the shadow widget.
     QPainter painter(this);
     const QvBaseTheme colors = QvThemeUtils::getColors(this);
-    const QRectF frame = QRectF(rect()).adjusted(shadowMargin, shadowMargin, -shadowMargin,
-                                                 -shadowMargin);
-    const QColor shadowColour = colors.isDark ? QColor(0, 0, 0, 90) : QColor(0, 0, 0, 46);
-    QvPaint::box(painter, frame, colors.cardFF, radius, QvBorder{colors.borderE0, 0.5},
-                 {QvShadow{shadowColour, QPointF(0, 2), 5}});
+    QvPaint::box(painter, QRectF(rect()), colors.cardFF, radius, QvBorder{colors.borderE0, 0.5},
+                 {});
 }
 
 void QvPopupView::closePopup()
@@ -120,8 +170,7 @@ bool QvPopupView::eventFilter(QObject *watched, QEvent *event)
         if (!watched->isWidgetType())
             return false;
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        const QRect frame(mapToGlobal(QPoint(shadowMargin, shadowMargin)),
-                          frameGeometry().size());
+        const QRect frame(mapToGlobal(QPoint(0, 0)), size());
         if (!frame.contains(mouse->globalPosition().toPoint()))
             closePopup();
         return false;

@@ -23,7 +23,8 @@ public:
     // The number of popup views alive in the application; the editor's Escape handling reads it.
     static int shownCount();
 
-    // The frame (card) in parent coordinates; the widget itself is larger by its shadow.
+    // The frame (card) in parent coordinates: the widget itself. Its shadow is a widget of its
+    // own beneath it that takes no mouse events, so a press on the shadow reaches what is below.
     QRect frameGeometry() const;
     QWidget *child() const { return m_child; }
 
@@ -38,15 +39,18 @@ public:
     static constexpr int radius = 5;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void place();
+    void followWithShadow();
     QPointF m_position;
     std::function<void()> m_onClose;
     QPointer<QWidget> m_child;
     QPointer<QWidget> m_window;
+    QPointer<QWidget> m_shadow;
     bool m_closing = false;
 };

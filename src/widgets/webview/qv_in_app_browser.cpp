@@ -1,15 +1,13 @@
 #include "widgets/webview/qv_in_app_browser.h"
 
+#include "widgets/webview/qv_web_engine.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QWebEngineCertificateError>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -30,28 +28,28 @@ QScreen *screenUnderPointer()
 }
 } // namespace
 
-QvInAppBrowser::QvInAppBrowser(QWebEngineProfile *profile, QWidget *parent)
+QvInAppBrowser::QvInAppBrowser(QvWebEngine &engine, QObject *profile, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_view(new QWebEngineView(this))
+    , m_engine(engine)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    auto *page = new QWebEnginePage(profile, m_view);
-    m_view->setPage(page);
-    connect(page, &QWebEnginePage::urlChanged, this,
-            [this](const QUrl &url) { onUpdateVisitedHistory(url); });
-    connect(page, &QWebEnginePage::certificateError, this, [](QWebEngineCertificateError error) {
-        const QList<QSslCertificate> chain = error.certificateChain();
-        if (!chain.isEmpty() && testCertificates().contains(chain.first()))
-            error.acceptCertificate();
-        else
-            error.rejectCertificate();
-    });
+    // The view is a child of this window, so the page never outlives it.
+    m_view = engine.createView(
+        profile, this, [this](const QUrl &url) { onUpdateVisitedHistory(url); },
+        [](const QList<QSslCertificate> &chain) {
+            return !chain.isEmpty() && testCertificates().contains(chain.first());
+        });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
 }
 
 QvInAppBrowser::~QvInAppBrowser() = default;
+
+QObject *QvInAppBrowser::profile() const
+{
+    return m_engine.profileOf(m_view);
+}
 
 QRect QvInAppBrowser::placement(const QRect &available, const QSize &wanted)
 {
@@ -72,7 +70,7 @@ void QvInAppBrowser::openUrl(OnUrlChanged onUrlChanged, const QUrl &url)
     } else {
         resize(width, height);
     }
-    m_view->setUrl(url);
+    m_engine.load(m_view, url);
     show();
 }
 
@@ -101,7 +99,8 @@ void QvInAppBrowser::closeEvent(QCloseEvent *event)
 
 void QvInAppBrowser::prepareApplication()
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The engine's OpenGL share context is made when its plugin is loaded (see
+    // qv_web_engine_loader.cpp), not here: making it at start-up costs the first frame dearly.
 #ifdef Q_OS_UNIX
     // Chromium's sandbox refuses to start for root (CI and containers run as root).
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))

@@ -9,8 +9,7 @@
 
 #include <functional>
 
-class QWebEngineProfile;
-class QWebEngineView;
+class QvWebEngine;
 
 // The web-login window: a top-level window beside the application window showing one web
 // page on a given browser profile, reporting every address the page goes to.
@@ -23,8 +22,9 @@ public:
 
     using OnUrlChanged = std::function<void(QvInAppBrowser &browser, const QUrl &url)>;
 
-    // Nothing shows until openUrl. The profile is not owned and must outlive the window.
-    explicit QvInAppBrowser(QWebEngineProfile *profile, QWidget *parent = nullptr);
+    // Nothing shows until openUrl. The profile, one of engine's, is not owned and must outlive
+    // the window.
+    QvInAppBrowser(QvWebEngine &engine, QObject *profile, QWidget *parent = nullptr);
     ~QvInAppBrowser() override;
 
     void openUrl(OnUrlChanged onUrlChanged, const QUrl &url);
@@ -34,7 +34,9 @@ public:
     // Closes the window without reporting it as the writer's.
     void closeByCode();
 
-    QWebEngineView *view() const { return m_view; }
+    QWidget *view() const { return m_view; }
+    // The browser profile the page is shown on.
+    QObject *profile() const;
 
     // The window's frame for a screen's visible area: centred on it, its size reduced to fit
     // and its corner kept inside.
@@ -50,7 +52,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWebEngineView *m_view;
+    QvWebEngine &m_engine;
+    QWidget *m_view;
     OnUrlChanged m_onUrlChanged;
     std::function<void()> m_onClosed;
     bool m_closingByCode = false;

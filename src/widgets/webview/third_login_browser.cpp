@@ -5,42 +5,44 @@
 #include "core/utils/path_utils.h"
 #include "core/utils/toast_utils.h"
 #include "widgets/webview/qv_in_app_browser.h"
+#include "widgets/webview/qv_web_engine.h"
+#include "widgets/webview/qv_web_engine_loader.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
 #include <QUrlQuery>
-#include <QWebEngineProfile>
-#include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
 #include <memory>
 
 namespace {
+// Asking for the version is what loads the engine, on the first login.
+QString loadedEngineVersion()
+{
+    QvWebEngine *engine = QvWebEngineLoader::engine();
+    return engine ? engine->version() : QString();
+}
+
 ThirdLoginBrowser::RuntimeVersion &runtimeVersion()
 {
-    static ThirdLoginBrowser::RuntimeVersion query = [] {
-        return QString::fromLatin1(qWebEngineChromiumVersion());
-    };
+    static ThirdLoginBrowser::RuntimeVersion query = &loadedEngineVersion;
     return query;
 }
 
 // The profile lives in the temporary folder only when that folder is our own; otherwise it
 // keeps nothing on disk.
-QWebEngineProfile *makeProfile()
+QObject *makeProfile(QvWebEngine &engine)
 {
-    const QString path =
-        PathUtils::createTemporaryFolder(QString::fromLatin1(ThirdLoginBrowser::profileFolder));
+    const QString name = QString::fromLatin1(ThirdLoginBrowser::profileFolder);
+    const QString path = PathUtils::createTemporaryFolder(name);
     if (path.isEmpty())
-        return new QWebEngineProfile;
-    auto *profile = new QWebEngineProfile(QString::fromLatin1(ThirdLoginBrowser::profileFolder));
-    profile->setPersistentStoragePath(path);
-    profile->setCachePath(QDir(path).filePath(QStringLiteral("cache")));
-    return profile;
+        return engine.createProfile(name, {}, {});
+    return engine.createProfile(name, path, QDir(path).filePath(QStringLiteral("cache")));
 }
 
-QPointer<QWebEngineProfile> &sharedProfile()
+QPointer<QObject> &sharedProfile()
 {
-    static QPointer<QWebEngineProfile> profile;
+    static QPointer<QObject> profile;
     return profile;
 }
 
@@ -53,16 +55,21 @@ struct Attempt
 };
 } // namespace
 
-QWebEngineProfile *ThirdLoginBrowser::profile()
+QObject *ThirdLoginBrowser::profile()
 {
-    QPointer<QWebEngineProfile> &shared = sharedProfile();
-    if (!shared)
-        shared = makeProfile();
+    QPointer<QObject> &shared = sharedProfile();
+    if (!shared) {
+        if (QvWebEngine *engine = QvWebEngineLoader::engine())
+            shared = makeProfile(*engine);
+    }
     return shared;
 }
 
 void ThirdLoginBrowser::releaseProfile()
 {
+    // Nothing of the engine was ever made: nothing to close, and no reason to load it now.
+    if (!QvWebEngineLoader::loaded())
+        return;
     // A page must go before its profile.
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (auto *browser = qobject_cast<QvInAppBrowser *>(widget))
@@ -73,15 +80,15 @@ void ThirdLoginBrowser::releaseProfile()
 
 void ThirdLoginBrowser::setRuntimeVersion(RuntimeVersion query)
 {
-    runtimeVersion() = query ? std::move(query) : [] {
-        return QString::fromLatin1(qWebEngineChromiumVersion());
-    };
+    runtimeVersion() = query ? std::move(query) : &loadedEngineVersion;
 }
 
 void ThirdLoginBrowser::open(const QString &address, std::function<void(QString code)> onCode)
 {
     try {
-        if (runtimeVersion()().isEmpty()) {
+        // A replaced version query can say yes while the engine itself is missing.
+        QvWebEngine *engine = runtimeVersion()().isEmpty() ? nullptr : QvWebEngineLoader::engine();
+        if (!engine) {
             ToastUtils::show(missingRuntimeText);
             return;
         }
@@ -90,7 +97,7 @@ void ThirdLoginBrowser::open(const QString &address, std::function<void(QString 
         attempt->state = QUrlQuery(QUrl(address)).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
         attempt->onCode = std::move(onCode);
 
-        auto *browser = new QvInAppBrowser(profile());
+        auto *browser = new QvInAppBrowser(*engine, profile());
         browser->setOnClosedByWriter([attempt] {
             attempt->done = true;
             attempt->onCode = {};

@@ -254,13 +254,13 @@ TEST_F(MarkersTest, ApplyingTheServiceRows)
     EXPECT_FALSE(book(QStringLiteral("missing")));
     EXPECT_FALSE(book(QStringLiteral("other")));
 
-    // An "add" for an id stored in step overwrites it instead of failing every later run.
+    // An "add" for an id stored here fails the apply, and the apply's rows go back with it.
     const QList<Book> repeated = {row("first", "add", "一"), row("new", "add", "重复"),
                                   row("after", "add", "二")};
-    await(SyncHelper::syncToLocal(AppDb::bookDao(), repeated));
-    EXPECT_TRUE(book(QStringLiteral("first")));
-    EXPECT_EQ(book(QStringLiteral("new"))->name, QStringLiteral("重复"));
-    EXPECT_TRUE(book(QStringLiteral("after")));
+    EXPECT_ANY_THROW(await(SyncHelper::syncToLocal(AppDb::bookDao(), repeated)));
+    EXPECT_FALSE(book(QStringLiteral("first")));
+    EXPECT_EQ(book(QStringLiteral("new"))->name, QStringLiteral("新书"));
+    EXPECT_FALSE(book(QStringLiteral("after")));
 }
 
 TEST_F(MarkersTest, AnArrivingArticleTextMakesTheLocalTextASnapshot)

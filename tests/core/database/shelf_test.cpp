@@ -497,10 +497,21 @@ TEST_F(ShelfTest, CoversAreCopiedIntoTheOwnFolderAndOnlyThoseCount)
         {QStringLiteral("/etc/passwd"), false},
         {QStringLiteral("http://x/c.jpg"), false},
         {QString(), false},
+        // Another library's cover folder (moved or copied from elsewhere): the file of that
+        // name here, when there is one.
+        {QStringLiteral("/home/old/.local/share/quorvel/cover/") + QFileInfo(copied).fileName(), true},
+        {QStringLiteral("C:\\Users\\old\\AppData\\Roaming\\quorvel\\cover\\")
+             + QFileInfo(copied).fileName(), true},
+        {QStringLiteral("/home/old/.local/share/quorvel/cover/missing.jpg"), false},
+        {QStringLiteral("/home/old/.local/share/quorvel/covers/") + QFileInfo(copied).fileName(), false},
+        {QStringLiteral("/home/old/cover/.."), false},
+        {QStringLiteral("/home/old/cover/"), false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.cover.toStdString());
         EXPECT_EQ(BookHelper::isLocalCover(c.cover), c.local);
+        EXPECT_EQ(BookHelper::localCoverFile(c.cover),
+                  c.local ? QFileInfo(copied).canonicalFilePath() : QString());
     }
     // A link inside the folder that points elsewhere is not an own cover either.
     const QString link = QDir(coverDir).filePath(QStringLiteral("link.jpg"));

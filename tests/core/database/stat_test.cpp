@@ -100,10 +100,11 @@ TEST_F(StatTest, OtherDevicesRowsAreNeverWritten)
     const QList<Stat> rows = today();
     ASSERT_EQ(rows.size(), 2);
     for (const Stat &row : rows) {
-        if (row.deviceId == QLatin1String("another"))
+        if (row.deviceId == QLatin1String("another")) {
             EXPECT_EQ(row.wordsAllInput, 7);
-        else
+        } else {
             EXPECT_EQ(row.wordsAllInput, 1);
+        }
     }
     const QList<Stat> mine = await(StatHelper::queryCurDeviceStat(0, TimeUtils::today()));
     ASSERT_EQ(mine.size(), 1);

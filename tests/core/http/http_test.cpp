@@ -147,16 +147,25 @@ TEST_F(HttpTest, HeadersAndTheTokenGoOnlyToTheService)
     });
     server.on("login/logout", [](const auto &) { return TestHttpsServer::ok(Json()); });
 
-    // Signed out: no token (Qt sends no header with an empty value).
+    // Signed out: the header goes with the empty text, on posts and on the upload alike.
     EXPECT_TRUE(await(Api::logout()).isSuccess());
     ASSERT_EQ(server.requests().size(), 1);
     const auto &out = server.requests().last();
     EXPECT_EQ(out.method, "POST");
-    EXPECT_EQ(out.headers.value("authorization"), "");
+    EXPECT_TRUE(out.headers.contains("authorization"));
+    EXPECT_EQ(out.headers.value("authorization", "absent"), "");
     EXPECT_EQ(out.headers.value("user-agent"), "QuorvelDesktop quorvel_for_linux_v1.0.0");
     EXPECT_EQ(out.headers.value("content-type"), "application/json; charset=utf-8");
     EXPECT_EQ(out.body, "{}");
     EXPECT_FALSE(out.headers.contains("device-id"));
+    server.on("oss/upload", [](const auto &) { return TestHttpsServer::ok(Json("https://cdn/x.jpg")); });
+    QTemporaryDir files;
+    QFile picture(files.filePath(QStringLiteral("p.jpg")));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write("JPEGDATA");
+    picture.close();
+    ASSERT_TRUE(await(Api::uploadFile(picture.fileName())).isSuccess());
+    EXPECT_EQ(server.requests().last().headers.value("authorization", "absent"), "");
 
     signIn(QStringLiteral("secret-token-1"));
     const Result<User> user = await(Api::getUserInfo());

@@ -36,17 +36,19 @@ class SyncEngineTest : public SyncFixture
 TEST_F(SyncEngineTest, ApplyRulesByReplyMarkerAndLocalState)
 {
     // Local state of the row before the apply: absent, in step, created, changed, deleted.
+    // An "add" for an id stored here fails the apply, whatever the stored row holds.
     struct Case
     {
         const char *reply;
         const char *local; // nullptr: no such row
         const char *name;  // the stored name afterwards; nullptr: no row
         const char *mark;
+        bool fails = false;
     };
     const Case cases[] = {
-        {"add", nullptr, "新", ""},          {"add", "", "新", ""},
-        {"add", "add", "旧", "add"},         {"add", "update", "旧", "update"},
-        {"add", "del", "旧", "del"},         {"update", nullptr, nullptr, nullptr},
+        {"add", nullptr, "新", ""},          {"add", "", "旧", "", true},
+        {"add", "add", "旧", "add", true},   {"add", "update", "旧", "update", true},
+        {"add", "del", "旧", "del", true},   {"update", nullptr, nullptr, nullptr},
         {"update", "", "新", ""},            {"update", "add", "旧", "add"},
         {"update", "update", "旧", "update"}, {"update", "del", "旧", "del"},
         {"del", nullptr, nullptr, nullptr},  {"del", "", nullptr, nullptr},
@@ -61,9 +63,15 @@ TEST_F(SyncEngineTest, ApplyRulesByReplyMarkerAndLocalState)
             putBook(id, c.local, 100, QStringLiteral("旧"));
         Book incoming = Book::fromJson(bookRow("x", c.reply, "新"));
         incoming.id = id;
-        await(SyncHelper::syncToLocal(AppDb::bookDao(), QList<Book>{incoming}));
-        const std::optional<Book> stored = book(id);
         const std::string label = std::string(c.reply) + " on " + (c.local ? c.local : "absent");
+        bool failed = false;
+        try {
+            await(SyncHelper::syncToLocal(AppDb::bookDao(), QList<Book>{incoming}));
+        } catch (const std::exception &) {
+            failed = true;
+        }
+        EXPECT_EQ(failed, c.fails) << label;
+        const std::optional<Book> stored = book(id);
         ASSERT_EQ(stored.has_value(), c.name != nullptr) << label;
         if (stored) {
             EXPECT_EQ(stored->name, QString::fromUtf8(c.name)) << label;
@@ -246,12 +254,9 @@ TEST_F(SyncEngineTest, UnknownKeysAreIgnoredAndARepeatedRowIsStoredOnce)
     Json odd = bookRow("odd", "add", "有怪键的书");
     odd["color"] = "red";
     odd["name\"); DROP TABLE tb_book; --"] = "x";
-    Json added1 = Json{{"id", "twice-added"}, {"sync", "add"}, {"createTime", 1},
+    Json added1 = Json{{"id", "added"}, {"sync", "add"}, {"createTime", 1},
                         {"updateTime", 600}, {"name", "第一版"}, {"type", "chapter"},
                         {"bookId", "kept"}, {"text", "一"}};
-    Json added2 = added1;
-    added2["name"] = "第二版";
-    added2["updateTime"] = 700;
     Json updated1 = added1;
     updated1["id"] = "twice-updated";
     updated1["sync"] = "update";
@@ -261,7 +266,7 @@ TEST_F(SyncEngineTest, UnknownKeysAreIgnoredAndARepeatedRowIsStoredOnce)
     const Json reply{{"groups", Json::array()},
                      {"books", Json::array({odd})},
                      {"volumes", Json::array()},
-                     {"articles", Json::array({added1, added2, updated1, updated2})},
+                     {"articles", Json::array({added1, updated1, updated2})},
                      {"recycles", Json::array()},
                      {"stats", Json::array()}};
     server.on("sync/all/v3", [&](const auto &) { return TestHttpsServer::ok(reply); });
@@ -270,13 +275,13 @@ TEST_F(SyncEngineTest, UnknownKeysAreIgnoredAndARepeatedRowIsStoredOnce)
     ASSERT_TRUE(book(QStringLiteral("odd")));
     EXPECT_EQ(book(QStringLiteral("odd"))->name, QStringLiteral("有怪键的书"));
     EXPECT_EQ(book(QStringLiteral("kept"))->name, QStringLiteral("留着的书"));
-    // In the order they came: the later copy wins and a repeat adds no second row.
-    ASSERT_TRUE(article(QStringLiteral("twice-added")));
-    EXPECT_EQ(article(QStringLiteral("twice-added"))->name, QStringLiteral("第二版"));
+    ASSERT_TRUE(article(QStringLiteral("added")));
+    EXPECT_EQ(article(QStringLiteral("added"))->name, QStringLiteral("第一版"));
+    // In the order they came: the later copy wins.
     EXPECT_EQ(article(QStringLiteral("twice-updated"))->text, QStringLiteral("新正文二"));
     const auto count = db([](DbConnection &c) {
         DbStatement q = c.prepare("SELECT COUNT(*) FROM tb_article WHERE id IN "
-                                  "('twice-added', 'twice-updated')");
+                                  "('added', 'twice-updated')");
         return q.step() ? q.int64(0) : -1;
     });
     EXPECT_EQ(count, 2);
@@ -302,6 +307,47 @@ TEST_F(SyncEngineTest, AFailingApplyRollsBackTheMarkersAndTheRows)
     EXPECT_EQ(toasts.last(), QStringLiteral("同步失败：") + result.msg);
     EXPECT_EQ(book(QStringLiteral("b1"))->sync, QStringLiteral("add"));
     EXPECT_FALSE(book(QStringLiteral("new")));
+}
+
+TEST_F(SyncEngineTest, AnAddForAnIdStoredHereFailsTheRunAndTheLocalRowKeepsItsChange)
+{
+    // The book is in step with the service, then renamed here; the run pushes the rename and
+    // the service answers with an "add" of the same id under another name. A second case: an
+    // "add" that comes twice in one reply.
+    struct Case
+    {
+        const char *label;
+        std::function<void(Json &reply)> edit;
+    };
+    const Case cases[] = {
+        {"an add for the renamed book",
+         [](Json &reply) { reply["books"].push_back(bookRow("b1", "add", "别处的名字", 900)); }},
+        {"the same add twice",
+         [](Json &reply) {
+             reply["books"].push_back(bookRow("twice", "add", "第一版", 900));
+             reply["books"].push_back(bookRow("twice", "add", "第二版", 901));
+         }},
+    };
+    putBook(QStringLiteral("b1"), "", 100, QStringLiteral("原名"));
+    service.table("books").insert(QStringLiteral("b1"),
+                                  TestSyncService::Entry{bookRow("b1", "", "原名", 100), false});
+    Book renamed = *book(QStringLiteral("b1"));
+    renamed.name = QStringLiteral("这里改的名字");
+    await(BookHelper::update(renamed, true));
+    ASSERT_EQ(book(QStringLiteral("b1"))->sync, QStringLiteral("update"));
+    for (const Case &c : cases) {
+        toasts.clear();
+        SyncUtils::isNeedSync().set(true);
+        service.editReply = c.edit;
+        const SyncResult result = sync(true);
+        EXPECT_FALSE(result.success) << c.label;
+        EXPECT_FALSE(result.msg.isEmpty()) << c.label;
+        EXPECT_EQ(toasts, QStringList{QStringLiteral("同步失败：") + result.msg}) << c.label;
+        EXPECT_EQ(book(QStringLiteral("b1"))->name, QStringLiteral("这里改的名字")) << c.label;
+        EXPECT_EQ(book(QStringLiteral("b1"))->sync, QStringLiteral("update")) << c.label;
+        EXPECT_FALSE(book(QStringLiteral("twice"))) << c.label;
+        EXPECT_TRUE(SyncUtils::isNeedSync().get()) << c.label;
+    }
 }
 
 TEST_F(SyncEngineTest, ChangesDuringThePushStayPending)
@@ -521,7 +567,7 @@ TEST_F(SyncEngineTest, TimersAndResume)
     EXPECT_EQ(runs(), 0);
     // Focus coming back restarts nothing: the full sync still comes 600 s after the start.
     clock.advance(300'000);
-    SyncUtils::onLifecycleChanged(Qt::ApplicationActive);
+    SyncUtils::onLifecycleChanged(AppLifecycleState::resumed);
     clock.advance(240'000);
     settle(1);
     EXPECT_EQ(runs(), 1);
@@ -560,7 +606,7 @@ TEST_F(SyncEngineTest, TimersAndResume)
     // Paused: timers stop and pending changes go out.
     SyncUtils::startSyncService();
     putArticle(QStringLiteral("a2"), "add", QStringLiteral("又一章"));
-    SyncUtils::onLifecycleChanged(Qt::ApplicationSuspended);
+    SyncUtils::onLifecycleChanged(AppLifecycleState::paused);
     settle(5);
     EXPECT_EQ(runs(), 5);
     EXPECT_FALSE(SyncUtils::isSyncServiceRunning());
@@ -602,6 +648,26 @@ TEST_F(SyncEngineTest, CoversAreUploadedFromTheCoverFolderOnly)
     const Json sent = server.requestsTo("sync/all/v3").last().json()["data"]["books"];
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["cover"], "https://cdn.example/c1.png");
+}
+
+// A library moved from another machine names its covers where they were: the file of that
+// name in this cover folder is the one uploaded, and the row then holds the address.
+TEST_F(SyncEngineTest, ACoverOfALibraryMovedFromElsewhereIsUploadedFromTheCoverFolderHere)
+{
+    QDir().mkpath(BookHelper::coverDir());
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QDir(BookHelper::coverDir()).filePath(QStringLiteral("c3.png"))));
+    putBook(QStringLiteral("b3"), "add", 100, QStringLiteral("搬来的书"),
+            QStringLiteral("/home/old/.local/share/quorvel/cover/c3.png"));
+    int uploads = 0;
+    server.on("oss/upload", [&](const auto &) {
+        ++uploads;
+        return TestHttpsServer::ok(Json("https://cdn.example/c3.png"));
+    });
+    ASSERT_TRUE(sync().success);
+    EXPECT_EQ(uploads, 1);
+    EXPECT_EQ(book(QStringLiteral("b3"))->cover, QStringLiteral("https://cdn.example/c3.png"));
 }
 
 TEST_F(SyncEngineTest, SigningOutWithPendingRowsKeepsACopy)

@@ -1,9 +1,13 @@
 #include "core/setting/kv_store.h"
 #include "features/about/about_page.h"
+#include "features/login/login_assets.h"
+#include "features/main/main_assets.h"
 #include "features/mine/phone_pages_fixture.h"
+#include "widgets/qv_assets.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
+#include "widgets/qv_image.h"
 #include "widgets/qv_item/qv_item.h"
 #include "widgets/qv_switch.h"
 #include "widgets/qv_toast_overlay.h"
@@ -176,3 +180,51 @@ TEST_F(AboutPageTest, ALongPressOnTheVersionShowsTheVersionDetails)
 }
 
 #include "about_page_test.moc"
+
+// One mark for the whole application: the about page, the lock screen (both
+// "assets/logos/logo.png"), the header and the login dialog's logo above its lettering.
+TEST_F(AboutPageTest, TheLogoIsTheApplicationsMarkAsInTheHeaderAndTheLoginDialog)
+{
+    AboutPage *page = open();
+    QvImage *logo = nullptr;
+    for (QvImage *image : page->findChildren<QvImage *>()) {
+        if (image->source() == QStringLiteral("assets/logos/logo.png"))
+            logo = image;
+    }
+    ASSERT_TRUE(logo) << "the about page shows no logo";
+    MainAssets::ensureLoaded();
+    LoginAssets::ensureLoaded();
+    const QSize size(96, 96);
+    const QImage header = QvAssets::load(QStringLiteral("assets/logos/logo_round.svg"), size)
+                              .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(header.isNull());
+    // The login logo is 126 x 90 with the 48-wide mark at (39, 4); drawn twice as large.
+    const auto loginMark = [&](const char *path) {
+        return QvAssets::load(QString::fromLatin1(path), QSize(252, 180))
+            .copy(QRect(QPoint(78, 8), size))
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    const struct
+    {
+        const char *name;
+        QImage image;
+    } marks[] = {
+        {"about page and lock screen", QvAssets::load(logo->source(), size).convertToFormat(QImage::Format_ARGB32)},
+        {"login, light", loginMark("assets/logos/logo_text_center.png")},
+        {"login, dark", loginMark("assets/logos/logo_text_center_dark.png")},
+    };
+    for (const auto &mark : marks) {
+        ASSERT_EQ(mark.image.size(), size) << mark.name;
+        int differing = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QColor a = header.pixelColor(x, y);
+                const QColor b = mark.image.pixelColor(x, y);
+                if (qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue())
+                        + qAbs(a.alpha() - b.alpha()) > 24)
+                    ++differing;
+            }
+        }
+        EXPECT_LT(differing, 20) << mark.name;
+    }
+}

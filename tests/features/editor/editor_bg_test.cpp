@@ -280,8 +280,9 @@ TEST(EditorBgComposeTest, StretchedRowsSampleAtPixelCentres)
     EXPECT_EQ(qRed(wide.pixel(7, 1)), 255);
     for (int x = 0; x < 8; ++x) {
         EXPECT_NEAR(qRed(wide.pixel(x, 1)) + qRed(wide.pixel(7 - x, 1)), 255, 1) << x;
-        if (x > 0)
+        if (x > 0) {
             EXPECT_GE(qRed(wide.pixel(x, 1)), qRed(wide.pixel(x - 1, 1))) << x;
+        }
     }
     EXPECT_NEAR(qRed(wide.pixel(3, 0)), 96, 1);
 

@@ -165,8 +165,9 @@ TEST_F(EditorRowLineDialogTest, CaptionsStayOnOneLineInTheNarrowPanel)
             SCOPED_TRACE(name->text().toStdString() + " at " + std::to_string(scale));
             EXPECT_GE(name->width(), name->sizeHint().width());
             EXPECT_EQ(name->height(), name->heightForWidth(10000));
-            if (auto *slider = qobject_cast<QvItemSlider *>(row->trailing()))
+            if (auto *slider = qobject_cast<QvItemSlider *>(row->trailing())) {
                 EXPECT_LE(slider->geometry().right(), row->width() - 10);
+            }
         }
         delete panel;
     }

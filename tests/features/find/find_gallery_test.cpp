@@ -99,8 +99,9 @@ TEST_F(FindGalleryTest, StatisticsDialogForEachPeriodWithTouchedPoints)
             if (days != Days::day7)
                 page->logic()->selectDays(days);
             ASSERT_TRUE(loaded.wait(5000));
-            if (days != Days::day7 && loaded.count() < 2)
+            if (days != Days::day7 && loaded.count() < 2) {
                 ASSERT_TRUE(loaded.wait(5000));
+            }
             TestUtils::drainEvents();
             const int n = daysCount(days);
             ASSERT_EQ(page->lineChart()->spots().size(), n);

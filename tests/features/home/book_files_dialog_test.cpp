@@ -214,8 +214,9 @@ TEST_F(ImportDialogTest, RefusalsAreShownUnderImportFailedAndStoreNothing)
         QvMessageDialog *failure = failureDialog();
         const QStringList texts = textsOf(failure);
         EXPECT_TRUE(texts.contains(QStringLiteral("导入失败"))) << c.file.toStdString();
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_TRUE(texts.contains(c.message)) << texts.join(u'|').toStdString();
+        }
         EXPECT_EQ(loadingDialog(), nullptr);
         EXPECT_EQ(failure->button()->text(), QStringLiteral("确定"));
         click(failure->button());

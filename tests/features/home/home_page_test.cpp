@@ -1,3 +1,4 @@
+#include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/event/event_bus.h"
 #include "core/event/events.h"
@@ -20,12 +21,14 @@
 #include "features/home/shelf_mode/classic_shelf.h"
 #include "features/home/shelf_mode/classic_shelf_item.h"
 #include "features/home/shelf_fixture.h"
+#include "features/image/crop_image_dialog.h"
 #include "support/hostile_pictures.h"
 #include "widgets/qv_assets.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_container.h"
+#include "widgets/qv_image_picker.h"
 #include "widgets/qv_popup/qv_list_popup.h"
 #include "widgets/qv_popup/qv_popup_view.h"
 #include "widgets/qv_text.h"
@@ -33,6 +36,8 @@
 #include "widgets/qv_text_field/qv_text_field.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QInputMethodEvent>
 #include <QPointer>
 #include <QFile>
@@ -193,6 +198,59 @@ TEST_F(HomePageTest, RightClickOpensOnlyTheItemsMenuAndBesideItTheShelfMenu)
     EXPECT_EQ(inGroup[0].title, QStringLiteral("新建作品"));
 }
 
+// Right-clicks through the window, as the pointer makes them, at one empty spot and without
+// closing the menu in between: each lands beside the open menu (on its shadow), closes it and
+// opens the shelf menu again.
+TEST_F(HomePageTest, EveryRightClickBesideTheItemsOpensTheShelfMenuWhileOneIsOpen)
+{
+    for (int i = 0; i < 3; ++i)
+        addBook(QStringLiteral("书") + QString::number(i));
+    openShelf();
+    QWidget *canvas = shelf->shelfView()->canvas();
+    // Beside the three books of the first row, where the menu fits to the right of the point.
+    const QPoint spot = canvas->mapTo(window.get(), QPoint(canvas->width() * 3 / 4, canvas->height() / 2));
+    const QStringList shelfMenu{QStringLiteral("新建作品"), QStringLiteral("新建分组"),
+                                QStringLiteral("书架设置"), QStringLiteral("导入作品")};
+    QRect last;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, spot);
+        settle();
+        ASSERT_TRUE(PopupUtils::isOpen());
+        EXPECT_EQ(popupTitles(), shelfMenu);
+        last = PopupUtils::openPopup()->frameGeometry();
+    }
+    // The menu opens just beside the pointer, which is outside it.
+    EXPECT_FALSE(last.contains(PopupUtils::openPopup()->parentWidget()->mapFrom(window.get(), spot)));
+    EXPECT_LE((last.topLeft() - PopupUtils::openPopup()->parentWidget()->mapFrom(window.get(), spot))
+                  .manhattanLength(), 2);
+}
+
+// Book after book from the header, with the dialogs' transitions as the writer sees them: each
+// new dialog has its name field focused, the one right after a book was created too.
+TEST_F(HomePageTest, EveryNewBookDialogInARowTakesTheNameAsTyped)
+{
+    DialogUtils::setTransitionsEnabled(true);
+    openShelf();
+    for (const char *name : {"a", "b", "c"}) {
+        SCOPED_TRACE(name);
+        auto task = AddOrEditBookDialog::showCreate(QString());
+        QTest::qWait(400);
+        settle();
+        auto *dialog = top<AddOrEditBookDialog>(window.get());
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClick(window->windowHandle(), name[0]);
+        settle();
+        EXPECT_EQ(dialog->nameController()->text(), QString::fromLatin1(name));
+        QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+        QTest::qWait(400);
+        settle();
+        QTRY_COMPARE(top<AddOrEditBookDialog>(window.get()), nullptr);
+    }
+    QTRY_COMPARE(shelf->logic()->shelfItems.get().size(), 3);
+    DialogUtils::setTransitionsEnabled(false);
+}
+
 TEST_F(HomePageTest, CreateDialogDefaultsLimitsAndTheEmptyName)
 {
     openShelf();
@@ -204,6 +262,13 @@ TEST_F(HomePageTest, CreateDialogDefaultsLimitsAndTheEmptyName)
     EXPECT_EQ(dialog->authorController()->text(), QStringLiteral("未知"));
     EXPECT_EQ(dialog->tagsController()->text(), QStringLiteral("新作品"));
     EXPECT_EQ(dialog->nameController()->text(), QString());
+    // The name field has the focus: what the writer types goes there.
+    EXPECT_TRUE(dialog->nameField()->hasFocus());
+    QTest::keyClick(window->windowHandle(), 'a');
+    QTest::keyClick(window->windowHandle(), 'b');
+    settle();
+    EXPECT_EQ(dialog->nameController()->text(), QStringLiteral("ab"));
+    dialog->nameController()->setText(QString());
 
     // A fifth tag character is refused.
     commitText(dialog->tagsField(), QStringLiteral("甲乙"));
@@ -227,6 +292,64 @@ TEST_F(HomePageTest, CreateDialogDefaultsLimitsAndTheEmptyName)
     QTest::keyClick(dialog->nameField(), Qt::Key_Return);
     QTRY_COMPARE(top<AddOrEditBookDialog>(window.get()), nullptr);
     QTRY_COMPARE(shelfNames(*shelf->logic()), QList<QString>{QStringLiteral("  ")});
+}
+
+// The cover picker opens the real file dialog, a window of its own: Return there chooses the
+// file and is not the book dialog's Enter. The cropped cover is then the new book's.
+TEST_F(HomePageTest, ReturnInTheCoversFileDialogChoosesTheFileAndTheBookKeepsTheCover)
+{
+    QImage picture(360, 480, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString file = dir.filePath(QStringLiteral("cover.png"));
+    ASSERT_TRUE(picture.save(file, "PNG"));
+    openShelf();
+    auto task = AddOrEditBookDialog::showCreate(QString());
+    settle();
+    auto *dialog = top<AddOrEditBookDialog>(window.get());
+    ASSERT_NE(dialog, nullptr);
+    commitText(dialog->nameField(), QStringLiteral("有封面"));
+
+    click(dialog->coverPicker()->cover());
+    QFileDialog *files = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<QFileDialog *>(top); found && found->isVisible())
+                files = found;
+        }
+        return files != nullptr;
+    }));
+    // The writer types the file's path into the name field and presses Return.
+    auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QTest::keyClicks(name, file);
+    QTest::keyClick(name, Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(await(ShelfHelper::queryList()).isEmpty());
+    auto *crop = window->findChild<CropImageDialog *>();
+    ASSERT_NE(crop, nullptr);
+    EXPECT_EQ(top<AddOrEditBookDialog>(window.get()), nullptr); // the crop dialog is above it
+    click(crop->confirmButton());
+    QTRY_VERIFY(!dialog->coverPath.get().isEmpty());
+    EXPECT_EQ(topRouteName(), AddOrEditBookDialog::routeName);
+
+    QTest::keyClick(dialog->nameField(), Qt::Key_Return);
+    QTRY_COMPARE(shelfNames(*shelf->logic()), QList<QString>{QStringLiteral("有封面")});
+    const Book stored = std::get<Book>(shelf->logic()->shelfItems.get().first());
+    EXPECT_TRUE(BookHelper::isLocalCover(stored.cover)) << stored.cover.toStdString();
+    EXPECT_EQ(QImage(stored.cover).pixelColor(10, 10), QColor(Qt::red));
+
+    // No popup of the file dialog's is left open (its completion list), and the window is the
+    // active one again: the next new-book dialog takes the name as typed.
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), window.get());
+    auto next = AddOrEditBookDialog::showCreate(QString());
+    settle();
+    auto *second = top<AddOrEditBookDialog>(window.get());
+    ASSERT_NE(second, nullptr);
+    QTest::keyClick(window->windowHandle(), 'x');
+    settle();
+    EXPECT_EQ(second->nameController()->text(), QStringLiteral("x"));
 }
 
 TEST_F(HomePageTest, CreatedBookLandsLastAndTheShelfScrollsToIt)
@@ -300,6 +423,32 @@ TEST_F(HomePageTest, ArticleUpdatesReloadOnceTwoSecondsAfterTheLast)
     QTRY_COMPARE(shelf->logic()->shelfItems.get().size(), 2);
 }
 
+// "替换全书" fires one replace event for the book: the shelf reloads 2 s later, as for typing.
+TEST_F(HomePageTest, AWholeBookReplaceReloadsTheShelfTwoSecondsLater)
+{
+    FakeClock clock;
+    const Book book = addBook(QStringLiteral("替换"));
+    const Article chapter = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
+                                                         QStringLiteral("第一章"), book.id,
+                                                         QString(), false));
+    (void)await(ArticleHelper::updateText(chapter.id, QStringLiteral("甲乙丙")));
+    openShelf();
+    auto words = [this] {
+        const QList<ShelfItem> &items = shelf->logic()->shelfItems.get();
+        return items.isEmpty() ? qint64(-1) : std::get<Book>(items.first()).wordsNum;
+    };
+    QTRY_COMPARE(words(), qint64(3));
+    const ArticleHelper::BookReplace replaced =
+        await(ArticleHelper::replaceWithBook(book.id, QStringLiteral("乙"), QStringLiteral("丁戊")));
+    EXPECT_EQ(replaced.texts, 1);
+    settle();
+    clock.advance(1999);
+    settle();
+    EXPECT_EQ(words(), 3);
+    clock.advance(1);
+    QTRY_COMPARE(words(), qint64(4));
+}
+
 TEST_F(HomePageTest, ReloadsWaitForTheDragToEnd)
 {
     addBook(QStringLiteral("一"));
@@ -349,6 +498,8 @@ TEST_F(HomePageTest, CoverValuesFromElsewhereShowTheDefaultCover)
     ASSERT_TRUE(picture.save(inside, "JPG"));
     ASSERT_TRUE(picture.save(outside, "JPG"));
     ASSERT_TRUE(picture.save(cropped, "JPG"));
+    // The same name in another library's cover folder, as a library moved from elsewhere has it.
+    const QString moved = QStringLiteral("/home/old/.local/share/quorvel/cover/a.jpg");
     using K = CoverSource::Kind;
     const std::tuple<QString, bool, K> cases[] = {
         {inside, false, K::File},
@@ -363,9 +514,13 @@ TEST_F(HomePageTest, CoverValuesFromElsewhereShowTheDefaultCover)
         {QStringLiteral("assets/images/none.png"), false, K::Default},
         {QStringLiteral("file:///etc/passwd"), false, K::Default},
         {QString(), false, K::Default},
+        {moved, false, K::File},
+        {QStringLiteral("/home/old/.local/share/quorvel/cover/none.jpg"), false, K::Default},
     };
     for (const auto &[value, allowCropped, kind] : cases)
         EXPECT_EQ(CoverSource::resolve(value, allowCropped).kind, kind) << value.toStdString();
+    // The cover a moved library stored is read from this library's cover folder.
+    EXPECT_EQ(CoverSource::resolve(moved).value, QFileInfo(inside).canonicalFilePath());
 
     // The shelf leaves the check to the decode: what it refuses there is drawn as the default
     // cover, never as the file's own pixels.
@@ -375,6 +530,7 @@ TEST_F(HomePageTest, CoverValuesFromElsewhereShowTheDefaultCover)
         {BookHelper::coverDir() + QStringLiteral("/../b.jpg"), false, false},
         {cropped, false, false},
         {cropped, true, true},
+        {moved, false, true},
     };
     for (const auto &[value, allowCropped, shown] : decoded) {
         const CoverSource source = CoverSource::classify(value, allowCropped);
@@ -391,6 +547,40 @@ TEST_F(HomePageTest, CoverValuesFromElsewhereShowTheDefaultCover)
         const bool red = centre.red() > 200 && centre.green() < 60 && centre.blue() < 60;
         EXPECT_EQ(red, shown) << value.toStdString();
     }
+}
+
+// A library folder moved or copied from another machine: its rows name the covers where they
+// were. The shelf and the book dialog show the file of that name here; the row keeps its value.
+TEST_F(HomePageTest, ACoverStoredByAMovedLibraryShowsFromThisCoverFolderAndStaysAsStored)
+{
+    QImage picture(36, 48, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QDir().mkpath(BookHelper::coverDir());
+    const QString here = QDir(BookHelper::coverDir()).filePath(QStringLiteral("moved.jpg"));
+    ASSERT_TRUE(picture.save(here, "JPG"));
+    Book book = addBook(QStringLiteral("搬家"));
+    book.cover = QStringLiteral("C:\\Users\\old\\AppData\\Roaming\\quorvel\\cover\\moved.jpg");
+    ASSERT_TRUE(await(BookHelper::update(book, false)).has_value());
+    openShelf();
+    auto *cell = static_cast<GridShelfItem *>(shelf->shelfView()->cells().value(0));
+    ASSERT_NE(cell, nullptr);
+    QWidget *cover = cell->cover();
+    auto centre = [cover] { return cover->grab().toImage().pixelColor(cover->rect().center()); };
+    QTRY_VERIFY(centre().red() > 200 && centre().green() < 60);
+
+    const QStringList covers = QDir(BookHelper::coverDir()).entryList(QDir::Files);
+    auto task = AddOrEditBookDialog::showEdit(book);
+    settle();
+    auto *dialog = top<AddOrEditBookDialog>(window.get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->coverPath.get(), QFileInfo(here).canonicalFilePath());
+    commitText(dialog->nameField(), QStringLiteral("了"));
+    click(dialog->confirmButton());
+    QTRY_COMPARE(top<AddOrEditBookDialog>(window.get()), nullptr);
+    const Book stored = *await(BookHelper::queryById(book.id));
+    EXPECT_EQ(stored.name, QStringLiteral("搬家了"));
+    EXPECT_EQ(stored.cover, book.cover);
+    EXPECT_EQ(QDir(BookHelper::coverDir()).entryList(QDir::Files), covers); // nothing copied
 }
 
 // A cover is outside input (a sync brings its file): one that claims a huge size is refused

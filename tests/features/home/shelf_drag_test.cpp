@@ -15,10 +15,14 @@
 #include "widgets/qv_text.h"
 #include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_window_drag.h"
+#include "core/setting/setting_utils.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QScrollBar>
+
+#include <cmath>
 
 namespace {
 QString order(const QList<ShelfItem> &items)
@@ -268,4 +272,69 @@ TEST_F(ShelfDragTest, SortPageOrdersByTheHandleAndStoresOnlyOnDone)
     for (const Book &book : await(BookHelper::queryListByGroupId(group.id)))
         stored << book.name;
     EXPECT_EQ(stored, (QStringList{QStringLiteral("内一"), QStringLiteral("内二")}));
+}
+
+namespace {
+// A point on the tag ribbon's middle line, d along it from its centre, in the cover's
+// coordinates (the band crosses the top-left corner turned by -0.75 radian).
+QPoint onRibbon(qreal scale, qreal d)
+{
+    return QPointF((22 + d * std::cos(-0.75)) * scale, (20 + d * std::sin(-0.75)) * scale).toPoint();
+}
+
+bool near(QColor a, QColor b)
+{
+    return qAbs(a.red() - b.red()) < 30 && qAbs(a.green() - b.green()) < 30
+           && qAbs(a.blue() - b.blue()) < 30;
+}
+} // namespace
+
+// The ribbon is drawn unclipped: both its ends reach past the cover, on the shelf and in the
+// drag image; the drag image is the item without the hover layer, on a transparent surface.
+TEST_F(ShelfDragTest, TheRibbonReachesPastTheCoverAndTheDragImageIsTheItemOnTransparency)
+{
+    addBook(QStringLiteral("甲"));
+    addBook(QStringLiteral("乙"));
+    openShelf();
+    CoverBase *cover = cell(1)->cover();
+    const qreal scale = 0.95;
+    const QColor ribbon = QvThemeUtils::getColors(nullptr).theme;
+    const QPoint leftEnd = onRibbon(scale, -37);
+    const QPoint topEnd = onRibbon(scale, 37);
+    ASSERT_LT(leftEnd.x(), 0);
+    ASSERT_LT(topEnd.y(), 0);
+    auto shelfAt = [&](QPoint inCover) {
+        return window->grab().toImage().pixelColor(cover->mapTo(window.get(), inCover));
+    };
+    EXPECT_TRUE(near(shelfAt(leftEnd), ribbon)) << shelfAt(leftEnd).name().toStdString();
+    EXPECT_TRUE(near(shelfAt(topEnd), ribbon)) << shelfAt(topEnd).name().toStdString();
+    SettingUtils::isShowFlag().setValue(false);
+    settle();
+    EXPECT_FALSE(near(shelfAt(topEnd), ribbon));
+    SettingUtils::isShowFlag().setValue(true);
+    settle();
+    EXPECT_TRUE(near(shelfAt(topEnd), ribbon));
+
+    // The item's own look, with the pointer elsewhere.
+    const QPoint middle = cover->rect().center() + QPoint(0, 30);
+    const QColor plain = cover->grab().toImage().pixelColor(middle);
+    const QPoint start = centreOf(cell(1));
+    moveTo(start);
+    ASSERT_TRUE(static_cast<CoverBase *>(cover)->isHovered());
+    EXPECT_NE(cover->grab().toImage().pixelColor(middle), plain); // lit by the hover layer
+    press(start);
+    moveTo(start + QPoint(30, 0));
+    QvWindowDrag *drag = QvWindowDrag::active();
+    ASSERT_NE(drag, nullptr);
+    const QImage image = drag->overlay()->grab().toImage();
+    // The image starts over the item and follows the pointer: the item's corner 30 to the right.
+    auto imageAt = [&](QWidget *of, QPoint at) {
+        return image.pixelColor(drag->overlay()->mapFrom(window.get(), of->mapTo(window.get(), at))
+                                + QPoint(30, 0));
+    };
+    EXPECT_TRUE(near(imageAt(cover, middle), plain)) << imageAt(cover, middle).name().toStdString();
+    EXPECT_EQ(imageAt(cell(1), QPoint(2, 2)).alpha(), 0);
+    EXPECT_EQ(imageAt(cell(1), QPoint(cell(1)->width() - 3, cell(1)->height() - 3)).alpha(), 0);
+    EXPECT_TRUE(near(imageAt(cover, topEnd), ribbon)) << imageAt(cover, topEnd).name().toStdString();
+    release(start + QPoint(30, 0));
 }

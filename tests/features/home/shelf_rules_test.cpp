@@ -170,6 +170,7 @@ TEST(ShelfRules, ShelfEventTable)
         {EventArticleAdd{}, R::Reload},
         {EventArticleDelete{}, R::Reload},
         {EventArticleUpdate{}, R::DebouncedReload},
+        {EventArticleReplace{}, R::DebouncedReload},
         {EventVolumeSort{}, R::None},
         {EventArticleSort{}, R::None},
         {EventMoveToVolume{}, R::None},

@@ -136,3 +136,53 @@ TEST_F(CropImageTest, PickImageGoesThroughTheFileDialogHook)
     EXPECT_EQ(window->findChild<CropImageDialog *>(), nullptr);
     FileDialogs::setOpenHook({});
 }
+
+// A picture of the crop's own shape (a 360 x 480 cover for a 360 x 480 crop) still shows the
+// rectangle: it starts inside the picture with the mask around it, its frame shows on the
+// picture and, once grown to the picture's edge, on the white around it, and every corner
+// carries a mark that resizes it.
+TEST_F(CropImageTest, TheFrameMaskAndCornersShowOnAPictureOfTheCropsOwnShape)
+{
+    QString result;
+    CropImageDialog *dialog = openCrop(picture("cover.png", "PNG", {360, 480}), 360, 480, &result);
+    ASSERT_NE(dialog, nullptr);
+    CropArea *area = dialog->area();
+    const QRectF picture = area->pictureRect();
+    QRectF selection = area->selection();
+    EXPECT_GT(selection.left() - picture.left(), 5);
+    EXPECT_GT(picture.right() - selection.right(), 5);
+    EXPECT_GT(selection.top() - picture.top(), 5);
+    EXPECT_GT(picture.bottom() - selection.bottom(), 5);
+
+    auto grey = [area](QPointF at) { return qGray(area->grab().toImage().pixel(at.toPoint())); };
+    const qreal midX = selection.center().x();
+    const int inside = grey(selection.center() + QPointF(7, 7));
+    EXPECT_LT(grey(QPointF(midX, (picture.top() + selection.top()) / 2)), inside - 30); // the mask
+    EXPECT_GT(grey(QPointF(midX, selection.top())), inside + 60); // the frame's white line
+    // A mark just outside each corner, where the middle of the edge has only the mask.
+    const QPointF corners[] = {selection.topLeft() + QPointF(8, -2),
+                               selection.topRight() + QPointF(-8, -2),
+                               selection.bottomLeft() + QPointF(8, 2),
+                               selection.bottomRight() + QPointF(-8, 2)};
+    for (const QPointF &at : corners)
+        EXPECT_GT(grey(at), grey(QPointF(midX, at.y())) + 60) << at.x() << "," << at.y();
+
+    // The top-left corner pulled out as far as it goes, the whole picture: the bottom-right
+    // one stays, and the frame's dark edge shows on the white beside the picture.
+    const QPointF bottomRight = selection.bottomRight();
+    const QPoint from = (selection.topLeft() + QPointF(2, 2)).toPoint();
+    QTest::mousePress(area, Qt::LeftButton, {}, from);
+    QTest::mouseMove(area, from - QPoint(200, 200));
+    QTest::mouseRelease(area, Qt::LeftButton, {}, from - QPoint(200, 200));
+    selection = area->selection();
+    EXPECT_NEAR(selection.right(), bottomRight.x(), 0.5);
+    EXPECT_NEAR(selection.bottom(), bottomRight.y(), 0.5);
+    EXPECT_NEAR(selection.top(), picture.top(), 0.5);
+    EXPECT_NEAR(selection.width() / selection.height(), 0.75, 1e-6);
+    ASSERT_GT(picture.left(), 4);
+    EXPECT_NEAR(selection.left(), picture.left(), 0.5);
+    int edge = 255;
+    for (int dx = 1; dx <= 3; ++dx)
+        edge = qMin(edge, grey(QPointF(selection.left() - dx, selection.center().y())));
+    EXPECT_LT(edge, 235);
+}

@@ -266,9 +266,19 @@ TEST_F(LockPageTest, AForgottenCodeIsReleasedTwentyFourHoursAfterTheRequest)
         const char *title;
         const char *text;
     };
+    // The remaining time is rounded up to the second: a few milliseconds after the request it
+    // still reads 24 hours, and never less than the time that is truly left.
     const Case cases[] = {
+        {5, "正在申请解除",
+         "　　密码将在1天0小时0分0秒后自动解除，若您在此期间输入了正确的密码，该申请将会终止。"},
+        {999, "正在申请解除",
+         "　　密码将在1天0小时0分0秒后自动解除，若您在此期间输入了正确的密码，该申请将会终止。"},
+        {1000, "正在申请解除",
+         "　　密码将在23小时59分59秒后自动解除，若您在此期间输入了正确的密码，该申请将会终止。"},
         {86'400'000 - 3'723'000, "正在申请解除",
          "　　密码将在1小时2分3秒后自动解除，若您在此期间输入了正确的密码，该申请将会终止。"},
+        {86'400'000 - 1500, "正在申请解除",
+         "　　密码将在2秒后自动解除，若您在此期间输入了正确的密码，该申请将会终止。"},
         {86'400'000 - 1000, "正在申请解除",
          "　　密码将在1秒后自动解除，若您在此期间输入了正确的密码，该申请将会终止。"},
         {86'400'000 - 999, "应用锁已解除！", ""},
@@ -279,8 +289,9 @@ TEST_F(LockPageTest, AForgottenCodeIsReleasedTwentyFourHoursAfterTheRequest)
         tap(page->forgetButton());
         const QStringList texts = textsOf(top()->content());
         EXPECT_TRUE(texts.contains(QString::fromUtf8(c.title))) << c.elapsed;
-        if (*c.text)
+        if (*c.text) {
             EXPECT_TRUE(texts.contains(QString::fromUtf8(c.text))) << c.elapsed;
+        }
         // A tap outside only closes the dialog.
         QTest::mouseClick(top()->host(), Qt::LeftButton, {}, QPoint(3, 3));
         TestUtils::drainEvents();

@@ -1,5 +1,7 @@
 #include "core/config/app_update_utils.h"
 #include "core/setting/kv_store.h"
+#include "core/setting/settings.h"
+#include "core/setting/text_scaler_settings.h"
 #include "core/utils/controller_registry.h"
 #include "features/main/main_header.h"
 #include "features/main/main_header_lead.h"
@@ -173,4 +175,29 @@ TEST_F(MainHeaderTest, WindowButtonsFollowTheDarkPalette)
     }
     QvThemeSettings::setThemeMode(QvThemeMode::Light);
     QvThemeUtils::refresh();
+}
+
+// The title follows a live text-scale change: whole (never "…" while there is room) and
+// centred on the header buttons, whichever way the scale moves.
+TEST_F(MainHeaderTest, TheTitleFollowsALiveTextScaleChange)
+{
+    page = std::make_unique<MainPageDesktop>();
+    page->resize(1050, 720);
+    page->show();
+    TestUtils::drainEvents();
+    MainHeader *header = page->header();
+    QvText *title = header->lead()->titleText();
+    await(page->logic()->jumpToPage(MainPageLogic::kSetting));
+    TestUtils::drainEvents();
+    QWidget *button = header->findChildren<QvTitleBarIconMenu *>().first();
+    for (const double scale : {1.3, 0.9, 1.0}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        Settings::textScaler().setScale(scale);
+        TestUtils::drainEvents();
+        EXPECT_EQ(title->width(), title->sizeHint().width());
+        EXPECT_EQ(title->height(), title->sizeHint().height());
+        const QRect text = inHeader(title, header);
+        const QRect icon = inHeader(button, header);
+        EXPECT_LE(qAbs(text.center().y() - icon.center().y()), 1);
+    }
 }

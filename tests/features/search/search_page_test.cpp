@@ -10,6 +10,7 @@
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/title_bar/editor_title_bar.h"
 #include "features/main/main_header.h"
+#include "features/search/search_book_cover.h"
 #include "features/search/search_hit_row.h"
 #include "features/search/search_history_view.h"
 #include "features/search/search_key_text.h"
@@ -22,6 +23,7 @@
 #include "widgets/qv_svg.h"
 #include "widgets/qv_wrap.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
 
@@ -78,8 +80,9 @@ protected:
         QSignalSpy done(page->logic()->result.notifier(), &ObservableSignal::changed);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(page->field(), &enter);
-        if (!key.isEmpty() && done.isEmpty())
+        if (!key.isEmpty() && done.isEmpty()) {
             EXPECT_TRUE(done.wait(30000));
+        }
         settle();
         return page;
     }
@@ -423,4 +426,36 @@ TEST_F(SearchPageTest, MarkupInANameIsShownAsTyped)
     }
     for (QLabel *label : row->findChildren<QLabel *>())
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
+}
+
+// A cover stored as a palette PNG of one bit per pixel (red on the left, blue on the right)
+// draws its colours in the book row, as the shelf draws them.
+TEST_F(SearchPageTest, APaletteCoverDrawsItsColoursInTheBookRow)
+{
+    QImage mono(360, 480, QImage::Format_Mono);
+    mono.setColorTable({qRgb(220, 30, 30), qRgb(30, 30, 220)});
+    mono.fill(0);
+    for (int y = 0; y < mono.height(); ++y) {
+        for (int x = mono.width() / 2; x < mono.width(); ++x)
+            mono.setPixel(x, y, 1);
+    }
+    QDir().mkpath(BookHelper::coverDir());
+    const QString path = QDir(BookHelper::coverDir()).filePath(QStringLiteral("palette.png"));
+    ASSERT_TRUE(mono.save(path, "PNG"));
+    other.cover = path;
+    ASSERT_TRUE(await(BookHelper::update(other, false)).has_value());
+    openWindow([] { return new QWidget; });
+    SearchPage *page = search(SearchPage::start(), QStringLiteral("雾城"));
+    SearchBookCover *cover = page->findChild<SearchBookCover *>();
+    ASSERT_NE(cover, nullptr);
+    auto isRed = [](QColor c) { return c.red() > 180 && c.blue() < 80 && c.green() < 80; };
+    auto isBlue = [](QColor c) { return c.blue() > 180 && c.red() < 80 && c.green() < 80; };
+    QTRY_VERIFY(isRed(cover->grab().toImage().pixelColor(8, 28)));
+    const QImage drawn = cover->grab().toImage();
+    for (int y = 6; y < drawn.height() - 6; y += 7) {
+        for (const int x : {6, 10, 14}) {
+            EXPECT_TRUE(isRed(drawn.pixelColor(x, y))) << x << "," << y;
+            EXPECT_TRUE(isBlue(drawn.pixelColor(drawn.width() - 1 - x, y))) << x << "," << y;
+        }
+    }
 }

@@ -1,6 +1,8 @@
 #include "core/config/app_update_utils.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_utils.h"
+#include "core/setting/settings.h"
+#include "core/setting/text_scaler_settings.h"
 #include "core/user/user_utils.h"
 #include "core/utils/app_utils.h"
 #include "features/lock/lock_close_page.h"
@@ -10,6 +12,7 @@
 #include "features/settings/setting_radio.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
+#include "widgets/qv_text.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_toast_overlay.h"
@@ -216,6 +219,24 @@ TEST_F(SettingPageTest, HoldingTheVersionOpensTheVersionDialogAndAClickDoesNot)
               sorted(strs({"APP版本信息", "墨屿写作 for linux v1.0.0 (1)"})));
     EXPECT_TRUE(button(top()->content(), QStringLiteral("确定")));
     QTest::mouseRelease(version, Qt::LeftButton, {}, version->rect().center());
+}
+
+// The selectable contact lines follow a live text-scale change like the labels before them.
+TEST_F(SettingPageTest, TheContactLinesFollowTheTextScale)
+{
+    build();
+    const QList<QLabel *> selectable = settings->selectableTexts();
+    ASSERT_EQ(selectable.size(), 2);
+    QvText *label = settings->textItem(QStringLiteral("微信公众号："));
+    ASSERT_TRUE(label);
+    for (const double scale : {1.3, 0.9, 1.0}) {
+        Settings::textScaler().setScale(scale);
+        TestUtils::drainEvents();
+        for (const QLabel *text : selectable) {
+            EXPECT_DOUBLE_EQ(text->font().pointSizeF(), label->font().pointSizeF())
+                << scale << " " << text->text().toStdString();
+        }
+    }
 }
 
 #include "setting_page_test.moc"

@@ -10,12 +10,17 @@
 #include "features/settings/theme/theme_mode_option.h"
 #include "features/settings/theme/theme_page.h"
 #include "widgets/navigator/navigator.h"
+#include "widgets/qv_dialog/qv_dialog.h"
+#include "widgets/qv_dialog/qv_dialog_title_bar_desktop.h"
 #include "widgets/qv_item/qv_item_tick_slider.h"
 #include "widgets/qv_slider/qv_slider.h"
+#include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_title_bar/qv_title_bar_icon_menu.h"
 
 #include <QEnterEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 class ThemePageTest : public LockFixture
@@ -175,12 +180,45 @@ TEST_F(ThemePageTest, TheHelpOpensAtOnceOnHoverWithItsTwoLines)
               QStringLiteral("- 仅影响页面外观的字体大小，不影响编辑器标题和正文字体大小\n"
                              "- 如需调整编辑器字体大小，请在编辑器的字体设置中进行配置"));
     EXPECT_LE(help->tip()->width(), 500);
+    // It lies inside the dialog, not over the dimmed background beside it.
+    const QRect dialog(page->mapTo(window.get(), QPoint(0, 0)), page->size());
+    const QRect tip(help->tip()->mapTo(window.get(), QPoint(0, 0)), help->tip()->size());
+    EXPECT_TRUE(dialog.contains(tip)) << tip.x() << "," << tip.width() << " in " << dialog.x() << ","
+                                      << dialog.width();
     // A click does nothing; leaving hides it.
     tap(help);
     EXPECT_EQ(top()->content(), page);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(help, &leave);
     EXPECT_FALSE(help->tip());
+}
+
+// The dialog grows and shrinks with a live text-scale change: its rows are never squeezed and
+// its body never needs scrolling while the window has room.
+TEST_F(ThemePageTest, TheDialogFollowsALiveTextScaleChange)
+{
+    window->resize(1050, 900);
+    ThemePage *page = openFromHeader();
+    ASSERT_TRUE(page);
+    QWidget *modeRow = page->findChild<QWidget *>(QStringLiteral("深色模式"));
+    ASSERT_TRUE(modeRow);
+    int previous = page->height();
+    for (const double scale : {1.3, 0.9, 1.0}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        Settings::textScaler().setScale(scale);
+        TestUtils::drainEvents();
+        EXPECT_EQ(page->height(), page->heightForWidth(page->width()));
+        EXPECT_NE(page->height(), previous);
+        previous = page->height();
+        EXPECT_EQ(page->scrollArea()->verticalScrollBar()->maximum(), 0);
+        EXPECT_GE(modeRow->height(), qvHeightAt(modeRow, modeRow->width()));
+        // The title "应用外观" is laid out again too, whole inside its bar.
+        auto *bar = qobject_cast<QvDialogTitleBarDesktop *>(page->header());
+        ASSERT_TRUE(bar);
+        QvText *title = bar->titleText();
+        EXPECT_EQ(title->height(), title->heightForWidth(title->width()));
+        EXPECT_TRUE(bar->rect().contains(title->geometry()));
+    }
 }
 
 TEST_F(ThemePageTest, TheColourGridShowsThe32PalettesAndATapLeavesDarkMode)

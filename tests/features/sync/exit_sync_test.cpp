@@ -6,6 +6,10 @@
 #include "features/sync/qv_title_bar_sync_menu.h"
 #include "features/sync/sync_status_mark.h"
 #include "core/utils/qv_file_utils.h"
+#include "core/utils/path_utils.h"
+#include "widgets/dialog/dialog_utils.h"
+#include "widgets/navigator/qv_window.h"
+#include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_item/qv_item.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_dialog/qv_dialog.h"
@@ -15,7 +19,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace {
@@ -247,4 +254,105 @@ TEST_F(ExitSyncTest, TheBackupPagesImportRowLetsTheWriterChooseABackupFile)
     ASSERT_NE(row, nullptr);
     QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
     QTRY_COMPARE(picked, 1);
+}
+
+// The dialog as the window shows it: it grows with what it shows, so "强制退出" and, after a
+// failure, the detail and both buttons are reached without scrolling, by a real click.
+class ExitSyncWindowTest : public ExitSyncTest
+{
+protected:
+    void SetUp() override
+    {
+        ExitSyncTest::SetUp();
+        await(PathUtils::init());
+        window = std::make_unique<QvWindow>();
+        window->resize(900, 640);
+        window->start([] { return new QWidget; });
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        DialogUtils::setTransitionsEnabled(false);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        ExitSyncTest::TearDown();
+    }
+
+    QvDialog *shown() const { return window->findChild<QvDialog *>(); }
+    // The whole window to <build>/gallery/sync/<name>.png, for looking at.
+    void save(const QString &name) const
+    {
+        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/sync");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+    }
+    // The button's whole rectangle lies in the part of the dialog's body on screen.
+    static bool wholeOnScreen(QvDialog *dialog, QWidget *button)
+    {
+        const QRect inView(button->mapTo(dialog->scrollArea()->viewport(), QPoint(0, 0)), button->size());
+        return dialog->scrollArea()->viewport()->rect().contains(inView)
+               && dialog->scrollArea()->verticalScrollBar()->maximum() == 0;
+    }
+    QWidget *button(const QString &text) const
+    {
+        for (auto *b : shown()->findChildren<QvDialogFooterButton *>()) {
+            if (b->text() == text && !b->property("gone").toBool())
+                return b;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<QvWindow> window;
+};
+
+TEST_F(ExitSyncWindowTest, ForceExitAppearsWholeAfterThreeSecondsAndTakesAClick)
+{
+    server.on("sync/all/v3", [](const auto &) {
+        TestHttpsServer::Reply r;
+        r.mode = TestHttpsServer::Reply::Mode::neverAnswer;
+        return r;
+    });
+    ExitSyncDialog([this] { ++exits; }, [this] { ++cancels; }).show();
+    TestUtils::drainEvents();
+    QvDialog *dialog = shown();
+    ASSERT_TRUE(dialog);
+    const int before = dialog->height();
+    clock.advance(3000);
+    TestUtils::drainEvents();
+    QWidget *force = button(QStringLiteral("强制退出"));
+    ASSERT_TRUE(force);
+    EXPECT_GT(dialog->height(), before);
+    EXPECT_TRUE(wholeOnScreen(dialog, force));
+    save(QStringLiteral("exit_sync_window_force"));
+    QTest::mouseClick(force, Qt::LeftButton, {}, force->rect().center());
+    TestUtils::drainEvents();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(ExitSyncWindowTest, AFailureShowsItsDetailAndBothButtonsWhole)
+{
+    server.on("sync/all/v3", [](const auto &) {
+        return TestHttpsServer::raw(R"({"code":500,"msg":"服务器正在维护中，请稍后再试一次吧谢谢"})");
+    });
+    ExitSyncDialog([this] { ++exits; }, [this] { ++cancels; }).show();
+    waitUntil([this] { return button(QStringLiteral("取消")) != nullptr; });
+    TestUtils::drainEvents();
+    QvDialog *dialog = shown();
+    ASSERT_TRUE(dialog);
+    QLabel *detail = nullptr;
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->text() == QStringLiteral("服务器正在维护中，请稍后再试一次吧谢谢"))
+            detail = label;
+    }
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(wholeOnScreen(dialog, detail));
+    QWidget *stay = button(QStringLiteral("取消"));
+    ASSERT_TRUE(stay && button(QStringLiteral("仍然退出")));
+    EXPECT_TRUE(wholeOnScreen(dialog, button(QStringLiteral("仍然退出"))));
+    EXPECT_TRUE(wholeOnScreen(dialog, stay));
+    save(QStringLiteral("exit_sync_window_failure"));
+    QTest::mouseClick(stay, Qt::LeftButton, {}, stay->rect().center());
+    TestUtils::drainEvents();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(exits, 0);
 }

@@ -6,8 +6,11 @@
 #include "features/login/login_page.h"
 #include "features/login/login_page_logic.h"
 #include "features/login/sms_code_logic.h"
+#include "features/user/account_prompts.h"
 #include "features/user/account_ui_fixture.h"
+#include "widgets/qv_dialog/qv_confirm_dialog.h"
 #include "widgets/qv_dialog/qv_dialog.h"
+#include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_text.h"
 #include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
@@ -195,6 +198,61 @@ TEST_F(LoginPageTest, OfflineBooksAskFirstAndALateWebCodeIsDropped)
     TestUtils::drainEvents();
     EXPECT_TRUE(server.requestsTo("login/wxWeb").isEmpty());
     EXPECT_FALSE(UserUtils::hasLogin());
+}
+
+// A double click on "登录" as the window system sends it: the second press comes within the
+// double-click time at the same place, after the warning the first click opened is on screen,
+// over the very spot.
+TEST_F(LoginPageTest, ADoubleClickOnLoginShowsTheOfflineBooksWarningAndWaitsForIt)
+{
+    AccountPrompts::install();
+    putBook(QStringLiteral("b1"), "add");
+    server.on("login/phone", [](const auto &) {
+        return TestHttpsServer::ok(Json{{"token", "fresh-token-9"}, {"id", 77}, {"nickName", "新人"}});
+    });
+    LoginPage *page = open();
+    page->logic()->agreed.set(true);
+    page->logic()->showPhoneLogin.set(true);
+    TestUtils::drainEvents();
+    fill(page, QStringLiteral("13812345678"), QStringLiteral("123456"));
+    QWidget *login = page->loginButton();
+    ASSERT_TRUE(login && login->isVisible());
+    QWindow *handle = window->windowHandle();
+    // Right of the middle of "登录", where the warning's "仍然登录" comes to lie.
+    const QPoint at = login->mapTo(window.get(), QPoint(login->width() * 3 / 4, login->height() / 2));
+    int timestamp = QTest::lastMouseTimestamp + 10'000;
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons state, int afterMs) {
+        timestamp += afterMs;
+        qt_handleMouseEvent(handle, at, handle->mapToGlobal(QPointF(at)), state, Qt::LeftButton,
+                            type, {}, timestamp);
+        QCoreApplication::processEvents();
+    };
+    const auto click = [&](int afterMs) {
+        send(QEvent::MouseButtonPress, Qt::LeftButton, afterMs);
+        send(QEvent::MouseButtonRelease, Qt::NoButton, 40);
+    };
+
+    click(0);
+    QPointer<QvConfirmDialog> warning;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        warning = window->findChild<QvConfirmDialog *>();
+        return warning && warning->isVisible();
+    }, 5000));
+    TestUtils::drainEvents();
+    EXPECT_EQ(warning->confirmButton()->text(), QStringLiteral("仍然登录"));
+    QWidget *under = window->childAt(at);
+    ASSERT_TRUE(under == warning->confirmButton() || warning->confirmButton()->isAncestorOf(under))
+        << "the warning's button is not under the pointer: the case does not arise";
+    click(60);
+    TestUtils::drainEvents();
+    EXPECT_TRUE(warning && warning->isVisible());
+    EXPECT_TRUE(server.requestsTo("login/phone").isEmpty());
+    EXPECT_FALSE(UserUtils::hasLogin());
+
+    // A click of its own on the warning's button goes on with the sign-in.
+    click(1000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return UserUtils::hasLogin(); }, 5000));
+    EXPECT_EQ(server.requestsTo("login/phone").size(), 1);
 }
 
 TEST_F(LoginPageTest, AWebCodeIsExchangedForTheUser)

@@ -33,16 +33,19 @@ Json account(std::initializer_list<std::pair<const char *, const char *>> bound)
 } // namespace
 
 // The phone-layout account pages in a real window, at a phone's size and at the desktop
-// default, with the application's own prompts but a recorder for the web login.
+// default, with the application's own prompts but recorders for the web login, the messages and
+// the confirmations.
 class PhoneAccountTest : public AccountUiFixture, public ::testing::WithParamInterface<QSize>
 {
 protected:
     void SetUp() override
     {
         AccountUiFixture::SetUp();
-        const auto recorder = UserPrompts::current().webLogin;
+        const UserPrompts recorders = UserPrompts::current();
         AccountPrompts::install();
-        UserPrompts::current().webLogin = recorder;
+        UserPrompts::current().webLogin = recorders.webLogin;
+        UserPrompts::current().message = recorders.message;
+        UserPrompts::current().confirm = recorders.confirm;
         window->resize(GetParam());
         TestUtils::drainEvents();
     }

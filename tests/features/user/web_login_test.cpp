@@ -2,22 +2,25 @@
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
 #include "core/utils/path_utils.h"
+#include "core/utils/catch_utils.h"
+#include "core/utils/time_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/user/xvfb_child.h"
 #include "support/test_https_server.h"
 #include "support/test_utils.h"
 #include "widgets/webview/qv_in_app_browser.h"
+#include "widgets/webview/qv_web_engine_loader.h"
 #include "widgets/webview/third_login_browser.h"
 #include "widgets/webview/wx_utils.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +61,72 @@ TEST(WebLoginRuntimeTest, WithoutTheRuntimeNoWindowOpens)
 }
 
 namespace {
+// Whether a file whose name holds part is mapped into this process.
+bool mapped(const QString &part)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && QString::fromUtf8(maps.readAll()).contains(part);
+}
+} // namespace
+
+// The engine's plugin is missing, is a file that is no library, or is a Qt plugin of another
+// kind: the web login says the runtime is missing, opens no window, loads nothing of the engine,
+// and the error log says why.
+TEST(WebLoginRuntimeTest, WithoutItsPluginTheWebLoginSaysTheRuntimeIsMissing)
+{
+    await(KvStore::init());
+    QStringList toasts;
+    ToastUtils::setPresenter({[&toasts](const QString &text, int) { toasts << text; }, [] {}});
+    const QString plugin = QStringLiteral("libqv_web_engine.so");
+    const struct
+    {
+        const char *name;
+        std::function<void(const QDir &)> fill;
+        const char *logged;
+    } cases[] = {
+        {"missing", [](const QDir &) {}, "no plugin in "},
+        {"not a library",
+         [&plugin](const QDir &dir) {
+             QFile file(dir.filePath(plugin));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(QByteArray(4096, '\x7f'));
+         },
+         " is not a Qt plugin"},
+        {"another plugin",
+         [&plugin](const QDir &dir) {
+             const QString gif = QLibraryInfo::path(QLibraryInfo::PluginsPath)
+                                 + QStringLiteral("/imageformats/libqgif.so");
+             ASSERT_TRUE(QFile::copy(gif, dir.filePath(plugin))) << gif.toStdString();
+         },
+         " is a plugin of org.qt-project.Qt.QImageIOHandlerFactoryInterface"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        c.fill(QDir(folder.path()));
+        QvWebEngineLoader::setPluginFolder(folder.path());
+        toasts.clear();
+        bool called = false;
+        WxUtils::login([&called](QString) { called = true; });
+        EXPECT_EQ(toasts, QStringList{QStringLiteral("缺少WebView2 Runtime")});
+        EXPECT_FALSE(called);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            EXPECT_EQ(qobject_cast<QvInAppBrowser *>(w), nullptr);
+        EXPECT_FALSE(QvWebEngineLoader::loaded());
+        EXPECT_EQ(ThirdLoginBrowser::profile(), nullptr);
+        EXPECT_FALSE(mapped(QStringLiteral("libQt6WebEngineCore")));
+        CatchUtils::flush();
+        QFile log(QDir(CatchUtils::logFolder()).filePath(CatchUtils::logFileName(TimeUtils::now()) + QStringLiteral(".txt")));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral("web engine plugin not loaded: "))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.logged))) << text.toStdString();
+    }
+    ToastUtils::setPresenter({});
+}
+
+namespace {
 const QByteArray kAuthorizePage = R"(<html><body>authorize<script>
 var q = new URLSearchParams(location.search);
 var r = q.get('redirect_uri');
@@ -94,15 +163,22 @@ TEST(WebLoginBrowserInner, TheRedirectOfThisAttemptEndsIt)
     server.on("/connect/qrconnect", page(kAuthorizePage));
     server.on("/page/thirdLogin.html", page(kRedirectPage));
 
+    // Nothing of the engine is in the process until the first login window is asked for; then
+    // it comes from the plugin.
+    ASSERT_FALSE(QvWebEngineLoader::loaded());
+    EXPECT_FALSE(mapped(QStringLiteral("libQt6WebEngineCore")));
     QStringList codes;
     WxUtils::login([&codes](QString code) { codes << code; });
+    EXPECT_TRUE(QvWebEngineLoader::loaded());
+    EXPECT_TRUE(mapped(QStringLiteral("/libqv_web_engine.so")));
+    EXPECT_TRUE(mapped(QStringLiteral("libQt6WebEngineCore")));
     QvInAppBrowser *browser = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *b = qobject_cast<QvInAppBrowser *>(w))
             browser = b;
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(browser->windowFlags().testFlag(Qt::Window));
-    QWebEngineProfile *const profile = browser->view()->page()->profile();
+    QObject *const profile = browser->profile();
     EXPECT_EQ(profile, ThirdLoginBrowser::profile());
     QPointer<QvInAppBrowser> guard(browser);
     ASSERT_TRUE(QTest::qWaitFor([&server] { return !server.requestsTo("/page/thirdLogin.html").isEmpty(); }, 60000));
@@ -132,7 +208,7 @@ TEST(WebLoginBrowserInner, TheRedirectOfThisAttemptEndsIt)
         if (auto *b = qobject_cast<QvInAppBrowser *>(w))
             second = b;
     ASSERT_FALSE(second.isNull());
-    EXPECT_EQ(second->view()->page()->profile(), profile);
+    EXPECT_EQ(second->profile(), profile);
     ASSERT_TRUE(QTest::qWaitFor([&server] { return server.requestsTo("/connect/qrconnect").size() == 2; }, 60000));
     ASSERT_TRUE(QTest::qWaitForWindowActive(second.data(), 20000));
     const QString window = QString::number(second->winId());

@@ -418,6 +418,35 @@ TEST_F(DialogTest, EnterDuringAnImeCompositionGoesToTheInputMethod)
     EXPECT_EQ(probe.confirmed, QStringList{QStringLiteral("你")});
 }
 
+// The text sits centred in the field as its hint does, when the dialog opens with a text (the
+// volume dialogs propose one) and after typing; the field does not take the focus by itself.
+TEST_F(DialogTest, InputDialogTextIsCentredLikeItsHint)
+{
+    for (const QString &initial : {QStringLiteral("第一卷"), QString()}) {
+        SCOPED_TRACE(initial.toStdString());
+        InputProbe probe;
+        QvInputDialog *dialog = openInput(probe, initial);
+        TestUtils::drainEvents();
+        QvTextField *field = dialog->textField();
+        EXPECT_FALSE(field->hasFocus());
+        if (initial.isEmpty()) {
+            field->setFocus();
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("卷二"));
+            QApplication::sendEvent(field, &commit);
+            TestUtils::drainEvents();
+        }
+        QTextCursor cursor(field->document());
+        const int left = field->cursorRect(cursor).left();
+        cursor.movePosition(QTextCursor::End);
+        const int right = field->viewport()->width() - field->cursorRect(cursor).right();
+        EXPECT_GT(left, 40);
+        EXPECT_NEAR(left, right, 4);
+        dialog->closeDialog();
+        TestUtils::drainEvents();
+    }
+}
+
 TEST_F(DialogTest, InputDialogShowsALongInitialTextWholeAndItsKeyHandlerLeavesWithIt)
 {
     const int before = HardwareKeyboard::instance().handlerCount();
@@ -602,8 +631,9 @@ TEST_F(DialogTest, ASheetDraggedDownPastHalfItsHeightClosesAndAShortDragSnapsBac
             if (c.stepMs)
                 QTest::qWait(c.stepMs);
             QTest::mouseMove(window->windowHandle(), from + QPoint(0, dy));
-            if (dy == 40 && c.stepMs)
+            if (dy == 40 && c.stepMs) {
                 EXPECT_NEAR(frame->y(), rest.y() + 40, 1) << c.what; // the sheet follows
+            }
         }
         if (c.stepMs)
             QTest::qWait(c.stepMs);

@@ -88,8 +88,9 @@ TEST_F(ItemTest, RowCentresItsPartsVertically)
         };
         const QList<const QWidget *> parts{row->valueText(), row->trailing(), row->arrowIcon()};
         for (const QWidget *part : parts) {
-            if (part)
+            if (part) {
                 EXPECT_NEAR(middle(part), 20, 1);
+            }
         }
         if (!row->subtitleText()) {
             EXPECT_NEAR(middle(row->nameText()), 20, 1);

@@ -64,10 +64,11 @@ TEST_F(TitleBarTest, LayoutBackButtonAndBorder)
         EXPECT_EQ(bar.backgroundColor(), c.light ? colours.cardFF : colours.titleBarBg);
         const QImage image = bar.grab().toImage();
         const QColor bottom = image.pixelColor(250, bar.height() - 1);
-        if (c.noBorder)
+        if (c.noBorder) {
             EXPECT_EQ(bottom.rgb(), bar.backgroundColor().rgb());
-        else
+        } else {
             EXPECT_NE(bottom.rgb(), bar.backgroundColor().rgb());
+        }
     }
 }
 
@@ -133,10 +134,11 @@ TEST_F(TitleBarTest, IconButtonTooltipIsOurOwn)
         EXPECT_EQ(bubble->parentWidget(), window.get());
         const QPoint middle = icon->mapTo(window.get(), icon->rect().center());
         EXPECT_EQ(bubble->y(), middle.y() + 21);
-        if (c.expectedX == -1)
+        if (c.expectedX == -1) {
             EXPECT_EQ(bubble->x() + bubble->width() / 2, middle.x());
-        else
+        } else {
             EXPECT_EQ(bubble->geometry().right(), window->width() - 1);
+        }
 
         QImage shot(bubble->size(), QImage::Format_ARGB32_Premultiplied);
         shot.fill(Qt::white);

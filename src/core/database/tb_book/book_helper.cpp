@@ -198,15 +198,45 @@ QCoro::Task<QString> BookHelper::copyCover(QString path)
     co_return co_await FileUtils::copy(path, target);
 }
 
-bool BookHelper::isLocalCover(const QString &cover)
+namespace {
+// The file itself (links followed) when it is a file inside folder, else "".
+QString canonicalFileInside(const QString &path, const QString &folder)
+{
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const QString root = QDir(folder).canonicalPath();
+    if (file.isEmpty() || root.isEmpty() || !file.startsWith(root + QLatin1Char('/')))
+        return {};
+    return QFileInfo(file).isFile() ? file : QString();
+}
+} // namespace
+
+QString BookHelper::localCoverFile(const QString &cover)
 {
     if (!PathUtils::isLocalFile(cover))
-        return false;
-    const QString file = QFileInfo(cover).canonicalFilePath();
-    const QString folder = QDir(coverDir()).canonicalPath();
-    if (file.isEmpty() || folder.isEmpty())
-        return false;
-    return file.startsWith(folder + QLatin1Char('/')) && QFileInfo(file).isFile();
+        return {};
+    const QString folder = coverDir();
+    if (QString own = canonicalFileInside(cover, folder); !own.isEmpty())
+        return own;
+    // A library moved or copied to another folder or machine keeps the paths of the covers
+    // where they were: a value naming a file in a cover folder means the file of that name
+    // in this library's cover folder. Any other file stays unread.
+    auto lastSeparator = [](const QString &path) {
+        return qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    };
+    const qsizetype slash = lastSeparator(cover);
+    if (slash <= 0)
+        return {};
+    const QString name = cover.mid(slash + 1);
+    const QString parent = cover.left(slash);
+    if (parent.mid(lastSeparator(parent) + 1) != QLatin1String("cover") || name.isEmpty()
+        || name == QLatin1String(".") || name == QLatin1String(".."))
+        return {};
+    return canonicalFileInside(QDir(folder).filePath(name), folder);
+}
+
+bool BookHelper::isLocalCover(const QString &cover)
+{
+    return !localCoverFile(cover).isEmpty();
 }
 
 QCoro::Task<QString> BookHelper::queryBookInfo(Book book)

@@ -56,9 +56,12 @@ public:
     // Copies a local picture into the cover folder under a fresh name; "" when that fails.
     // An empty value or an address is returned unchanged.
     static QCoro::Task<QString> copyCover(QString path);
-    // True only for an existing file inside the cover folder. A cover value naming a file
-    // anywhere else (it may have come from another device) counts as no local cover: it is
-    // neither shown nor uploaded.
+    // The file a local cover value stands for: an existing file inside the cover folder, or,
+    // for a value naming a file in another library's cover folder (a library moved or copied
+    // elsewhere keeps its old paths), the file of that name in this cover folder. "" for any
+    // other value: a file anywhere else (it may have come from another device) is neither shown
+    // nor uploaded. The stored value is left as it is.
+    static QString localCoverFile(const QString &cover);
     static bool isLocalCover(const QString &cover);
 
     static QCoro::Task<QString> queryBookInfo(Book book);

@@ -40,7 +40,9 @@ QWidget *NamePageState::buildBody()
     m_tabBar = new NameTabBar(labels, [this](int index) { showTab(index); });
 
     auto *body = new QWidget;
-    body->setFixedHeight(kBodyHeight);
+    // 420 high; at a large text scale the options and the names need more, and the box grows
+    // rather than lay the fields over the button or cut names off.
+    body->setMinimumHeight(kBodyHeight);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

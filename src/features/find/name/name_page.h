@@ -17,9 +17,10 @@ struct SubPageItem
     std::function<BaseSubPage *()> page;
 };
 
-// The name window "起名助手": a tab per kind of name, 800 wide, its body 420 high. A page lives
-// only while its tab is shown: leaving the tab drops it, so it comes back with its first
-// options, empty fields and new names. Nothing is stored.
+// The name window "起名助手": a tab per kind of name, 800 wide, its body 420 high (more at a
+// large text scale, so nothing is cut or overlaid). A page lives only while its tab is shown:
+// leaving the tab drops it, so it comes back with its first options, empty fields and new
+// names. Nothing is stored.
 class NamePageState final : public QvDialog
 {
     Q_OBJECT

@@ -19,6 +19,15 @@ CoverBase::CoverBase(bool hoverCounts, QWidget *parent)
     connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, repaint);
 }
 
+void CoverBase::setHoverLayerHidden(bool hidden)
+{
+    if (m_hoverHidden == hidden)
+        return;
+    m_hoverHidden = hidden;
+    if (m_hoverCounts && m_hovered)
+        update();
+}
+
 void CoverBase::enterEvent(QEnterEvent *)
 {
     m_hovered = true;

@@ -13,13 +13,15 @@ public:
     explicit CoverBase(bool hoverCounts, QWidget *parent = nullptr);
 
     bool isHovered() const { return m_hovered; }
+    // Draws as if the pointer were elsewhere while set (the drag image is the item's look).
+    void setHoverLayerHidden(bool hidden);
     virtual bool isOnMore(QPointF pos) const = 0;
 
     std::function<void()> onTap;
     std::function<void(QPoint globalPos)> onMore;
 
 protected:
-    bool hoverLayerShown() const { return m_hoverCounts && m_hovered; }
+    bool hoverLayerShown() const { return m_hoverCounts && m_hovered && !m_hoverHidden; }
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -28,5 +30,6 @@ protected:
 private:
     bool m_hoverCounts;
     bool m_hovered = false;
+    bool m_hoverHidden = false;
     bool m_pressed = false;
 };

@@ -87,8 +87,12 @@ QImage CoverImageCache::image(const CoverSource &source, QSize pixelSize, const 
         QImage decoded;
         if (!path.isEmpty()) {
             auto checkThenDecode = [](const CoverSource &file, const QString &local, QSize size) {
-                const bool refused = file.unchecked && file.checked().kind != CoverSource::Kind::File;
-                return decodeFile(refused ? QString() : local, size);
+                if (!file.unchecked)
+                    return decodeFile(local, size);
+                // The checked file may lie elsewhere than the value says (a moved library).
+                const CoverSource checked = file.checked();
+                return decodeFile(checked.kind == CoverSource::Kind::File ? checked.value : QString(),
+                                  size);
             };
             decoded = co_await QtConcurrent::run(workers(), checkThenDecode, source, path, pixelSize);
         }

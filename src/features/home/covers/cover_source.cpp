@@ -42,7 +42,10 @@ CoverSource CoverSource::checked() const
 {
     if (!unchecked)
         return *this;
-    if (BookHelper::isLocalCover(value) || (allowCropped && isInside(value, croppedImageDir())))
+    // The file read: for a library moved from elsewhere, the cover of that name here.
+    if (const QString local = BookHelper::localCoverFile(value); !local.isEmpty())
+        return {Kind::File, local};
+    if (allowCropped && isInside(value, croppedImageDir()))
         return {Kind::File, value};
     return {};
 }

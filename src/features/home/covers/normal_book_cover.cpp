@@ -8,6 +8,7 @@
 #include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 using NumUnitExtension::autoSize;
 
@@ -51,14 +52,48 @@ bool NormalBookCover::isOnMore(QPointF pos) const
            && CoverPainter::moreBox(QRectF(rect()), autoSize(24)).contains(pos);
 }
 
-void NormalBookCover::paintRibbon(QPainter &painter, const QColor &colour) const
+QTransform NormalBookCover::ribbonTurn() const
 {
     const qreal s = m_options.scale;
-    const QRectF band(-18 * s, 12 * s, 80 * s, 16 * s);
+    // The band 80 x 16 with its left edge 18 left of the cover and its top 12 below the
+    // cover's top, turned about its centre.
     QTransform turn;
-    turn.translate(band.center().x(), band.center().y());
+    turn.translate((-18 + 40) * s, (12 + 8) * s);
     turn.rotate(qRadiansToDegrees(kRibbonAngle));
-    const QRectF local(-band.width() / 2, -band.height() / 2, band.width(), band.height());
+    return turn;
+}
+
+QRectF NormalBookCover::ribbonBand() const
+{
+    const qreal s = m_options.scale;
+    return {-40 * s, -8 * s, 80 * s, 16 * s};
+}
+
+QRectF NormalBookCover::ribbonBounds() const
+{
+    return ribbonTurn().mapRect(ribbonBand());
+}
+
+void NormalBookCover::paintRibbonOutside(QPainter &painter) const
+{
+    if (!SettingUtils::isShowFlag().getValue())
+        return;
+    QPainterPath outside;
+    outside.addRect(ribbonBounds().adjusted(-1, -1, 1, 1));
+    QPainterPath cover;
+    cover.addRect(QRectF(rect()));
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setClipPath(outside.subtracted(cover), Qt::IntersectClip);
+    painter.setOpacity(painter.opacity() * QvThemeUtils::getColors(this).opacity);
+    paintRibbon(painter, ribbonColour());
+    painter.restore();
+}
+
+void NormalBookCover::paintRibbon(QPainter &painter, const QColor &colour) const
+{
+    const QTransform turn = ribbonTurn();
+    const QRectF local = ribbonBand();
     // Composed band by band: the bands below the ribbon have nothing of it to draw.
     if (painter.hasClipping() && !painter.clipBoundingRect().intersects(turn.mapRect(local)))
         return;
@@ -66,7 +101,7 @@ void NormalBookCover::paintRibbon(QPainter &painter, const QColor &colour) const
     painter.setTransform(turn, true);
     painter.fillRect(local, colour);
     QFont font = this->font();
-    QvPaint::setPixelSizeF(font, 10.8 * s);
+    QvPaint::setPixelSizeF(font, 10.8 * m_options.scale);
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(local, Qt::AlignCenter, m_book.flag);

@@ -35,11 +35,21 @@ public:
     static QSizeF coverSize(qreal scale);
     QSize sizeHint() const override;
 
+    // The tag ribbon crosses the top-left corner and reaches past the cover's left and top
+    // edges; the cover widget draws the part on the cover, and whatever holds it draws the
+    // rest with paintRibbonOutside (nothing while the ribbon is switched off).
+    // The ribbon's bounds in the cover's coordinates.
+    QRectF ribbonBounds() const;
+    // The part of the ribbon outside the cover, painter in the cover's coordinates.
+    void paintRibbonOutside(QPainter &painter) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor ribbonColour() const;
+    QTransform ribbonTurn() const;
+    QRectF ribbonBand() const;
     void paintRibbon(QPainter &painter, const QColor &colour) const;
 
     Book m_book;

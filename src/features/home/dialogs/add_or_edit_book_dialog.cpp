@@ -72,6 +72,8 @@ struct BusyGuard
 QCoro::Task<RouteResult> AddOrEditBookDialog::showCreate(QString groupId)
 {
     auto *dialog = new AddOrEditBookDialog(std::nullopt, std::move(groupId));
+    // A new book starts with its name: the writer types it at once.
+    dialog->nameField()->setAutofocus(true);
     if (UiReport::enabled()) {
         // For the smoke test, once the dialog is laid out where it shows.
         QTimer::singleShot(300, dialog, [dialog] {
@@ -98,9 +100,10 @@ AddOrEditBookDialog::AddOrEditBookDialog(std::optional<Book> book, QString group
     setPadding(QMarginsF(32, 32, 32, 32));
     setDialogWidth(560);
     if (m_book) {
-        // A value this device may not read (a file elsewhere) is kept, but not shown.
-        const bool readable = CoverSource::resolve(m_book->cover).kind != CoverSource::Kind::Default;
-        m_initialCover = readable ? m_book->cover : QString();
+        // A value this device may not read (a file elsewhere) is kept, but not shown; a cover
+        // of a library moved from elsewhere shows the file it stands for here.
+        const CoverSource source = CoverSource::resolve(m_book->cover);
+        m_initialCover = source.kind == CoverSource::Kind::Default ? QString() : source.value;
     }
     coverPath.set(m_initialCover);
     m_name = new QvTextEditingController(m_book ? m_book->name : QString(), this);

@@ -6,6 +6,7 @@ ClassicShelf::ClassicShelf(Observable<QList<ShelfItem>> &items, QPointer<QAbstra
                            QWidget *parent)
     : ShelfView(items, AlignedGrid::classicMode(), scrollController, parent)
 {
+    watchRibbonLooks();
     populate();
 }
 

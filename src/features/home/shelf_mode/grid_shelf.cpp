@@ -4,12 +4,15 @@
 #include "core/utils/async_utils.h"
 #include "core/utils/string_utils.h"
 #include "core/utils/toast_utils.h"
+#include "features/home/covers/normal_book_cover.h"
 #include "features/home/shelf_mode/grid_left_strip.h"
 #include "features/home/shelf_mode/grid_shelf_item.h"
 #include "features/home/shelf_mode/shelf_drag_state.h"
 #include "features/home/shelf_mode/shelf_order.h"
 #include "widgets/qv_window_drag.h"
 #include "widgets/dialog/dialog_collection.h"
+
+#include <QPainter>
 
 GridShelf::GridShelf(Observable<QList<ShelfItem>> &items, qreal scale,
                      QPointer<QAbstractScrollArea> *scrollController, QWidget *parent)
@@ -22,6 +25,7 @@ GridShelf::GridShelf(Observable<QList<ShelfItem>> &items, qreal scale,
     };
     ShelfDragState::targetItem().watch(this, rescale);
     ShelfDragState::isOutGroupPage().watch(this, rescale);
+    watchRibbonLooks();
     populate();
 }
 
@@ -49,8 +53,26 @@ void GridShelf::buildDragItem(GridShelfItem *cell)
         cell->setLeftStrip(new GridLeftStrip(cell));
     QvWindowDrag::Options options;
     options.data = [cell] { return std::any(cell->item()); };
-    options.image = [cell] {
-        QPixmap image = cell->grab();
+    // The image shows the ribbon that reaches above the cell, too.
+    const NormalBookCover *ribbon = cell->ribbonCover();
+    const int above = ribbon ? int(std::ceil(qMax<qreal>(0, -ribbon->ribbonBounds().top()))) : 0;
+    options.sourceInImage = QPoint(0, above);
+    options.image = [cell, above] {
+        // The item as it stands on the shelf: no hover layer (the pointer lit it, the image
+        // is the item's look) and nothing behind it.
+        const qreal dpr = cell->devicePixelRatioF();
+        QPixmap image((QSizeF(cell->width(), cell->height() + above) * dpr).toSize());
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        CoverBase *cover = cell->cover();
+        cover->setHoverLayerHidden(true);
+        cell->render(&image, QPoint(0, above), QRegion(), QWidget::DrawChildren);
+        cover->setHoverLayerHidden(false);
+        if (const NormalBookCover *book = cell->ribbonCover()) {
+            QPainter painter(&image);
+            painter.translate(book->mapTo(cell, QPoint(0, above)));
+            book->paintRibbonOutside(painter);
+        }
         if (image.deviceIndependentSize().width() > kImageMaxWidth) {
             image = image.scaledToWidth(int(kImageMaxWidth * image.devicePixelRatio()),
                                         Qt::SmoothTransformation);

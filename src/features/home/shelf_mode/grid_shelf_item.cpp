@@ -86,6 +86,11 @@ void GridShelfItem::showTexts()
         placeChildren();
 }
 
+const NormalBookCover *GridShelfItem::ribbonCover() const
+{
+    return m_hidden ? nullptr : ShelfCell::ribbonCover();
+}
+
 int GridShelfItem::heightAt(int width) const
 {
     return m_cover->height() + m_name->heightForWidth(width) + m_line->heightForWidth(width);

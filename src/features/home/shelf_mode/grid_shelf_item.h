@@ -35,6 +35,7 @@ public:
     void dragLeave(const std::any &data) override;
 
     int heightAt(int width) const override;
+    const NormalBookCover *ribbonCover() const override;
 
 protected:
     void itemChanged() override;

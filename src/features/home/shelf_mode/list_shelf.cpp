@@ -14,6 +14,7 @@ ListShelf::ListShelf(Observable<QList<ShelfItem>> &items, QPointer<QAbstractScro
                      QWidget *parent)
     : ShelfView(items, listGrid(), scrollController, parent)
 {
+    watchRibbonLooks();
     populate();
 }
 

@@ -1,5 +1,6 @@
 #include "features/home/shelf_mode/shelf_cell.h"
 
+#include "features/home/covers/normal_book_cover.h"
 #include "features/home/popups/book_context_menu.h"
 #include "features/home/popups/group_context_menu.h"
 
@@ -25,6 +26,16 @@ int ShelfCell::heightAt(int width) const
     if (layout() && layout()->hasHeightForWidth())
         return layout()->totalHeightForWidth(width);
     return sizeHint().height();
+}
+
+const NormalBookCover *ShelfCell::ribbonCover() const
+{
+    // A cell builds its cover once, with itself.
+    if (!m_bookCoverFound) {
+        m_bookCoverFound = true;
+        m_bookCover = findChild<const NormalBookCover *>();
+    }
+    return m_bookCover.data();
 }
 
 void ShelfCell::secondaryTap(QPoint globalPos)

@@ -2,7 +2,10 @@
 
 #include "core/database/shelf_helper.h"
 
+#include <QPointer>
 #include <QWidget>
+
+class NormalBookCover;
 
 // One item of a shelf view. A right-click anywhere on it opens the item's own menu (the
 // innermost handler wins over the shelf area's menu).
@@ -18,6 +21,9 @@ public:
 
     // The height the cell takes at width.
     virtual int heightAt(int width) const;
+    // The book cover whose tag ribbon reaches past it (the shelf view draws that part over the
+    // cells), or null: a group, or a cell whose content is not drawn.
+    virtual const NormalBookCover *ribbonCover() const;
 
 protected:
     virtual void itemChanged() = 0;
@@ -28,4 +34,6 @@ protected:
 
 private:
     ShelfItem m_item;
+    mutable QPointer<const NormalBookCover> m_bookCover;
+    mutable bool m_bookCoverFound = false;
 };

@@ -1,12 +1,82 @@
 #include "features/home/shelf_mode/shelf_view.h"
 
+#include "core/setting/setting_utils.h"
+#include "features/home/covers/normal_book_cover.h"
 #include "features/home/shelf_mode/shelf_cell.h"
+#include "features/home/shelf_mode/shelf_drag_state.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
 #include "features/home/shelf_mode/shelf_order.h"
 #include "features/home/shelf_mode/shelf_scroll_bar.h"
 
 #include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+
+namespace {
+// The ribbons cross their covers' top-left corners unclipped: what lies past a cover is drawn
+// here, over every cell, and takes no mouse events. The part on the cover is the cover's own
+// (under its hover layer).
+class RibbonOverflow final : public QWidget
+{
+public:
+    RibbonOverflow(const QHash<QString, ShelfCell *> &cells, QWidget *canvas)
+        : QWidget(canvas)
+        , m_cells(cells)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+    // Redrawn when what the ribbons show changes: the shelf settings, the theme, and the
+    // dragged item (whose slot draws nothing, its ribbon included).
+    void watchLooks()
+    {
+        auto repaint = [this] { update(); };
+        SettingUtils::isShowFlag().observable().watch(this, repaint);
+        SettingUtils::isFlagFollowTheme().observable().watch(this, repaint);
+        ShelfDragState::dragItem().watch(this, repaint);
+        connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, repaint);
+    }
+
+    // Where a cell placed at geometry may draw past itself: the strips above and left of it
+    // as deep as its cover's ribbon reaches. Empty for a cell without a book cover.
+    static QRegion reach(const ShelfCell *cell, const QRect &geometry)
+    {
+        const NormalBookCover *cover = cell->ribbonCover();
+        if (!cover)
+            return {};
+        const QRectF bounds = cover->ribbonBounds();
+        const int above = int(std::ceil(-bounds.top())) + 1;
+        const int beside = int(std::ceil(-bounds.left())) + 1;
+        QRegion region(geometry.x() - beside, geometry.y() - above, geometry.width() + beside, above);
+        region += QRect(geometry.x() - beside, geometry.y(), beside, geometry.height());
+        return region;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        for (const ShelfCell *cell : m_cells) {
+            const NormalBookCover *cover = cell->isVisible() ? cell->ribbonCover() : nullptr;
+            if (!cover || !cover->isVisible())
+                continue;
+            const QPoint origin = cover->mapTo(parentWidget(), QPoint(0, 0));
+            if (!event->rect().intersects(cover->ribbonBounds().translated(origin).toAlignedRect()))
+                continue;
+            painter.save();
+            painter.translate(origin);
+            cover->paintRibbonOutside(painter);
+            painter.restore();
+        }
+    }
+
+private:
+    const QHash<QString, ShelfCell *> &m_cells;
+};
+} // namespace
 
 ShelfView::ShelfView(Observable<QList<ShelfItem>> &items, AlignedGrid grid,
                      QPointer<QAbstractScrollArea> *scrollController, QWidget *parent)
@@ -14,6 +84,7 @@ ShelfView::ShelfView(Observable<QList<ShelfItem>> &items, AlignedGrid grid,
     , m_items(items)
     , m_grid(grid)
     , m_canvas(new QWidget)
+    , m_ribbons(new RibbonOverflow(m_cells, m_canvas))
     , m_nextSlice(new QTimer(this))
 {
     setFrameShape(QFrame::NoFrame);
@@ -40,6 +111,11 @@ void ShelfView::populate()
     sync();
 }
 
+void ShelfView::watchRibbonLooks()
+{
+    static_cast<RibbonOverflow *>(m_ribbons)->watchLooks();
+}
+
 QList<ShelfCell *> ShelfView::cells() const
 {
     QList<ShelfCell *> ordered;
@@ -61,6 +137,9 @@ void ShelfView::sync()
         const QString id = ShelfOrder::idOf(item);
         ShelfCell *cell = m_cells.take(id);
         if (cell) {
+            // A changed tag or setting redraws the cover, and here what reaches past it.
+            if (!(cell->item() == item))
+                m_ribbonsDirty += RibbonOverflow::reach(cell, cell->geometry());
             cell->setItem(item);
         } else if (!unbuilt && (built.isEmpty() || slice.elapsed() < kBuildSliceMs)) {
             // At least one new cell per slice: a slice that started late (the thread was
@@ -76,6 +155,7 @@ void ShelfView::sync()
     }
     // Later: a removed cell may be the source of the drag that is ending right now.
     for (ShelfCell *gone : std::as_const(m_cells)) {
+        m_ribbonsDirty += RibbonOverflow::reach(gone, gone->geometry());
         gone->hide();
         gone->deleteLater();
     }
@@ -113,9 +193,21 @@ void ShelfView::relayout()
     // texts out (shape them) a second time.
     for (qsizetype i = 0; i < ordered.size(); ++i) {
         const QRectF &rect = rects.at(i);
-        ordered.at(i)->setGeometry(qRound(rect.x()), qRound(rect.y()), cellWidth, qRound(rect.height()));
+        ShelfCell *cell = ordered.at(i);
+        const QRect before = cell->geometry();
+        cell->setGeometry(qRound(rect.x()), qRound(rect.y()), cellWidth, qRound(rect.height()));
+        // A moved cell repaints its own rectangle; what its ribbon drew past it moves too.
+        if (cell->geometry() != before) {
+            m_ribbonsDirty += RibbonOverflow::reach(cell, before);
+            m_ribbonsDirty += RibbonOverflow::reach(cell, cell->geometry());
+        }
     }
     m_canvas->resize(width, int(std::ceil(total)));
+    m_ribbons->setGeometry(m_canvas->rect());
+    // Above the cells built since.
+    m_ribbons->raise();
+    if (!m_ribbonsDirty.isEmpty())
+        m_ribbons->update(std::exchange(m_ribbonsDirty, QRegion()));
     m_laidOutWidth = width;
 }
 

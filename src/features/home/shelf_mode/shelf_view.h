@@ -5,6 +5,7 @@
 #include "features/home/shelf_mode/aligned_grid.h"
 
 #include <QHash>
+#include <QRegion>
 #include <QPointer>
 #include <QScrollArea>
 
@@ -38,6 +39,9 @@ protected:
     virtual ShelfCell *createCell(const ShelfItem &item) = 0;
     // Called once the subclass is complete.
     void populate();
+    // Redraws what the covers' ribbons draw past them when the shelf settings or the theme
+    // change (the shelf's own views; it reads the settings).
+    void watchRibbonLooks();
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -51,8 +55,12 @@ private:
     Observable<QList<ShelfItem>> &m_items;
     AlignedGrid m_grid;
     QWidget *m_canvas;
+    // Above the cells: the parts of the covers' tag ribbons that reach past their covers.
+    QWidget *m_ribbons;
     QTimer *m_nextSlice;
     QHash<QString, ShelfCell *> m_cells;
+    // What the ribbons drew past their cells where cells moved or changed, to draw again.
+    QRegion m_ribbonsDirty;
     int m_laidOutWidth = -1;
     bool m_syncQueued = false;
 };

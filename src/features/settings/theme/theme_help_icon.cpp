@@ -1,5 +1,6 @@
 #include "features/settings/theme/theme_help_icon.h"
 
+#include "widgets/qv_dialog/qv_dialog.h"
 #include "widgets/qv_svg.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
@@ -8,6 +9,8 @@
 
 namespace {
 constexpr int kIconSize = 14;
+// The least room between the message and the edge it is kept inside.
+constexpr int kEdge = 4;
 } // namespace
 
 ThemeHelpIcon::ThemeHelpIcon(const QString &message, QWidget *parent)
@@ -46,8 +49,18 @@ void ThemeHelpIcon::enterEvent(QEnterEvent *event)
     tip->setAttribute(Qt::WA_TransparentForMouseEvents);
     const int width = qMin(kMaxTipWidth, tip->sizeHint().width());
     const int height = tip->heightForWidth(width);
+    // Kept inside the dialog the icon sits in (else the window), never over the dimmed
+    // background beside it.
+    QRect bounds = host->rect();
+    for (QWidget *up = parentWidget(); up && up != host; up = up->parentWidget()) {
+        if (qobject_cast<QvDialog *>(up)) {
+            bounds = QRect(up->mapTo(host, QPoint(0, 0)), up->size());
+            break;
+        }
+    }
     QPoint at = mapTo(host, QPoint(width / -2 + this->width() / 2, this->height() + 4));
-    at.setX(qBound(4, at.x(), qMax(4, host->width() - width - 4)));
+    at.setX(qBound(bounds.left() + kEdge, at.x(),
+                   qMax(bounds.left() + kEdge, bounds.right() + 1 - width - kEdge)));
     tip->setGeometry(QRect(at, QSize(width, height)));
     tip->raise();
     tip->show();

@@ -7,7 +7,7 @@
 #include "widgets/qv_text.h"
 
 // A help icon whose message shows at once while the pointer rests on it (no delay), at most
-// kMaxTipWidth wide, laid inside the window below the icon. A click does nothing.
+// kMaxTipWidth wide, laid below the icon inside its dialog. A click does nothing.
 class ThemeHelpIcon final : public QWidget
 {
     Q_OBJECT

@@ -2,6 +2,9 @@
 // events.
 #include "widgets/widgets_fixture.h"
 
+#include "core/extensions/num_unit_extension.h"
+#include "core/setting/settings.h"
+#include "core/setting/text_scaler_settings.h"
 #include "widgets/dialog/dialog_utils.h"
 #include "features/find/name/name_page.h"
 #include "features/find/name/name_tab_bar.h"
@@ -16,11 +19,14 @@
 #include "widgets/qv_dialog/qv_dialog_title_bar_desktop.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_text_field/qv_text_field.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_toast_overlay.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <optional>
 
@@ -295,4 +301,60 @@ TEST_F(NamePageTest, AClickOutsideClosesTheWindow)
     EXPECT_TRUE(task->isReady());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialog.isNull());
+}
+
+// At the largest text scale nothing is cut or laid over: a western name that wraps shows both
+// lines, and the options end above "生成". At the standard scale the rows stay 50 high and the
+// box 420.
+TEST_F(NamePageTest, AtTheLargestTextScaleNamesShowWholeAndTheFieldsEndAboveTheButton)
+{
+    EXPECT_EQ(dialog->body()->height(), NamePageState::kBodyHeight);
+    EXPECT_EQ(personal()->nameList()->rowHeight(), NameViewNameList::kRowHeight);
+    Settings::textScaler().setScale(1.3);
+    TestUtils::drainEvents();
+    clickChip(personal()->typeGroup(), "西方");
+    QStringList names = personal()->names();
+    names[0] = QStringLiteral("费尔南多·斯文松");
+    personal()->nameList()->setNames(names);
+    TestUtils::drainEvents();
+
+    QvContainer *cell = personal()->nameList()->cell(0);
+    auto *text = qobject_cast<QvText *>(cell->child());
+    ASSERT_TRUE(text);
+    EXPECT_GT(text->heightForWidth(text->width()), text->heightForWidth(100'000))
+        << "the long name wraps at this scale";
+    EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+    EXPECT_TRUE(cell->rect().contains(text->geometry()));
+
+    QWidget *button = personal()->generateButton();
+    for (QWidget *field : {static_cast<QWidget *>(personal()->prefixField()),
+                           static_cast<QWidget *>(personal()->suffixField())}) {
+        const int bottom = field->mapTo(personal(), QPoint(0, field->height())).y();
+        EXPECT_LE(bottom, button->mapTo(personal(), QPoint(0, 0)).y());
+    }
+    // The chips' labels scale like the titles above them.
+    QvText probe;
+    probe.setFontSize(NumUnitExtension::autoSize(14));
+    EXPECT_DOUBLE_EQ(personal()->typeGroup()->chipFont().pointSizeF(), probe.font().pointSizeF());
+    // The whole dialog is on screen and its body needs no scrolling.
+    EXPECT_EQ(dialog->scrollArea()->verticalScrollBar()->maximum(), 0);
+}
+
+// "生成" is a pill: round ends of the button's half height, not elliptic ones.
+TEST_F(NamePageTest, TheGenerateButtonIsAPill)
+{
+    QWidget *button = personal()->generateButton();
+    const QImage image = button->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QColor theme = QvThemeUtils::getColors(button).theme;
+    const auto at = [&](int x, int y) { return image.pixelColor(qRound(x * ratio), qRound(y * ratio)); };
+    const auto near = [](QColor a, QColor b) {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 30;
+    };
+    ASSERT_EQ(button->height(), 36);
+    // Inside the round end of radius 18, outside an end of radius 50 across.
+    EXPECT_TRUE(near(at(10, 3), theme));
+    EXPECT_TRUE(near(at(button->width() - 11, 3), theme));
+    EXPECT_TRUE(near(at(10, 32), theme));
+    EXPECT_FALSE(near(at(2, 2), theme));
 }

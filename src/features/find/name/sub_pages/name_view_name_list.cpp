@@ -4,10 +4,14 @@
 #include "core/utils/clipboard_utils.h"
 #include "core/utils/toast_utils.h"
 #include "widgets/qv_container.h"
+#include "widgets/qv_paint.h"
 #include "widgets/qv_text.h"
+#include "widgets/qv_theme/qv_theme_settings.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
+#include <QFontMetricsF>
 #include <QGridLayout>
+#include <QtMath>
 
 namespace {
 constexpr int kGap = 8;
@@ -27,6 +31,20 @@ NameViewNameList::NameViewNameList(QWidget *parent)
         for (QvContainer *cell : std::as_const(m_cells))
             cell->setPressedColor(QvThemeUtils::getColors(this).pressedEE);
     });
+    QvThemeSettings::watchTextScale(this, [this] {
+        for (QvContainer *cell : std::as_const(m_cells))
+            cell->setFixedHeight(rowHeight() - kGap);
+    });
+}
+
+int NameViewNameList::rowHeight() const
+{
+    // 50 at the standard text scale; a larger scale grows the rows so a name that wraps shows
+    // both its lines whole.
+    QFont font = this->font();
+    QvPaint::setPixelSizeF(font, NumUnitExtension::autoSize(kFontSize) * QvThemeSettings::textScale());
+    const int twoLines = qCeil(2 * QFontMetricsF(font).height());
+    return qMax(kRowHeight, twoLines + kGap);
 }
 
 void NameViewNameList::copyName(const QString &name)
@@ -46,7 +64,7 @@ void NameViewNameList::setNames(const QStringList &names)
     while (m_cells.size() < names.size()) {
         const int index = static_cast<int>(m_cells.size());
         auto *text = new QvText;
-        text->setFontSize(NumUnitExtension::autoSize(15));
+        text->setFontSize(NumUnitExtension::autoSize(kFontSize));
         text->setColorRole(&QvBaseTheme::text33);
         text->setTextAlign(Qt::AlignCenter);
         // The longest names (a six-character given name, the dot and a six-character surname)
@@ -57,7 +75,7 @@ void NameViewNameList::setNames(const QStringList &names)
         tile->setPressedColor(QvThemeUtils::getColors(this).pressedEE);
         tile->setRadius(4);
         tile->setAlignment(Qt::AlignCenter);
-        tile->setFixedHeight(kRowHeight - kGap);
+        tile->setFixedHeight(rowHeight() - kGap);
         tile->setOnTap([this, index] {
             if (index < m_names.size())
                 copyName(m_names.at(index));

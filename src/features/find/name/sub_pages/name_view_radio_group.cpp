@@ -2,7 +2,9 @@
 
 #include "core/extensions/num_unit_extension.h"
 #include "features/find/name/sub_pages/name_view_title.h"
+#include "widgets/qv_paint.h"
 #include "widgets/qv_text.h"
+#include "widgets/qv_theme/qv_theme_settings.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QMouseEvent>
@@ -29,6 +31,8 @@ NameViewRadioGroup::NameViewRadioGroup(const QString &title, QStringList labels,
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, [this] { update(); });
+    // The chips' labels are the application's text like the title above them.
+    QvThemeSettings::watchTextScale(this, [this] { update(); });
 }
 
 int NameViewRadioGroup::chipTop() const
@@ -57,6 +61,13 @@ int NameViewRadioGroup::chipAt(QPointF position) const
     return -1;
 }
 
+QFont NameViewRadioGroup::chipFont() const
+{
+    QFont font = this->font();
+    QvPaint::setPixelSizeF(font, NumUnitExtension::autoSize(14) * QvThemeSettings::textScale());
+    return font;
+}
+
 void NameViewRadioGroup::resizeEvent(QResizeEvent *)
 {
     m_title->setGeometry(0, 0, width(), m_title->sizeHint().height());
@@ -67,9 +78,7 @@ void NameViewRadioGroup::paintEvent(QPaintEvent *)
     const QvBaseTheme colours = QvThemeUtils::getColors(this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font = this->font();
-    font.setPixelSize(qRound(NumUnitExtension::autoSize(14)));
-    painter.setFont(font);
+    painter.setFont(chipFont());
     for (int i = 0; i < m_labels.size(); ++i) {
         const QRectF chip = QRectF(chipRect(i)).adjusted(0.5, 0.5, -0.5, -0.5);
         QPainterPath path;

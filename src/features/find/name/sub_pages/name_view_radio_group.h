@@ -41,6 +41,8 @@ public:
     const QStringList &labels() const { return m_labels; }
     // Where chip index lies, in this widget's coordinates.
     QRect chipRect(int index) const;
+    // The chips' label font: 14 by the platform factor, at the application's text scale.
+    QFont chipFont() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Process start to the main window painted, beside a bare Qt Widgets window of the same size in
+# the same minutes: on an empty library and on one of 500 books, the two programs started in
+# turn (application, bare window, application, ...) on the same processors, each application
+# start on a fresh copy of its library. Prints every start's line from first_frame (time to the
+# first frame, libraries mapped, resident size, processor time), then per library the medians
+# and the median of the pairwise ratios, and the load average before and after.
+#
+# usage: bench/start_up/start_up.sh [build folder] [runs]      (default build/release, 10)
+#   CPUS=4,5      processors both programs are pinned to (taskset); default: not pinned
+#   SETTLE=0      ms to wait after the first frame before reading the libraries and the memory
+#   APP=path      the application to measure (default <build>/src/quorvel)
+# Needs Xvfb, openbox and xdotool; build first: cmake --build --preset release --target quorvel
+# first_frame bare_window seed_library.
+set -euo pipefail
+
+build="$(cd "${1:-build/release}" && pwd)"
+runs="${2:-10}"
+app="${APP:-$build/src/quorvel}"
+bench="$build/bench"
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+: > "$work/display"
+Xvfb -displayfd 5 -screen 0 1600x1000x24 -nolisten tcp 5>"$work/display" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+
+pin=()
+[ -n "${CPUS:-}" ] && pin=(taskset -c "$CPUS")
+
+# start <library template> <program>: one start in a home of its own, the library fresh.
+start() {
+    local home="$work/home"
+    rm -rf "$home"
+    cp -a "$1" "$home"
+    HOME="$home" XDG_DATA_HOME="$home/share" XDG_CONFIG_HOME="$home/config" \
+        XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" TMPDIR="$home/tmp" \
+        QT_QPA_PLATFORM=xcb QV_REPORT_UI_EVENTS=1 \
+        "${pin[@]}" "$bench/first_frame" --settle "${SETTLE:-0}" -- "$2"
+}
+
+# prime <library template>: one whole session on the library, closed through the window's close
+# button, so that every measured start finds it as a writer's second start does (the first
+# start's one-time work done, the files closed cleanly).
+prime() {
+    local log="$work/prime.txt" pid x y line=""
+    HOME="$1" XDG_DATA_HOME="$1/share" XDG_CONFIG_HOME="$1/config" XDG_CACHE_HOME="$1/cache" \
+        XDG_RUNTIME_DIR="$1/runtime" TMPDIR="$1/tmp" QT_QPA_PLATFORM=xcb QV_REPORT_UI_EVENTS=1 \
+        "$app" 2>"$log" >/dev/null &
+    pid=$!
+    for _ in $(seq 600); do
+        line="$(grep -m1 '^qv-ui: close button at ' "$log" || true)"
+        [ -n "$line" ] && break
+        sleep 0.05
+    done
+    [ -n "$line" ] || { echo "the application did not come up" >&2; kill "$pid"; exit 1; }
+    read -r x y <<<"$(echo "$line" | sed -E 's/.* at ([0-9-]+) ([0-9-]+)$/\1 \2/')"
+    sleep 1.5
+    xdotool mousemove "$x" "$y" sleep 0.1 click 1
+    wait "$pid"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg); cpus: ${CPUS:-any}; runs: $runs"
+for books in 0 500; do
+    template="$work/library-$books"
+    mkdir -p "$template/share" "$template/config" "$template/cache" "$template/tmp" "$template/runtime"
+    chmod 700 "$template/runtime"
+    "$bench/seed_library" "$template/share/quorvel" "$books" >/dev/null
+    prime "$template"
+    # One start of each, not counted: the files are in the page cache for both.
+    start "$template" "$app" >/dev/null
+    start "$template" "$bench/bare_window" >/dev/null
+    : > "$work/app" ; : > "$work/bare"; : > "$work/ratio"
+    for i in $(seq "$runs"); do
+        a="$(start "$template" "$app")"
+        b="$(start "$template" "$bench/bare_window")"
+        echo "$books books, application: $a"
+        echo "$books books, bare window: $b"
+        ta="$(echo "$a" | sed -E 's/^first frame ([0-9]+) ms.*/\1/')"
+        tb="$(echo "$b" | sed -E 's/^first frame ([0-9]+) ms.*/\1/')"
+        echo "$ta" >> "$work/app"; echo "$tb" >> "$work/bare"
+        awk -v a="$ta" -v b="$tb" 'BEGIN {printf "%.3f\n", a / b}' >> "$work/ratio"
+    done
+    echo "$books books: median application $(median < "$work/app") ms, bare window $(median < "$work/bare") ms, pairwise ratio $(median < "$work/ratio") (min $(sort -n "$work/ratio" | head -n1), max $(sort -n "$work/ratio" | tail -n1))"
+done
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
