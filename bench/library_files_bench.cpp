@@ -18,8 +18,8 @@
 #include "core/utils/worker_manger_utils.h"
 #include "features/recycle/recycle_page_desktop.h"
 #include "features/recycle/recycle_page_logic.h"
-#include "platform/file_dialogs.h"
 #include "widgets/dialog/dialog_utils.h"
+#include "widgets/dialog/file_dialogs.h"
 #include "widgets/dialog/share_utils.h"
 #include "widgets/navigator/qv_window.h"
 

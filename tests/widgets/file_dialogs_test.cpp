@@ -4,7 +4,7 @@
 
 #include "core/utils/async_utils.h"
 #include "core/utils/qv_file_utils.h"
-#include "platform/file_dialogs.h"
+#include "widgets/dialog/file_dialogs.h"
 #include "widgets/dialog/qv_file_import_ui.h"
 
 #include <QApplication>

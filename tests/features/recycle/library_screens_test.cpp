@@ -14,14 +14,14 @@
 #include "features/recycle/recycle_list_view.h"
 #include "features/recycle/recycle_page_desktop.h"
 #include "features/recycle/recycle_page_logic.h"
-#include "platform/file_dialogs.h"
 #include "support/test_utils.h"
+#include "widgets/dialog/file_dialogs.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "widgets/dialog/qv_file_import_ui.h"
+#include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_screenshot.h"
 #include "widgets/qv_text.h"
 #include "widgets/screenshot_controller.h"
-#include "widgets/dialog/navigator_utils.h"
-#include "widgets/qv_dialog/qv_message_dialog.h"
 
 #include <QDateTime>
 #include <QPainter>

@@ -10,8 +10,8 @@
 #include "core/utils/keyboard_utils.h"
 #include "core/utils/string_utils.h"
 #include "features/editor/utils/editor_utils.h"
-#include "fix_qv/fix_drag_text_for_text_field.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
+#include "widgets/qv_text_field/fix_drag_text_for_text_field.h"
 
 #include <QTimer>
 
