@@ -6,10 +6,10 @@
 // (no store job), baseline an event delivered to a listener that does nothing.
 #include "bench/bench_support.h"
 #include "core/database/app_db.h"
+#include "core/database/events.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/setting/kv_store.h"
 #include "core/sync/device_id_utils.h"
 #include "core/utils/path_utils.h"

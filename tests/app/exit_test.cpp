@@ -2,12 +2,12 @@
 // destroyed, store shut down; the next start finds everything that was queued.
 #include "app/fake_window.h"
 #include "core/database/app_db.h"
+#include "core/database/events.h"
 #include "core/database/tb_article/article.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/enums/exit_app_mode.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_utils.h"
 #include "core/sync/sync_utils.h"

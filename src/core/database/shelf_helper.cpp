@@ -1,10 +1,10 @@
 #include "core/database/shelf_helper.h"
 
 #include "core/database/app_db.h"
+#include "core/database/events.h"
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_group/group_dao.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/setting/setting_utils.h"
 #include "core/sync/sync_utils.h"
 #include "core/utils/time_utils.h"

@@ -1,10 +1,10 @@
 #include "core/document/chapter_document_service.h"
 
 #include "core/database/app_db.h"
+#include "core/database/events.h"
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_recycle/recycle_helper.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/utils/app_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/next_emission.h"

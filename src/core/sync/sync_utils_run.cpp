@@ -2,6 +2,7 @@
 #include "core/sync/sync_utils.h"
 
 #include "core/database/app_db.h"
+#include "core/database/events.h"
 #include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_article/article_helper.h"
@@ -13,7 +14,6 @@
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/http/api.h"
 #include "core/http/network_utils.h"
 #include "core/sync/sync_run_steps.h"

@@ -2,8 +2,8 @@
 
 #include "core/database/app_db.h"
 #include "core/database/backup_import_store.h"
+#include "core/database/events.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/sync/sync_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/path_utils.h"

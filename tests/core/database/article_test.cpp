@@ -1,3 +1,4 @@
+#include "core/database/events.h"
 #include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_article/article_helper.h"
@@ -8,7 +9,6 @@
 #include "core/database/tb_stat/stat_dao.h"
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
-#include "core/event/events.h"
 #include "core/setting/setting_keys.h"
 #include "core/utils/async_utils.h"
 #include "db_fixture.h"

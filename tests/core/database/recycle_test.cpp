@@ -1,8 +1,8 @@
+#include "core/database/events.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_recycle/recycle_dao.h"
 #include "core/database/tb_recycle/recycle_helper.h"
-#include "core/event/events.h"
 #include "db_fixture.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "core/database/events.h"
 #include "core/database/shelf_helper.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
@@ -8,7 +9,6 @@
 #include "core/database/tb_stat/stat_dao.h"
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/database/tb_volume/volume_helper.h"
-#include "core/event/events.h"
 #include "core/setting/quick_words_setting.h"
 #include "core/setting/setting_keys.h"
 #include "core/setting/setting_utils.h"

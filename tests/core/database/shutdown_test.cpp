@@ -2,9 +2,9 @@
 // operation does after it (events, the sync flag, the next job it issues).
 #include "db_fixture.h"
 
+#include "core/database/events.h"
 #include "core/database/tb_article/article.h"
 #include "core/database/tb_article/article_helper.h"
-#include "core/event/events.h"
 #include "core/utils/async_utils.h"
 
 #include <chrono>

@@ -1,6 +1,6 @@
+#include "core/database/events.h"
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/utils/async_utils.h"
 #include "features/book/book_logic.h"
 #include "features/book/book_page.h"

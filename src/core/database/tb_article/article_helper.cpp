@@ -1,5 +1,6 @@
 #include "core/database/tb_article/article_helper.h"
 
+#include "core/database/events.h"
 #include "core/database/sync_helper.h"
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_history/history_helper.h"
@@ -9,7 +10,6 @@
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/sync/device_id_utils.h"
 #include "core/sync/sync_utils.h"
 #include "core/utils/id_utils.h"

@@ -1,6 +1,7 @@
 #include "core/database/tb_book/book_helper.h"
 
 #include "core/database/app_db.h"
+#include "core/database/events.h"
 #include "core/database/shelf_helper.h"
 #include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_dao.h"
@@ -10,7 +11,6 @@
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/setting/quick_words_setting.h"
 #include "core/setting/setting_utils.h"
 #include "core/sync/device_id_utils.h"
