@@ -8,8 +8,8 @@
 //   bar updated. Baseline: a plain QTableWidget filled with the same rows and painted.
 #include "bench/bench_support.h"
 #include "core/database/app_db.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/sync/sync_utils.h"
 #include "core/utils/book_text_utils.h"
 #include "core/utils/path_utils.h"

@@ -1,6 +1,6 @@
 #include "core/beans/app_info_bean.h"
 
-#include "core/sync/device_id_utils.h"
+#include "core/setting/device_id_utils.h"
 #include "core/user/user_utils.h"
 #include "core/utils/app_utils.h"
 #include "core/utils/device_utils.h"

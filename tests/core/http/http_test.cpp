@@ -1,7 +1,7 @@
 #include "core/http/api.h"
 #include "core/http/http.h"
 #include "core/http/network_utils.h"
-#include "core/sync/device_id_utils.h"
+#include "core/setting/device_id_utils.h"
 #include "core/utils/app_utils.h"
 #include "core/utils/device_utils.h"
 #include "support/service_fixture.h"

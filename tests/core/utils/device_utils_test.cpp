@@ -1,5 +1,5 @@
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/app_utils.h"
 #include "core/utils/device_utils.h"
 #include "support/test_utils.h"
@@ -37,12 +37,12 @@ TEST(DeviceUtilsTest, HeadersCarryTheStoredDeviceIdAndThePlatformLine)
 {
     await(KvStore::init());
     await(DeviceUtils::init());
-    const auto headers = DeviceUtils::getDeviceHeaders();
+    const auto headers = DeviceIdUtils::getDeviceHeaders();
     EXPECT_EQ(headers.size(), 2);
     const QString id = headers.value(QStringLiteral("device-id"));
     EXPECT_EQ(id.size(), 32) << "created on first use";
     EXPECT_EQ(id, DeviceIdUtils::getDeviceId());
-    EXPECT_EQ(DeviceUtils::getDeviceHeaders().value(QStringLiteral("device-id")), id);
+    EXPECT_EQ(DeviceIdUtils::getDeviceHeaders().value(QStringLiteral("device-id")), id);
 #ifdef Q_OS_WIN
     EXPECT_EQ(headers.value(QStringLiteral("device-info")), QStringLiteral("windows;windows;"));
 #else

@@ -10,7 +10,7 @@
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/event/event_bus.h"
-#include "core/sync/device_id_utils.h"
+#include "core/setting/device_id_utils.h"
 #include "core/sync/sync_utils.h"
 #include "core/utils/id_utils.h"
 #include "core/utils/string_utils.h"

@@ -8,8 +8,8 @@
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/event/event_bus.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/setting_utils.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/id_utils.h"
 #include "core/utils/time_utils.h"
 
