@@ -8,9 +8,9 @@
 //   bar updated. Baseline: a plain QTableWidget filled with the same rows and painted.
 #include "bench/bench_support.h"
 #include "core/database/app_db.h"
+#include "core/database/base/sync_need.h"
 #include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/sync_utils.h"
 #include "core/utils/book_text_utils.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/qv_file_utils.h"
@@ -168,7 +168,7 @@ void BM_ImportBackup(benchmark::State &state)
         if (outcome != QStringLiteral("导入成功"))
             throw std::runtime_error(outcome.toStdString());
         state.PauseTiming();
-        SyncUtils::isNeedSync().set(false);
+        SyncNeed::isNeedSync().set(false);
         state.ResumeTiming();
     }
     state.counters["ui_longest_stretch_ms"] = double(longest);

@@ -2,6 +2,7 @@
 // destroyed, store shut down; the next start finds everything that was queued.
 #include "app/fake_window.h"
 #include "core/database/app_db.h"
+#include "core/database/base/sync_need.h"
 #include "core/database/events.h"
 #include "core/database/tb_article/article.h"
 #include "core/database/tb_article/article_helper.h"
@@ -10,7 +11,6 @@
 #include "core/event/event_bus.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_utils.h"
-#include "core/sync/sync_utils.h"
 #include "core/utils/app_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/path_utils.h"
@@ -61,7 +61,7 @@ TEST(ExitTest, ACloseRightAfterQueuedSavesKeepsEverySaveItsEventsAndTheMarker)
             ++events;
     });
     TestUtils::drainEvents();
-    SyncUtils::isNeedSync().set(false);
+    SyncNeed::isNeedSync().set(false);
 
     // The chapter flush runs first and may itself queue saves.
     QStringList steps;
@@ -73,7 +73,7 @@ TEST(ExitTest, ACloseRightAfterQueuedSavesKeepsEverySaveItsEventsAndTheMarker)
     AtDestroy atDestroy;
     control.onDestroy = [&] {
         steps << QStringLiteral("destroy");
-        atDestroy.needSync = SyncUtils::isNeedSync().get();
+        atDestroy.needSync = SyncNeed::isNeedSync().get();
         // What the screens heard before they went.
         TestUtils::drainEvents();
         atDestroy.events = events;

@@ -1,5 +1,6 @@
 #include "core/sync/sync_utils.h"
 
+#include "core/database/base/sync_need.h"
 #include "core/database/sync_helper.h"
 #include "core/sync/sync_flight.h"
 #include "core/user/user_utils.h"
@@ -44,11 +45,14 @@ QString outcomeToast(const SyncResult &result)
 }
 } // namespace
 
-Observable<bool> &SyncUtils::isNeedSync()
-{
-    static Observable<bool> needSync(false);
-    return needSync;
-}
+namespace {
+// A writer's modifySync(true) starts a silent run: installed as soon as the sync engine is part
+// of the program, before any writer can run.
+[[maybe_unused]] const bool g_runnerInstalled = [] {
+    SyncNeed::setRunner([] { unawaited(SyncUtils::syncAll(false)); });
+    return true;
+}();
+} // namespace
 
 Observable<bool> &SyncUtils::isSyncing()
 {
@@ -103,21 +107,14 @@ QCoro::Task<> SyncUtils::pushSync(bool showToast)
 
 QCoro::Task<bool> SyncUtils::checkIsNeedSync()
 {
-    if (!isNeedSync().get()) {
+    if (!SyncNeed::isNeedSync().get()) {
         QCoro::Task<bool> reading = SyncHelper::checkDbNeedPush();
         const bool pending = co_await std::move(reading);
         // A modifySync during the read may have set it meanwhile; never turn it back.
         if (pending)
-            isNeedSync().set(true);
+            SyncNeed::isNeedSync().set(true);
     }
-    co_return isNeedSync().get();
-}
-
-void SyncUtils::modifySync(bool now)
-{
-    isNeedSync().set(true);
-    if (now)
-        unawaited(syncAll(false));
+    co_return SyncNeed::isNeedSync().get();
 }
 
 void SyncUtils::init()

@@ -2,6 +2,7 @@
 #include "core/sync/sync_utils.h"
 
 #include "core/database/app_db.h"
+#include "core/database/base/sync_need.h"
 #include "core/database/events.h"
 #include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_dao.h"
@@ -272,7 +273,7 @@ QCoro::Task<SyncResult> SyncUtils::_doSyncAll(bool showToast)
             return SyncRunSteps::applyReply(db, session, pushed.data, rows, TimeUtils::now());
         };
         const SyncRunSteps::Applied applied = co_await AppDb::run(std::move(apply));
-        isNeedSync().set(applied.stillPending);
+        SyncNeed::isNeedSync().set(applied.stillPending);
         toast(QStringLiteral("同步成功"));
         EventBusUtils::eventBus().fire(EventSyncSuccess{applied.keptIds, applied.keptNames});
         unawaited(StatHelper::recordToday(0, 0, 0, 0));

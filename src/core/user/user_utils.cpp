@@ -1,6 +1,7 @@
 #include "core/user/user_utils.h"
 
 #include "core/database/app_db.h"
+#include "core/database/base/sync_need.h"
 #include "core/database/sync_helper.h"
 #include "core/document/chapter_document_service.h"
 #include "core/http/api.h"
@@ -134,7 +135,7 @@ QCoro::Task<> UserUtils::exitLogin(QString showDialogMessage)
         co_await AppDb::clearAllTables();
     KvStore::remove(SettingKeys::user.key);
     setUser(std::nullopt);
-    SyncUtils::isNeedSync().set(false);
+    SyncNeed::isNeedSync().set(false);
     KvStore::sync();
     co_await AppUtils::restartApp();
     co_await showMessageLater(message);

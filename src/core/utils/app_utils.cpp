@@ -1,6 +1,7 @@
 #include "core/utils/app_utils.h"
 
 #include "core/database/app_db.h"
+#include "core/database/base/sync_need.h"
 #include "core/enums/exit_app_mode.h"
 #include "core/setting/setting_utils.h"
 #include "core/sync/sync_utils.h"
@@ -81,7 +82,7 @@ QCoro::Task<> AppUtils::exitApp(bool needSync)
     if (needSync && UserUtils::hasLogin() && g_shell) {
         std::function<QCoro::Task<>()> push = []() -> QCoro::Task<> {
             // The push of pending changes; the account service will bring its own check.
-            if (SyncUtils::isNeedSync().get()) {
+            if (SyncNeed::isNeedSync().get()) {
                 QCoro::Task<SyncResult> sync = SyncUtils::syncAll(true);
                 co_await std::move(sync);
             }

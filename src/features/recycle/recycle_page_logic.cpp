@@ -1,8 +1,8 @@
 #include "features/recycle/recycle_page_logic.h"
 
+#include "core/database/base/sync_need.h"
 #include "core/database/events.h"
 #include "core/database/tb_recycle/recycle_helper.h"
-#include "core/sync/sync_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/clipboard_utils.h"
 #include "core/utils/coro_guard.h"
@@ -71,7 +71,7 @@ QCoro::Task<> RecyclePageLogic::showClearDialog()
                 }
                 if (RecyclePageLogic *logic = ControllerRegistry::find<RecyclePageLogic>())
                     co_await logic->initList();
-                SyncUtils::modifySync(true);
+                SyncNeed::modifySync(true);
             });
         });
     (void)co_await dialog->show();
@@ -103,7 +103,7 @@ QCoro::Task<> RecyclePageLogic::deleteCheckedRecycles()
     co_await RecycleHelper::deleteList(checkedList.get());
     if (self)
         co_await initList();
-    SyncUtils::modifySync(true);
+    SyncNeed::modifySync(true);
 }
 
 QCoro::Task<> RecyclePageLogic::showRecoveryDialog()
