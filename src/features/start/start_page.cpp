@@ -2,12 +2,12 @@
 
 #include "core/config/platform_update_utils.h"
 #include "core/database/app_db.h"
+#include "core/screen/keyboard_utils.h"
 #include "core/utils/app_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/catch_utils.h"
 #include "core/utils/coro_guard.h"
 #include "core/utils/device_utils.h"
-#include "core/utils/keyboard_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/main/main_page_desktop.h"
 #include "features/start/agreement_utils.h"

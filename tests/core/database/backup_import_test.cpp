@@ -1,12 +1,12 @@
 #include "core/database/backup_import_store.h"
 #include "core/database/base/sync_need.h"
 #include "core/database/events.h"
+#include "core/database/qv_file_utils.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/qv_backup_parser.h"
-#include "core/utils/qv_file_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "db_fixture.h"
 

@@ -1,10 +1,10 @@
 // The dialogs that take a book out of the library as text and bring one in from a backup,
 // driven through their buttons with the file dialogs answered by the hooks.
 #include "core/database/base/sync_need.h"
+#include "core/database/qv_file_utils.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/qv_file_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "features/home/dialogs/export_or_share_book_dialog.h"
 #include "features/home/dialogs/export_or_share_book_view.h"

@@ -1,4 +1,4 @@
-#include "core/utils/qv_file_utils.h"
+#include "core/database/qv_file_utils.h"
 
 #include "core/database/app_db.h"
 #include "core/database/backup_import_store.h"
