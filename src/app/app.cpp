@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/window_utils.h"
+#include "core/app/app_utils.h"
 #include "core/document/chapter_document_service.h"
 #include "core/font/font_utils.h"
 #include "core/setting/orientation_utils.h"
@@ -63,8 +64,8 @@ App::App()
     connect(&controller, &WindowController::fullScreenChanged, this,
             [](bool full) { WindowUtils::saveStateIsFull(full); });
 
-    AppUtils::setWindowControl(&m_control);
-    AppUtils::setShell(this);
+    AppHost::setWindowControl(&m_control);
+    AppHost::setShell(this);
     QvPage::setExitHandler([] { unawaited(AppUtils::exitApp(true)); });
     QvFileImportUi::install();
 
@@ -122,10 +123,10 @@ App::~App()
     WindowController &controller = WindowController::instance();
     controller.setCloseHandler({});
     controller.setWindow(nullptr);
-    if (AppUtils::shell() == this)
-        AppUtils::setShell(nullptr);
-    if (AppUtils::windowControl() == &m_control)
-        AppUtils::setWindowControl(nullptr);
+    if (AppHost::shell() == this)
+        AppHost::setShell(nullptr);
+    if (AppHost::windowControl() == &m_control)
+        AppHost::setWindowControl(nullptr);
     if (m_guard) {
         m_window->removeEventFilter(this);
         delete m_window;

@@ -1,6 +1,7 @@
 // The exit sequence with the real store: close request, chapter flush, store barrier, window
 // destroyed, store shut down; the next start finds everything that was queued.
 #include "app/fake_window.h"
+#include "core/app/app_utils.h"
 #include "core/database/app_db.h"
 #include "core/database/base/sync_need.h"
 #include "core/database/events.h"
@@ -11,7 +12,7 @@
 #include "core/event/event_bus.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_host.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/time_utils.h"
@@ -65,7 +66,7 @@ TEST(ExitTest, ACloseRightAfterQueuedSavesKeepsEverySaveItsEventsAndTheMarker)
 
     // The chapter flush runs first and may itself queue saves.
     QStringList steps;
-    AppUtils::setChapterFlush([&]() -> QCoro::Task<bool> {
+    AppHost::setChapterFlush([&]() -> QCoro::Task<bool> {
         steps << QStringLiteral("flush");
         unawaited(ArticleHelper::updateText(id, QStringLiteral("第51稿")));
         co_return true;
@@ -85,7 +86,7 @@ TEST(ExitTest, ACloseRightAfterQueuedSavesKeepsEverySaveItsEventsAndTheMarker)
     for (int i = 1; i <= 50; ++i)
         unawaited(ArticleHelper::updateText(id, QStringLiteral("第%1稿").arg(i)));
     await(AppUtils::handleWindowClose());
-    AppUtils::setChapterFlush({});
+    AppHost::setChapterFlush({});
 
     EXPECT_EQ(steps, QStringList({QStringLiteral("flush"), QStringLiteral("destroy")}));
     EXPECT_EQ(control.destroys, 1);

@@ -14,7 +14,7 @@
 #include "core/setting/kv_cipher.h"
 #include "core/setting/kv_store_database.h"
 #include "core/user/user.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/device_utils.h"
 #include "core/utils/time_utils.h"
 #include "features/book/tab_list_rules.h"
@@ -690,12 +690,12 @@ TEST_F(RealAppTest, ANormalStartPrintsNothingAndTheFirstLogEntryNamesVersionAndD
     }
     EXPECT_EQ(others, QStringList()) << app.errors().toStdString();
 
-    await(AppUtils::init());
+    await(AppInfo::init());
     await(DeviceUtils::init());
-    ASSERT_FALSE(AppUtils::version.isEmpty());
+    ASSERT_FALSE(AppInfo::version.isEmpty());
     const QRegularExpression first(QStringLiteral("^\n\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} v")
                                    + QRegularExpression::escape(
-                                       AppUtils::version + u' ' + DeviceUtils::manufacturer + u' '
+                                       AppInfo::version + u' ' + DeviceUtils::manufacturer + u' '
                                        + DeviceUtils::model + u' ' + DeviceUtils::systemVersion
                                        + QStringLiteral("：\nstarting app\n")));
     EXPECT_TRUE(first.match(errorLog()).hasMatch()) << errorLog().toStdString();

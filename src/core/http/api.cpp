@@ -1,9 +1,8 @@
 #include "core/http/api.h"
 
 #include "core/setting/device_id_utils.h"
-#include "core/utils/app_utils.h"
-#include "core/utils/device_utils.h"
 
+#include "core/utils/device_utils.h"
 
 #include <stdexcept>
 

@@ -4,7 +4,7 @@
 #include "core/database/sync_helper.h"
 #include "core/sync/sync_flight.h"
 #include "core/user/user_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_host.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/clock.h"
 #include "core/utils/clock_wait.h"
@@ -132,7 +132,7 @@ void SyncUtils::init()
 
 QCoro::Task<> SyncUtils::loginSuccessSync()
 {
-    if (AppShell *shell = AppUtils::shell()) {
+    if (AppShell *shell = AppHost::shell()) {
         const QString message = QStringLiteral("数据同步中…");
         QCoro::Task<> loading =
             shell->duringLoading(message, []() -> QCoro::Task<> { co_await syncAll(true); });
@@ -189,7 +189,7 @@ QCoro::Task<> SyncUtils::checkResumeSync()
         co_return;
     const qint64 away = Clock::current().nowMs() - taken;
     if (away > resumeLoadingAwayMs) {
-        AppShell *shell = AppUtils::shell();
+        AppShell *shell = AppHost::shell();
         if (!shell) {
             co_await syncAll(true);
             co_return;

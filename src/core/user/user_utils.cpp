@@ -10,7 +10,7 @@
 #include "core/sync/sync_utils.h"
 #include "core/user/user_backup.h"
 #include "core/user/user_prompts.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_host.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/clock_wait.h"
 #include "core/utils/toast_utils.h"
@@ -137,7 +137,7 @@ QCoro::Task<> UserUtils::exitLogin(QString showDialogMessage)
     setUser(std::nullopt);
     SyncNeed::isNeedSync().set(false);
     KvStore::sync();
-    co_await AppUtils::restartApp();
+    co_await AppHost::restartApp();
     co_await showMessageLater(message);
 }
 
@@ -172,7 +172,7 @@ QCoro::Task<> UserUtils::checkSyncAndExitLogin()
         if (co_await SyncHelper::hasPendingRows())
             co_await SyncUtils::syncAll(false);
     };
-    if (AppShell *shell = AppUtils::shell()) {
+    if (AppShell *shell = AppHost::shell()) {
         const QString checking = QStringLiteral("正在检查同步数据，并退出登录……");
         QCoro::Task<> loading = shell->duringLoading(checking, push);
         co_await std::move(loading);

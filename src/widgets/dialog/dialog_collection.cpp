@@ -6,7 +6,7 @@
 #include "core/database/tb_group/group_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/document/chapter_document_service.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/device_utils.h"
 #include "core/utils/number_utils.h"
@@ -281,8 +281,8 @@ QCoro::Task<> DialogCollection::showVolumeDetailsDialog(Volume volume)
 QString DialogCollection::appVersionText()
 {
     return QStringLiteral("墨屿写作") + QStringLiteral(" for ") + DeviceUtils::platformName() +
-           QStringLiteral(" v") + AppUtils::version + QStringLiteral(" (") +
-           AppUtils::buildNumber + QStringLiteral(")");
+           QStringLiteral(" v") + AppInfo::version + QStringLiteral(" (") +
+           AppInfo::buildNumber + QStringLiteral(")");
 }
 
 QCoro::Task<> DialogCollection::showAppVersionDialog()

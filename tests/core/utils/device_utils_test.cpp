@@ -1,6 +1,6 @@
 #include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/device_utils.h"
 #include "support/test_utils.h"
 
@@ -52,11 +52,11 @@ TEST(DeviceUtilsTest, HeadersCarryTheStoredDeviceIdAndThePlatformLine)
 
 TEST(AppUtilsTest, InitReadsTheBuildsVersionAndBuildNumber)
 {
-    EXPECT_EQ(AppUtils::version, QString());
-    await(AppUtils::init());
-    EXPECT_EQ(AppUtils::version, QStringLiteral(QV_VERSION));
-    EXPECT_FALSE(AppUtils::buildNumber.isEmpty());
+    EXPECT_EQ(AppInfo::version, QString());
+    await(AppInfo::init());
+    EXPECT_EQ(AppInfo::version, QStringLiteral(QV_VERSION));
+    EXPECT_FALSE(AppInfo::buildNumber.isEmpty());
     bool numeric = false;
-    AppUtils::buildNumber.toInt(&numeric);
-    EXPECT_TRUE(numeric) << AppUtils::buildNumber.toStdString();
+    AppInfo::buildNumber.toInt(&numeric);
+    EXPECT_TRUE(numeric) << AppInfo::buildNumber.toStdString();
 }

@@ -3,7 +3,7 @@
 #include "tag_fixture.h"
 
 #include "core/database/base/db_connection.h"
-#include "core/utils/app_utils.h"
+
 #include "features/editor/widgets/save_failure_notice.h"
 #include "features/main/unsaved_chapters_dialog.h"
 #include "support/fake_clock.h"
