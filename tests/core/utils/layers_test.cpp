@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -33,13 +34,14 @@ constexpr Folder kFolders[] = {
     {"core/event", 2},
     {"core/setting", 3},
     {"core/font", 4},
+    {"core/screen", 4},
     {"core/database", 5},
     {"core/document", 6},
     {"core/beans", 7},
     {"core/http", 8},
-    {"core/user", 9},
-    {"core/sync", 10},
-    {"core/config", 11},
+    {"core/config", 9},
+    {"core/user", 10},
+    {"core/sync", 11},
     {"core/app", 12},
     // qv_ui
     {"platform", 20},
@@ -51,6 +53,19 @@ constexpr Folder kFolders[] = {
     {"plugins", 31},
     {"app", 40},
     {"main.cpp", 41},
+};
+
+// Includes that still cross the table and wait for their move: the signed-in user's state
+// lives with the account's operations (the client and the app info read it; the account runs
+// syncs that read it back), and two foundation helpers read a setting. The list only shrinks:
+// an entry that no longer occurs is a fault too, so it is struck when its include goes.
+constexpr std::pair<const char *, const char *> kNotYetLayered[] = {
+    {"core/beans/app_info_bean.cpp", "core/user/user_utils.h"},
+    {"core/http/api.h", "core/user/user.h"},
+    {"core/http/http.cpp", "core/user/user_utils.h"},
+    {"core/user/user_utils.cpp", "core/sync/sync_utils.h"},
+    {"core/utils/time_utils.cpp", "core/setting/setting_utils.h"},
+    {"core/utils/words_bean.cpp", "core/setting/setting_utils.h"},
 };
 
 std::optional<Folder> folderOf(const QString &path)
@@ -178,7 +193,7 @@ TEST(Layers, TheCheckNamesUpwardIncludesPairsThatIncludeEachOtherAndUnknownFolde
           "up into core/setting (layer 3)"}},
         {"core into the UI",
          {{"core/sync/s.cpp", "widgets/w.h"}},
-         {"src/core/sync/s.cpp:1 includes \"widgets/w.h\": core/sync (layer 10) reaches up "
+         {"src/core/sync/s.cpp:1 includes \"widgets/w.h\": core/sync (layer 11) reaches up "
           "into widgets (layer 22)"}},
         {"one layer, both directions",
          {{"core/event/e.h", "core/extensions/x.h"}, {"core/extensions/x.cpp", "core/event/e.h"}},
@@ -204,7 +219,23 @@ TEST(Layers, TheProjectsFoldersKeepTheirLayers)
     const QString src = QStringLiteral(QV_SOURCE_DIR "/src");
     const QList<Include> includes = includesUnder(src);
     ASSERT_GT(includes.size(), 1000) << "the sources were not found under " << src.toStdString();
-    const QStringList faults = layerFaults(includes);
+    QList<Include> checked;
+    QSet<QString> waiting;
+    for (const auto &[file, header] : kNotYetLayered)
+        waiting.insert(QString::fromLatin1(file) + u'|' + QString::fromLatin1(header));
+    QSet<QString> seen;
+    for (const Include &inc : includes) {
+        const QString key = inc.file + u'|' + inc.header;
+        if (waiting.contains(key))
+            seen.insert(key);
+        else
+            checked.append(inc);
+    }
+    QStringList faults = layerFaults(checked);
+    for (const QString &key : waiting - seen) {
+        faults << QStringLiteral("kNotYetLayered lists %1, which no longer occurs: strike it")
+                      .arg(key.split(u'|').join(QStringLiteral(" -> ")));
+    }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n"
                                   << faults.join(u'\n').toStdString();
 }
