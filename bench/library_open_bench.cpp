@@ -8,8 +8,8 @@
 #include "core/database/app_db_schema.h"
 #include "core/database/page_check.h"
 #include "core/database/shelf_helper.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/path_utils.h"
 
 #include <QCoroTask>

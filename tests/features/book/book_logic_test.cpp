@@ -1,11 +1,11 @@
+#include "core/database/events.h"
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/setting/kv_store.h"
 #include "features/book/book_logic.h"
 #include "features/book/book_tab_controller.h"
-#include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/tag_fixture.h"
+#include "features/editor/tag_page/tag_logic.h"
 #include "support/fake_clock.h"
 #include "widgets/navigator/app_navigation.h"
 
