@@ -3,7 +3,6 @@
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
-
 #include <any>
 #include <atomic>
 #include <functional>
@@ -36,8 +35,7 @@ class EventBus final : public QObject
 public:
     using Handler = std::function<void(const std::any &event)>;
 
-    template<typename E>
-    void fire(E event)
+    template <typename E> void fire(E event)
     {
         fireAny(std::make_shared<const std::any>(std::move(event)));
     }
@@ -46,7 +44,7 @@ public:
     EventSubscription on(const QObject *owner, Handler handler);
 
     // Only events of type E.
-    template<typename E>
+    template <typename E>
     EventSubscription on(const QObject *owner, std::function<void(const E &)> handler)
     {
         return on(owner, [handler = std::move(handler)](const std::any &event) {

@@ -237,7 +237,8 @@ void BookLogic::closeOtherTabPage(const Article &article)
 
 void BookLogic::sortTagViews(int from, int to)
 {
-    tagLogics.update([from, to](QList<TagLogic *> &list) { TabListRules::moveTab(list, from, to); });
+    tagLogics.update(
+        [from, to](QList<TagLogic *> &list) { TabListRules::moveTab(list, from, to); });
     setTabController(int(tagLogics.get().indexOf(curTagLogic.get())));
 }
 
@@ -252,9 +253,9 @@ void BookLogic::recordLastOpenStatus()
     KvStore::putString(TabListRules::currentTabIdKey(bookId),
                        current ? TagLogicAccess::articleId(current) : QString());
     if (UiReport::enabled())
-        UiReport::line(QStringLiteral("open tabs %1; current %2")
-                           .arg(ids.join(u','),
-                                current ? TagLogicAccess::articleId(current) : QString()));
+        UiReport::line(
+            QStringLiteral("open tabs %1; current %2")
+                .arg(ids.join(u','), current ? TagLogicAccess::articleId(current) : QString()));
 }
 
 QCoro::Task<> BookLogic::recoverLastOpenStatus()
@@ -265,7 +266,8 @@ QCoro::Task<> BookLogic::recoverLastOpenStatus()
         TabListRules::splitIds(KvStore::getString(TabListRules::tabIdsKey(bookId), {}));
     bool restored = false;
     for (const QString &id : ids) {
-        const std::optional<Article> article = LiveRecord::live(co_await ArticleHelper::queryById(id));
+        const std::optional<Article> article =
+            LiveRecord::live(co_await ArticleHelper::queryById(id));
         if (!alive)
             co_return;
         if (!article || article->bookId != bookId)
@@ -277,8 +279,7 @@ QCoro::Task<> BookLogic::recoverLastOpenStatus()
     }
     if (!restored)
         co_return;
-    const QString currentId =
-        KvStore::getString(TabListRules::currentTabIdKey(bookId), {});
+    const QString currentId = KvStore::getString(TabListRules::currentTabIdKey(bookId), {});
     const QList<TagLogic *> &tabs = tagLogics.get();
     int index = 0;
     for (int i = 0; i < tabs.size(); ++i) {
@@ -300,7 +301,8 @@ QCoro::Task<> BookLogic::recoverLastOpenStatus()
 QCoro::Task<> BookLogic::refreshBook()
 {
     const CoroGuard alive(this);
-    const std::optional<Book> stored = LiveRecord::live(co_await BookHelper::queryById(book.get().id));
+    const std::optional<Book> stored =
+        LiveRecord::live(co_await BookHelper::queryById(book.get().id));
     if (alive && stored)
         book.set(*stored);
 }
@@ -312,9 +314,9 @@ QCoro::Task<> BookLogic::refreshCatalogNodes()
     // Built from the tree shown now, not when the read began: a volume opened meanwhile stays
     // open, and the rows of a re-read that overtook this one keep their data.
     if (alive)
-        replaceNodes(catalogNodes,
-                     BookHelper::catalogNodesOf(rows, BookHelper::getExpandNodeIds(catalogNodes.get()),
-                                                catalogNodes.get()));
+        replaceNodes(catalogNodes, BookHelper::catalogNodesOf(
+                                       rows, BookHelper::getExpandNodeIds(catalogNodes.get()),
+                                       catalogNodes.get()));
 }
 
 QCoro::Task<> BookLogic::refreshRelateNodes()
@@ -362,19 +364,20 @@ void BookLogic::initEventBus()
     // A chapter gone from the store while its tab was open (a sync removed it): the tab closes
     // and says so; its document kept what was typed.
     disconnect(m_documentRemoved);
-    m_documentRemoved = connect(&ChapterDocumentService::instance(), &ChapterDocumentService::removed,
-                                this, [this](const QString &articleId, const Article &row) {
-                                    if (tabOf(articleId))
-                                        closeRemovedTab(row);
-                                });
+    m_documentRemoved =
+        connect(&ChapterDocumentService::instance(), &ChapterDocumentService::removed, this,
+                [this](const QString &articleId, const Article &row) {
+                    if (tabOf(articleId))
+                        closeRemovedTab(row);
+                });
 }
 
 void BookLogic::closeRemovedTab(const Article &row)
 {
     closeTabPage(row);
     auto *dialog = new QvMessageDialog(QStringLiteral("未找到文章"),
-                                       QStringLiteral("文章\"") + StringUtils::isolated(row.name)
-                                           + QStringLiteral("\"未找到"),
+                                       QStringLiteral("文章\"") + StringUtils::isolated(row.name) +
+                                           QStringLiteral("\"未找到"),
                                        QStringLiteral("知道了"));
     unawaited(dialog->show());
 }
@@ -432,21 +435,27 @@ QCoro::Task<> BookLogic::handleEvent(std::shared_ptr<const std::any> holder)
         if (!isOwn(e->volume.bookId))
             co_return;
         co_await refreshBook();
-        if (alive) co_await refreshCatalogNodes();
-        if (alive) co_await scrollTo(e->volume.id);
+        if (alive)
+            co_await refreshCatalogNodes();
+        if (alive)
+            co_await scrollTo(e->volume.id);
     } else if (const auto *e = std::any_cast<EventVolumeUpdate>(&event)) {
         if (!isOwn(e->volume.bookId))
             co_return;
         co_await refreshBook();
-        if (alive) co_await refreshCatalogNodes();
-        if (alive) co_await scrollTo(e->volume.id);
+        if (alive)
+            co_await refreshCatalogNodes();
+        if (alive)
+            co_await scrollTo(e->volume.id);
     } else if (const auto *e = std::any_cast<EventVolumeDelete>(&event)) {
         if (!isOwn(e->bookId))
             co_return;
         co_await refreshBook();
-        if (alive) co_await refreshCatalogNodes();
+        if (alive)
+            co_await refreshCatalogNodes();
         // The store deletes a volume's chapters without article events: their tabs go here.
-        if (alive) co_await closeGoneTabs();
+        if (alive)
+            co_await closeGoneTabs();
     } else if (std::any_cast<EventVolumeSort>(&event)) {
         co_await refreshCatalogNodes();
     } else if (const auto *e = std::any_cast<EventArticleAdd>(&event)) {
@@ -462,7 +471,8 @@ QCoro::Task<> BookLogic::handleEvent(std::shared_ptr<const std::any> holder)
         } else {
             co_return;
         }
-        if (alive) co_await scrollTo(e->article.id);
+        if (alive)
+            co_await scrollTo(e->article.id);
     } else if (const auto *e = std::any_cast<EventArticleDelete>(&event)) {
         if (isOwn(e->article.bookId)) {
             co_await refreshBook();
@@ -500,8 +510,10 @@ QCoro::Task<> BookLogic::handleEvent(std::shared_ptr<const std::any> holder)
             co_await refreshBook();
     } else if (std::any_cast<EventSyncSuccess>(&event)) {
         co_await refreshBook();
-        if (alive) co_await refreshCatalogNodes();
-        if (alive) co_await refreshRelateNodes();
+        if (alive)
+            co_await refreshCatalogNodes();
+        if (alive)
+            co_await refreshRelateNodes();
     }
 }
 
@@ -515,7 +527,8 @@ QCoro::Task<> BookLogic::closeGoneTabs()
         if (!tagLogics.get().contains(tab))
             continue;
         const Article held = TagLogicAccess::article(tab);
-        const std::optional<Article> stored = LiveRecord::live(co_await ArticleHelper::queryById(held.id));
+        const std::optional<Article> stored =
+            LiveRecord::live(co_await ArticleHelper::queryById(held.id));
         if (alive && !stored && tagLogics.get().contains(tab))
             closeTabPage(held);
     }

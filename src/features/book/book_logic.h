@@ -13,7 +13,6 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
-
 #include <memory>
 #include <optional>
 

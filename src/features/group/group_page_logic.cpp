@@ -14,9 +14,9 @@ GroupPageLogic::Reaction GroupPageLogic::reactionTo(const std::any &event, const
     if (const auto *added = std::any_cast<EventBookAdd>(&event))
         return added->book.groupId == groupId ? Reaction::ReloadAndScroll : Reaction::None;
     const std::type_info &type = event.type();
-    if (type == typeid(EventShelfSort) || type == typeid(EventGroupUpdate)
-        || type == typeid(EventGroupDelete) || type == typeid(EventBookUpdate)
-        || type == typeid(EventBookDelete)) {
+    if (type == typeid(EventShelfSort) || type == typeid(EventGroupUpdate) ||
+        type == typeid(EventGroupDelete) || type == typeid(EventBookUpdate) ||
+        type == typeid(EventBookDelete)) {
         return Reaction::Reload;
     }
     return Reaction::None;
@@ -27,9 +27,8 @@ GroupPageLogic::GroupPageLogic(Group group, QObject *parent)
     , group(std::move(group))
 {
     unawaited(refresh());
-    m_subscription = EventBusUtils::eventBus().on(this, [this](const std::any &event) {
-        onEvent(event);
-    });
+    m_subscription =
+        EventBusUtils::eventBus().on(this, [this](const std::any &event) { onEvent(event); });
 }
 
 QCoro::Task<> GroupPageLogic::refresh()

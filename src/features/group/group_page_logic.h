@@ -4,11 +4,10 @@
 #include "core/event/event_bus.h"
 #include "core/utils/observable.h"
 
+#include <QAbstractScrollArea>
 #include <QCoroTask>
 #include <QObject>
-#include <QAbstractScrollArea>
 #include <QPointer>
-
 #include <any>
 
 // The state of an open group page: the group, its books in their order, and the reloads by

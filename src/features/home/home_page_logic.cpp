@@ -9,8 +9,7 @@
 #include <QTimer>
 
 namespace {
-template<typename... E>
-bool isOneOf(const std::any &event)
+template <typename... E> bool isOneOf(const std::any &event)
 {
     return ((event.type() == typeid(E)) || ...);
 }
@@ -106,9 +105,8 @@ void HomePageLogic::onEvent(const std::any &event)
 void HomePageLogic::setEventBus()
 {
     cancelEventBus();
-    m_subscription = EventBusUtils::eventBus().on(this, [this](const std::any &event) {
-        onEvent(event);
-    });
+    m_subscription =
+        EventBusUtils::eventBus().on(this, [this](const std::any &event) { onEvent(event); });
 }
 
 void HomePageLogic::cancelEventBus()

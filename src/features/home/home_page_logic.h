@@ -4,11 +4,10 @@
 #include "core/event/event_bus.h"
 #include "core/utils/observable.h"
 
+#include <QAbstractScrollArea>
 #include <QCoroTask>
 #include <QObject>
-#include <QAbstractScrollArea>
 #include <QPointer>
-
 #include <any>
 
 // The shelf page's controller: the shelf list, kept current by the library events, and the

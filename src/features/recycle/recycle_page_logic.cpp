@@ -30,8 +30,9 @@ RecyclePageLogic::RecyclePageLogic()
     // Deleting chapters, volumes or books moves articles into the bin; a sync may bring or
     // take entries.
     m_subscription = EventBusUtils::eventBus().on(this, [this](const std::any &event) {
-        if (event.type() == typeid(EventArticleDelete) || event.type() == typeid(EventVolumeDelete) ||
-            event.type() == typeid(EventBookDelete) || event.type() == typeid(EventSyncSuccess))
+        if (event.type() == typeid(EventArticleDelete) ||
+            event.type() == typeid(EventVolumeDelete) || event.type() == typeid(EventBookDelete) ||
+            event.type() == typeid(EventSyncSuccess))
             unawaited(initList());
     });
     unawaited(initList());
@@ -87,8 +88,9 @@ QCoro::Task<> RecyclePageLogic::showDeleteDialog()
     QPointer<RecyclePageLogic> self(this);
     auto *dialog = new QvConfirmDialog(
         QStringLiteral("彻底删除"),
-        QStringLiteral("彻底删除已选中的") + QString::number(count) + QStringLiteral("项吗？"), true,
-        false, QStringLiteral("取消"), QStringLiteral("彻底删除"), [self](QvConfirmDialog &confirm) {
+        QStringLiteral("彻底删除已选中的") + QString::number(count) + QStringLiteral("项吗？"),
+        true, false, QStringLiteral("取消"), QStringLiteral("彻底删除"),
+        [self](QvConfirmDialog &confirm) {
             confirm.closeDialog();
             if (self)
                 unawaited(DialogCollection::showingFailure(QStringLiteral("删除失败"),
@@ -149,13 +151,13 @@ void RecyclePageLogic::showItemPopup(QWidget *context, QPointF position, const R
 QCoro::Task<> RecyclePageLogic::showPreviewDialog(Recycle entry)
 {
     const QString text = entry.text;
-    auto *dialog = new QvConfirmDialog(QStringLiteral("预览"), text, false, false,
-                                       QStringLiteral("取消"), QStringLiteral("复制全文"),
-                                       [text](QvConfirmDialog &confirm) {
-                                           confirm.closeDialog();
-                                           ClipboardUtils::copy(text);
-                                           ToastUtils::show(QStringLiteral("复制成功"));
-                                       });
+    auto *dialog =
+        new QvConfirmDialog(QStringLiteral("预览"), text, false, false, QStringLiteral("取消"),
+                            QStringLiteral("复制全文"), [text](QvConfirmDialog &confirm) {
+                                confirm.closeDialog();
+                                ClipboardUtils::copy(text);
+                                ToastUtils::show(QStringLiteral("复制成功"));
+                            });
     dialog->setBodyMaxHeightFactor(0.6);
     (void)co_await dialog->show();
 }

@@ -1,9 +1,7 @@
 #include "core/event/event_bus.h"
-
 #include "support/test_utils.h"
 
 #include <QObject>
-
 #include <gtest/gtest.h>
 
 namespace {
