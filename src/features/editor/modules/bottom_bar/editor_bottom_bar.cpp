@@ -94,13 +94,9 @@ EditorBottomBar::EditorBottomBar(BookLogic *bookLogic, QWidget *parent)
         m_bookLogic->book.watch(this, [this] { refreshBookWords(); });
     }
     // Any saved chapter changes the book's sum; the store answers from the stored counts.
-    EventBusUtils::eventBus().on(this, [this](const std::any &event) {
-        if (event.type() == typeid(EventArticleUpdate) || event.type() == typeid(EventArticleAdd) ||
-            event.type() == typeid(EventArticleDelete) || event.type() == typeid(EventArticleReplace) ||
-            event.type() == typeid(EventSyncSuccess)) {
-            refreshBookWords();
-        }
-    });
+    EventBusUtils::eventBus()
+        .on<EventArticleUpdate, EventArticleAdd, EventArticleDelete, EventArticleReplace,
+            EventSyncSuccess>(this, [this](const auto &) { refreshBookWords(); });
     watchCurrentTab();
     refreshBookWords();
 }
