@@ -358,7 +358,18 @@ void BookLogic::initEventBus()
 {
     m_eventSubscription.cancel();
     m_eventSubscription =
-        EventBusUtils::eventBus().on(this, [this](const std::any &event) { onEvent(event); });
+        EventBusUtils::eventBus()
+            .on<EventArticleUpdate, EventVolumeAdd, EventVolumeUpdate, EventVolumeDelete,
+                EventVolumeSort, EventArticleAdd, EventArticleDelete, EventArticleSort,
+                EventMoveToVolume, EventBookUpdate, EventSyncSuccess>(
+                this, [this](const auto &event) {
+                    // The handlers that read the store run as tasks; the keystroke's own event
+                    // (an article saved) is handled at once.
+                    if constexpr (std::is_void_v<decltype(onEvent(event))>)
+                        onEvent(event);
+                    else
+                        unawaited(onEvent(event));
+                });
     // A chapter gone from the store while its tab was open (a sync removed it): the tab closes
     // and says so; its document kept what was typed.
     disconnect(m_documentRemoved);
@@ -379,15 +390,11 @@ void BookLogic::closeRemovedTab(const Article &row)
     unawaited(dialog->show());
 }
 
-void BookLogic::onEvent(const std::any &event)
+void BookLogic::onEvent(const EventArticleUpdate &event)
 {
     // The keystroke path stays synchronous: no task, no store access.
-    if (const auto *update = std::any_cast<EventArticleUpdate>(&event)) {
-        if (isOwn(update->article.bookId))
-            onArticleUpdate(update->article);
-        return;
-    }
-    unawaited(handleEvent(std::make_shared<const std::any>(event)));
+    if (isOwn(event.article.bookId))
+        onArticleUpdate(event.article);
 }
 
 void BookLogic::onArticleUpdate(const Article &article)
@@ -421,88 +428,121 @@ QCoro::Task<> BookLogic::scrollTo(QString id)
     co_return;
 }
 
-QCoro::Task<> BookLogic::handleEvent(std::shared_ptr<const std::any> holder)
+QCoro::Task<> BookLogic::refreshCatalogThenScroll(QString id)
 {
     const CoroGuard alive(this);
-    const std::any &event = *holder;
-    const QString chapter = ArticleHelper::chapterType();
-    const QString relate = ArticleHelper::relateType();
+    co_await refreshBook();
+    if (alive)
+        co_await refreshCatalogNodes();
+    if (alive)
+        co_await scrollTo(id);
+}
 
-    if (const auto *e = std::any_cast<EventVolumeAdd>(&event)) {
-        if (!isOwn(e->volume.bookId))
-            co_return;
-        co_await refreshBook();
-        if (alive) co_await refreshCatalogNodes();
-        if (alive) co_await scrollTo(e->volume.id);
-    } else if (const auto *e = std::any_cast<EventVolumeUpdate>(&event)) {
-        if (!isOwn(e->volume.bookId))
-            co_return;
-        co_await refreshBook();
-        if (alive) co_await refreshCatalogNodes();
-        if (alive) co_await scrollTo(e->volume.id);
-    } else if (const auto *e = std::any_cast<EventVolumeDelete>(&event)) {
-        if (!isOwn(e->bookId))
-            co_return;
-        co_await refreshBook();
-        if (alive) co_await refreshCatalogNodes();
-        // The store deletes a volume's chapters without article events: their tabs go here.
-        if (alive) co_await closeGoneTabs();
-    } else if (std::any_cast<EventVolumeSort>(&event)) {
+QCoro::Task<> BookLogic::onEvent(EventVolumeAdd event)
+{
+    if (isOwn(event.volume.bookId))
+        co_await refreshCatalogThenScroll(event.volume.id);
+}
+
+QCoro::Task<> BookLogic::onEvent(EventVolumeUpdate event)
+{
+    if (isOwn(event.volume.bookId))
+        co_await refreshCatalogThenScroll(event.volume.id);
+}
+
+QCoro::Task<> BookLogic::onEvent(EventVolumeDelete event)
+{
+    if (!isOwn(event.bookId))
+        co_return;
+    const CoroGuard alive(this);
+    co_await refreshBook();
+    if (alive)
         co_await refreshCatalogNodes();
-    } else if (const auto *e = std::any_cast<EventArticleAdd>(&event)) {
-        if (!isOwn(e->article.bookId))
-            co_return;
-        co_await refreshBook();
-        if (!alive)
-            co_return;
-        if (e->article.type == chapter) {
-            co_await refreshCatalogNodes();
-        } else if (e->article.type == relate) {
-            co_await refreshRelateNodes();
-        } else {
-            co_return;
-        }
-        if (alive) co_await scrollTo(e->article.id);
-    } else if (const auto *e = std::any_cast<EventArticleDelete>(&event)) {
-        if (isOwn(e->article.bookId)) {
-            co_await refreshBook();
-            if (alive && e->article.type == chapter)
-                co_await refreshCatalogNodes();
-            else if (alive && e->article.type == relate)
-                co_await refreshRelateNodes();
-        }
-        if (!alive)
-            co_return;
-        const QList<TagLogic *> tabs = tagLogics.get();
-        for (TagLogic *tab : tabs) {
-            if (tagLogics.get().contains(tab) && TagLogicAccess::articleId(tab) == e->article.id)
-                closeTabPage(e->article);
-        }
-    } else if (const auto *e = std::any_cast<EventArticleSort>(&event)) {
-        if (!isOwn(e->bookId))
-            co_return;
-        if (e->type == chapter)
-            co_await refreshCatalogNodes();
-        else if (e->type == relate)
-            co_await refreshRelateNodes();
-    } else if (const auto *e = std::any_cast<EventMoveToVolume>(&event)) {
-        if (!isOwn(e->article.bookId) || e->article.type != chapter)
-            co_return;
+    // The store deletes a volume's chapters without article events: their tabs go here.
+    if (alive)
+        co_await closeGoneTabs();
+}
+
+QCoro::Task<> BookLogic::onEvent(EventVolumeSort)
+{
+    co_await refreshCatalogNodes();
+}
+
+QCoro::Task<> BookLogic::onEvent(EventArticleAdd event)
+{
+    if (!isOwn(event.article.bookId))
+        co_return;
+    const CoroGuard alive(this);
+    co_await refreshBook();
+    if (!alive)
+        co_return;
+    if (event.article.type == ArticleHelper::chapterType())
         co_await refreshCatalogNodes();
-        if (!alive)
-            co_return;
-        if (const std::optional<QvNode> node = getNode(e->article.id)) {
-            node->data->set(SimpleArticle::from(e->article));
-            co_await scrollTo(e->article.id);
-        }
-    } else if (const auto *e = std::any_cast<EventBookUpdate>(&event)) {
-        if (isOwn(e->bookId))
-            co_await refreshBook();
-    } else if (std::any_cast<EventSyncSuccess>(&event)) {
+    else if (event.article.type == ArticleHelper::relateType())
+        co_await refreshRelateNodes();
+    else
+        co_return;
+    if (alive)
+        co_await scrollTo(event.article.id);
+}
+
+QCoro::Task<> BookLogic::onEvent(EventArticleDelete event)
+{
+    const CoroGuard alive(this);
+    if (isOwn(event.article.bookId)) {
         co_await refreshBook();
-        if (alive) co_await refreshCatalogNodes();
-        if (alive) co_await refreshRelateNodes();
+        if (alive && event.article.type == ArticleHelper::chapterType())
+            co_await refreshCatalogNodes();
+        else if (alive && event.article.type == ArticleHelper::relateType())
+            co_await refreshRelateNodes();
     }
+    if (!alive)
+        co_return;
+    const QList<TagLogic *> tabs = tagLogics.get();
+    for (TagLogic *tab : tabs) {
+        if (tagLogics.get().contains(tab) && TagLogicAccess::articleId(tab) == event.article.id)
+            closeTabPage(event.article);
+    }
+}
+
+QCoro::Task<> BookLogic::onEvent(EventArticleSort event)
+{
+    if (!isOwn(event.bookId))
+        co_return;
+    if (event.type == ArticleHelper::chapterType())
+        co_await refreshCatalogNodes();
+    else if (event.type == ArticleHelper::relateType())
+        co_await refreshRelateNodes();
+}
+
+QCoro::Task<> BookLogic::onEvent(EventMoveToVolume event)
+{
+    if (!isOwn(event.article.bookId) || event.article.type != ArticleHelper::chapterType())
+        co_return;
+    const CoroGuard alive(this);
+    co_await refreshCatalogNodes();
+    if (!alive)
+        co_return;
+    if (const std::optional<QvNode> node = getNode(event.article.id)) {
+        node->data->set(SimpleArticle::from(event.article));
+        co_await scrollTo(event.article.id);
+    }
+}
+
+QCoro::Task<> BookLogic::onEvent(EventBookUpdate event)
+{
+    if (isOwn(event.bookId))
+        co_await refreshBook();
+}
+
+QCoro::Task<> BookLogic::onEvent(EventSyncSuccess)
+{
+    const CoroGuard alive(this);
+    co_await refreshBook();
+    if (alive)
+        co_await refreshCatalogNodes();
+    if (alive)
+        co_await refreshRelateNodes();
 }
 
 QCoro::Task<> BookLogic::closeGoneTabs()

@@ -18,6 +18,17 @@
 #include <optional>
 
 class BookTabController;
+struct EventArticleAdd;
+struct EventArticleDelete;
+struct EventArticleSort;
+struct EventArticleUpdate;
+struct EventBookUpdate;
+struct EventMoveToVolume;
+struct EventSyncSuccess;
+struct EventVolumeAdd;
+struct EventVolumeDelete;
+struct EventVolumeSort;
+struct EventVolumeUpdate;
 class CatalogLogic;
 class QKeyEvent;
 class QuickWordsSetting;
@@ -90,9 +101,21 @@ public:
     bool keyHandler(const QKeyEvent &event);
 
 private:
-    void onEvent(const std::any &event);
-    QCoro::Task<> handleEvent(std::shared_ptr<const std::any> event);
+    // One handler per library event the book follows.
+    void onEvent(const EventArticleUpdate &event);
+    QCoro::Task<> onEvent(EventVolumeAdd event);
+    QCoro::Task<> onEvent(EventVolumeUpdate event);
+    QCoro::Task<> onEvent(EventVolumeDelete event);
+    QCoro::Task<> onEvent(EventVolumeSort event);
+    QCoro::Task<> onEvent(EventArticleAdd event);
+    QCoro::Task<> onEvent(EventArticleDelete event);
+    QCoro::Task<> onEvent(EventArticleSort event);
+    QCoro::Task<> onEvent(EventMoveToVolume event);
+    QCoro::Task<> onEvent(EventBookUpdate event);
+    QCoro::Task<> onEvent(EventSyncSuccess event);
     QCoro::Task<> scrollTo(QString id);
+    // The book's row and catalog read again, then every catalog scrolls to id.
+    QCoro::Task<> refreshCatalogThenScroll(QString id);
     void closeRemovedTab(const Article &row);
     QCoro::Task<> closeGoneTabs();
     void onArticleUpdate(const Article &article);
