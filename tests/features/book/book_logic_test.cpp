@@ -1,3 +1,4 @@
+#include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/event/event_bus.h"
 #include "core/event/events.h"
@@ -371,6 +372,27 @@ TEST_F(BookLogicTest, ADeletedVolumeClosesTheTabsOfItsChapters)
     logic->workspace().openTabPage(loose, false);
     await(VolumeHelper::remove(v, true));
     QTRY_COMPARE(tabIds(*logic), (QStringList{loose.id}));
+}
+
+// The book hears a deletion before its editor does: the catalog is read again first, so when the
+// tab closes and the next one becomes current, the catalog that follows the current tab no
+// longer lists the deleted chapter.
+TEST_F(BookLogicTest, ADeletedChaptersTabClosesOnlyOnceTheCatalogNoLongerListsIt)
+{
+    const Article a = addArticle(QStringLiteral("甲"), QStringLiteral("一"));
+    const Article b = addArticle(QStringLiteral("乙"), QStringLiteral("二"));
+    logic->onInitState();
+    QTRY_COMPARE(outline(*logic), QStringLiteral("甲 乙"));
+    logic->workspace().openTabPage(a, false);
+    logic->workspace().openTabPage(b, false);
+    QStringList catalogAtClose;
+    QObject probe;
+    logic->workspace().tagLogics.watch(&probe, [&] { catalogAtClose.append(outline(*logic)); });
+
+    await(ArticleHelper::remove(b, true));
+    QTRY_COMPARE(tabIds(*logic), (QStringList{a.id}));
+    EXPECT_EQ(catalogAtClose, (QStringList{QStringLiteral("甲")}));
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->articleId(), a.id);
 }
 
 TEST_F(BookLogicTest, KeysShowAndHideTheFindBarWithoutConsumingThem)
