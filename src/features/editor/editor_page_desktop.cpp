@@ -2,7 +2,7 @@
 
 #include "core/database/tb_article/article_helper.h"
 #include "core/document/chapter_document_service.h"
-#include "core/sync/clock_wait.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/coro_guard.h"
 #include "core/utils/toast_utils.h"

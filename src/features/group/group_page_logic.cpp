@@ -1,12 +1,13 @@
 #include "features/group/group_page_logic.h"
 
+#include "core/database/events.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_group/group_helper.h"
 #include "core/utils/async_utils.h"
-#include "widgets/scroll_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/home/shelf_mode/shelf_drag_state.h"
 #include "features/home/shelf_mode/shelf_order.h"
+#include "widgets/scroll_utils.h"
 
 GroupPageLogic::Reaction GroupPageLogic::reactionTo(const EventBookAdd &event,
                                                     const QString &groupId)

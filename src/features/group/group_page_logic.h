@@ -2,7 +2,7 @@
 
 #include "core/database/shelf_helper.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
+#include "core/database/events.h"
 #include "core/utils/observable.h"
 
 #include <QCoroTask>

@@ -1,9 +1,10 @@
 #include "features/home/home_page_logic.h"
 
+#include "core/database/events.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/debounce_utils.h"
-#include "widgets/scroll_utils.h"
 #include "features/home/shelf_mode/shelf_drag_state.h"
+#include "widgets/scroll_utils.h"
 
 #include <QTimer>
 

@@ -4,7 +4,7 @@
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_history/history_utils.h"
 #include "core/database/tb_volume/volume_helper.h"
-#include "core/sync/clock_wait.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/coro_guard.h"
 #include "core/utils/string_utils.h"

@@ -59,6 +59,8 @@ protected:
     void SetUp() override
     {
         TagFixture::SetUp();
+        // The order setting lives in the process's settings, which outlive one case.
+        SettingUtils::isCatalogReverse().setValue(false);
         logic = ControllerRegistry::put(std::make_unique<BookLogic>(book));
     }
     void TearDown() override

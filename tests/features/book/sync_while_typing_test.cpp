@@ -1,10 +1,10 @@
 // A sync that changes an open chapter while the writer types into it: neither the keys nor the
 // arriving text may be lost, whatever the order in which they reach the store.
+#include "core/database/events.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_history/history_helper.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
-#include "core/sync/sync_helper.h"
 #include "features/book/book_logic.h"
 #include "features/editor/tag_fixture.h"
 #include "features/editor/tag_page/tag_logic.h"

@@ -1,4 +1,4 @@
-#include "core/event/events.h"
+#include "core/database/events.h"
 #include "features/group/group_page_logic.h"
 #include "features/home/home_page_desktop.h"
 #include "features/home/home_page_logic.h"

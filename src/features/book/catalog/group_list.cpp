@@ -157,6 +157,7 @@ void GroupList::dataChanged(const QModelIndex &topLeft, const QModelIndex &botto
 {
     // Every row is one height and a changed row keeps it, so only the changed rows redraw. The
     // list view would lay all rows out again and repaint the whole list, at every saved key.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the list view's own is skipped on purpose
     QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
 }
 

@@ -43,11 +43,16 @@ GroupListLogic::GroupListLogic(BookLogic *bookLogic, CatalogScene scene, bool is
 
 const Observable<QList<QvNode>> &GroupListLogic::nodes() const
 {
+    // The book's logic is watched, not owned: once it is gone the list has no rows.
+    if (!m_bookLogic)
+        return m_noNodes;
     return m_isRelate ? m_bookLogic->relateNodes : m_bookLogic->catalogNodes;
 }
 
 void GroupListLogic::setNodes(QList<QvNode> value)
 {
+    if (!m_bookLogic)
+        return;
     auto &target = m_isRelate ? m_bookLogic->relateNodes : m_bookLogic->catalogNodes;
     target.update([&value](QList<QvNode> &list) { list = std::move(value); });
 }

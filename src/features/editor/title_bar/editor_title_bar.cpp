@@ -1,5 +1,6 @@
 #include "features/editor/title_bar/editor_title_bar.h"
 
+#include "core/database/base/sync_need.h"
 #include "core/enums/editor_right_area_type.h"
 #include "core/setting/setting_editor_bar_color.h"
 #include "core/setting/setting_editor_title_bar_type.h"
@@ -83,7 +84,7 @@ public:
         if (entry.isSync) {
             auto refresh = [this] { refreshSync(); };
             SyncUtils::isSyncing().watch(this, refresh);
-            SyncUtils::isNeedSync().watch(this, refresh);
+            SyncNeed::isNeedSync().watch(this, refresh);
             refreshSync();
         }
     }
@@ -101,7 +102,7 @@ protected:
             painter.setBrush(QColor(0, 0, 0, 10));
             painter.drawRoundedRect(box, 5, 5);
         }
-        if (m_entry.isSync && SyncUtils::isNeedSync().get() && !SyncUtils::isSyncing().get()) {
+        if (m_entry.isSync && SyncNeed::isNeedSync().get() && !SyncUtils::isSyncing().get()) {
             const bool small = m_style == EditorTitleBarType::onlyIcon;
             const QSizeF dot = small ? QSizeF(3, 3) : QSizeF(kDotWidth, 2);
             painter.setPen(Qt::NoPen);

@@ -1,8 +1,8 @@
 #include "features/editor/modules/bottom_bar/editor_bottom_bar.h"
 
+#include "core/database/events.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/extensions/num_unit_extension.h"
 #include "core/setting/editor_bottom_bar_settings.h"
 #include "core/setting/setting_editor_bar_color.h"

@@ -1,8 +1,8 @@
 #include "features/editor/modules/bottom_info_bar/editor_bottom_info_bar.h"
 
+#include "core/font/font_utils.h"
+#include "core/screen/keyboard_utils.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/font_utils.h"
-#include "core/utils/keyboard_utils.h"
 #include "core/utils/string_utils.h"
 #include "features/book/book_logic.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"

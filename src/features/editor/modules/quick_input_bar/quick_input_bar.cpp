@@ -2,9 +2,9 @@
 
 // tag_logic.h holds a guarded pointer to a scroll area it only declares.
 #include <QAbstractScrollArea>
+#include "core/screen/keyboard_utils.h"
 #include "core/setting/quick_words_setting.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/keyboard_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/editor/editor_workspace.h"
 #include "features/editor/modules/aids_assets/aids_assets.h"
