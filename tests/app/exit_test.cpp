@@ -55,11 +55,8 @@ TEST(ExitTest, ACloseRightAfterQueuedSavesKeepsEverySaveItsEventsAndTheMarker)
     }));
     QObject owner;
     int events = 0;
-    const EventSubscription subscription =
-        EventBusUtils::eventBus().on(&owner, [&](const std::any &e) {
-            if (std::any_cast<EventArticleUpdate>(&e))
-                ++events;
-        });
+    const EventSubscription subscription = EventBusUtils::eventBus().on<EventArticleUpdate>(
+        &owner, [&](const EventArticleUpdate &) { ++events; });
     TestUtils::drainEvents();
     SyncNeed::isNeedSync().set(false);
 

@@ -99,7 +99,7 @@ QCoro::Task<> openArticle(QString articleId)
     // made inside a sized window and lays the chapter out once, at its real width, instead of
     // at a widget's default width and again when the page is placed.
     NavigatorUtils::pushPage(new EditorPage(logic), EditorPage::routeName);
-    logic->openTabPage(*article, true);
+    logic->workspace().openTabPage(*article, true);
 }
 } // namespace
 
@@ -149,19 +149,19 @@ EditorPage::EditorPage(BookLogic *bookLogic, QWidget *parent)
     m_tabBar = new EditorTabBar(bookLogic);
     column->addWidget(m_tabBar);
     column->addWidget(new SaveFailureNotice);
-    m_tabHost = new EditorTabHost(bookLogic);
+    m_tabHost = new EditorTabHost(&bookLogic->workspace());
     // The strip above is the tabs' only bar.
     m_tabHost->tabBar()->hide();
-    m_swipe = new EditorTabSwipe(bookLogic, m_tabHost);
+    m_swipe = new EditorTabSwipe(&bookLogic->workspace(), m_tabHost);
     column->addWidget(m_tabHost, 1);
     m_infoBar = new EditorBottomInfoBar(bookLogic);
     column->addWidget(m_infoBar);
-    m_findBar = new FindReplaceBar(bookLogic);
+    m_findBar = new FindReplaceBar(&bookLogic->workspace());
     column->addWidget(m_findBar);
     m_bottomSpacer = new QWidget;
     m_bottomSpacer->setObjectName(QStringLiteral("editorPageBottomSpacer"));
     column->addWidget(m_bottomSpacer);
-    m_quickInputBar = new QuickInputBar(bookLogic);
+    m_quickInputBar = new QuickInputBar(&bookLogic->workspace());
     column->addWidget(m_quickInputBar);
     stack->addChild(m_inner);
     // Made once and shown while its setting is on; the stack keeps it above the column.
@@ -178,14 +178,15 @@ EditorPage::EditorPage(BookLogic *bookLogic, QWidget *parent)
                                                                  [this] { refreshBottomSpacer(); });
     Settings::editorSpeed().isShow.observable().watch(this, [this] { refreshSpeedCard(); });
     if (m_bookLogic) {
-        m_bookLogic->findBarLogic.visible.watch(this, [this] { refreshBottomSpacer(); });
-        m_bookLogic->tagLogics.watch(this, [this] { placeSpeedCard(); });
+        m_bookLogic->workspace().findBarLogic.visible.watch(this,
+                                                            [this] { refreshBottomSpacer(); });
+        m_bookLogic->workspace().tagLogics.watch(this, [this] { placeSpeedCard(); });
         const QPointer<BookLogic> logic = m_bookLogic;
         // A tab shown while the find bar is open finds the bar's text.
         TagLogic::setFindBarText([logic]() -> std::optional<QString> {
-            if (!logic || !logic->findBarLogic.visible.get())
+            if (!logic || !logic->workspace().findBarLogic.visible.get())
                 return std::nullopt;
-            return logic->findBarLogic.findController.text();
+            return logic->workspace().findBarLogic.findController.text();
         });
     }
     keyboard();
@@ -196,7 +197,7 @@ EditorPage::~EditorPage()
 {
     // The book's controller stays with the book page; only this page's find bar closes.
     if (m_bookLogic) {
-        m_bookLogic->findBarLogic.hide();
+        m_bookLogic->workspace().findBarLogic.hide();
         TagLogic::setFindBarText({});
     }
 }
@@ -256,7 +257,7 @@ void EditorPage::refreshKeyboard()
 
 void EditorPage::refreshBottomSpacer()
 {
-    const bool findVisible = m_bookLogic && m_bookLogic->findBarLogic.visible.get();
+    const bool findVisible = m_bookLogic && m_bookLogic->workspace().findBarLogic.visible.get();
     const double height = bottomSpacerHeight(KeyboardUtils::isShow(),
                                              SettingUtils::editorLayoutBottomInfoBar().getValue(),
                                              findVisible, BarUtils::getNavBarHeightSmall());
@@ -275,7 +276,7 @@ void EditorPage::placeSpeedCard()
         return;
     Position at;
     at.right = kSpeedCardRight;
-    at.top = speedCardTop(int(m_bookLogic->tagLogics.get().size()));
+    at.top = speedCardTop(int(m_bookLogic->workspace().tagLogics.get().size()));
     QvLayoutProps::setPosition(m_speedCard, at);
     QCoreApplication::postEvent(body(), new QEvent(QEvent::LayoutRequest));
 }

@@ -53,10 +53,8 @@ void MinePageLogic::onShow()
 void MinePageLogic::setEventBus()
 {
     cancelEventBus();
-    m_subscription = EventBusUtils::eventBus().on(this, [this](const std::any &event) {
-        if (std::any_cast<EventSyncSuccess>(&event))
-            unawaited(initStat());
-    });
+    m_subscription = EventBusUtils::eventBus().on<EventSyncSuccess>(
+        this, [this](const EventSyncSuccess &) { unawaited(initStat()); });
 }
 
 void MinePageLogic::cancelEventBus()

@@ -29,12 +29,10 @@ RecyclePageLogic::RecyclePageLogic()
 {
     // Deleting chapters, volumes or books moves articles into the bin; a sync may bring or
     // take entries.
-    m_subscription = EventBusUtils::eventBus().on(this, [this](const std::any &event) {
-        if (event.type() == typeid(EventArticleDelete) ||
-            event.type() == typeid(EventVolumeDelete) || event.type() == typeid(EventBookDelete) ||
-            event.type() == typeid(EventSyncSuccess))
-            unawaited(initList());
-    });
+    m_subscription =
+        EventBusUtils::eventBus()
+            .on<EventArticleDelete, EventVolumeDelete, EventBookDelete, EventSyncSuccess>(
+                this, [this](const auto &) { unawaited(initList()); });
     unawaited(initList());
 }
 

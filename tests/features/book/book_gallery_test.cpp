@@ -79,7 +79,7 @@ protected:
         [&] {
             QTRY_COMPARE(list->rowModel()->rowCount(), 6);
         }();
-        logic->openTabPage(chapters[1], false);
+        logic->workspace().openTabPage(chapters[1], false);
         settle();
         return list;
     }

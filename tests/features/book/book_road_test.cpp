@@ -80,14 +80,14 @@ TEST_F(BookRoadTest, NewVolumeNewChapterTapAndTheTabComesBack)
     QTRY_COMPARE(list->rowModel()->rowCount(), 42);
     EXPECT_EQ(rowNames(list).mid(0, 2),
               (QStringList{QStringLiteral("第1卷"), QStringLiteral("第1章")}));
-    EXPECT_TRUE(logic->tagLogics.get().isEmpty()) << "no tab for a new chapter";
+    EXPECT_TRUE(logic->workspace().tagLogics.get().isEmpty()) << "no tab for a new chapter";
 
     // A tap on the row opens its tab.
     const QRect row = list->visualRect(list->rowModel()->index(1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
-    QTRY_COMPARE(logic->tagLogics.get().size(), 1);
-    const QString openId = logic->curTagLogic.get()->articleId();
-    EXPECT_EQ(logic->curTagLogic.get()->article.get().volumeId, volume.id);
+    QTRY_COMPARE(logic->workspace().tagLogics.get().size(), 1);
+    const QString openId = logic->workspace().curTagLogic.get()->articleId();
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->article.get().volumeId, volume.id);
     EXPECT_NE(page->tabHost()->currentPage(), nullptr);
 
     // Closing and reopening the book restores the tab.
@@ -95,8 +95,8 @@ TEST_F(BookRoadTest, NewVolumeNewChapterTapAndTheTabComesBack)
     settle();
     EXPECT_EQ(BookLogic::find(), nullptr);
     openBook();
-    QTRY_VERIFY(BookLogic::find() && BookLogic::find()->curTagLogic.get());
-    EXPECT_EQ(BookLogic::find()->curTagLogic.get()->articleId(), openId);
+    QTRY_VERIFY(BookLogic::find() && BookLogic::find()->workspace().curTagLogic.get());
+    EXPECT_EQ(BookLogic::find()->workspace().curTagLogic.get()->articleId(), openId);
 }
 
 TEST_F(BookRoadTest, MenusHoldExactlyTheirEntries)
@@ -144,7 +144,7 @@ TEST_F(BookRoadTest, AShortListSettlesAndItsOnlyChapterOpensOnATap)
 
     const QRect row = list->visualRect(list->rowModel()->index(0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
-    QTRY_COMPARE(logic->tagLogics.get().size(), 1);
+    QTRY_COMPARE(logic->workspace().tagLogics.get().size(), 1);
     EXPECT_NE(page->tabHost()->currentPage(), nullptr);
 }
 

@@ -45,7 +45,7 @@ protected:
             db.prepare("UPDATE tb_article SET sync = '' WHERE id = ?1").bindAll(id).exec();
         }));
         article = stored(article.id);
-        logic->openTabPage(article, true);
+        logic->workspace().openTabPage(article, true);
         return article;
     }
 
@@ -95,7 +95,7 @@ TEST_F(SyncWhileTypingTest, NeitherTheKeyNorTheArrivingTextIsLost)
         for (const int delay : delays) {
             for (int repeat = 0; repeat < 20; ++repeat) {
                 const Article article = openSyncedChapter(++trial);
-                TagLogic *tab = logic->curTagLogic.get();
+                TagLogic *tab = logic->workspace().curTagLogic.get();
                 ASSERT_NE(tab, nullptr);
                 QvTextEditingController *text = tab->textController();
                 auto typeKey = [text] {
@@ -147,7 +147,7 @@ TEST_F(SyncWhileTypingTest, AKeyAfterTheApplyIsCarriedIntoTheArrivingText)
     openWindow([] { return new QWidget; });
     slowStore(15);
     const Article article = openSyncedChapter(1);
-    QvTextEditingController *text = logic->curTagLogic.get()->textController();
+    QvTextEditingController *text = logic->workspace().curTagLogic.get()->textController();
     applyAndAnnounce(arrivingRow(article));
     text->replace(int(text->text().size()), 0, kKey);
     settle();

@@ -29,7 +29,7 @@ protected:
         for (const char *name : {"甲", "乙", "丙"}) {
             const Article chapter = *await(ArticleHelper::insert(
                 ArticleHelper::chapterType(), QString::fromUtf8(name), book.id, QString(), false));
-            bookLogic->openTabPage(chapter, false);
+            bookLogic->workspace().openTabPage(chapter, false);
         }
         openWindow(800, 600);
     }
@@ -43,7 +43,7 @@ protected:
     QStringList tabNames() const
     {
         QStringList names;
-        for (TagLogic *tab : bookLogic->tagLogics.get())
+        for (TagLogic *tab : bookLogic->workspace().tagLogics.get())
             names << tab->article().name;
         return names;
     }

@@ -107,7 +107,7 @@ GroupList::GroupList(GroupListLogic *logic, QWidget *parent)
     connect(&CatalogDragState::instance(), &CatalogDragState::changed, viewport(),
             qOverload<>(&QWidget::update));
     if (BookLogic *book = logic->bookLogic())
-        book->curTagLogic.watch(this, [this] { viewport()->update(); });
+        book->workspace().curTagLogic.watch(this, [this] { viewport()->update(); });
     if (logic->scene() == CatalogScene::readerPage) {
         if (CatalogReader *reader = CatalogReader::find()) {
             if (ObservableSignal *notifier = reader->curArticleNotifier())

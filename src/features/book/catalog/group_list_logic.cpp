@@ -148,7 +148,7 @@ std::optional<QString> GroupListLogic::getCurOpenArticleId() const
 {
     if (!m_bookLogic)
         return std::nullopt;
-    TagLogic *current = m_bookLogic->curTagLogic.get();
+    TagLogic *current = m_bookLogic->workspace().curTagLogic.get();
     if (!current)
         return std::nullopt;
     return TagLogicAccess::articleId(current);
@@ -177,12 +177,13 @@ QCoro::Task<> GroupListLogic::onTapNode(QvNode node)
         }
         break;
     case CatalogScene::editorPage:
-        m_bookLogic->openTabPage(*article, m_bookLogic->tagLogics.get().size() < 2);
+        m_bookLogic->workspace().openTabPage(*article,
+                                             m_bookLogic->workspace().tagLogics.get().size() < 2);
         break;
     case CatalogScene::bookPage:
         // The phone-layout editor page is not part of the desktop build; the editor window's
         // tab is the nearest thing a writer expects.
-        m_bookLogic->openTabPage(*article, true);
+        m_bookLogic->workspace().openTabPage(*article, true);
         break;
     }
 }

@@ -8,8 +8,8 @@
 #include "core/sync/sync_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/toast_utils.h"
-#include "features/book/book_logic.h"
 #include "features/editor/editor_assets.h"
+#include "features/editor/editor_workspace.h"
 #include "features/editor/modules/find_replace/find_bar_logic.h"
 #include "features/editor/modules/history/history_page.h"
 #include "features/editor/tag_page/tag_logic.h"
@@ -195,7 +195,7 @@ private:
 };
 
 // The entries 5 to 8 act on the current tab; without one they say so.
-TagLogic *currentTabOrToast(BookLogic *logic)
+TagLogic *currentTabOrToast(EditorWorkspace *logic)
 {
     TagLogic *tab = logic ? logic->curTagLogic.get() : nullptr;
     if (!tab)
@@ -204,9 +204,9 @@ TagLogic *currentTabOrToast(BookLogic *logic)
 }
 } // namespace
 
-EditorTitleBar::EditorTitleBar(BookLogic *bookLogic, WindowActions actions, QWidget *parent)
+EditorTitleBar::EditorTitleBar(EditorWorkspace *workspace, WindowActions actions, QWidget *parent)
     : QWidget(parent)
-    , m_bookLogic(bookLogic)
+    , m_workspace(workspace)
     , m_actions(std::move(actions))
 {
     EditorAssets::ensureLoaded();
@@ -222,11 +222,11 @@ EditorTitleBar::EditorTitleBar(BookLogic *bookLogic, WindowActions actions, QWid
     rebuild();
 }
 
-QList<EditorTitleMenuItem> EditorTitleBar::buildTitleMenuItems(BookLogic *logic,
+QList<EditorTitleMenuItem> EditorTitleBar::buildTitleMenuItems(EditorWorkspace *logic,
                                                                const WindowActions &actions)
 {
     using Item = EditorTitleMenuItem;
-    QPointer<BookLogic> book(logic);
+    QPointer<EditorWorkspace> book(logic);
     auto toggle = [](EditorRightAreaType type) {
         return [type] {
             EditorRightArea::toggleRightArea(type);
@@ -328,7 +328,7 @@ void EditorTitleBar::rebuild()
     m_overflow = nullptr;
     const EditorTitleBarType style = SettingEditorTitleBarType::getValue();
     setFixedHeight(barHeight(style));
-    m_entries = buildTitleMenuItems(m_bookLogic, m_actions);
+    m_entries = buildTitleMenuItems(m_workspace, m_actions);
     const qreal scale = titleItemTextScale();
     for (const EditorTitleMenuItem &entry : std::as_const(m_entries)) {
         const qreal width = entry.isDivider ? EditorTitleFit::dividerWidth()

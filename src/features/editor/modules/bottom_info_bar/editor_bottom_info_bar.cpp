@@ -42,8 +42,8 @@ EditorBottomInfoBar::EditorBottomInfoBar(BookLogic *bookLogic, QWidget *parent)
     EditorThemeUtils::watch(this, restyled);
     if (m_bookLogic) {
         m_bookLogic->book.watch(this, again);
-        m_bookLogic->findBarLogic.visible.watch(this, again);
-        m_bookLogic->curTagLogic.watch(this, [this] { watchCurrentTab(); });
+        m_bookLogic->workspace().findBarLogic.visible.watch(this, again);
+        m_bookLogic->workspace().curTagLogic.watch(this, [this] { watchCurrentTab(); });
     }
     restyle();
     watchCurrentTab();
@@ -70,7 +70,7 @@ QvText *EditorBottomInfoBar::buildText(const QString &text, Qt::Alignment align)
 void EditorBottomInfoBar::watchCurrentTab()
 {
     disconnect(m_articleConnection);
-    if (TagLogic *tab = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr)
+    if (TagLogic *tab = m_bookLogic ? m_bookLogic->workspace().curTagLogic.get() : nullptr)
         m_articleConnection = tab->article.watch(this, [this] { refresh(); });
     refresh();
 }
@@ -89,7 +89,7 @@ void EditorBottomInfoBar::restyle()
 
 void EditorBottomInfoBar::refresh()
 {
-    const bool findVisible = m_bookLogic && m_bookLogic->findBarLogic.visible.get();
+    const bool findVisible = m_bookLogic && m_bookLogic->workspace().findBarLogic.visible.get();
     const bool show = shouldShow(SettingUtils::editorLayoutBottomInfoBar().getValue(),
                                  KeyboardUtils::isShow(), findVisible);
     // Shown by its parent when it has none yet (showing it alone would open a window).
@@ -101,6 +101,6 @@ void EditorBottomInfoBar::refresh()
         return;
     m_book->setText(QStringLiteral("《") + StringUtils::isolated(m_bookLogic->book.get().name) +
                     QStringLiteral("》"));
-    TagLogic *tab = m_bookLogic->curTagLogic.get();
+    TagLogic *tab = m_bookLogic->workspace().curTagLogic.get();
     m_article->setText(tab ? StringUtils::isolated(tab->article.get().name) : QString());
 }
