@@ -10,9 +10,9 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_utils.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/controller_registry.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/screen_utils.h"
@@ -22,10 +22,10 @@
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/tag_page/tag_page.h"
-#include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
+#include "widgets/qv_text_field/qv_text_field.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/screen/keyboard_utils.h"
 #include "core/setting/setting_editor_bar.h"
 #include "core/setting/setting_editor_title_bar_type.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/controller_registry.h"
-#include "core/utils/keyboard_utils.h"
 #include "features/book/book_logic.h"
 #include "features/book/catalog/catalog_tab_bar.h"
 #include "features/book/catalog/catalog_view.h"
@@ -123,11 +123,11 @@ TEST_F(EditorWindowTest, EntriesThatNeedATabSaySoAndTheFindEntryHidesAVisibleBar
         tapEntry(page->titleBar(), QString::fromUtf8(label));
         EXPECT_EQ(toast(), QStringLiteral("未打开文章")) << label;
     }
-    page->bookLogic()->findBarLogic.show();
+    page->bookLogic()->workspace().findBarLogic.show();
     settle();
     EXPECT_TRUE(page->findBar()->isVisible());
     tapEntry(page->titleBar(), QStringLiteral("查找替换"));
-    EXPECT_FALSE(page->bookLogic()->findBarLogic.visible.get());
+    EXPECT_FALSE(page->bookLogic()->workspace().findBarLogic.visible.get());
     EXPECT_FALSE(page->findBar()->isVisible());
 }
 
@@ -141,9 +141,9 @@ TEST_F(EditorWindowTest, SmartLayoutEntryTidiesTheCurrentChapter)
     chapter = *await(ArticleHelper::queryById(chapter.id));
     EditorPageDesktop *page = open(book);
     ASSERT_TRUE(page);
-    page->bookLogic()->openTabPage(chapter, false);
+    page->bookLogic()->workspace().openTabPage(chapter, false);
     settle();
-    TagLogic *tab = page->bookLogic()->curTagLogic.get();
+    TagLogic *tab = page->bookLogic()->workspace().curTagLogic.get();
     ASSERT_TRUE(tab);
     window->toastOverlay()->clearToast();
     tapEntry(page->titleBar(), QStringLiteral("智能排版"));
@@ -165,7 +165,7 @@ TEST_F(EditorWindowTest, TooltipsWaitTheirOwnRest)
     EditorPageDesktop *page = open(book);
     ASSERT_TRUE(page);
     for (const char *name : {"第一章", "第二章"}) {
-        page->bookLogic()->openTabPage(
+        page->bookLogic()->workspace().openTabPage(
             *await(ArticleHelper::insert(ArticleHelper::chapterType(), QString::fromUtf8(name),
                                          book.id, {}, false)),
             false);
@@ -211,8 +211,8 @@ TEST_F(EditorWindowTest, FindBarFieldsStartWithTheirIcons)
 {
     EditorPageDesktop *page = open(addBook(QStringLiteral("长夜")));
     ASSERT_TRUE(page);
-    page->bookLogic()->findBarLogic.replaceMode.set(true);
-    page->bookLogic()->findBarLogic.show();
+    page->bookLogic()->workspace().findBarLogic.replaceMode.set(true);
+    page->bookLogic()->workspace().findBarLogic.show();
     settle();
     FindReplaceBar *bar = page->findBar();
     ASSERT_TRUE(bar->isVisible());
@@ -246,7 +246,7 @@ TEST_F(EditorWindowTest, FindBarFieldsStartWithTheirIcons)
         EXPECT_NEAR(bar->button(QString::fromLatin1(name))->font().pointSizeF() * dpi / 72, 12.7,
                     0.01)
             << name;
-    page->bookLogic()->findBarLogic.hide();
+    page->bookLogic()->workspace().findBarLogic.hide();
 }
 
 // "未打开章节或相关" takes the editor text colour at 80 % of the mode and theme in force, also

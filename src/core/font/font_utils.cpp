@@ -1,4 +1,4 @@
-#include "core/utils/font_utils.h"
+#include "core/font/font_utils.h"
 
 #include "core/font/ttf_utils.h"
 #include "core/setting/kv_store.h"
