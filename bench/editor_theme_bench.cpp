@@ -81,7 +81,7 @@ Workspace &workspace()
             const std::optional<Article> row = QCoro::waitFor(ArticleHelper::insert(
                 QStringLiteral("chapter"), QStringLiteral("第%1章").arg(i + 1), book.id, QString(), false));
             QCoro::waitFor(ArticleHelper::updateText(row->id, BenchSupport::prose(chapterLength())));
-            created->page->bookLogic()->openTabPage(*QCoro::waitFor(ArticleHelper::queryById(row->id)), false);
+            created->page->bookLogic()->workspace().openTabPage(*QCoro::waitFor(ArticleHelper::queryById(row->id)), false);
             BenchSupport::runEventLoopFor(50);
         }
         BenchSupport::runEventLoopFor(settleMs);
@@ -105,7 +105,7 @@ const EditorTheme &themeNamed(const QString &name)
 void measure(benchmark::State &state, const QString &first, const QString &second)
 {
     Workspace &ws = workspace();
-    if (!ws.page || ws.page->bookLogic()->tagLogics.get().size() != tabCount) {
+    if (!ws.page || ws.page->bookLogic()->workspace().tagLogics.get().size() != tabCount) {
         state.SkipWithError("the tabs did not open");
         return;
     }
@@ -129,7 +129,7 @@ void measure(benchmark::State &state, const QString &first, const QString &secon
                 state.SkipWithError("a tab kept the old text colour");
         }
     }
-    state.counters["tabs"] = double(ws.page->bookLogic()->tagLogics.get().size());
+    state.counters["tabs"] = double(ws.page->bookLogic()->workspace().tagLogics.get().size());
     BenchSupport::reportMedian(state, samples);
 }
 
