@@ -87,7 +87,9 @@ QCoro::Task<QList<History>> HistoryHelper::queryBriefList(QString articleId)
 
 QCoro::Task<std::optional<QString>> HistoryHelper::queryText(QString historyId)
 {
-    auto job = [historyId](DbConnection &db) { return AppDb::historyDao().queryText(db, historyId); };
+    auto job = [historyId](DbConnection &db) {
+        return AppDb::historyDao().queryText(db, historyId);
+    };
     co_return co_await AppDb::run(std::move(job));
 }
 
