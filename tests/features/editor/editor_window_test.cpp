@@ -8,6 +8,7 @@
 #include "features/book/book_logic.h"
 #include "features/book/catalog/catalog_tab_bar.h"
 #include "features/book/catalog/catalog_view.h"
+#include "features/book/tab_list_rules.h"
 #include "features/editor/editor_page_desktop.h"
 #include "features/editor/modules/bottom_bar/editor_bottom_bar.h"
 #include "features/editor/modules/find_replace/find_replace_bar.h"
@@ -15,6 +16,7 @@
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/tag_page/editor_tab_bar.h"
 #include "features/editor/tag_page/tag_logic.h"
+#include "features/editor/tag_page/tag_page.h"
 #include "features/editor/title_bar/editor_title_bar.h"
 #include "features/editor/utils/editor_area_width.h"
 #include "features/editor/utils/editor_right_area.h"
@@ -30,6 +32,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 
 namespace {
 class EditorWindowTest : public ShelfFixture
@@ -490,4 +493,63 @@ TEST_F(EditorWindowTest, TitleBarStylesAndTheOverflowAt400)
     settle();
     EXPECT_EQ(bar->height(), 40);
     EXPECT_FALSE(labels(bar).isEmpty());
+}
+
+namespace {
+// Records where a chapter tab's body stands at each of its paints, from the first one on.
+class BodyPaints final : public QObject
+{
+public:
+    BodyPaints() { qApp->installEventFilter(this); }
+    ~BodyPaints() override { qApp->removeEventFilter(this); }
+
+    QList<int> values;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        auto *field = qobject_cast<QvTextField *>(static_cast<QWidget *>(watched)->parentWidget());
+        auto *page = field ? qobject_cast<TagPage *>(field->parentWidget()) : nullptr;
+        if (page && page->bodyField() == field && field->viewport() == watched)
+            values.append(field->verticalScrollBar()->value());
+        return false;
+    }
+};
+} // namespace
+
+// A long chapter whose tab comes back with its book (left open in the last session) opens at
+// its start and stays there: over 120,000 words it brings the size warning, and the warning's
+// dialog takes the focus from the window without handing it on to the chapter's body, which
+// would put its caret at the end of the text and take the view there after the first frame.
+TEST_F(EditorWindowTest, AReopenedLongChapterRestsWhereItsFirstFrameShowedIt)
+{
+    const Book book = addBook(QStringLiteral("长夜"));
+    const Article chapter = *await(ArticleHelper::insert(
+        ArticleHelper::chapterType(), QStringLiteral("第一章"), book.id, QString(), false));
+    // 132,000 words in 440 paragraphs of 300.
+    const QString paragraph = QString(300, QChar(0x4E00)) + QLatin1Char('\n');
+    const QString text = paragraph.repeated(440).chopped(1);
+    await(ArticleHelper::updateText(chapter.id, text));
+    KvStore::putString(TabListRules::tabIdsKey(book.id), chapter.id);
+    KvStore::putString(TabListRules::currentTabIdKey(book.id), chapter.id);
+
+    openWindow([] { return new QWidget; });
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    BodyPaints paints;
+    EditorPageDesktop::start(book);
+    QTRY_VERIFY(window->findChild<QvMessageDialog *>() != nullptr);
+    settle();
+    QTest::qWait(100);
+    settle();
+    auto *page = window->findChild<TagPage *>();
+    ASSERT_TRUE(page);
+    page->bodyField()->viewport()->repaint();
+    ASSERT_GE(paints.values.size(), 2);
+    EXPECT_EQ(paints.values.first(), 0);
+    EXPECT_EQ(paints.values.last(), paints.values.first())
+        << "the view moved after its first frame";
+    EXPECT_FALSE(page->bodyField()->hasFocus());
 }

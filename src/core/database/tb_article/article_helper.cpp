@@ -349,7 +349,8 @@ QCoro::Task<ArticleHelper::DocumentAnswer> ArticleHelper::saveDocument(QString i
         commitTextSave(outcome.text);
         return outcome;
     };
-    Outcome outcome = co_await AppDb::run(std::move(job));
+    // Behind the window: the save follows a keystroke, whose frame must not wait for it.
+    Outcome outcome = co_await AppDb::run(std::move(job), AppDb::Lane::BehindTheWindow);
     const std::optional<Article> &row = outcome.answer.row;
     if (outcome.text.runningInput)
         RunningInputWriter::put(outcome.text.runningKey, *outcome.text.runningInput);

@@ -22,6 +22,7 @@
 #include "widgets/qv_text_field/qv_text_field.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -339,10 +340,30 @@ bool TagPage::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_body->viewport())
             placeTitle();
         break;
+    case QEvent::Paint:
+        if (watched == m_body->viewport())
+            reportShownPlace();
+        break;
     default:
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TagPage::reportShownPlace()
+{
+    // Each paint that shows the chapter somewhere else than the one before, with its time: the
+    // opening benchmark reads where the first frame stood and whether the view jumped after it.
+    if (!UiReport::enabled())
+        return;
+    const QScrollBar *bar = m_body->verticalScrollBar();
+    if (bar->value() == m_reportedScroll)
+        return;
+    m_reportedScroll = bar->value();
+    UiReport::line(QStringLiteral("chapter text shows %1 of %2 painted %3")
+                       .arg(bar->value())
+                       .arg(bar->maximum())
+                       .arg(QDateTime::currentMSecsSinceEpoch()));
 }
 
 void TagPage::resizeEvent(QResizeEvent *event)
