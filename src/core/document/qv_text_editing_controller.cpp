@@ -30,11 +30,18 @@ QvTextEditingController::~QvTextEditingController() = default;
 
 QString QvTextEditingController::canonical(const QString &text)
 {
-    QString out = text;
-    for (QChar &c : out) {
+    // A text without such units is shared, not copied: a chapter's text is megabytes.
+    const auto mapped = [](QChar c) {
         const char16_t u = c.unicode();
-        if (u == 0x2029 || u == 0xFDD0 || u == 0xFDD1)
-            c = u'\n';
+        return u == 0x2029 || u == 0xFDD0 || u == 0xFDD1;
+    };
+    const qsizetype first = std::find_if(text.cbegin(), text.cend(), mapped) - text.cbegin();
+    if (first == text.size())
+        return text;
+    QString out = text;
+    for (auto it = out.begin() + first; it != out.end(); ++it) {
+        if (mapped(*it))
+            *it = u'\n';
     }
     return out;
 }
@@ -116,7 +123,12 @@ void QvTextEditingController::applyEdit(int start, int removed, const QString &i
         m_pendStart = newStart;
         m_pendSuffix = length - newEnd;
     }
-    m_text.replace(start, removed, inserted);
+    // The whole text replaced (a chapter opened, a value set from elsewhere) shares the new
+    // one instead of copying megabytes; the first key then gives the text a buffer of its own.
+    if (start == 0 && removed == length)
+        m_text = inserted;
+    else
+        m_text.replace(start, removed, inserted);
     ++m_revision;
     if (m_matchesDirty || m_findText.isEmpty() || m_composingOffset >= 0)
         invalidateMatches();
