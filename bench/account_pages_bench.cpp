@@ -7,8 +7,8 @@
 
 #include "core/database/app_db.h"
 #include "core/database/tb_book/book_dao.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/user/user_utils.h"
 #include "core/utils/path_utils.h"
 #include "features/login/login_page.h"

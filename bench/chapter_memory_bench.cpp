@@ -12,7 +12,7 @@
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
+#include "core/setting/device_id_utils.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/screen_utils.h"
 #include "features/book/book_logic.h"
@@ -115,13 +115,13 @@ std::pair<double, double> measureEditorTab(const QString &library)
     settle(200);
     const auto shows = [&](const QString &id) {
         auto *current = qobject_cast<TagPage *>(page->tabHost()->currentPage());
-        const TagLogic *tab = page->bookLogic()->curTagLogic.get();
+        const TagLogic *tab = page->bookLogic()->workspace().curTagLogic.get();
         return current && current->bodyField() && current->bodyField()->isVisible() && tab &&
                tab->articleId() == id;
     };
     const auto open = [&](const QString &id) {
         const Article article = *QCoro::waitFor(ArticleHelper::queryById(id));
-        page->bookLogic()->openTabPage(article, false);
+        page->bookLogic()->workspace().openTabPage(article, false);
         BenchSupport::waitUntil([&] { return shows(id); }, "the chapter's tab never showed");
         window->repaint();
         settle();

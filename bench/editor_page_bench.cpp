@@ -8,8 +8,8 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/controller_registry.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/screen_utils.h"
@@ -194,7 +194,7 @@ void BM_DesktopWindowOpensChapter(benchmark::State &state)
         [&lib] {
             EditorPageDesktop::start(lib.book);
             if (BookLogic *logic = ControllerRegistry::find<BookLogic>())
-                logic->openTabPage(lib.article, false);
+                logic->workspace().openTabPage(lib.article, false);
         },
         [] {});
 }

@@ -10,9 +10,9 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_utils.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/controller_registry.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/screen_utils.h"
@@ -22,10 +22,10 @@
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/tag_page/tag_page.h"
-#include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
+#include "widgets/qv_text_field/qv_text_field.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -81,7 +81,7 @@ Workspace &workspace()
             const std::optional<Article> row = QCoro::waitFor(ArticleHelper::insert(
                 QStringLiteral("chapter"), QStringLiteral("第%1章").arg(i + 1), book.id, QString(), false));
             QCoro::waitFor(ArticleHelper::updateText(row->id, BenchSupport::prose(chapterLength())));
-            created->page->bookLogic()->openTabPage(*QCoro::waitFor(ArticleHelper::queryById(row->id)), false);
+            created->page->bookLogic()->workspace().openTabPage(*QCoro::waitFor(ArticleHelper::queryById(row->id)), false);
             BenchSupport::runEventLoopFor(50);
         }
         BenchSupport::runEventLoopFor(settleMs);
@@ -105,7 +105,7 @@ const EditorTheme &themeNamed(const QString &name)
 void measure(benchmark::State &state, const QString &first, const QString &second)
 {
     Workspace &ws = workspace();
-    if (!ws.page || ws.page->bookLogic()->tagLogics.get().size() != tabCount) {
+    if (!ws.page || ws.page->bookLogic()->workspace().tagLogics.get().size() != tabCount) {
         state.SkipWithError("the tabs did not open");
         return;
     }
@@ -129,7 +129,7 @@ void measure(benchmark::State &state, const QString &first, const QString &secon
                 state.SkipWithError("a tab kept the old text colour");
         }
     }
-    state.counters["tabs"] = double(ws.page->bookLogic()->tagLogics.get().size());
+    state.counters["tabs"] = double(ws.page->bookLogic()->workspace().tagLogics.get().size());
     BenchSupport::reportMedian(state, samples);
 }
 

@@ -16,8 +16,8 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/controller_registry.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/screen_utils.h"
@@ -33,8 +33,8 @@
 #include "features/editor/tag_page/tag_page.h"
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/dialog/navigator_utils.h"
-#include "widgets/navigator/qv_window.h"
 #include "widgets/navigator/navigator.h"
+#include "widgets/navigator/qv_window.h"
 #include "widgets/navigator/route.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_text_field/qv_text_field.h"
@@ -146,12 +146,12 @@ struct EditorWindow
         settle();
         logic = page->bookLogic();
         for (const Article &article : opened) {
-            logic->openTabPage(article, false);
+            logic->workspace().openTabPage(article, false);
             waitUntil([this] { return currentBody() && currentBody()->isVisible(); },
                       "a tab never showed");
             window->repaint();
         }
-        if (logic->tagLogics.get().size() != kTabs || page->tabBar()->tabItems().size() != kTabs ||
+        if (logic->workspace().tagLogics.get().size() != kTabs || page->tabBar()->tabItems().size() != kTabs ||
             !page->tabBar()->isVisible())
             throw std::runtime_error("the ten tabs are not in the strip");
         select(0);
@@ -181,7 +181,7 @@ struct EditorWindow
             throw std::runtime_error("the editor window is still covered");
     }
 
-    TagLogic *tab(int index) const { return logic->tagLogics.get().at(index); }
+    TagLogic *tab(int index) const { return logic->workspace().tagLogics.get().at(index); }
     TagPage *pageOf(int index) const
     {
         return qobject_cast<TagPage *>(page->tabHost()->pageOf(tab(index)));
@@ -207,7 +207,7 @@ struct EditorWindow
     void select(int index)
     {
         click(index);
-        waitUntil([this, index] { return logic->curTagLogic.get() == tab(index); },
+        waitUntil([this, index] { return logic->workspace().curTagLogic.get() == tab(index); },
                   "the tab did not switch");
         QApplication::processEvents();
     }
@@ -239,7 +239,7 @@ void BM_SwitchTabsThroughTheStrip(benchmark::State &state)
         const bool painted = probe.waitForPaintAfter(0);
         samples.push_back(double(timer.nsecsElapsed()) / 1e6);
         state.SetIterationTime(samples.back() / 1000.0);
-        if (!painted || editor.logic->curTagLogic.get() != editor.tab(to) ||
+        if (!painted || editor.logic->workspace().curTagLogic.get() != editor.tab(to) ||
             editor.page->tabHost()->currentPage() != target || !target->isVisible() ||
             editor.pageOf(from)->isVisible()) {
             state.SkipWithError("the click did not show the tab's page");
@@ -360,7 +360,7 @@ void measureWindowKeystroke(benchmark::State &state, const Article &longChapter)
     EditorWindow editor(longChapter);
     TagLogic *tab = editor.tab(0);
     QvTextField *body = editor.pageOf(0)->bodyField();
-    editor.logic->findBarLogic.show();
+    editor.logic->workspace().findBarLogic.show();
     settle();
     if (!editor.page->findBar()->isVisible() || !editor.page->bottomBar()->isVisible() ||
         !body->isVisible() || body->document()->characterCount() < longLength()) {

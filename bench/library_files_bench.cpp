@@ -8,18 +8,18 @@
 //   bar updated. Baseline: a plain QTableWidget filled with the same rows and painted.
 #include "bench/bench_support.h"
 #include "core/database/app_db.h"
+#include "core/database/base/sync_need.h"
+#include "core/database/book_text_utils.h"
+#include "core/database/qv_file_utils.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
-#include "core/sync/sync_utils.h"
-#include "core/utils/book_text_utils.h"
 #include "core/utils/path_utils.h"
-#include "core/utils/qv_file_utils.h"
 #include "core/utils/time_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "features/recycle/recycle_page_desktop.h"
 #include "features/recycle/recycle_page_logic.h"
-#include "platform/file_dialogs.h"
 #include "widgets/dialog/dialog_utils.h"
+#include "widgets/dialog/file_dialogs.h"
 #include "widgets/dialog/share_utils.h"
 #include "widgets/navigator/qv_window.h"
 
@@ -168,7 +168,7 @@ void BM_ImportBackup(benchmark::State &state)
         if (outcome != QStringLiteral("导入成功"))
             throw std::runtime_error(outcome.toStdString());
         state.PauseTiming();
-        SyncUtils::isNeedSync().set(false);
+        SyncNeed::isNeedSync().set(false);
         state.ResumeTiming();
     }
     state.counters["ui_longest_stretch_ms"] = double(longest);

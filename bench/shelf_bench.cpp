@@ -9,8 +9,8 @@
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_recycle/recycle_dao.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/id_utils.h"
 #include "core/utils/time_utils.h"
 

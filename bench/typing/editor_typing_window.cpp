@@ -8,9 +8,10 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/document/qv_text_editing_controller.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_utils.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/controller_registry.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/screen_utils.h"
@@ -24,7 +25,6 @@
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
 #include "widgets/navigator/route.h"
-#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 
 #include <QApplication>
@@ -270,7 +270,7 @@ int main(int argc, char **argv)
     EditorPageDesktop *page = nullptr;
     if (!pumpUntil([&] { return (page = window.findChild<EditorPageDesktop *>()) != nullptr; }))
         return 1;
-    page->bookLogic()->openTabPage(article, false);
+    page->bookLogic()->workspace().openTabPage(article, false);
     // The long chapter warns once that it is over the length limit: the writer closes it.
     QTimer::singleShot(1500, &window, [&window, page] {
         Navigator *navigator = window.navigator();

@@ -1,13 +1,14 @@
 #include "app/app.h"
 
-#include "core/document/chapter_document_service.h"
-#include "core/utils/orientation_utils.h"
 #include "app/window_utils.h"
+#include "core/app/app_utils.h"
+#include "core/document/chapter_document_service.h"
+#include "core/font/font_utils.h"
+#include "core/setting/orientation_utils.h"
 #include "core/user/user_prompts.h"
 #include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/catch_utils.h"
-#include "core/utils/font_utils.h"
 #include "core/utils/open_utils.h"
 #include "core/utils/screen_utils.h"
 #include "core/utils/time_utils.h"
@@ -17,15 +18,15 @@
 #include "features/sync/exit_sync_dialog.h"
 #include "features/user/account_prompts.h"
 #include "platform/native_channel.h"
-#include "platform/native_utils.h"
 #include "platform/window_controller.h"
 #include "widgets/dialog/qv_file_import_ui.h"
+#include "widgets/native_utils.h"
 #include "widgets/navigator/app_navigation.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
-#include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_dialog/qv_loading_dialog.h"
+#include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_page.h"
 #include "widgets/qv_title_bar/qv_drag_to_move_area.h"
 
@@ -63,8 +64,8 @@ App::App()
     connect(&controller, &WindowController::fullScreenChanged, this,
             [](bool full) { WindowUtils::saveStateIsFull(full); });
 
-    AppUtils::setWindowControl(&m_control);
-    AppUtils::setShell(this);
+    AppHost::setWindowControl(&m_control);
+    AppHost::setShell(this);
     QvPage::setExitHandler([] { unawaited(AppUtils::exitApp(true)); });
     QvFileImportUi::install();
 
@@ -122,10 +123,10 @@ App::~App()
     WindowController &controller = WindowController::instance();
     controller.setCloseHandler({});
     controller.setWindow(nullptr);
-    if (AppUtils::shell() == this)
-        AppUtils::setShell(nullptr);
-    if (AppUtils::windowControl() == &m_control)
-        AppUtils::setWindowControl(nullptr);
+    if (AppHost::shell() == this)
+        AppHost::setShell(nullptr);
+    if (AppHost::windowControl() == &m_control)
+        AppHost::setWindowControl(nullptr);
     if (m_guard) {
         m_window->removeEventFilter(this);
         delete m_window;

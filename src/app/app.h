@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/desktop_window_control.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_host.h"
 
 #include <QObject>
 #include <QPointer>

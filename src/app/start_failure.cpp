@@ -1,6 +1,6 @@
 #include "app/start_failure.h"
 
-#include "core/utils/app_utils.h"
+#include "core/app/app_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/catch_utils.h"
 #include "core/utils/file_failure.h"

@@ -2,7 +2,7 @@
 
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_host.h"
 #include "core/utils/async_utils.h"
 
 #include <QCoreApplication>
@@ -24,7 +24,7 @@ QCoro::Task<> nextTurn()
 
 QCoro::Task<> WindowUtils::init()
 {
-    if (AppWindowControl *window = AppUtils::windowControl())
+    if (AppWindowControl *window = AppHost::windowControl())
         window->setPreventClose(true);
     unawaited(readyToShow());
     co_return;
@@ -35,7 +35,7 @@ QCoro::Task<> WindowUtils::readyToShow()
     const QSize size = getSaveStateSize();
     const bool full = getSaveStateIsFull();
     co_await nextTurn();
-    AppWindowControl *window = AppUtils::windowControl();
+    AppWindowControl *window = AppHost::windowControl();
     if (!window)
         co_return;
     window->setTitleBarHidden();
@@ -77,7 +77,7 @@ bool WindowUtils::getSaveStateIsFull()
 
 QCoro::Task<> WindowUtils::saveStateSize()
 {
-    AppWindowControl *window = AppUtils::windowControl();
+    AppWindowControl *window = AppHost::windowControl();
     if (!window)
         co_return;
     const QSize size = window->size();

@@ -29,7 +29,9 @@ void QvPaint::shadow(QPainter &painter, const QRectF &rect, qreal radius, const 
 
 qreal QvPaint::clampRadius(const QRectF &rect, qreal radius)
 {
-    return qBound<qreal>(0, radius, qMin(rect.width(), rect.height()) / 2);
+    // A box squeezed below its margins has a negative size: its radius is then none, not a
+    // bound turned upside down.
+    return qBound<qreal>(0, radius, qMax<qreal>(0, qMin(rect.width(), rect.height()) / 2));
 }
 
 void QvPaint::box(QPainter &painter, const QRectF &rect, const std::optional<QColor> &fill,

@@ -214,10 +214,11 @@ void QvWindowDrag::moveTo(QPoint globalPos)
 void QvWindowDrag::finish(QPoint globalPos)
 {
     moveTo(globalPos);
-    const bool dropped = m_area && m_accepted;
+    auto *area = dynamic_cast<QvDropArea *>(m_area.data());
+    const bool dropped = area && m_accepted;
     if (dropped)
-        dynamic_cast<QvDropArea *>(m_area.data())->drop(m_data);
-    else if (auto *area = dynamic_cast<QvDropArea *>(m_area.data()))
+        area->drop(m_data);
+    else if (area)
         area->dragLeave(m_data);
     m_dragging = false;
     qApp->removeEventFilter(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/app_utils.h"
+#include "core/utils/app_host.h"
 #include "features/sync/exit_sync_dialog.h"
 
 #include <QStringList>
@@ -13,8 +13,8 @@
 class FakeWindowControl final : public AppWindowControl
 {
 public:
-    FakeWindowControl() { AppUtils::setWindowControl(this); }
-    ~FakeWindowControl() override { AppUtils::setWindowControl(nullptr); }
+    FakeWindowControl() { AppHost::setWindowControl(this); }
+    ~FakeWindowControl() override { AppHost::setWindowControl(nullptr); }
 
     QStringList calls;
     QSize currentSize{1050, 720};
@@ -72,8 +72,8 @@ public:
 class FakeShell final : public AppShell
 {
 public:
-    FakeShell() { AppUtils::setShell(this); }
-    ~FakeShell() override { AppUtils::setShell(nullptr); }
+    FakeShell() { AppHost::setShell(this); }
+    ~FakeShell() override { AppHost::setShell(nullptr); }
 
     bool navigator = true;
     bool failHardQuit = false;

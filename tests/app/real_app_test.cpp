@@ -3,6 +3,7 @@
 // right after typing keeps every word.
 #include "app/real_app.h"
 #include "core/database/app_db.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_book/book_helper.h"
@@ -12,9 +13,8 @@
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/setting/kv_cipher.h"
 #include "core/setting/kv_store_database.h"
-#include "core/sync/sync_helper.h"
 #include "core/user/user.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/device_utils.h"
 #include "core/utils/time_utils.h"
 #include "features/book/tab_list_rules.h"
@@ -690,12 +690,12 @@ TEST_F(RealAppTest, ANormalStartPrintsNothingAndTheFirstLogEntryNamesVersionAndD
     }
     EXPECT_EQ(others, QStringList()) << app.errors().toStdString();
 
-    await(AppUtils::init());
+    await(AppInfo::init());
     await(DeviceUtils::init());
-    ASSERT_FALSE(AppUtils::version.isEmpty());
+    ASSERT_FALSE(AppInfo::version.isEmpty());
     const QRegularExpression first(QStringLiteral("^\n\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} v")
                                    + QRegularExpression::escape(
-                                       AppUtils::version + u' ' + DeviceUtils::manufacturer + u' '
+                                       AppInfo::version + u' ' + DeviceUtils::manufacturer + u' '
                                        + DeviceUtils::model + u' ' + DeviceUtils::systemVersion
                                        + QStringLiteral("：\nstarting app\n")));
     EXPECT_TRUE(first.match(errorLog()).hasMatch()) << errorLog().toStdString();
@@ -866,7 +866,7 @@ TEST_F(RealAppTest, OnARestartedLibraryEveryRightClickBesideTheBooksOpensTheShel
     // The next column of the row, empty.
     const QStringList item = pointOf(last);
     const QString x = QString::number(item[0].toInt() + 230);
-    const QString y = item[1];
+    const QString &y = item[1];
     QTest::qWait(300);
     const QString shelfMenu = QStringLiteral("menu of 新建作品");
     for (int i = 1; i <= 5; ++i) {

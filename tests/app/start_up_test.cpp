@@ -1,20 +1,21 @@
+#include "app/fake_window.h"
+#include "core/app/app_utils.h"
+#include "core/database/app_db.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/path_utils.h"
-#include "core/database/app_db.h"
-#include "app/fake_window.h"
 #include "features/main/main_page_desktop.h"
 #include "features/main/main_page_logic.h"
 #include "features/start/agreement_utils.h"
 #include "features/start/start_page.h"
 #include "support/test_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_text.h"
-#include "widgets/dialog/dialog_utils.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,7 +108,7 @@ TEST_F(StartUpTest, AcceptedOnceTheAgreementIsNotAskedAgain)
     ASSERT_TRUE(waitForRoute(MainPageDesktop::routeName));
     EXPECT_TRUE(SettingUtils::isAgreeAgreement().getValue());
     EXPECT_EQ(window->navigator()->depth(), 1);
-    EXPECT_FALSE(AppUtils::version.isEmpty());
+    EXPECT_FALSE(AppInfo::version.isEmpty());
 
     // The restart of the view tree (signing out) runs the start page again without the dialog.
     window->restart();

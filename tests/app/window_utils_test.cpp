@@ -1,11 +1,12 @@
+#include "app/fake_window.h"
 #include "app/window_utils.h"
+#include "core/app/app_utils.h"
 #include "core/enums/exit_app_mode.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_host.h"
 #include "support/fake_clock.h"
-#include "app/fake_window.h"
 #include "support/test_utils.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,6 @@ TEST_F(WindowStateTest, ExitAppWithoutSyncDestroysTheWindow)
 {
     await(AppUtils::exitApp());
     EXPECT_EQ(window.destroys, 1);
-    await(AppUtils::restartApp());
+    await(AppHost::restartApp());
     EXPECT_EQ(shell.restarts, 1);
 }

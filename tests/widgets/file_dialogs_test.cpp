@@ -2,9 +2,9 @@
 // far as those folders exist, and never in the folder the process was started from.
 #include "widgets_fixture.h"
 
+#include "core/database/qv_file_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/qv_file_utils.h"
-#include "platform/file_dialogs.h"
+#include "widgets/dialog/file_dialogs.h"
 #include "widgets/dialog/qv_file_import_ui.h"
 
 #include <QApplication>

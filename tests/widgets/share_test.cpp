@@ -1,9 +1,9 @@
 #include "widgets_fixture.h"
 
-#include "widgets/dialog/share_utils.h"
 #include "core/utils/file_utils.h"
-#include "platform/file_dialogs.h"
 #include "platform/gallery_saver.h"
+#include "widgets/dialog/file_dialogs.h"
+#include "widgets/dialog/share_utils.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_toast_overlay.h"
 

@@ -1,8 +1,8 @@
 #include "widgets_fixture.h"
 
 #include "core/extensions/theme_ext.h"
+#include "core/font/font_utils.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/font_utils.h"
 #include "platform/system_theme.h"
 #include "widgets/qv_qt_translations.h"
 #include "widgets/qv_text.h"

@@ -48,15 +48,22 @@ class Resumer final : public QObject
 // awaiting coroutine, resumed on the UI thread, has run up to its next suspension: so a barrier
 // that waits for the count to reach zero also covers what a store operation does after its
 // co_await (events, flags, the next job it issues).
-// The store's work waits behind the window's: woken by a save in the middle of a keystroke,
-// the store thread took the processor the key was being handled on, often for a whole save of
-// a long chapter, before the key reached the screen. As a batch thread it no longer preempts
-// on waking; it has the same share of the processor and runs at once on any idle one.
-void yieldToTheWindow()
+// A chapter's save waits behind the window's work: woken by a save in the middle of a
+// keystroke, the store thread took the processor the key was being handled on, often for a
+// whole save of a long chapter, before the key reached the screen. As a batch thread it does
+// not preempt on waking; it has the same share of the processor and runs at once on any idle
+// one. Every other job is awaited by a screen: as a batch thread on a busy machine, the thread
+// waited for a scheduler tick (4 ms) at each of them, so a catalog's re-read after a new chapter
+// (two jobs) came 8 ms later. The thread is made one or the other before it is woken.
+void setLane(std::thread &thread, AppDb::Lane lane)
 {
 #if defined(Q_OS_LINUX)
     sched_param param{};
-    pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
+    pthread_setschedparam(thread.native_handle(),
+                          lane == AppDb::Lane::BehindTheWindow ? SCHED_BATCH : SCHED_OTHER, &param);
+#else
+    Q_UNUSED(thread);
+    Q_UNUSED(lane);
 #endif
 }
 
@@ -65,7 +72,8 @@ class StoreThread
 public:
     ~StoreThread() { stop(); }
 
-    void post(std::function<void(DbConnection &)> job, std::coroutine_handle<> handle)
+    void post(std::function<void(DbConnection &)> job, std::coroutine_handle<> handle,
+              AppDb::Lane lane)
     {
         std::unique_lock lock(m_lock);
         if (!m_resumer) {
@@ -81,6 +89,13 @@ public:
         if (!m_thread.joinable()) {
             m_stopping = false;
             m_thread = std::thread([this] { loop(); });
+            m_lane = AppDb::Lane::Prompt;
+        }
+        // The lane of the newest job decides how the thread competes: jobs queued before it
+        // waited already, and a save queued behind a read runs as soon as the read is done.
+        if (lane != m_lane) {
+            m_lane = lane;
+            setLane(m_thread, lane);
         }
         ++m_inFlight;
         m_queue.push_back({std::move(job), handle});
@@ -156,7 +171,6 @@ private:
 
     void loop()
     {
-        yieldToTheWindow();
         for (;;) {
             Item item;
             {
@@ -195,6 +209,8 @@ private:
     bool m_stopping = false;
     bool m_postRoutine = false;
     std::thread m_thread;
+    // How the thread was made to compete for a processor (a new thread is Prompt).
+    AppDb::Lane m_lane = AppDb::Lane::Prompt;
     Resumer *m_resumer = nullptr;
     DbConnection m_connection;
 };
@@ -216,9 +232,10 @@ QString &openPath()
 
 } // namespace
 
-void AppDb::enqueue(std::function<void(DbConnection &)> job, std::coroutine_handle<> handle)
+void AppDb::enqueue(std::function<void(DbConnection &)> job, std::coroutine_handle<> handle,
+                    Lane lane)
 {
-    storeThread().post(std::move(job), handle);
+    storeThread().post(std::move(job), handle, lane);
 }
 
 void AppDb::shutdown()

@@ -71,28 +71,39 @@ public:
     // Empties the seven tables (signing out). No markers are written: the rows are gone.
     static QCoro::Task<> clearAllTables();
 
+    // How the store thread competes for a processor while it runs a job. A job a screen waits
+    // for (a read, a short write) is Prompt: woken for it, the thread takes a processor at once,
+    // even from other programs on a busy machine. A long write that follows the writer's typing
+    // (a chapter's save) is BehindTheWindow: woken for it, the thread waits for a processor
+    // rather than taking the one the window runs on.
+    enum class Lane { Prompt, BehindTheWindow };
+
     // Runs job(DbConnection &) on the store thread after every job issued before it; the
     // awaiting coroutine resumes on the UI thread with the job's result or its exception.
     template <typename F>
-    static auto run(F job) -> QCoro::Task<std::invoke_result_t<F &, DbConnection &>>
+    static auto run(F job, Lane lane = Lane::Prompt)
+        -> QCoro::Task<std::invoke_result_t<F &, DbConnection &>>
     {
         // Not a coroutine itself: GCC 12 destroys a temporary argument of a coroutine twice
         // when the call stands in a co_await expression, and callers pass lambdas there.
         using R = std::invoke_result_t<F &, DbConnection &>;
         auto state = std::make_shared<AppDbDetail::JobState<R>>();
-        auto holder = std::make_shared<F>(std::move(job));
+        auto holder = std::make_shared<std::optional<F>>(std::move(job));
         return awaitJob<R>(state, [state, holder](DbConnection &db) {
             try {
                 if constexpr (std::is_void_v<R>) {
-                    (*holder)(db);
+                    (**holder)(db);
                     state->value = true;
                 } else {
-                    state->value.emplace((*holder)(db));
+                    state->value.emplace((**holder)(db));
                 }
             } catch (...) {
                 state->error = std::current_exception();
             }
-        });
+            // The job and what it holds go here, on the store thread, whichever copy of this
+            // wrapper is the last to go (release() relies on it).
+            holder->reset();
+        }, lane);
     }
 
     // Lets value go on the store thread, after every job issued before it, without waiting:
@@ -125,10 +136,10 @@ public:
 private:
     template <typename R>
     static QCoro::Task<R> awaitJob(std::shared_ptr<AppDbDetail::JobState<R>> state,
-                                   std::function<void(DbConnection &)> task)
+                                   std::function<void(DbConnection &)> task, Lane lane)
     {
         // Named: GCC 12 destroys an aggregate made inside a co_await statement twice.
-        Awaiter queued{&task};
+        Awaiter queued{&task, lane};
         co_await queued;
         if (state->error)
             std::rethrow_exception(state->error);
@@ -139,10 +150,15 @@ private:
     struct Awaiter
     {
         std::function<void(DbConnection &)> *job;
+        Lane lane;
         bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> handle) { enqueue(std::move(*job), handle); }
+        void await_suspend(std::coroutine_handle<> handle)
+        {
+            enqueue(std::move(*job), handle, lane);
+        }
         void await_resume() const noexcept {}
     };
     // Queues job; once it has run, handle is resumed on the thread of the application object.
-    static void enqueue(std::function<void(DbConnection &)> job, std::coroutine_handle<> handle);
+    static void enqueue(std::function<void(DbConnection &)> job, std::coroutine_handle<> handle,
+                        Lane lane);
 };

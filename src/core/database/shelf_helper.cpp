@@ -1,12 +1,12 @@
 #include "core/database/shelf_helper.h"
 
 #include "core/database/app_db.h"
+#include "core/database/base/sync_need.h"
+#include "core/database/events.h"
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_group/group_dao.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/setting/setting_utils.h"
-#include "core/sync/sync_utils.h"
 #include "core/utils/time_utils.h"
 
 #include <QHash>
@@ -116,7 +116,7 @@ QCoro::Task<WriteResult> ShelfHelper::sort(QList<ShelfItem> items)
         });
     };
     const WriteResult result = co_await AppDb::run(std::move(job));
-    SyncUtils::modifySync(true);
+    SyncNeed::modifySync(true);
     EventBusUtils::eventBus().fire(EventShelfSort{});
     co_return result;
 }

@@ -1,11 +1,11 @@
 #include "core/document/chapter_document_service.h"
 
 #include "core/database/app_db.h"
+#include "core/database/events.h"
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_recycle/recycle_helper.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_host.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/next_emission.h"
 
@@ -17,7 +17,7 @@ ChapterDocumentService &ChapterDocumentService::instance()
 {
     static ChapterDocumentService *service = [] {
         auto *s = new ChapterDocumentService;
-        AppUtils::setChapterFlush([s] { return s->flushBeforeExit(); });
+        AppHost::setChapterFlush([s] { return s->flushBeforeExit(); });
         EventBusUtils::eventBus().on<EventSyncSuccess>(s, [s](const EventSyncSuccess &event) {
             unawaitedCall([s, event]() -> QCoro::Task<> {
                 QStringList names = event.keptNames;

@@ -30,18 +30,19 @@ QvTextEditingController::~QvTextEditingController() = default;
 
 QString QvTextEditingController::canonical(const QString &text)
 {
-    // A text without such units is shared, not copied: a chapter's text is megabytes.
-    const auto mapped = [](QChar c) {
+    const auto isBreak = [](QChar c) {
         const char16_t u = c.unicode();
         return u == 0x2029 || u == 0xFDD0 || u == 0xFDD1;
     };
-    const qsizetype first = std::find_if(text.cbegin(), text.cend(), mapped) - text.cbegin();
-    if (first == text.size())
+    // Read first: a chapter without such a character (nearly every one) is handed on shared, not
+    // copied, which on opening a long chapter is a copy of all of it.
+    const auto first = std::find_if(text.cbegin(), text.cend(), isBreak);
+    if (first == text.cend())
         return text;
     QString out = text;
-    for (auto it = out.begin() + first; it != out.end(); ++it) {
-        if (mapped(*it))
-            *it = u'\n';
+    for (auto c = out.begin() + (first - text.cbegin()); c != out.end(); ++c) {
+        if (isBreak(*c))
+            *c = u'\n';
     }
     return out;
 }

@@ -1,8 +1,8 @@
 #include "core/http/api.h"
 
-#include "core/utils/app_utils.h"
-#include "core/utils/device_utils.h"
+#include "core/setting/device_id_utils.h"
 
+#include "core/utils/device_utils.h"
 
 #include <stdexcept>
 
@@ -23,7 +23,7 @@ HttpPostOptions options(ordered_json requestBody, int timeoutMs = HttpTimeouts::
     o.sendTimeoutMs = timeoutMs;
     o.receiveTimeoutMs = timeoutMs;
     if (device)
-        o.headers = DeviceUtils::getDeviceHeaders();
+        o.headers = DeviceIdUtils::getDeviceHeaders();
     return o;
 }
 

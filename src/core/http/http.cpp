@@ -5,7 +5,7 @@
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
 #include "core/user/user_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/device_utils.h"
 
 #include <QCoreApplication>
@@ -80,7 +80,7 @@ bool Http::isServiceUrl(const QUrl &url)
 QString Http::userAgent()
 {
     return QString::fromLatin1(clientTag) + QStringLiteral(" quorvel_for_") +
-           DeviceUtils::platformName() + QStringLiteral("_v") + AppUtils::version;
+           DeviceUtils::platformName() + QStringLiteral("_v") + AppInfo::version;
 }
 
 void Http::applyRequestHook(QNetworkRequest &request)

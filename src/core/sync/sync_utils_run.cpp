@@ -2,6 +2,9 @@
 #include "core/sync/sync_utils.h"
 
 #include "core/database/app_db.h"
+#include "core/database/base/sync_need.h"
+#include "core/database/events.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
@@ -12,14 +15,12 @@
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/http/api.h"
 #include "core/http/network_utils.h"
-#include "core/sync/clock_wait.h"
-#include "core/sync/sync_helper.h"
 #include "core/sync/sync_run_steps.h"
 #include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/time_utils.h"
 #include "core/utils/toast_utils.h"
 
@@ -272,7 +273,7 @@ QCoro::Task<SyncResult> SyncUtils::_doSyncAll(bool showToast)
             return SyncRunSteps::applyReply(db, session, pushed.data, rows, TimeUtils::now());
         };
         const SyncRunSteps::Applied applied = co_await AppDb::run(std::move(apply));
-        isNeedSync().set(applied.stillPending);
+        SyncNeed::isNeedSync().set(applied.stillPending);
         toast(QStringLiteral("同步成功"));
         EventBusUtils::eventBus().fire(EventSyncSuccess{applied.keptIds, applied.keptNames});
         unawaited(StatHelper::recordToday(0, 0, 0, 0));

@@ -1,9 +1,9 @@
 #include "features/about/about_page.h"
 
 #include "core/config/urls.h"
-#include "core/setting/settings.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/setting/settings.h"
+#include "core/utils/app_info.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/clipboard_utils.h"
 #include "core/utils/open_utils.h"
@@ -144,7 +144,7 @@ QWidget *AboutPage::buildHead()
     logo->setFixedSize(kLogoSize, kLogoSize);
     column->addWidget(logo, 0, Qt::AlignHCenter);
 
-    m_versionText = new QvText(QStringLiteral("墨屿写作 v") + AppUtils::version);
+    m_versionText = new QvText(QStringLiteral("墨屿写作 v") + AppInfo::version);
     m_versionText->setFontSize(16);
     m_versionText->setFontWeight(QFont::Bold);
     m_versionText->setColorRole(&QvBaseTheme::text33);

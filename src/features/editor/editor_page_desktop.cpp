@@ -2,7 +2,7 @@
 
 #include "core/database/tb_article/article_helper.h"
 #include "core/document/chapter_document_service.h"
-#include "core/sync/clock_wait.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/coro_guard.h"
 #include "core/utils/toast_utils.h"
@@ -97,12 +97,12 @@ void EditorPageDesktop::startWorkspace(const QString &articleId, const QString &
     const QPointer<BookLogic> logic = m_bookLogic;
     // A tab shown while the find bar is open finds the bar's text.
     TagLogic::setFindBarText([logic]() -> std::optional<QString> {
-        if (!logic || !logic->findBarLogic.visible.get())
+        if (!logic || !logic->workspace().findBarLogic.visible.get())
             return std::nullopt;
-        return logic->findBarLogic.findController.text();
+        return logic->workspace().findBarLogic.findController.text();
     });
     m_keyHandlerId = HardwareKeyboard::instance().addHandler(this, [logic](const QKeyEvent &event) {
-        return logic ? logic->keyHandler(event) : false;
+        return logic ? logic->workspace().keyHandler(event) : false;
     });
 }
 
@@ -111,7 +111,7 @@ void EditorPageDesktop::closeWorkspace()
     if (m_bookLogic) {
         // Hidden first: clearing the find field finds "" on the current tab, which the
         // dispose below deletes.
-        m_bookLogic->findBarLogic.hide();
+        m_bookLogic->workspace().findBarLogic.hide();
         m_bookLogic->onDispose();
     }
     if (m_bookLogic)
@@ -134,12 +134,12 @@ QCoro::Task<> EditorPageDesktop::openSearchArticle(QString articleId, QString se
     co_await clockWait(searchOpenDelayMs);
     if (!alive || !m_bookLogic)
         co_return;
-    m_bookLogic->openTabPage(*article, false);
-    TagLogic *current = m_bookLogic->curTagLogic.get();
+    m_bookLogic->workspace().openTabPage(*article, false);
+    TagLogic *current = m_bookLogic->workspace().curTagLogic.get();
     if (!current)
         co_return;
-    m_bookLogic->findBarLogic.show();
-    m_bookLogic->findBarLogic.findController.setText(searchKey);
+    m_bookLogic->workspace().findBarLogic.show();
+    m_bookLogic->workspace().findBarLogic.findController.setText(searchKey);
     TagLogicAccess::find(current, searchKey);
 }
 
@@ -160,7 +160,7 @@ void EditorPageDesktop::buildLayout()
         if (logic)
             SearchPage::startWithBook(logic->book.get());
     };
-    m_titleBar = new EditorTitleBar(m_bookLogic, actions);
+    m_titleBar = new EditorTitleBar(&m_bookLogic->workspace(), actions);
     column->addWidget(m_titleBar);
     column->addWidget(new EditorBorderLine(Qt::Horizontal));
 
@@ -172,10 +172,10 @@ void EditorPageDesktop::buildLayout()
     m_tabBar = new EditorTabBar(m_bookLogic, centre);
     centreColumn->addWidget(m_tabBar);
     centreColumn->addWidget(new SaveFailureNotice(centre));
-    m_findBar = new FindReplaceBar(m_bookLogic, centre);
+    m_findBar = new FindReplaceBar(&m_bookLogic->workspace(), centre);
     centreColumn->addWidget(m_findBar);
     m_pages = new QStackedWidget;
-    m_tabHost = new EditorTabHost(m_bookLogic);
+    m_tabHost = new EditorTabHost(&m_bookLogic->workspace());
     // The strip above replaces the host's own bar.
     m_tabHost->tabBar()->hide();
     m_pages->addWidget(m_tabHost);
@@ -202,7 +202,7 @@ void EditorPageDesktop::buildLayout()
     m_pages->addWidget(m_empty);
     centreColumn->addWidget(m_pages, 1);
     // It shows itself only while a soft keyboard is up, so on a desktop it takes no room.
-    m_quickInputBar = new QuickInputBar(m_bookLogic, centre);
+    m_quickInputBar = new QuickInputBar(&m_bookLogic->workspace(), centre);
     centreColumn->addWidget(m_quickInputBar);
 
     m_row = new EditorWorkingRow(m_bookLogic, centre);
@@ -211,12 +211,12 @@ void EditorPageDesktop::buildLayout()
     m_bottomBar = new EditorBottomBar(m_bookLogic);
     column->addWidget(m_bottomBar);
 
-    m_bookLogic->tagLogics.watch(this, [this] { refreshCentre(); });
+    m_bookLogic->workspace().tagLogics.watch(this, [this] { refreshCentre(); });
     refreshCentre();
 }
 
 void EditorPageDesktop::refreshCentre()
 {
-    const bool anyTab = m_bookLogic && !m_bookLogic->tagLogics.get().isEmpty();
+    const bool anyTab = m_bookLogic && !m_bookLogic->workspace().tagLogics.get().isEmpty();
     m_pages->setCurrentWidget(anyTab ? static_cast<QWidget *>(m_tabHost) : m_empty);
 }

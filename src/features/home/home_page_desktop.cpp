@@ -19,6 +19,7 @@
 #include "widgets/qv_text.h"
 
 #include <QMouseEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -84,15 +85,26 @@ HomePageDesktop::HomePageDesktop(QWidget *parent)
                            .arg(items.size())
                            .arg(std::visit([](const auto &last) { return last.name; },
                                            items.last())));
-        if (m_view)
-            UiReport::positionAtFirstPaint(QStringLiteral("last shelf item"),
-                                           m_view->cellOf(ShelfOrder::idOf(items.last())));
+        reportLastShelfItem(ShelfOrder::idOf(items.last()));
     });
     m_logic->shelfItems.watch(this, refreshPage);
     UserUtils::user().watch(this, refreshPage);
     SettingUtils::loginTipCloseTime().observable().watch(this, refreshPage);
     SettingUtils::shelfMode().observable().watch(this, [this] { rebuildView(); });
     refresh();
+}
+
+// Where the shelf's last item shows, once it is painted. A large shelf (or a slice that started
+// late on a busy machine) builds its cells over several turns, so the cell may not exist yet.
+void HomePageDesktop::reportLastShelfItem(const QString &id)
+{
+    if (!m_view)
+        return;
+    if (ShelfCell *cell = m_view->cellOf(id)) {
+        UiReport::positionAtFirstPaint(QStringLiteral("last shelf item"), cell);
+    } else if (!m_view->isComplete()) {
+        QTimer::singleShot(10, this, [this, id] { reportLastShelfItem(id); });
+    }
 }
 
 HomePageDesktop::~HomePageDesktop()

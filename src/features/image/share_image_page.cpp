@@ -1,10 +1,10 @@
 #include "features/image/share_image_page.h"
 
+#include "core/font/font_utils.h"
+#include "core/setting/editor_layout_utils.h"
 #include "core/setting/setting_editor_layout_horizontal_padding.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/editor_layout_utils.h"
-#include "core/utils/font_utils.h"
 #include "core/utils/string_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/editor/editor_page.h"

@@ -1,9 +1,9 @@
 #include "features/reader/reader_page.h"
 
 #include "core/enums/keyboard_state.h"
+#include "core/font/font_utils.h"
+#include "core/screen/keyboard_utils.h"
 #include "core/utils/controller_registry.h"
-#include "core/utils/font_utils.h"
-#include "core/utils/keyboard_utils.h"
 #include "features/editor/modules/bg/editor_bg_composer.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/reader/reader_assets.h"

@@ -1,11 +1,11 @@
 #include "features/sync/backup_page.h"
 
-#include "widgets/dialog/navigator_utils.h"
+#include "core/database/qv_file_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/sync/sync_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_host.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/qv_file_utils.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_card.h"
 #include "widgets/qv_item/qv_item.h"
 #include "widgets/qv_page.h"
@@ -18,7 +18,7 @@
 namespace {
 QCoro::Task<> syncNow()
 {
-    AppShell *shell = AppUtils::shell();
+    AppShell *shell = AppHost::shell();
     if (!shell) {
         QCoro::Task<SyncResult> run = SyncUtils::syncAll(true);
         co_await std::move(run);

@@ -1,6 +1,6 @@
 #include "features/sync/exit_sync_logic.h"
 
-#include "core/sync/clock_wait.h"
+#include "core/utils/clock_wait.h"
 #include "core/sync/sync_utils.h"
 
 #include <QPointer>

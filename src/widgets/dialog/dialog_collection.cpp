@@ -1,12 +1,12 @@
 #include "widgets/dialog/dialog_collection.h"
 
 #include "core/database/app_db.h"
+#include "core/database/base/sync_need.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_group/group_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/document/chapter_document_service.h"
-#include "core/sync/sync_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/device_utils.h"
 #include "core/utils/number_utils.h"
@@ -127,7 +127,7 @@ QCoro::Task<> DialogCollection::showCreateGroupDialog()
                 ToastUtils::showLong(QStringLiteral("新建作品分组失败"));
                 co_return Outcome::stayOpen;
             }
-            SyncUtils::modifySync(true);
+            SyncNeed::modifySync(true);
             co_return Outcome::close;
         };
     co_await showNameDialog(
@@ -140,7 +140,7 @@ QCoro::Task<> DialogCollection::showRenameGroupDialog(Group group)
     StoreStep step = [id = group.id](QString name) -> QCoro::Task<Outcome> {
             // Only the name is written, onto the row as stored: the held record may be stale.
             (void)co_await GroupHelper::rename(id, name);
-            SyncUtils::modifySync(true);
+            SyncNeed::modifySync(true);
             co_return Outcome::close;
         };
     co_await showNameDialog(
@@ -159,7 +159,7 @@ QCoro::Task<> DialogCollection::showAddVolumeDialog(QString bookId)
                 ToastUtils::show(QStringLiteral("新建分卷失败"));
                 co_return Outcome::stayOpen;
             }
-            SyncUtils::modifySync(true);
+            SyncNeed::modifySync(true);
             co_return Outcome::close;
         };
     co_await showNameDialog(
@@ -172,7 +172,7 @@ QCoro::Task<> DialogCollection::showAddRelateDialog(QString bookId)
     StoreStep step = [bookId](QString name) -> QCoro::Task<Outcome> {
             const std::optional<Article> article = co_await ArticleHelper::insert(
                 ArticleHelper::relateType(), name, bookId, QString(), true);
-            SyncUtils::modifySync(true);
+            SyncNeed::modifySync(true);
             if (!article) {
                 ToastUtils::show(QStringLiteral("新建作品相关失败"));
                 co_return Outcome::stayOpen;
@@ -190,7 +190,7 @@ QCoro::Task<> DialogCollection::showRenameVolumeDialog(Volume volume)
             if (!co_await VolumeHelper::rename(id, name))
                 ToastUtils::show(QStringLiteral("分卷不存在"));
             else
-                SyncUtils::modifySync(true);
+                SyncNeed::modifySync(true);
             co_return Outcome::close;
         };
     co_await showNameDialog(
@@ -208,7 +208,7 @@ QCoro::Task<> DialogCollection::showRenameArticleDialog(Article article)
             if (!co_await std::move(renamed))
                 ToastUtils::show(QStringLiteral("文章不存在"));
             else
-                SyncUtils::modifySync(true);
+                SyncNeed::modifySync(true);
             co_return Outcome::close;
         };
     co_await showNameDialog(
@@ -230,7 +230,7 @@ QCoro::Task<> DialogCollection::showDeleteArticleDialog(Article article)
                     // Keys typed just before go into the text the bin keeps.
                     co_await ChapterDocumentService::instance().flush(article.id);
                     co_await ArticleHelper::remove(article, true);
-                    SyncUtils::modifySync(true);
+                    SyncNeed::modifySync(true);
                 } catch (...) {
                     showFailure(QStringLiteral("删除失败"), std::current_exception());
                 }
@@ -253,7 +253,7 @@ QCoro::Task<> DialogCollection::showDeleteVolumeDialog(Volume volume)
                     co_await ChapterDocumentService::instance().flush();
                     co_await VolumeHelper::remove(volume, true);
                     loading->dismiss();
-                    SyncUtils::modifySync(true);
+                    SyncNeed::modifySync(true);
                 } catch (...) {
                     loading->dismiss();
                     showFailure(QStringLiteral("删除失败"), std::current_exception());
@@ -281,8 +281,8 @@ QCoro::Task<> DialogCollection::showVolumeDetailsDialog(Volume volume)
 QString DialogCollection::appVersionText()
 {
     return QStringLiteral("墨屿写作") + QStringLiteral(" for ") + DeviceUtils::platformName() +
-           QStringLiteral(" v") + AppUtils::version + QStringLiteral(" (") +
-           AppUtils::buildNumber + QStringLiteral(")");
+           QStringLiteral(" v") + AppInfo::version + QStringLiteral(" (") +
+           AppInfo::buildNumber + QStringLiteral(")");
 }
 
 QCoro::Task<> DialogCollection::showAppVersionDialog()

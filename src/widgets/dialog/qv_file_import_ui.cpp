@@ -1,7 +1,7 @@
 #include "widgets/dialog/qv_file_import_ui.h"
 
-#include "core/utils/qv_file_utils.h"
-#include "platform/file_dialogs.h"
+#include "core/database/qv_file_utils.h"
+#include "widgets/dialog/file_dialogs.h"
 #include "widgets/qv_dialog/qv_loading_dialog.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 

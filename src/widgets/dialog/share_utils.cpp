@@ -4,9 +4,9 @@
 #include "core/utils/file_utils.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/toast_utils.h"
-#include "platform/file_dialogs.h"
 #include "platform/gallery_saver.h"
-#include "platform/native_utils.h"
+#include "widgets/dialog/file_dialogs.h"
+#include "widgets/native_utils.h"
 #include "widgets/navigator/route.h"
 #include "widgets/qv_dialog/qv_loading_dialog.h"
 

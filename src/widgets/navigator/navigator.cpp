@@ -95,11 +95,14 @@ Route *Navigator::push(QWidget *content, RouteOptions options)
     host->layoutContent();
     host->show();
     host->raise();
+    // The focus goes into the new route before the ones below are disabled: disabling the route
+    // that holds the focus makes Qt hand it to the next control of that route, a field under the
+    // barrier, which would take a caret at its end and scroll there.
+    if (!content || !content->isAncestorOf(QApplication::focusWidget()))
+        host->setFocus(Qt::OtherFocusReason);
     updateStack();
     if (route->isModal() && route->options().placement == ModalPlacement::Bottom)
         host->animateIn(route->options().enterDurationMs);
-    if (!content || !content->isAncestorOf(QApplication::focusWidget()))
-        host->setFocus(Qt::OtherFocusReason);
     const auto observers = m_observers;
     for (NavigatorObserver *observer : observers)
         observer->didPush(route, previous);

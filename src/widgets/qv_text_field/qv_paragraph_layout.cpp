@@ -229,7 +229,10 @@ void QvParagraphLayout::restart()
     // At least the first paragraph, so that the guessed height of the whole has a base.
     ensureLaidOutThrough(0);
     ensureLaidOutTo(m_viewBottom);
-    scheduleIdleStep();
+    // The idle steps after a new text or width begin once the view had time for its first
+    // frame: started at once, the first of them lands between the text and its first paint.
+    m_idle.stop();
+    scheduleIdleStep(firstIdleStepDelayMs);
     Q_EMIT documentSizeChanged(documentSize());
     Q_EMIT update(QRectF(0, 0, qreal(INT_MAX), qreal(INT_MAX)));
 }
@@ -390,10 +393,10 @@ void QvParagraphLayout::notifySize() const
         Qt::QueuedConnection);
 }
 
-void QvParagraphLayout::scheduleIdleStep()
+void QvParagraphLayout::scheduleIdleStep(int delayMs)
 {
     if (!isComplete() && !m_idle.isActive())
-        m_idle.start(1, this);
+        m_idle.start(delayMs, this);
 }
 
 void QvParagraphLayout::timerEvent(QTimerEvent *event)

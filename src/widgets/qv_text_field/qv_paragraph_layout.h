@@ -45,6 +45,8 @@ public:
 
     // The longest an idle step lays out before it lets the event loop run.
     static constexpr int idleStepMs = 3;
+    // How long after a new text or width the first idle step waits (the view's first frame).
+    static constexpr int firstIdleStepDelayMs = 50;
 
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
@@ -92,7 +94,7 @@ private:
     // with added ones; empty when none does.
     static QRectF changedLines(const std::vector<LineSpan> &before,
                                const std::vector<LineSpan> &after, int at, int removed, int added);
-    void scheduleIdleStep();
+    void scheduleIdleStep(int delayMs = 1);
     void notifySize() const;
 
     Frame m_frame;

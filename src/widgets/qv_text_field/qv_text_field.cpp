@@ -1,11 +1,11 @@
 #include "widgets/qv_text_field/qv_text_field.h"
 
-#include "fix_qv/fix_drag_text_for_text_field.h"
 #include "fix_qv/fix_ime_position.h"
 #include "fix_qv/fix_layout_metrics_for_text_field.h"
 #include "fix_qv/fix_selected_empty_line_box.h"
 #include "widgets/qv_popup/qv_list_popup.h"
 #include "widgets/qv_popup/qv_popup_view.h"
+#include "widgets/qv_text_field/fix_drag_text_for_text_field.h"
 #include "widgets/qv_text_field/qv_focus_node.h"
 #include "widgets/qv_text_field/qv_paragraph_layout.h"
 #include "widgets/qv_theme/qv_theme_utils.h"

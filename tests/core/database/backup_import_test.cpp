@@ -1,11 +1,12 @@
 #include "core/database/backup_import_store.h"
+#include "core/database/base/sync_need.h"
+#include "core/database/events.h"
+#include "core/database/qv_file_utils.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
-#include "core/event/events.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/qv_backup_parser.h"
-#include "core/utils/qv_file_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "db_fixture.h"
 
@@ -163,7 +164,7 @@ protected:
     {
         DbFixture::SetUp();
         await(WorkerMangerUtils::init());
-        SyncUtils::isNeedSync().set(false);
+        SyncNeed::isNeedSync().set(false);
         QvFileUtils::setUnzipLimits({});
     }
     void TearDown() override
@@ -250,7 +251,7 @@ TEST_F(BackupImportTest, ImportsTheWholeBookInOneGoWithoutTouchingTodaysStatisti
     EXPECT_EQ(book.flag, QStringLiteral("悬疑"));
     EXPECT_EQ(book.cover, QString());
     EXPECT_EQ(book.groupId, QString());
-    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+    EXPECT_TRUE(SyncNeed::isNeedSync().get());
     EXPECT_TRUE(eventsOf<EventArticleUpdate>().empty());
 
     const QList<Volume> volumes = await(VolumeHelper::queryListByBookId(book.id));
@@ -468,7 +469,7 @@ TEST_F(BackupImportTest, EveryFailureLeavesTheLibraryAsItWas)
         EXPECT_EQ(filesOutsideWorkingFolders(), QStringList()) << c.what;
     }
     EXPECT_TRUE(eventsOf<EventBookAdd>().empty());
-    EXPECT_FALSE(SyncUtils::isNeedSync().get());
+    EXPECT_FALSE(SyncNeed::isNeedSync().get());
 
     // Not an archive at all, and an archive over the file cap.
     QFile junk(dir.filePath(QStringLiteral("junk.qv")));

@@ -1,3 +1,4 @@
+#include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
@@ -5,7 +6,6 @@
 #include "core/database/tb_stat/stat_dao.h"
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/database/tb_volume/volume_helper.h"
-#include "core/sync/sync_helper.h"
 #include "db_fixture.h"
 
 namespace {

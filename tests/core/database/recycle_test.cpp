@@ -1,8 +1,9 @@
+#include "core/database/base/sync_need.h"
+#include "core/database/events.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_recycle/recycle_dao.h"
 #include "core/database/tb_recycle/recycle_helper.h"
-#include "core/event/events.h"
 #include "db_fixture.h"
 
 namespace {
@@ -13,7 +14,7 @@ protected:
     void SetUp() override
     {
         DbFixture::SetUp();
-        SyncUtils::isNeedSync().set(false);
+        SyncNeed::isNeedSync().set(false);
     }
     // An entry deleted at the given moment.
     Recycle entry(const QString &name, qint64 deletedAt, const QString &type = QStringLiteral("chapter"))
@@ -92,12 +93,12 @@ TEST_F(RecycleTest, ThePurgeRemovesOnlyExpiredEntriesAndRaisesTheFlagOnlyThen)
     entry(QStringLiteral("最后一天"), localMs(2026, 2, 8, 10));
     await(RecycleHelper::deleteExpired());
     EXPECT_EQ(storedNames(), strs({"边界", "最后一天"}));
-    EXPECT_FALSE(SyncUtils::isNeedSync().get());
+    EXPECT_FALSE(SyncNeed::isNeedSync().get());
 
     entry(QStringLiteral("过期"), deadline - 1);
     await(RecycleHelper::deleteExpired());
     EXPECT_EQ(storedNames(), strs({"边界", "最后一天"}));
-    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+    EXPECT_TRUE(SyncNeed::isNeedSync().get());
 
     // The next day's start purges the last day's entries.
     clock.setNow(localMs(2026, 3, 11, 0, 0, 1));
@@ -148,7 +149,7 @@ TEST_F(RecycleTest, RecoveryBringsEntriesBackAsNewArticlesCountedAfresh)
     EXPECT_TRUE(storedNames().isEmpty());
     EXPECT_EQ(eventsOf<EventArticleAdd>().size(), 2u);
     EXPECT_EQ(eventsOf<EventArticleUpdate>().size(), 2u);
-    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+    EXPECT_TRUE(SyncNeed::isNeedSync().get());
 }
 
 TEST_F(RecycleTest, DeletingAnArticleCopiesWhatIsStoredThen)

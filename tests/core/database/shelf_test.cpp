@@ -1,3 +1,5 @@
+#include "core/database/base/sync_need.h"
+#include "core/database/events.h"
 #include "core/database/shelf_helper.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
@@ -8,7 +10,6 @@
 #include "core/database/tb_stat/stat_dao.h"
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/database/tb_volume/volume_helper.h"
-#include "core/event/events.h"
 #include "core/setting/quick_words_setting.h"
 #include "core/setting/setting_keys.h"
 #include "core/setting/setting_utils.h"
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         DbFixture::SetUp();
-        SyncUtils::isNeedSync().set(false);
+        SyncNeed::isNeedSync().set(false);
     }
     Book book(const QString &name, const QString &groupId = QString(),
               const QString &author = QString())
@@ -241,7 +242,7 @@ TEST_F(ShelfTest, SortingWritesOnlyTheItemsWhoseSeqChanges)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         exec("UPDATE tb_group SET sync = ''; UPDATE tb_book SET sync = ''");
-        SyncUtils::isNeedSync().set(false);
+        SyncNeed::isNeedSync().set(false);
         clearEvents();
         await(ShelfHelper::sort(c.items));
         EXPECT_EQ(shelf(), c.shelf);
@@ -250,7 +251,7 @@ TEST_F(ShelfTest, SortingWritesOnlyTheItemsWhoseSeqChanges)
                                     "SELECT name FROM tb_group WHERE sync = 'update'");
         });
         EXPECT_EQ(written, c.written);
-        EXPECT_TRUE(SyncUtils::isNeedSync().get());
+        EXPECT_TRUE(SyncNeed::isNeedSync().get());
         EXPECT_EQ(eventsOf<EventShelfSort>().size(), 1u);
     }
 }
@@ -294,7 +295,7 @@ TEST_F(ShelfTest, MovingABookPutsItAtTheEndOfItsNewPlace)
     const std::vector<EventBookUpdate> updates = eventsOf<EventBookUpdate>();
     ASSERT_EQ(updates.size(), 1u);
     EXPECT_EQ(updates.front().bookId, a.id);
-    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+    EXPECT_TRUE(SyncNeed::isNeedSync().get());
     EXPECT_EQ(await(BookHelper::moveToGroup(moved, QString()))->groupId, QString());
     EXPECT_EQ(storedBook(a.id).seq, 10);
 }
@@ -417,7 +418,7 @@ TEST_F(ShelfTest, TheCatalogTreeIsBuiltFromOneRead)
     auto ids = [](const QList<QvNode> &rows) {
         QStringList out;
         for (const QvNode &row : rows)
-            out.append(row.isFolder ? row.volume()->name : row.article()->name);
+            out.append(row.volume() ? row.volume()->name : row.article() ? row.article()->name : QString());
         return out;
     };
     EXPECT_EQ(ids(flattenNodes(nodes, false)), strs({"卷一", "卷二", "三", "番外"}));

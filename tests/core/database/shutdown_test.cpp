@@ -2,9 +2,10 @@
 // operation does after it (events, the sync flag, the next job it issues).
 #include "db_fixture.h"
 
+#include "core/database/base/sync_need.h"
+#include "core/database/events.h"
 #include "core/database/tb_article/article.h"
 #include "core/database/tb_article/article_helper.h"
-#include "core/event/events.h"
 #include "core/utils/async_utils.h"
 
 #include <chrono>
@@ -22,7 +23,7 @@ protected:
                                                          QStringLiteral("v1"), false));
         EXPECT_TRUE(article.has_value());
         clearEvents();
-        SyncUtils::isNeedSync().set(false);
+        SyncNeed::isNeedSync().set(false);
         return article ? article->id : QString();
     }
 
@@ -52,7 +53,7 @@ TEST_F(StoreShutdownTest, ShutdownRunsEveryQueuedJobAndItsContinuation)
 
     // The continuations ran on the way out: 50 events, the flag raised.
     EXPECT_EQ(eventsOf<EventArticleUpdate>().size(), 50u);
-    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+    EXPECT_TRUE(SyncNeed::isNeedSync().get());
     const auto stored = reopenAndRead(id);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->text, QStringLiteral("第50稿"));

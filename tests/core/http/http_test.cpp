@@ -1,8 +1,8 @@
 #include "core/http/api.h"
 #include "core/http/http.h"
 #include "core/http/network_utils.h"
-#include "core/sync/device_id_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/setting/device_id_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/device_utils.h"
 #include "support/service_fixture.h"
 
@@ -140,7 +140,7 @@ class HttpTest : public ServiceFixture
 
 TEST_F(HttpTest, HeadersAndTheTokenGoOnlyToTheService)
 {
-    await(AppUtils::init());
+    await(AppInfo::init());
     await(DeviceUtils::init());
     server.on("user/get", [](const auto &) {
         return TestHttpsServer::ok(Json{{"token", "t-new"}, {"id", 7}, {"nickName", "甲"}});

@@ -1,7 +1,7 @@
 #include "core/config/app_config_utils.h"
 #include "core/config/app_update_utils.h"
 #include "core/setting/setting_keys.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/toast_utils.h"
@@ -105,7 +105,7 @@ TEST_F(AppUpdateTest, CheckTellsTheAnswerOnlyWhenAsked)
     Json data{{"type", "linux"}, {"version", "2.0.0"}, {"url", "https://h/a.deb"}, {"md5", "ab"},
               {"size", "30MB"}, {"info", "修复"}, {"needUpdate", "true"}};
     server.on("update/check", [&data](const auto &) { return TestHttpsServer::ok(data); });
-    AppUtils::version = QStringLiteral("1.4.2");
+    AppInfo::version = QStringLiteral("1.4.2");
     await(AppUpdateUtils::check(false));
     EXPECT_TRUE(AppUpdateUtils::needUpdateApp().get());
     EXPECT_TRUE(dialogs.isEmpty());

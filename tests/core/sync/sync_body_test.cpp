@@ -1,4 +1,4 @@
-#include "core/sync/sync_from.h"
+#include "core/beans/sync_from.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
+#include "core/database/base/sync_need.h"
+#include "core/database/events.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_history/history_helper.h"
 #include "core/database/tb_recycle/recycle_dao.h"
 #include "core/user/user_backup.h"
-#include "core/utils/async_utils.h"
-#include "core/event/events.h"
-#include "core/sync/sync_helper.h"
 #include "core/user/user_prompts.h"
+#include "core/utils/async_utils.h"
 #include "sync_fixture.h"
 
 #include <QCoreApplication>
@@ -92,7 +93,7 @@ TEST_F(SyncEngineTest, ARunPushesPendingRowsAndAppliesTheReply)
                                      TestSyncService::Entry{Json{{"id", "gone"}}, false});
     service.table("books").insert(QStringLiteral("remote"),
                                   TestSyncService::Entry{bookRow("remote", "", "别处的书", 900), false});
-    SyncUtils::isNeedSync().set(true);
+    SyncNeed::isNeedSync().set(true);
     clearEvents();
 
     EXPECT_EQ(sync(true), (SyncResult{true, QStringLiteral("同步成功")}));
@@ -124,7 +125,7 @@ TEST_F(SyncEngineTest, ARunPushesPendingRowsAndAppliesTheReply)
     EXPECT_FALSE(article(QStringLiteral("gone")));
     EXPECT_EQ(book(QStringLiteral("remote"))->name, QStringLiteral("别处的书"));
     EXPECT_EQ(book(QStringLiteral("remote"))->sync, QString());
-    EXPECT_FALSE(SyncUtils::isNeedSync().get());
+    EXPECT_FALSE(SyncNeed::isNeedSync().get());
     EXPECT_FALSE(SyncUtils::isSyncing().get());
     EXPECT_EQ(eventsOf<EventSyncSuccess>().size(), 1u);
 }
@@ -202,7 +203,7 @@ TEST_F(SyncEngineTest, BadRepliesChangeNothing)
     HttpTimeouts::setCapForTesting(2000);
     putBook(QStringLiteral("b1"), "add", 100);
     putArticle(QStringLiteral("a1"), "", QStringLiteral("本地"));
-    SyncUtils::isNeedSync().set(true);
+    SyncNeed::isNeedSync().set(true);
     using Reply = TestHttpsServer::Reply;
     const Json noStats{{"groups", Json::array()}, {"books", Json::array()},
                        {"volumes", Json::array()}, {"articles", Json::array()},
@@ -239,7 +240,7 @@ TEST_F(SyncEngineTest, BadRepliesChangeNothing)
         EXPECT_EQ(sync(), (SyncResult{false, QString::fromUtf8(c.msg)})) << c.msg;
         EXPECT_EQ(book(QStringLiteral("b1"))->sync, QStringLiteral("add")) << c.msg;
         EXPECT_EQ(article(QStringLiteral("a1"))->text, QStringLiteral("本地")) << c.msg;
-        EXPECT_TRUE(SyncUtils::isNeedSync().get()) << c.msg;
+        EXPECT_TRUE(SyncNeed::isNeedSync().get()) << c.msg;
         EXPECT_FALSE(SyncUtils::isSyncing().get()) << c.msg;
     }
     server.setStallHandshake(true);
@@ -287,7 +288,7 @@ TEST_F(SyncEngineTest, UnknownKeysAreIgnoredAndARepeatedRowIsStoredOnce)
     EXPECT_EQ(count, 2);
     EXPECT_EQ(db([](DbConnection &c) { return c.queryColumn("SELECT id FROM tb_book ORDER BY id"); }),
               strs({"kept", "odd"}));
-    EXPECT_FALSE(SyncUtils::isNeedSync().get());
+    EXPECT_FALSE(SyncNeed::isNeedSync().get());
 }
 
 TEST_F(SyncEngineTest, AFailingApplyRollsBackTheMarkersAndTheRows)
@@ -337,7 +338,7 @@ TEST_F(SyncEngineTest, AnAddForAnIdStoredHereFailsTheRunAndTheLocalRowKeepsItsCh
     ASSERT_EQ(book(QStringLiteral("b1"))->sync, QStringLiteral("update"));
     for (const Case &c : cases) {
         toasts.clear();
-        SyncUtils::isNeedSync().set(true);
+        SyncNeed::isNeedSync().set(true);
         service.editReply = c.edit;
         const SyncResult result = sync(true);
         EXPECT_FALSE(result.success) << c.label;
@@ -346,7 +347,7 @@ TEST_F(SyncEngineTest, AnAddForAnIdStoredHereFailsTheRunAndTheLocalRowKeepsItsCh
         EXPECT_EQ(book(QStringLiteral("b1"))->name, QStringLiteral("这里改的名字")) << c.label;
         EXPECT_EQ(book(QStringLiteral("b1"))->sync, QStringLiteral("update")) << c.label;
         EXPECT_FALSE(book(QStringLiteral("twice"))) << c.label;
-        EXPECT_TRUE(SyncUtils::isNeedSync().get()) << c.label;
+        EXPECT_TRUE(SyncNeed::isNeedSync().get()) << c.label;
     }
 }
 
@@ -371,7 +372,7 @@ TEST_F(SyncEngineTest, ChangesDuringThePushStayPending)
     ASSERT_TRUE(sync().success);
     EXPECT_EQ(article(QStringLiteral("a1"))->text, QStringLiteral("推送后又改的"));
     EXPECT_EQ(article(QStringLiteral("a1"))->sync, QStringLiteral("update"));
-    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+    EXPECT_TRUE(SyncNeed::isNeedSync().get());
     // The text that arrived is not lost: it is a snapshot of the chapter.
     QStringList snapshots;
     for (const History &snapshot : await(HistoryHelper::queryList(QStringLiteral("a1"))))

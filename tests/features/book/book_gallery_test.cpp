@@ -72,7 +72,7 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->rowModel()->index(0)).center());
         [&] { QTRY_COMPARE(list->rowModel()->rowCount(), 6); }();
-        logic->openTabPage(chapters[1], false);
+        logic->workspace().openTabPage(chapters[1], false);
         settle();
         return list;
     }

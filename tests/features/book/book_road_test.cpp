@@ -1,8 +1,7 @@
+#include "core/database/events.h"
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/utils/async_utils.h"
-#include "widgets/dialog/navigator_utils.h"
 #include "features/book/book_logic.h"
 #include "features/book/book_page.h"
 #include "features/book/catalog/add_chapter_dialog.h"
@@ -11,14 +10,15 @@
 #include "features/book/catalog/catalog_view.h"
 #include "features/book/catalog/group_list.h"
 #include "features/book/catalog/volume_context_menu.h"
+#include "features/book/catalog_test_utils.h"
 #include "features/editor/editor_page_desktop.h"
 #include "features/editor/editor_tab_host.h"
+#include "features/editor/tag_fixture.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/window/editor_window_strip.h"
-#include "platform/file_dialogs.h"
-#include "features/book/catalog_test_utils.h"
-#include "features/editor/tag_fixture.h"
 #include "widgets/dialog/dialog_collection.h"
+#include "widgets/dialog/file_dialogs.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_input_dialog.h"
 
@@ -77,14 +77,14 @@ TEST_F(BookRoadTest, NewVolumeNewChapterTapAndTheTabComesBack)
     // The new chapter shows in its (now open) volume, at the top after the scroll.
     QTRY_COMPARE(list->rowModel()->rowCount(), 42);
     EXPECT_EQ(rowNames(list).mid(0, 2), (QStringList{QStringLiteral("第1卷"), QStringLiteral("第1章")}));
-    EXPECT_TRUE(logic->tagLogics.get().isEmpty()) << "no tab for a new chapter";
+    EXPECT_TRUE(logic->workspace().tagLogics.get().isEmpty()) << "no tab for a new chapter";
 
     // A tap on the row opens its tab.
     const QRect row = list->visualRect(list->rowModel()->index(1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
-    QTRY_COMPARE(logic->tagLogics.get().size(), 1);
-    const QString openId = logic->curTagLogic.get()->articleId();
-    EXPECT_EQ(logic->curTagLogic.get()->article.get().volumeId, volume.id);
+    QTRY_COMPARE(logic->workspace().tagLogics.get().size(), 1);
+    const QString openId = logic->workspace().curTagLogic.get()->articleId();
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->article.get().volumeId, volume.id);
     EXPECT_NE(page->tabHost()->currentPage(), nullptr);
 
     // Closing and reopening the book restores the tab.
@@ -92,8 +92,8 @@ TEST_F(BookRoadTest, NewVolumeNewChapterTapAndTheTabComesBack)
     settle();
     EXPECT_EQ(BookLogic::find(), nullptr);
     openBook();
-    QTRY_VERIFY(BookLogic::find() && BookLogic::find()->curTagLogic.get());
-    EXPECT_EQ(BookLogic::find()->curTagLogic.get()->articleId(), openId);
+    QTRY_VERIFY(BookLogic::find() && BookLogic::find()->workspace().curTagLogic.get());
+    EXPECT_EQ(BookLogic::find()->workspace().curTagLogic.get()->articleId(), openId);
 }
 
 TEST_F(BookRoadTest, MenusHoldExactlyTheirEntries)
@@ -141,7 +141,7 @@ TEST_F(BookRoadTest, AShortListSettlesAndItsOnlyChapterOpensOnATap)
 
     const QRect row = list->visualRect(list->rowModel()->index(0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
-    QTRY_COMPARE(logic->tagLogics.get().size(), 1);
+    QTRY_COMPARE(logic->workspace().tagLogics.get().size(), 1);
     EXPECT_NE(page->tabHost()->currentPage(), nullptr);
 }
 

@@ -30,7 +30,7 @@ inline QStringList rowNames(GroupList *list)
 {
     QStringList names;
     for (const QvNode &row : list->rowModel()->rows())
-        names.append(row.volume() ? row.volume()->name : row.article()->name);
+        names.append(row.volume() ? row.volume()->name : row.article() ? row.article()->name : QString());
     return names;
 }
 

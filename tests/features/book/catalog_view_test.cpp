@@ -59,6 +59,8 @@ protected:
     void SetUp() override
     {
         TagFixture::SetUp();
+        // The order setting lives in the process's settings, which outlive one case.
+        SettingUtils::isCatalogReverse().setValue(false);
         logic = ControllerRegistry::put(std::make_unique<BookLogic>(book));
     }
     void TearDown() override
@@ -131,8 +133,8 @@ TEST_F(CatalogViewTest, CountsFollowTheWordsOnlySettingAndTheOpenTabIsHighlighte
 
     EXPECT_FALSE(delegateOf(list)->isCurrentRow(rows[1]));
     tapRow(list, 1);
-    QTRY_VERIFY(logic->curTagLogic.get() != nullptr);
-    EXPECT_EQ(logic->curTagLogic.get()->articleId(), loose.id);
+    QTRY_VERIFY(logic->workspace().curTagLogic.get() != nullptr);
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->articleId(), loose.id);
     EXPECT_TRUE(delegateOf(list)->isCurrentRow(rows[1]));
     EXPECT_FALSE(delegateOf(list)->isCurrentRow(rows[0])) << "a volume is never the current row";
 }
@@ -161,7 +163,7 @@ TEST_F(CatalogViewTest, TapsAndRightClicksOnRowsGoneFromTheStoreSaySo)
     await(ArticleHelper::remove(a, false));
     tapRow(list, rowOf(list, QStringLiteral("甲")));
     QTRY_COMPARE(toast(), QStringLiteral("文章不存在"));
-    EXPECT_TRUE(logic->tagLogics.get().isEmpty());
+    EXPECT_TRUE(logic->workspace().tagLogics.get().isEmpty());
 
     rightClickRow(list, rowOf(list, QStringLiteral("甲")));
     QTRY_COMPARE(toast(), QStringLiteral("文章不存在"));
@@ -238,7 +240,7 @@ TEST_F(CatalogViewTest, TheReaderCatalogOpensInTheReaderAndMarksItsChapter)
     tapRow(list, 0);
     QTRY_COMPARE(reader.opened, QStringList{a.id + QStringLiteral("+reuse")});
     QTRY_VERIFY(guard.isNull() || !guard->isVisible());
-    EXPECT_TRUE(logic->tagLogics.get().isEmpty());
+    EXPECT_TRUE(logic->workspace().tagLogics.get().isEmpty());
 
     // Without a reader a tap does nothing.
     CatalogReader::setLocator({});

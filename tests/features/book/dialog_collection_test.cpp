@@ -1,6 +1,6 @@
 #include "core/database/tb_group/group_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/controller_registry.h"
 #include "features/book/book_logic.h"
@@ -110,8 +110,8 @@ protected:
 
 TEST_F(DialogCollectionTest, EachOperationShowsItsTitleHintTextAndButtons)
 {
-    AppUtils::version = QStringLiteral("1.2.3");
-    AppUtils::buildNumber = QStringLiteral("45");
+    AppInfo::version = QStringLiteral("1.2.3");
+    AppInfo::buildNumber = QStringLiteral("45");
     const Volume volume = addVolume(QStringLiteral("第二卷"));
     const Article chapter = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
                                                          QStringLiteral("风起"), book.id, volume.id, false));

@@ -1,12 +1,12 @@
 // The phone look sheets (theme, font, layout) constructed offscreen in a phone-sized window:
 // the desktop never shows them. Each is also rendered to <build>/gallery, light and dark.
 #include "core/extensions/theme_ext.h"
+#include "core/font/font_utils.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_editor_layout_bottom_safe_distance.h"
 #include "core/setting/setting_editor_layout_horizontal_padding.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/font_utils.h"
 #include "core/utils/screen_utils.h"
 #include "features/editor/modules/bg/editor_bg_sheet.h"
 #include "features/editor/modules/font/editor_font_dialog.h"

@@ -94,7 +94,7 @@ TEST_F(EditorThemeGalleryTest, EveryThemeReachesTheWindowAndItsTextStandsOut)
     settle();
     auto *page = qobject_cast<EditorPageDesktop *>(window->navigator()->currentRoute()->content());
     ASSERT_TRUE(page);
-    page->bookLogic()->openTabPage(*await(ArticleHelper::queryById(article.id)), false);
+    page->bookLogic()->workspace().openTabPage(*await(ArticleHelper::queryById(article.id)), false);
     settle();
     auto *tab = qobject_cast<TagPage *>(page->tabHost()->currentPage());
     ASSERT_TRUE(tab);

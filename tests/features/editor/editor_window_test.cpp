@@ -1,13 +1,14 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/screen/keyboard_utils.h"
 #include "core/setting/setting_editor_bar.h"
 #include "core/setting/setting_editor_title_bar_type.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/controller_registry.h"
-#include "core/utils/keyboard_utils.h"
 #include "features/book/book_logic.h"
 #include "features/book/catalog/catalog_tab_bar.h"
 #include "features/book/catalog/catalog_view.h"
+#include "features/book/tab_list_rules.h"
 #include "features/editor/editor_page_desktop.h"
 #include "features/editor/modules/bottom_bar/editor_bottom_bar.h"
 #include "features/editor/modules/find_replace/find_replace_bar.h"
@@ -15,6 +16,7 @@
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/tag_page/editor_tab_bar.h"
 #include "features/editor/tag_page/tag_logic.h"
+#include "features/editor/tag_page/tag_page.h"
 #include "features/editor/title_bar/editor_title_bar.h"
 #include "features/editor/utils/editor_area_width.h"
 #include "features/editor/utils/editor_right_area.h"
@@ -30,6 +32,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 
 namespace {
 class EditorWindowTest : public ShelfFixture
@@ -120,11 +123,11 @@ TEST_F(EditorWindowTest, EntriesThatNeedATabSaySoAndTheFindEntryHidesAVisibleBar
         tapEntry(page->titleBar(), QString::fromUtf8(label));
         EXPECT_EQ(toast(), QStringLiteral("未打开文章")) << label;
     }
-    page->bookLogic()->findBarLogic.show();
+    page->bookLogic()->workspace().findBarLogic.show();
     settle();
     EXPECT_TRUE(page->findBar()->isVisible());
     tapEntry(page->titleBar(), QStringLiteral("查找替换"));
-    EXPECT_FALSE(page->bookLogic()->findBarLogic.visible.get());
+    EXPECT_FALSE(page->bookLogic()->workspace().findBarLogic.visible.get());
     EXPECT_FALSE(page->findBar()->isVisible());
 }
 
@@ -138,9 +141,9 @@ TEST_F(EditorWindowTest, SmartLayoutEntryTidiesTheCurrentChapter)
     chapter = *await(ArticleHelper::queryById(chapter.id));
     EditorPageDesktop *page = open(book);
     ASSERT_TRUE(page);
-    page->bookLogic()->openTabPage(chapter, false);
+    page->bookLogic()->workspace().openTabPage(chapter, false);
     settle();
-    TagLogic *tab = page->bookLogic()->curTagLogic.get();
+    TagLogic *tab = page->bookLogic()->workspace().curTagLogic.get();
     ASSERT_TRUE(tab);
     window->toastOverlay()->clearToast();
     tapEntry(page->titleBar(), QStringLiteral("智能排版"));
@@ -162,7 +165,7 @@ TEST_F(EditorWindowTest, TooltipsWaitTheirOwnRest)
     EditorPageDesktop *page = open(book);
     ASSERT_TRUE(page);
     for (const char *name : {"第一章", "第二章"}) {
-        page->bookLogic()->openTabPage(
+        page->bookLogic()->workspace().openTabPage(
             *await(ArticleHelper::insert(ArticleHelper::chapterType(), QString::fromUtf8(name),
                                          book.id, {}, false)),
             false);
@@ -208,8 +211,8 @@ TEST_F(EditorWindowTest, FindBarFieldsStartWithTheirIcons)
 {
     EditorPageDesktop *page = open(addBook(QStringLiteral("长夜")));
     ASSERT_TRUE(page);
-    page->bookLogic()->findBarLogic.replaceMode.set(true);
-    page->bookLogic()->findBarLogic.show();
+    page->bookLogic()->workspace().findBarLogic.replaceMode.set(true);
+    page->bookLogic()->workspace().findBarLogic.show();
     settle();
     FindReplaceBar *bar = page->findBar();
     ASSERT_TRUE(bar->isVisible());
@@ -243,7 +246,7 @@ TEST_F(EditorWindowTest, FindBarFieldsStartWithTheirIcons)
         EXPECT_NEAR(bar->button(QString::fromLatin1(name))->font().pointSizeF() * dpi / 72, 12.7,
                     0.01)
             << name;
-    page->bookLogic()->findBarLogic.hide();
+    page->bookLogic()->workspace().findBarLogic.hide();
 }
 
 // "未打开章节或相关" takes the editor text colour at 80 % of the mode and theme in force, also
@@ -488,4 +491,62 @@ TEST_F(EditorWindowTest, TitleBarStylesAndTheOverflowAt400)
     settle();
     EXPECT_EQ(bar->height(), 40);
     EXPECT_FALSE(labels(bar).isEmpty());
+}
+
+namespace {
+// Records where a chapter tab's body stands at each of its paints, from the first one on.
+class BodyPaints final : public QObject
+{
+public:
+    BodyPaints() { qApp->installEventFilter(this); }
+    ~BodyPaints() override { qApp->removeEventFilter(this); }
+
+    QList<int> values;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        auto *field = qobject_cast<QvTextField *>(static_cast<QWidget *>(watched)->parentWidget());
+        auto *page = field ? qobject_cast<TagPage *>(field->parentWidget()) : nullptr;
+        if (page && page->bodyField() == field && field->viewport() == watched)
+            values.append(field->verticalScrollBar()->value());
+        return false;
+    }
+};
+} // namespace
+
+// A long chapter whose tab comes back with its book (left open in the last session) opens at
+// its start and stays there: over 120,000 words it brings the size warning, and the warning's
+// dialog takes the focus from the window without handing it on to the chapter's body, which
+// would put its caret at the end of the text and take the view there after the first frame.
+TEST_F(EditorWindowTest, AReopenedLongChapterRestsWhereItsFirstFrameShowedIt)
+{
+    const Book book = addBook(QStringLiteral("长夜"));
+    const Article chapter = *await(ArticleHelper::insert(
+        ArticleHelper::chapterType(), QStringLiteral("第一章"), book.id, QString(), false));
+    // 132,000 words in 440 paragraphs of 300.
+    const QString paragraph = QString(300, QChar(0x4E00)) + QLatin1Char('\n');
+    const QString text = paragraph.repeated(440).chopped(1);
+    await(ArticleHelper::updateText(chapter.id, text));
+    KvStore::putString(TabListRules::tabIdsKey(book.id), chapter.id);
+    KvStore::putString(TabListRules::currentTabIdKey(book.id), chapter.id);
+
+    openWindow([] { return new QWidget; });
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    BodyPaints paints;
+    EditorPageDesktop::start(book);
+    QTRY_VERIFY(window->findChild<QvMessageDialog *>() != nullptr);
+    settle();
+    QTest::qWait(100);
+    settle();
+    auto *page = window->findChild<TagPage *>();
+    ASSERT_TRUE(page);
+    page->bodyField()->viewport()->repaint();
+    ASSERT_GE(paints.values.size(), 2);
+    EXPECT_EQ(paints.values.first(), 0);
+    EXPECT_EQ(paints.values.last(), paints.values.first()) << "the view moved after its first frame";
+    EXPECT_FALSE(page->bodyField()->hasFocus());
 }

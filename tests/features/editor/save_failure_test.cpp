@@ -3,11 +3,11 @@
 #include "tag_fixture.h"
 
 #include "core/database/base/db_connection.h"
-#include "core/utils/app_utils.h"
+
 #include "features/editor/widgets/save_failure_notice.h"
 #include "features/main/unsaved_chapters_dialog.h"
-#include "platform/file_dialogs.h"
 #include "support/fake_clock.h"
+#include "widgets/dialog/file_dialogs.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 

@@ -30,7 +30,7 @@ protected:
             const Article chapter =
                 *await(ArticleHelper::insert(ArticleHelper::chapterType(), QString::fromUtf8(name),
                                              book.id, QString(), false));
-            bookLogic->openTabPage(chapter, false);
+            bookLogic->workspace().openTabPage(chapter, false);
         }
         openWindow(800, 600);
     }
@@ -44,7 +44,7 @@ protected:
     QStringList tabNames() const
     {
         QStringList names;
-        for (TagLogic *tab : bookLogic->tagLogics.get())
+        for (TagLogic *tab : bookLogic->workspace().tagLogics.get())
             names << tab->article().name;
         return names;
     }

@@ -1,11 +1,11 @@
 #include "tag_fixture.h"
 
+#include "core/font/font_utils.h"
 #include "core/setting/editor_top_bottom_buttons_settings.h"
 #include "core/setting/quick_scroll_settings.h"
-#include "core/setting/settings.h"
 #include "core/setting/setting_editor_title_bar_type.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/font_utils.h"
+#include "core/setting/settings.h"
 #include "core/utils/screen_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"

@@ -1,16 +1,16 @@
 // The dialogs that take a book out of the library as text and bring one in from a backup,
 // driven through their buttons with the file dialogs answered by the hooks.
+#include "core/database/base/sync_need.h"
+#include "core/database/qv_file_utils.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
-#include "core/sync/sync_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/qv_file_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "features/home/dialogs/export_or_share_book_dialog.h"
 #include "features/home/dialogs/export_or_share_book_view.h"
 #include "features/home/shelf_fixture.h"
-#include "platform/file_dialogs.h"
 #include "support/test_utils.h"
+#include "widgets/dialog/file_dialogs.h"
 #include "widgets/dialog/qv_file_import_ui.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
@@ -164,7 +164,7 @@ protected:
     {
         BookFilesDialogTest::SetUp();
         QvFileImportUi::install();
-        SyncUtils::isNeedSync().set(false);
+        SyncNeed::isNeedSync().set(false);
     }
 
     QString backup(const QString &name, const QByteArray &main, const QByteArray &relate)
@@ -223,7 +223,7 @@ TEST_F(ImportDialogTest, RefusalsAreShownUnderImportFailedAndStoreNothing)
         EXPECT_EQ(failureDialog(), nullptr);
     }
     EXPECT_EQ(bookCount(), 0);
-    EXPECT_FALSE(SyncUtils::isNeedSync().get());
+    EXPECT_FALSE(SyncNeed::isNeedSync().get());
     EXPECT_EQ(filters.value(0), QStringLiteral("墨屿备份文件 (*.qv)"));
 
     // A cancelled choice shows nothing at all.
@@ -259,7 +259,7 @@ TEST_F(ImportDialogTest, TheLoadingDialogStaysUntilTheBookIsStoredThenTheToastSa
     const QList<ShelfItem> shelf = await(ShelfHelper::queryList());
     ASSERT_EQ(shelf.size(), 1);
     EXPECT_EQ(std::get<Book>(shelf[0]).name, QStringLiteral("归途"));
-    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+    EXPECT_TRUE(SyncNeed::isNeedSync().get());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "core/event/events.h"
+#include "core/database/events.h"
 #include "features/group/group_page_logic.h"
 #include "features/home/home_page_desktop.h"
 #include "features/home/home_page_logic.h"
@@ -151,57 +151,67 @@ TEST(ShelfRules, TipBarCloseKeepsItsSizeWhenTheMessageWraps)
     EXPECT_EQ(bar.closeButton()->width(), 24);
 }
 
+// A page follows an event when it has a reaction to it; it subscribes to exactly those.
+template<typename E>
+constexpr bool shelfFollows = requires(const E &event) { HomePageLogic::reactionTo(event); };
+template<typename E>
+constexpr bool groupPageFollows =
+    requires(const E &event, const QString &id) { GroupPageLogic::reactionTo(event, id); };
+
 TEST(ShelfRules, ShelfEventTable)
 {
     using R = HomePageLogic::Reaction;
-    const std::pair<std::any, R> cases[] = {
-        {EventSyncSuccess{}, R::Reload},
-        {EventShelfSort{}, R::Reload},
-        {EventGroupAdd{}, R::ReloadAndScroll},
-        {EventBookAdd{book("b")}, R::ReloadAndScroll},
-        {EventBookAdd{book("b", "g")}, R::Reload},
-        {EventGroupUpdate{}, R::Reload},
-        {EventGroupDelete{}, R::Reload},
-        {EventBookUpdate{}, R::Reload},
-        {EventBookDelete{}, R::Reload},
-        {EventVolumeAdd{}, R::Reload},
-        {EventVolumeUpdate{}, R::Reload},
-        {EventVolumeDelete{}, R::Reload},
-        {EventArticleAdd{}, R::Reload},
-        {EventArticleDelete{}, R::Reload},
-        {EventArticleUpdate{}, R::DebouncedReload},
-        {EventArticleReplace{}, R::DebouncedReload},
-        {EventVolumeSort{}, R::None},
-        {EventArticleSort{}, R::None},
-        {EventMoveToVolume{}, R::None},
-        {QString(), R::None},
+    const auto of = [](const auto &event) { return HomePageLogic::reactionTo(event); };
+    const std::pair<R, R> cases[] = {
+        {of(EventSyncSuccess{}), R::Reload},
+        {of(EventShelfSort{}), R::Reload},
+        {of(EventGroupAdd{}), R::ReloadAndScroll},
+        {of(EventBookAdd{book("b")}), R::ReloadAndScroll},
+        {of(EventBookAdd{book("b", "g")}), R::Reload},
+        {of(EventGroupUpdate{}), R::Reload},
+        {of(EventGroupDelete{}), R::Reload},
+        {of(EventBookUpdate{}), R::Reload},
+        {of(EventBookDelete{}), R::Reload},
+        {of(EventVolumeAdd{}), R::Reload},
+        {of(EventVolumeUpdate{}), R::Reload},
+        {of(EventVolumeDelete{}), R::Reload},
+        {of(EventArticleAdd{}), R::Reload},
+        {of(EventArticleDelete{}), R::Reload},
+        {of(EventArticleUpdate{}), R::DebouncedReload},
+        {of(EventArticleReplace{}), R::DebouncedReload},
     };
-    for (const auto &[event, reaction] : cases)
-        EXPECT_EQ(HomePageLogic::reactionTo(event), reaction) << event.type().name();
+    for (std::size_t row = 0; row < std::size(cases); ++row)
+        EXPECT_EQ(cases[row].first, cases[row].second) << "row " << row;
+    static_assert(!shelfFollows<EventVolumeSort>);
+    static_assert(!shelfFollows<EventArticleSort>);
+    static_assert(!shelfFollows<EventMoveToVolume>);
+    static_assert(!shelfFollows<QString>);
 }
 
 TEST(ShelfRules, GroupPageEventTable)
 {
     using R = GroupPageLogic::Reaction;
     const QString g = QStringLiteral("g");
-    const std::pair<std::any, R> cases[] = {
-        {EventShelfSort{}, R::Reload},
-        {EventBookAdd{book("b", "g")}, R::ReloadAndScroll},
-        {EventBookAdd{book("b", "other")}, R::None},
-        {EventBookAdd{book("b")}, R::None},
-        {EventGroupUpdate{}, R::Reload},
-        {EventGroupDelete{}, R::Reload},
-        {EventBookUpdate{}, R::Reload},
-        {EventBookDelete{}, R::Reload},
-        {EventSyncSuccess{}, R::None},
-        {EventGroupAdd{}, R::None},
-        {EventVolumeAdd{}, R::None},
-        {EventArticleAdd{}, R::None},
-        {EventArticleUpdate{}, R::None},
-        {EventArticleDelete{}, R::None},
+    const auto of = [&g](const auto &event) { return GroupPageLogic::reactionTo(event, g); };
+    const std::pair<R, R> cases[] = {
+        {of(EventShelfSort{}), R::Reload},
+        {of(EventBookAdd{book("b", "g")}), R::ReloadAndScroll},
+        {of(EventBookAdd{book("b", "other")}), R::None},
+        {of(EventBookAdd{book("b")}), R::None},
+        {of(EventGroupUpdate{}), R::Reload},
+        {of(EventGroupDelete{}), R::Reload},
+        {of(EventBookUpdate{}), R::Reload},
+        {of(EventBookDelete{}), R::Reload},
     };
-    for (const auto &[event, reaction] : cases)
-        EXPECT_EQ(GroupPageLogic::reactionTo(event, g), reaction) << event.type().name();
+    for (std::size_t row = 0; row < std::size(cases); ++row)
+        EXPECT_EQ(cases[row].first, cases[row].second) << "row " << row;
+    // No reload on sync, volume or article events.
+    static_assert(!groupPageFollows<EventSyncSuccess>);
+    static_assert(!groupPageFollows<EventGroupAdd>);
+    static_assert(!groupPageFollows<EventVolumeAdd>);
+    static_assert(!groupPageFollows<EventArticleAdd>);
+    static_assert(!groupPageFollows<EventArticleUpdate>);
+    static_assert(!groupPageFollows<EventArticleDelete>);
 }
 
 TEST(ShelfRules, MoveItemTakesTheTargetsPlace)

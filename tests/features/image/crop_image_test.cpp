@@ -1,10 +1,10 @@
 #include "features/home/covers/cover_source.h"
+#include "features/home/shelf_fixture.h"
 #include "features/image/crop_area.h"
 #include "features/image/crop_image_dialog.h"
 #include "features/image/image_pick_utils.h"
-#include "features/home/shelf_fixture.h"
-#include "platform/file_dialogs.h"
 #include "support/hostile_pictures.h"
+#include "widgets/dialog/file_dialogs.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 
 #include <QDir>

@@ -76,7 +76,7 @@ QList<int> differingRows(const QImage &actual, const QImage &expected)
     const QImage a = actual.convertToFormat(QImage::Format_RGBA8888);
     const QImage b = expected.convertToFormat(QImage::Format_RGBA8888);
     for (int y = 0; y < expected.height(); ++y) {
-        if (!sameSize || std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(b.width()) * 4))
+        if (!sameSize || std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(b.width()) * 4) != 0)
             rows.append(y);
     }
     return rows;

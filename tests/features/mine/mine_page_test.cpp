@@ -1,4 +1,4 @@
-#include "core/event/events.h"
+#include "core/database/events.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/controller_registry.h"

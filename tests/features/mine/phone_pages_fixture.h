@@ -2,7 +2,7 @@
 
 #include "core/database/tb_article/article_helper.h"
 #include "core/user/user_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/worker_manger_utils.h"
 #include "features/home/shelf_fixture.h"
 #include "widgets/dialog/navigator_utils.h"
@@ -21,8 +21,8 @@ protected:
     {
         ShelfFixture::SetUp();
         await(WorkerMangerUtils::init());
-        AppUtils::version = QStringLiteral("1.0.0");
-        AppUtils::buildNumber = QStringLiteral("1");
+        AppInfo::version = QStringLiteral("1.0.0");
+        AppInfo::buildNumber = QStringLiteral("1");
     }
     void TearDown() override
     {

@@ -1,11 +1,11 @@
 // The screens of the recycle bin, the export and import dialogs and the share picture as the
 // writer sees them: grabbed to PNG (into QV_SCREENSHOT_DIR, else the test's home) for looking
 // at, and checked where a narrow window could break them.
+#include "core/database/qv_file_utils.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_recycle/recycle_helper.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/qv_file_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/home/dialogs/export_or_share_book_dialog.h"
@@ -14,14 +14,14 @@
 #include "features/recycle/recycle_list_view.h"
 #include "features/recycle/recycle_page_desktop.h"
 #include "features/recycle/recycle_page_logic.h"
-#include "platform/file_dialogs.h"
 #include "support/test_utils.h"
+#include "widgets/dialog/file_dialogs.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "widgets/dialog/qv_file_import_ui.h"
+#include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_screenshot.h"
 #include "widgets/qv_text.h"
 #include "widgets/screenshot_controller.h"
-#include "widgets/dialog/navigator_utils.h"
-#include "widgets/qv_dialog/qv_message_dialog.h"
 
 #include <QDateTime>
 #include <QPainter>

@@ -231,11 +231,11 @@ TEST_F(SearchPageTest, ALibraryChapterHitOpensItsTabWithTheFindBarOverTheDialog)
     BookLogic *logic = BookLogic::find();
     settle();
     clock.advance(EditorPageDesktop::searchOpenDelayMs);
-    QTRY_VERIFY(logic->curTagLogic.get() != nullptr);
-    EXPECT_EQ(logic->curTagLogic.get()->articleId(), chapter.id);
-    EXPECT_TRUE(logic->findBarLogic.visible.get());
-    EXPECT_EQ(logic->findBarLogic.findController.text(), QStringLiteral("雾"));
-    EXPECT_EQ(logic->curTagLogic.get()->findCount(), 2);
+    QTRY_VERIFY(logic->workspace().curTagLogic.get() != nullptr);
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->articleId(), chapter.id);
+    EXPECT_TRUE(logic->workspace().findBarLogic.visible.get());
+    EXPECT_EQ(logic->workspace().findBarLogic.findController.text(), QStringLiteral("雾"));
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->findCount(), 2);
     EXPECT_TRUE(window->findChild<SearchPage *>() != nullptr) << "the dialog stays beneath";
 }
 
@@ -281,12 +281,12 @@ TEST_F(SearchPageTest, InsideTheBookAHitClosesTheDialogThenOpensAndFinds)
     page->resultView()->rows()[2]->tap(); // the note
     settle();
     EXPECT_EQ(window->findChild<SearchPage *>(), nullptr);
-    EXPECT_EQ(logic->curTagLogic.get(), nullptr) << "200 ms later, not at once";
+    EXPECT_EQ(logic->workspace().curTagLogic.get(), nullptr) << "200 ms later, not at once";
     clock.advance(SearchPageLogic::openWaitMs);
-    QTRY_VERIFY(logic->curTagLogic.get() != nullptr);
-    EXPECT_EQ(logic->curTagLogic.get()->articleId(), note.id);
-    EXPECT_TRUE(logic->findBarLogic.visible.get());
-    EXPECT_EQ(logic->curTagLogic.get()->findCount(), 1);
+    QTRY_VERIFY(logic->workspace().curTagLogic.get() != nullptr);
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->articleId(), note.id);
+    EXPECT_TRUE(logic->workspace().findBarLogic.visible.get());
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->findCount(), 1);
     clock.advance(200);
     settle();
     EXPECT_EQ(logic->editorCatalogLogic().tabIndex.get(), 1) << "a note shows in the notes tab";
@@ -299,7 +299,7 @@ TEST_F(SearchPageTest, InsideTheBookAHitClosesTheDialogThenOpensAndFinds)
     clock.advance(SearchPageLogic::openWaitMs);
     settle();
     EXPECT_EQ(window->findChild<SearchPage *>(), nullptr);
-    EXPECT_EQ(logic->tagLogics.get().size(), 1);
+    EXPECT_EQ(logic->workspace().tagLogics.get().size(), 1);
 }
 
 TEST_F(SearchPageTest, TheShelfHeadersSearchIconOpensTheLibraryScope)

@@ -1,6 +1,6 @@
 #include "core/setting/kv_store.h"
+#include "core/setting/orientation_utils.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/orientation_utils.h"
 #include "features/mine/phone_pages_fixture.h"
 #include "features/settings/dark_mode/dark_mode_page.h"
 #include "features/settings/screen_orientation/screen_orientation_page.h"

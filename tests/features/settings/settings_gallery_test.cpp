@@ -3,7 +3,7 @@
 // checks only make sure each was drawn.
 #include "core/setting/setting_utils.h"
 #include "core/user/user_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/controller_registry.h"
 #include "features/lock/lock_close_page.h"
@@ -33,8 +33,8 @@ protected:
     void SetUp() override
     {
         LockFixture::SetUp();
-        AppUtils::version = QStringLiteral("1.0.0");
-        AppUtils::buildNumber = QStringLiteral("1");
+        AppInfo::version = QStringLiteral("1.0.0");
+        AppInfo::buildNumber = QStringLiteral("1");
         MainPageLogic::setStartupTasksForTest(MainPageLogic::StartupTasks{});
         window->resize(1050, 720);
     }

@@ -1,21 +1,22 @@
+#include "core/database/base/sync_need.h"
+#include "core/database/qv_file_utils.h"
 #include "core/sync/sync_fixture.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/path_utils.h"
 #include "features/sync/backup_page.h"
 #include "features/sync/exit_sync_dialog.h"
 #include "features/sync/exit_sync_logic.h"
 #include "features/sync/qv_title_bar_sync_menu.h"
 #include "features/sync/sync_status_mark.h"
-#include "core/utils/qv_file_utils.h"
-#include "core/utils/path_utils.h"
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/qv_window.h"
+#include "widgets/qv_dialog/qv_dialog.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_item/qv_item.h"
+#include "widgets/qv_switch.h"
 #include "widgets/qv_text.h"
-#include "widgets/qv_dialog/qv_dialog.h"
 #include "widgets/qv_theme/qv_theme_settings.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
-#include "widgets/qv_switch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -214,7 +215,7 @@ TEST_F(ExitSyncTest, TheSyncButtonShowsTheState)
     EXPECT_FALSE(button.showsDot());
     EXPECT_EQ(button.toolTip(), QStringLiteral("同步"));
     grab(&strip, QStringLiteral("sync_button_idle"));
-    SyncUtils::isNeedSync().set(true);
+    SyncNeed::isNeedSync().set(true);
     EXPECT_TRUE(button.showsDot());
     grab(&strip, QStringLiteral("sync_button_dot"));
     SyncUtils::isSyncing().set(true);

@@ -1,6 +1,5 @@
 #include "widgets/qv_text_field/text_field_fixture.h"
 
-#include "fix_qv/fix_drag_text_for_text_field.h"
 #include "fix_qv/fix_ime_position.h"
 #include "fix_qv/fix_layout_metrics_for_text_field.h"
 #include "fix_qv/fix_selected_empty_line_box.h"
@@ -9,6 +8,7 @@
 #include "widgets/qv_container.h"
 #include "widgets/qv_popup/qv_list_popup.h"
 #include "widgets/qv_popup/qv_popup_view.h"
+#include "widgets/qv_text_field/fix_drag_text_for_text_field.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>

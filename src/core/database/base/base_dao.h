@@ -2,7 +2,7 @@
 
 #include "core/database/base/db_connection.h"
 #include "core/database/base/record_io.h"
-#include "core/sync/sync.h"
+#include "core/database/base/sync.h"
 
 #include <QList>
 #include <QString>

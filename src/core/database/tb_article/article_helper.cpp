@@ -1,5 +1,8 @@
 #include "core/database/tb_article/article_helper.h"
 
+#include "core/database/base/sync_need.h"
+#include "core/database/events.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_history/history_helper.h"
 #include "core/database/tb_recycle/recycle_helper.h"
@@ -8,10 +11,7 @@
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
-#include "core/sync/device_id_utils.h"
-#include "core/sync/sync_helper.h"
-#include "core/sync/sync_utils.h"
+#include "core/setting/device_id_utils.h"
 #include "core/utils/id_utils.h"
 #include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
@@ -245,7 +245,7 @@ void ArticleHelper::finishTextSave(const TextSave &save, bool fireEvent)
     if (save.written) {
         if (fireEvent)
             EventBusUtils::eventBus().fire(EventArticleUpdate{*save.written});
-        SyncUtils::modifySync(false);
+        SyncNeed::modifySync(false);
     }
 }
 
@@ -297,7 +297,7 @@ QCoro::Task<std::optional<Article>> ArticleHelper::update(Article article, bool 
     if (result.written) {
         if (fireEvent)
             EventBusUtils::eventBus().fire(EventArticleUpdate{*result.stored});
-        SyncUtils::modifySync(false);
+        SyncNeed::modifySync(false);
     }
     co_return result.stored;
 }
@@ -313,7 +313,7 @@ QCoro::Task<WriteResult> ArticleHelper::updateTitle(QString id, QString name)
     const Change result = co_await AppDb::run(std::move(job));
     if (result.written) {
         EventBusUtils::eventBus().fire(EventArticleUpdate{*result.stored});
-        SyncUtils::modifySync(false);
+        SyncNeed::modifySync(false);
     }
     co_return result.result();
 }
@@ -354,14 +354,15 @@ QCoro::Task<ArticleHelper::DocumentAnswer> ArticleHelper::saveDocument(QString i
         commitTextSave(outcome.text);
         return outcome;
     };
-    Outcome outcome = co_await AppDb::run(std::move(job));
+    // Behind the window: the save follows a keystroke, whose frame must not wait for it.
+    Outcome outcome = co_await AppDb::run(std::move(job), AppDb::Lane::BehindTheWindow);
     const std::optional<Article> &row = outcome.answer.row;
     if (outcome.text.runningInput)
         RunningInputWriter::put(outcome.text.runningKey, *outcome.text.runningInput);
     if (outcome.answer.outcome == DocumentAnswer::Outcome::Saved && row
         && row->updateTime != base) {
         EventBusUtils::eventBus().fire(EventArticleUpdate{*row});
-        SyncUtils::modifySync(false);
+        SyncNeed::modifySync(false);
     }
     co_return std::move(outcome.answer);
 }
@@ -386,7 +387,7 @@ QCoro::Task<std::optional<Article>> ArticleHelper::moveToVolume(Article article,
     if (!result.stored)
         co_return std::nullopt;
     EventBusUtils::eventBus().fire(EventMoveToVolume{*result.stored});
-    SyncUtils::modifySync(true);
+    SyncNeed::modifySync(true);
     co_return result.stored;
 }
 
@@ -416,7 +417,7 @@ QCoro::Task<WriteResult> ArticleHelper::sort(QList<Article> articles)
     };
     const Placed placed = co_await AppDb::run(std::move(job));
     if (placed.written)
-        SyncUtils::modifySync(false);
+        SyncNeed::modifySync(false);
     EventBusUtils::eventBus().fire(
         EventArticleSort{articles.first().bookId, articles.first().type});
     if (placed.gone)
@@ -526,7 +527,7 @@ QCoro::Task<ArticleHelper::BookReplace> ArticleHelper::replaceWithBook(QString b
     }
     if (outcome.counts.names + outcome.counts.texts > 0) {
         EventBusUtils::eventBus().fire(EventArticleReplace{bookId});
-        SyncUtils::modifySync(false);
+        SyncNeed::modifySync(false);
     }
     co_return outcome.counts;
 }

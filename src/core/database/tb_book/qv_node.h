@@ -58,7 +58,12 @@ class QvNodeDataPool
 public:
     explicit QvNodeDataPool(const QList<QvNode> &held)
     {
-        m_data.reserve(held.size());
+        // Room for the chapters too, not only the volumes: 2,000 rows grown into a table sized
+        // for 20 rehash it over and over on every re-read.
+        qsizetype count = held.size();
+        for (const QvNode &node : held)
+            count += node.children.size();
+        m_data.reserve(count);
         for (const QvNode &node : held) {
             m_data.insert(node.id, node.data);
             for (const QvNode &child : node.children)

@@ -1,8 +1,8 @@
 #include "core/database/tb_history/history_helper.h"
 
 #include "core/database/app_db.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_history/history_dao.h"
-#include "core/sync/sync_helper.h"
 #include "core/utils/id_utils.h"
 #include "core/utils/time_utils.h"
 

@@ -1,15 +1,15 @@
 #include "core/database/tb_volume/volume_helper.h"
 
 #include "core/database/app_db.h"
+#include "core/database/events.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/setting_utils.h"
-#include "core/sync/device_id_utils.h"
-#include "core/sync/sync_helper.h"
 #include "core/utils/id_utils.h"
 #include "core/utils/time_utils.h"
 

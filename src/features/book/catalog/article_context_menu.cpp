@@ -32,7 +32,7 @@ QList<QvPopupItem> ArticleContextMenu::items(BookLogic *bookLogic, const Article
         entry(QStringLiteral("在新标签页打开"),
               [logic, article] {
                   if (logic)
-                      logic->openTabPage(article, false);
+                      logic->workspace().openTabPage(article, false);
               },
               false, true),
         entry(QStringLiteral("重命名"),

@@ -67,7 +67,7 @@ void CatalogView::scrollToCurrentOnOpen()
         }
         break;
     case CatalogScene::editorPage:
-        if (TagLogic *tab = m_logic->bookLogic()->curTagLogic.get())
+        if (TagLogic *tab = m_logic->bookLogic()->workspace().curTagLogic.get())
             unawaited(m_logic->animateToNode(TagLogicAccess::articleId(tab)));
         break;
     case CatalogScene::bookPage:

@@ -106,7 +106,7 @@ GroupList::GroupList(GroupListLogic *logic, QWidget *parent)
     connect(&CatalogDragState::instance(), &CatalogDragState::changed, viewport(),
             qOverload<>(&QWidget::update));
     if (BookLogic *book = logic->bookLogic())
-        book->curTagLogic.watch(this, [this] { viewport()->update(); });
+        book->workspace().curTagLogic.watch(this, [this] { viewport()->update(); });
     if (logic->scene() == CatalogScene::readerPage) {
         if (CatalogReader *reader = CatalogReader::find()) {
             if (ObservableSignal *notifier = reader->curArticleNotifier())
@@ -157,6 +157,7 @@ void GroupList::dataChanged(const QModelIndex &topLeft, const QModelIndex &botto
 {
     // Every row is one height and a changed row keeps it, so only the changed rows redraw. The
     // list view would lay all rows out again and repaint the whole list, at every saved key.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the list view's own is skipped on purpose
     QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
 }
 

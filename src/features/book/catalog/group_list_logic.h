@@ -62,6 +62,7 @@ private:
     void setNodes(QList<QvNode> nodes);
 
     QPointer<BookLogic> m_bookLogic;
+    const Observable<QList<QvNode>> m_noNodes;
     CatalogScene m_scene;
     bool m_isRelate;
     QPointer<QAbstractScrollArea> m_scrollArea;

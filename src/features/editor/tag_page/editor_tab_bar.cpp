@@ -69,7 +69,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const bool current = m_logic && m_logic->curTagLogic.get() == m_tab;
+        const bool current = m_logic && m_logic->workspace().curTagLogic.get() == m_tab;
         if (current || underMouse())
             painter.fillRect(rect(), editorInk(0.05));
         painter.setPen(QPen(editorInk(), 1.2));
@@ -90,10 +90,10 @@ protected:
             return item;
         };
         const QList<QvPopupItem> rows{
-            row(QStringLiteral("关闭"), [logic, article] { if (logic) logic->closeTabPage(article); }),
+            row(QStringLiteral("关闭"), [logic, article] { if (logic) logic->workspace().closeTabPage(article); }),
             row(QStringLiteral("关闭其他标签页"),
-                [logic, article] { if (logic) logic->closeOtherTabPage(article); }),
-            row(QStringLiteral("关闭全部标签页"), [logic] { if (logic) logic->closeAllTabPage(); }),
+                [logic, article] { if (logic) logic->workspace().closeOtherTabPage(article); }),
+            row(QStringLiteral("关闭全部标签页"), [logic] { if (logic) logic->workspace().closeAllTabPage(); }),
         };
         QWidget *host = window();
         unawaited(PopupUtils::showList(host, rows, mapTo(host, event->position())));
@@ -105,12 +105,12 @@ protected:
             return;
         }
         if (m_close->geometry().adjusted(-3, -4, 3, 4).contains(event->position().toPoint())) {
-            m_logic->closeTabPage(m_tab->article());
+            m_logic->workspace().closeTabPage(m_tab->article());
             return;
         }
-        const int index = int(m_logic->tagLogics.get().indexOf(m_tab));
-        if (index >= 0 && m_logic->tabController())
-            m_logic->tabController()->animateTo(index);
+        const int index = int(m_logic->workspace().tagLogics.get().indexOf(m_tab));
+        if (index >= 0 && m_logic->workspace().tabController())
+            m_logic->workspace().tabController()->animateTo(index);
     }
 
 private:
@@ -176,8 +176,8 @@ EditorTabBar::EditorTabBar(BookLogic *bookLogic, QWidget *parent)
     m_list = new ListButton([this](QPoint at) { EditorTagArrowPopup::show(window(), at); });
     row->addWidget(m_list);
 
-    bookLogic->tagLogics.watch(this, [this] { rebuild(); });
-    bookLogic->curTagLogic.watch(this, [this] { refreshHighlights(); });
+    bookLogic->workspace().tagLogics.watch(this, [this] { rebuild(); });
+    bookLogic->workspace().curTagLogic.watch(this, [this] { refreshHighlights(); });
     bookLogic->catalogNodes.watch(this, [this] { rebuildIfShownChanged(); });
     auto repaint = [this] { update(); };
     SettingEditorBarColor::setting().observable().watch(this, repaint);
@@ -217,7 +217,7 @@ void EditorTabBar::rebuild()
         delete item->widget();
         delete item;
     }
-    const QList<TagLogic *> tabs = m_bookLogic ? m_bookLogic->tagLogics.get() : QList<TagLogic *>{};
+    const QList<TagLogic *> tabs = m_bookLogic ? m_bookLogic->workspace().tagLogics.get() : QList<TagLogic *>{};
     const EditorAreaWidth::TitleBox box = EditorAreaWidth::tabTitleBox(window()->width());
     m_titleMin = box.min;
     for (TagLogic *tab : tabs) {
@@ -247,7 +247,7 @@ QStringList EditorTabBar::shownTexts() const
     QStringList shown;
     if (!m_bookLogic)
         return shown;
-    for (const TagLogic *tab : m_bookLogic->tagLogics.get())
+    for (const TagLogic *tab : m_bookLogic->workspace().tagLogics.get())
         shown << tab->article().name << tooltipText(m_bookLogic, tab);
     return shown;
 }

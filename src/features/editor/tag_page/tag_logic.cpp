@@ -2,16 +2,16 @@
 
 #include "core/database/tb_article/article_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/screen/keyboard_utils.h"
+#include "core/setting/editor_layout_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/clock.h"
 #include "core/utils/coro_guard.h"
-#include "core/utils/editor_layout_utils.h"
-#include "core/utils/keyboard_utils.h"
 #include "core/utils/string_utils.h"
 #include "features/editor/utils/editor_utils.h"
-#include "fix_qv/fix_drag_text_for_text_field.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
+#include "widgets/qv_text_field/fix_drag_text_for_text_field.h"
 
 #include <QTimer>
 

@@ -1,14 +1,14 @@
 #include "features/editor/tag_page/tag_page.h"
 
-#include "core/setting/settings.h"
+#include "core/font/font_utils.h"
+#include "core/setting/editor_layout_utils.h"
+#include "core/setting/editor_top_bottom_buttons_settings.h"
+#include "core/setting/quick_scroll_settings.h"
 #include "core/setting/setting_editor_layout_bottom_safe_distance.h"
 #include "core/setting/setting_editor_layout_horizontal_padding.h"
 #include "core/setting/setting_editor_title_bar_type.h"
-#include "core/setting/editor_top_bottom_buttons_settings.h"
-#include "core/setting/quick_scroll_settings.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/editor_layout_utils.h"
-#include "core/utils/font_utils.h"
+#include "core/setting/settings.h"
 #include "core/utils/screen_utils.h"
 #include "features/editor/modules/row_line/qv_row_line.h"
 #include "features/editor/modules/row_line/qv_row_line_painter.h"
@@ -22,6 +22,7 @@
 #include "widgets/qv_text_field/qv_text_field.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -318,10 +319,30 @@ bool TagPage::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_body->viewport())
             placeTitle();
         break;
+    case QEvent::Paint:
+        if (watched == m_body->viewport())
+            reportShownPlace();
+        break;
     default:
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TagPage::reportShownPlace()
+{
+    // Each paint that shows the chapter somewhere else than the one before, with its time: the
+    // opening benchmark reads where the first frame stood and whether the view jumped after it.
+    if (!UiReport::enabled())
+        return;
+    const QScrollBar *bar = m_body->verticalScrollBar();
+    if (bar->value() == m_reportedScroll)
+        return;
+    m_reportedScroll = bar->value();
+    UiReport::line(QStringLiteral("chapter text shows %1 of %2 painted %3")
+                       .arg(bar->value())
+                       .arg(bar->maximum())
+                       .arg(QDateTime::currentMSecsSinceEpoch()));
 }
 
 void TagPage::resizeEvent(QResizeEvent *event)

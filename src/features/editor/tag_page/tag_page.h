@@ -55,6 +55,7 @@ private:
     void placeOverlays();
     void onScrolled();
     bool handleUndoKeys(QKeyEvent *event);
+    void reportShownPlace();
 
     QPointer<TagLogic> m_logic;
     QvTextField *m_body = nullptr;
@@ -68,4 +69,6 @@ private:
     int m_titleTop = 0;
     int m_titleHeight = 0;
     bool m_titleVisible = true;
+    // The scroll value of the body's last paint told to the diagnostics.
+    int m_reportedScroll = -1;
 };

@@ -49,7 +49,7 @@ EditorPageTitleBar::EditorPageTitleBar(BookLogic *bookLogic, std::function<void(
     connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, again);
     EditorThemeUtils::watch(this, again);
     if (m_bookLogic)
-        m_bookLogic->curTagLogic.watch(this, [this] { watchCurrentTab(); });
+        m_bookLogic->workspace().curTagLogic.watch(this, [this] { watchCurrentTab(); });
     rebuild();
     watchCurrentTab();
 }
@@ -136,7 +136,7 @@ void EditorPageTitleBar::rebuild()
         },
         [this] {
             if (m_bookLogic)
-                unawaited((new EditorMoreDialog(m_bookLogic))->show());
+                unawaited((new EditorMoreDialog(&m_bookLogic->workspace()))->show());
         },
     };
     const int width = iconWidth(syncShown);
@@ -154,7 +154,7 @@ void EditorPageTitleBar::watchCurrentTab()
     for (const QMetaObject::Connection &c : std::as_const(m_tabConnections))
         disconnect(c);
     m_tabConnections.clear();
-    if (TagLogic *tab = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr) {
+    if (TagLogic *tab = m_bookLogic ? m_bookLogic->workspace().curTagLogic.get() : nullptr) {
         m_tabConnections << tab->selectWordsBean.watch(this, [this] { refreshWords(); })
                          << tab->article.watch(this, [this] { refreshWords(); });
     }
@@ -163,14 +163,14 @@ void EditorPageTitleBar::watchCurrentTab()
 
 void EditorPageTitleBar::refreshWords()
 {
-    TagLogic *tab = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr;
+    TagLogic *tab = m_bookLogic ? m_bookLogic->workspace().curTagLogic.get() : nullptr;
     if (m_words)
         m_words->setText(tab ? tab->getWordsNumShow() : QString());
 }
 
 void EditorPageTitleBar::withTab(const std::function<void(TagLogic *)> &action)
 {
-    TagLogic *tab = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr;
+    TagLogic *tab = m_bookLogic ? m_bookLogic->workspace().curTagLogic.get() : nullptr;
     if (!tab) {
         ToastUtils::show(kNoArticle);
         return;
@@ -185,7 +185,7 @@ void EditorPageTitleBar::tapWords()
 
 QCoro::Task<> EditorPageTitleBar::openReader()
 {
-    TagLogic *tab = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr;
+    TagLogic *tab = m_bookLogic ? m_bookLogic->workspace().curTagLogic.get() : nullptr;
     if (!tab) {
         ToastUtils::show(kNoArticle);
         co_return;

@@ -1,5 +1,6 @@
 #include "features/editor/title_bar/editor_title_bar.h"
 
+#include "core/database/base/sync_need.h"
 #include "core/enums/editor_right_area_type.h"
 #include "core/setting/setting_editor_bar_color.h"
 #include "core/setting/setting_editor_title_bar_type.h"
@@ -7,7 +8,7 @@
 #include "core/sync/sync_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/toast_utils.h"
-#include "features/book/book_logic.h"
+#include "features/editor/editor_workspace.h"
 #include "features/editor/editor_assets.h"
 #include "features/editor/modules/find_replace/find_bar_logic.h"
 #include "features/editor/modules/history/history_page.h"
@@ -83,7 +84,7 @@ public:
         if (entry.isSync) {
             auto refresh = [this] { refreshSync(); };
             SyncUtils::isSyncing().watch(this, refresh);
-            SyncUtils::isNeedSync().watch(this, refresh);
+            SyncNeed::isNeedSync().watch(this, refresh);
             refreshSync();
         }
     }
@@ -101,7 +102,7 @@ protected:
             painter.setBrush(QColor(0, 0, 0, 10));
             painter.drawRoundedRect(box, 5, 5);
         }
-        if (m_entry.isSync && SyncUtils::isNeedSync().get() && !SyncUtils::isSyncing().get()) {
+        if (m_entry.isSync && SyncNeed::isNeedSync().get() && !SyncUtils::isSyncing().get()) {
             const bool small = m_style == EditorTitleBarType::onlyIcon;
             const QSizeF dot = small ? QSizeF(3, 3) : QSizeF(kDotWidth, 2);
             painter.setPen(Qt::NoPen);
@@ -193,7 +194,7 @@ private:
 };
 
 // The entries 5 to 8 act on the current tab; without one they say so.
-TagLogic *currentTabOrToast(BookLogic *logic)
+TagLogic *currentTabOrToast(EditorWorkspace *logic)
 {
     TagLogic *tab = logic ? logic->curTagLogic.get() : nullptr;
     if (!tab)
@@ -202,9 +203,9 @@ TagLogic *currentTabOrToast(BookLogic *logic)
 }
 } // namespace
 
-EditorTitleBar::EditorTitleBar(BookLogic *bookLogic, WindowActions actions, QWidget *parent)
+EditorTitleBar::EditorTitleBar(EditorWorkspace *workspace, WindowActions actions, QWidget *parent)
     : QWidget(parent)
-    , m_bookLogic(bookLogic)
+    , m_workspace(workspace)
     , m_actions(std::move(actions))
 {
     EditorAssets::ensureLoaded();
@@ -218,11 +219,11 @@ EditorTitleBar::EditorTitleBar(BookLogic *bookLogic, WindowActions actions, QWid
     rebuild();
 }
 
-QList<EditorTitleMenuItem> EditorTitleBar::buildTitleMenuItems(BookLogic *logic,
+QList<EditorTitleMenuItem> EditorTitleBar::buildTitleMenuItems(EditorWorkspace *logic,
                                                                const WindowActions &actions)
 {
     using Item = EditorTitleMenuItem;
-    QPointer<BookLogic> book(logic);
+    QPointer<EditorWorkspace> book(logic);
     auto toggle = [](EditorRightAreaType type) {
         return [type] { EditorRightArea::toggleRightArea(type); };
     };
@@ -314,7 +315,7 @@ void EditorTitleBar::rebuild()
     m_overflow = nullptr;
     const EditorTitleBarType style = SettingEditorTitleBarType::getValue();
     setFixedHeight(barHeight(style));
-    m_entries = buildTitleMenuItems(m_bookLogic, m_actions);
+    m_entries = buildTitleMenuItems(m_workspace, m_actions);
     const qreal scale = titleItemTextScale();
     for (const EditorTitleMenuItem &entry : std::as_const(m_entries)) {
         const qreal width = entry.isDivider ? EditorTitleFit::dividerWidth()

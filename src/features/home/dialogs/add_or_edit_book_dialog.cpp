@@ -1,23 +1,23 @@
 #include "features/home/dialogs/add_or_edit_book_dialog.h"
 
+#include "core/database/base/sync_need.h"
 #include "core/database/tb_book/book_helper.h"
-#include "widgets/dialog/dialog_utils.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "core/extensions/num_unit_extension.h"
-#include "core/sync/sync_utils.h"
 #include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/home/covers/cover_source.h"
 #include "features/start/ui_report.h"
+#include "widgets/dialog/dialog_collection.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/app_navigation.h"
 #include "widgets/qv_dialog/hardware_keyboard.h"
 #include "widgets/qv_divider.h"
 #include "widgets/qv_image_picker.h"
 #include "widgets/qv_text.h"
-#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
-#include "widgets/dialog/dialog_collection.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -218,7 +218,7 @@ QCoro::Task<> AddOrEditBookDialog::addBook()
     const QString groupId = m_groupId;
     const QString cover = co_await BookHelper::copyCover(coverPath.get());
     co_await BookHelper::insert(name, author, flag, cover, true, true, groupId);
-    SyncUtils::modifySync(true);
+    SyncNeed::modifySync(true);
     if (self)
         self->closeDialog();
 }
@@ -248,7 +248,7 @@ QCoro::Task<> AddOrEditBookDialog::editBook()
     m_book->flag = flag;
     m_book->cover = book.cover;
     co_await BookHelper::update(book, true);
-    SyncUtils::modifySync(true);
+    SyncNeed::modifySync(true);
     if (self)
         self->closeDialog();
 }

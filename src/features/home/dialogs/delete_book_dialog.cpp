@@ -1,7 +1,7 @@
 #include "features/home/dialogs/delete_book_dialog.h"
 
+#include "core/database/base/sync_need.h"
 #include "core/database/tb_book/book_helper.h"
-#include "core/sync/sync_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/string_utils.h"
 #include "features/start/ui_report.h"
@@ -45,5 +45,5 @@ QCoro::Task<> DeleteBookDialog::deleteBook(Book book)
         co_await (new QvMessageDialog(QStringLiteral("删除失败"), error, QStringLiteral("确定")))->show();
         co_return;
     }
-    SyncUtils::modifySync(true);
+    SyncNeed::modifySync(true);
 }

@@ -1,7 +1,7 @@
 #include "features/home/dialogs/export_or_share_book_view.h"
 
+#include "core/database/book_text_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/book_text_utils.h"
 #include "core/utils/toast_utils.h"
 #include "widgets/dialog/share_utils.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"

@@ -1,7 +1,7 @@
 #include "features/home/dialogs/import_book_dialog.h"
 
+#include "core/database/qv_file_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/qv_file_utils.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
 
 QCoro::Task<> ImportBookDialog::show()

@@ -1,9 +1,9 @@
 #include "features/reader/widgets/reader_function_view.h"
 
 #include "core/enums/enum_table.h"
+#include "core/screen/bar_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/bar_utils.h"
 #include "features/reader/reader_logic.h"
 #include "widgets/qv_item/qv_item.h"
 #include "widgets/qv_item/qv_item_slider.h"

@@ -3,11 +3,11 @@
 #include "features/find/stat/stat_fixture.h"
 
 #include "core/database/tb_stat/stat_dao.h"
+#include "core/screen/keyboard_utils.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
 #include "core/setting/setting_utils.h"
 #include "core/setting/settings.h"
-#include "core/utils/keyboard_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/editor/modules/speed/speed_utils.h"
 

@@ -6,13 +6,14 @@
 #include <QAbstractScrollArea>
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
+#include "core/database/tb_stat/stat_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/screen/keyboard_utils.h"
 #include "core/setting/quick_words_setting.h"
 #include "core/setting/setting_utils.h"
 #include "core/setting/settings.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/controller_registry.h"
-#include "core/utils/keyboard_utils.h"
 #include "features/book/book_logic.h"
 #include "features/editor/modules/history/editor_history_desktop.h"
 #include "features/editor/modules/history/history_item.h"
@@ -29,7 +30,6 @@
 #include "features/editor/modules/words_setting/words_setting_dialog.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/utils/editor_right_area.h"
-#include "core/database/tb_stat/stat_helper.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_item/qv_item_check_box.h"
 #include "widgets/qv_text.h"
@@ -66,7 +66,7 @@ protected:
 
     void TearDown() override
     {
-        bookLogic->curTagLogic.set(nullptr);
+        bookLogic->workspace().curTagLogic.set(nullptr);
         tabs.clear();
         ControllerRegistry::clear();
         SpeedUtils::stopSpeedService();
@@ -84,7 +84,7 @@ protected:
     TagLogic *openTab(const Article &article)
     {
         tabs.push_back(std::make_unique<TagLogic>(article));
-        bookLogic->curTagLogic.set(tabs.back().get());
+        bookLogic->workspace().curTagLogic.set(tabs.back().get());
         return tabs.back().get();
     }
 
@@ -152,7 +152,7 @@ TEST_F(AidsPanelsTest, TheBarShowsOnlyWithTheSettingAndAKeyboardOfAtLeast44)
     };
     const Case cases[] = {{true, 0, false},  {true, 43, false}, {true, 43.9, false},
                           {true, 44, true},  {true, 300, true}, {false, 300, false}};
-    auto *bar = new QuickInputBar(bookLogic, window->navigator());
+    auto *bar = new QuickInputBar(&bookLogic->workspace(), window->navigator());
     bar->setGeometry(0, 500, 900, 44);
     for (const Case &c : cases) {
         SettingUtils::isShowQuickInputBar().setValue(c.setting);
@@ -166,7 +166,7 @@ TEST_F(AidsPanelsTest, ATapTypesIntoTheCurrentTabOrSaysThereIsNone)
 {
     KeyboardUtils::height().set(300);
     KeyboardUtils::state().set(KeyboardState::showSoftKeyboard);
-    auto *bar = new QuickInputBar(bookLogic, window->navigator());
+    auto *bar = new QuickInputBar(&bookLogic->workspace(), window->navigator());
     bar->setGeometry(0, 400, 900, 44);
     bar->show();
     TestUtils::drainEvents();
@@ -192,14 +192,14 @@ TEST_F(AidsPanelsTest, ATapTypesIntoTheCurrentTabOrSaysThereIsNone)
 
     // The phrase row: the hint while the book has none, then the phrases.
     QTest::mouseClick(bar->switchButton(), Qt::LeftButton);
-    EXPECT_TRUE(bookLogic->isShowQuickWords.get());
+    EXPECT_TRUE(bookLogic->workspace().isShowQuickWords.get());
     EXPECT_TRUE(bar->phraseRow()->isVisibleTo(bar));
     EXPECT_FALSE(bar->symbolRow()->isVisibleTo(bar));
     ASSERT_NE(bar->hint(), nullptr);
     EXPECT_EQ(bar->hint()->text(), QString::fromUtf8("请点击右侧‘设置按钮’管理短语"));
     QTest::mouseClick(bar->hint(), Qt::LeftButton);
     EXPECT_EQ(tab->textController()->text(), QString::fromUtf8("正文。"));
-    bookLogic->quickWords().add(QString::fromUtf8("他笑了笑"));
+    bookLogic->workspace().quickWords().add(QString::fromUtf8("他笑了笑"));
     TestUtils::drainEvents();
     ASSERT_EQ(bar->buttons(true).size(), 1);
     QTest::mouseClick(bar->buttons(true)[0], Qt::LeftButton);
@@ -221,10 +221,10 @@ TEST_F(AidsPanelsTest, AtAPhoneWidthTheRowsScrollAndEachButtonKeepsItsWidth)
 {
     KeyboardUtils::height().set(300);
     KeyboardUtils::state().set(KeyboardState::showSoftKeyboard);
-    bookLogic->quickWords().add(QString::fromUtf8("他笑了笑"));
-    bookLogic->quickWords().add(QString::fromUtf8("不知过了多久"));
-    bookLogic->quickWords().add(QString::fromUtf8("与此同时"));
-    auto *bar = new QuickInputBar(bookLogic, window->navigator());
+    bookLogic->workspace().quickWords().add(QString::fromUtf8("他笑了笑"));
+    bookLogic->workspace().quickWords().add(QString::fromUtf8("不知过了多久"));
+    bookLogic->workspace().quickWords().add(QString::fromUtf8("与此同时"));
+    auto *bar = new QuickInputBar(&bookLogic->workspace(), window->navigator());
     bar->setGeometry(0, 400, 280, 44);
     bar->show();
     TestUtils::drainEvents();
@@ -260,8 +260,8 @@ TEST_F(AidsPanelsTest, AtAPhoneWidthTheRowsScrollAndEachButtonKeepsItsWidth)
 
     // Phrases wide enough to need the room of three bars' widths.
     for (int i = 0; i < 6; ++i)
-        bookLogic->quickWords().add(QString::fromUtf8("第%1句很长的短语").arg(i));
-    bookLogic->isShowQuickWords.set(true);
+        bookLogic->workspace().quickWords().add(QString::fromUtf8("第%1句很长的短语").arg(i));
+    bookLogic->workspace().isShowQuickWords.set(true);
     TestUtils::drainEvents();
     checkRow(bar->phraseRow(), bar->buttons(true), "phrases");
     save(bar, QStringLiteral("aids_quick_input_bar_phone_phrases_dark"));
@@ -269,9 +269,9 @@ TEST_F(AidsPanelsTest, AtAPhoneWidthTheRowsScrollAndEachButtonKeepsItsWidth)
 
 TEST_F(AidsPanelsTest, TheSettingsPageSwitchesAndItsPhrases)
 {
-    bookLogic->quickWords().add(QString::fromUtf8("他愣了一下"));
-    bookLogic->quickWords().add(QString::fromUtf8("夜色深沉"));
-    bookLogic->quickWords().add(QStringLiteral("<i>plain</i>"));
+    bookLogic->workspace().quickWords().add(QString::fromUtf8("他愣了一下"));
+    bookLogic->workspace().quickWords().add(QString::fromUtf8("夜色深沉"));
+    bookLogic->workspace().quickWords().add(QStringLiteral("<i>plain</i>"));
     QuickInputBarPage::start();
     TestUtils::drainEvents();
     auto *page = window->findChild<QuickInputBarPage *>();
@@ -356,7 +356,7 @@ TEST_F(AidsPanelsTest, TheSpeedPanelFollowsTheRunAndTheUnit)
 TEST_F(AidsPanelsTest, TheHistoryPanelFollowsTheCurrentTab)
 {
     EditorHistoryDesktop *panel = nullptr;
-    QWidget *frame = host(panel = new EditorHistoryDesktop(bookLogic));
+    QWidget *frame = host(panel = new EditorHistoryDesktop(&bookLogic->workspace()));
     EXPECT_EQ(panel->page(), nullptr);
     QString longText;
     while (longText.size() < 200000)
@@ -392,7 +392,7 @@ TEST_F(AidsPanelsTest, TheHistoryPanelFollowsTheCurrentTab)
 
     openTab(second);
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->page() && panel->page()->logic()->articleId() == second.id; }, 5000));
-    bookLogic->curTagLogic.set(nullptr);
+    bookLogic->workspace().curTagLogic.set(nullptr);
     TestUtils::drainEvents();
     EXPECT_EQ(panel->page(), nullptr);
 

@@ -38,7 +38,7 @@ protected:
 
     void TearDown() override
     {
-        bookLogic->curTagLogic.set(nullptr);
+        bookLogic->workspace().curTagLogic.set(nullptr);
         tabs.clear();
         ControllerRegistry::clear();
         SpeedUtils::uninstall();
@@ -56,7 +56,7 @@ protected:
     TagLogic *openTab(const Article &article)
     {
         tabs.push_back(std::make_unique<TagLogic>(article));
-        bookLogic->curTagLogic.set(tabs.back().get());
+        bookLogic->workspace().curTagLogic.set(tabs.back().get());
         return tabs.back().get();
     }
 

@@ -60,9 +60,9 @@ TEST_F(AidsWindowTest, TheTypingSpeedRunOutlivesTheEditorWindow)
     settle();
     auto *page = window->findChild<EditorPageDesktop *>();
     ASSERT_NE(page, nullptr);
-    page->bookLogic()->openTabPage(chapter, false);
+    page->bookLogic()->workspace().openTabPage(chapter, false);
     settle();
-    TagLogic *tab = page->bookLogic()->curTagLogic.get();
+    TagLogic *tab = page->bookLogic()->workspace().curTagLogic.get();
     ASSERT_NE(tab, nullptr);
     tab->textController()->setText(QString::fromUtf8("夜深了，他还在写。"));
     await(ChapterDocumentService::instance().flush());

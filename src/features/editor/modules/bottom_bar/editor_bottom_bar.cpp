@@ -1,8 +1,8 @@
 #include "features/editor/modules/bottom_bar/editor_bottom_bar.h"
 
+#include "core/database/events.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/extensions/num_unit_extension.h"
 #include "core/setting/editor_bottom_bar_settings.h"
 #include "core/setting/setting_editor_bar_color.h"
@@ -90,17 +90,13 @@ EditorBottomBar::EditorBottomBar(BookLogic *bookLogic, QWidget *parent)
     SettingEditorBarColor::darkSetting().observable().watch(this, repaint);
     connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, repaint);
     if (m_bookLogic) {
-        m_bookLogic->curTagLogic.watch(this, [this] { watchCurrentTab(); });
+        m_bookLogic->workspace().curTagLogic.watch(this, [this] { watchCurrentTab(); });
         m_bookLogic->book.watch(this, [this] { refreshBookWords(); });
     }
     // Any saved chapter changes the book's sum; the store answers from the stored counts.
-    EventBusUtils::eventBus().on(this, [this](const std::any &event) {
-        if (event.type() == typeid(EventArticleUpdate) || event.type() == typeid(EventArticleAdd) ||
-            event.type() == typeid(EventArticleDelete) || event.type() == typeid(EventArticleReplace) ||
-            event.type() == typeid(EventSyncSuccess)) {
-            refreshBookWords();
-        }
-    });
+    EventBusUtils::eventBus()
+        .on<EventArticleUpdate, EventArticleAdd, EventArticleDelete, EventArticleReplace,
+            EventSyncSuccess>(this, [this](const auto &) { refreshBookWords(); });
     watchCurrentTab();
     refreshBookWords();
 }
@@ -120,7 +116,7 @@ void EditorBottomBar::watchCurrentTab()
     for (const QMetaObject::Connection &c : std::as_const(m_tabConnections))
         disconnect(c);
     m_tabConnections.clear();
-    TagLogic *tab = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr;
+    TagLogic *tab = m_bookLogic ? m_bookLogic->workspace().curTagLogic.get() : nullptr;
     if (tab) {
         m_tabConnections << tab->selectWordsBean.watch(this, [this] { refresh(); })
                          << tab->article.watch(this, [this] { refresh(); });
@@ -149,7 +145,7 @@ void EditorBottomBar::refreshBookWords()
 void EditorBottomBar::refresh()
 {
     EditorBottomBarSettings settings;
-    TagLogic *tab = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr;
+    TagLogic *tab = m_bookLogic ? m_bookLogic->workspace().curTagLogic.get() : nullptr;
     const std::optional<WordsBean> selected = tab ? tab->selectWordsBean.get() : std::nullopt;
     m_selected->setVisible(tab && selected && settings.isShowSelectedWordsCount());
     if (selected)

@@ -2,7 +2,7 @@
 
 #include "core/setting/setting_editor_bar_color.h"
 #include "core/utils/async_utils.h"
-#include "features/book/book_logic.h"
+#include "features/editor/editor_workspace.h"
 #include "features/editor/modules/find_replace/find_bar_logic.h"
 #include "features/editor/modules/find_replace/tag_find_replace.h"
 #include "features/editor/tag_page/tag_logic.h"
@@ -169,12 +169,12 @@ QvTextField *buildField(QvTextEditingController *controller, QvFocusNode *focus,
 }
 } // namespace
 
-FindReplaceBar::FindReplaceBar(BookLogic *bookLogic, QWidget *parent)
+FindReplaceBar::FindReplaceBar(EditorWorkspace *workspace, QWidget *parent)
     : QWidget(parent)
-    , m_bookLogic(bookLogic)
+    , m_workspace(workspace)
 {
     setObjectName(QStringLiteral("findReplaceBar"));
-    FindBarLogic &bar = bookLogic->findBarLogic;
+    FindBarLogic &bar = workspace->findBarLogic;
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(8, 6, 8, 6);
     column->setSpacing(6);
@@ -189,7 +189,7 @@ FindReplaceBar::FindReplaceBar(BookLogic *bookLogic, QWidget *parent)
     m_counter->setFontSize(14);
     m_counter->setColorRole(&QvBaseTheme::text99);
     m_counter->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPointer<BookLogic> book(bookLogic);
+    QPointer<EditorWorkspace> book(workspace);
     auto current = [book]() -> TagLogic * { return book ? book->curTagLogic.get() : nullptr; };
     auto *toggle = new BarButton(QStringLiteral("replaceToggle"), Glyph::Repeat, {},
                                  [book] {
@@ -275,7 +275,7 @@ FindReplaceBar::FindReplaceBar(BookLogic *bookLogic, QWidget *parent)
     auto again = [this] { refresh(); };
     bar.visible.watch(this, again);
     bar.replaceMode.watch(this, again);
-    bookLogic->curTagLogic.watch(this, [this] { watchCurrentTab(); });
+    workspace->curTagLogic.watch(this, [this] { watchCurrentTab(); });
     auto repaint = [this] { update(); };
     SettingEditorBarColor::setting().observable().watch(this, repaint);
     SettingEditorBarColor::darkSetting().observable().watch(this, repaint);
@@ -292,7 +292,7 @@ void FindReplaceBar::watchCurrentTab()
     for (const QMetaObject::Connection &c : std::as_const(m_tabConnections))
         disconnect(c);
     m_tabConnections.clear();
-    if (TagLogic *tab = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr) {
+    if (TagLogic *tab = m_workspace ? m_workspace->curTagLogic.get() : nullptr) {
         m_tabConnections << tab->findIndex.watch(this, [this] { refresh(); })
                          << tab->findCount.watch(this, [this] { refresh(); });
     }
@@ -301,7 +301,7 @@ void FindReplaceBar::watchCurrentTab()
 
 QString FindReplaceBar::counterText() const
 {
-    TagLogic *tab = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr;
+    TagLogic *tab = m_workspace ? m_workspace->curTagLogic.get() : nullptr;
     if (!tab)
         return {};
     return QString::number(tab->findIndex() + 1) + QLatin1Char('/') + QString::number(tab->findCount());
@@ -309,9 +309,9 @@ QString FindReplaceBar::counterText() const
 
 void FindReplaceBar::refresh()
 {
-    if (!m_bookLogic)
+    if (!m_workspace)
         return;
-    const FindBarLogic &bar = m_bookLogic->findBarLogic;
+    const FindBarLogic &bar = m_workspace->findBarLogic;
     if (!bar.visible.get())
         hide();
     else if (parentWidget())

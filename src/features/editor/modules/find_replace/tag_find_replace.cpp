@@ -4,7 +4,7 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
-#include "core/sync/clock_wait.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/string_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/editor/tag_page/tag_logic.h"

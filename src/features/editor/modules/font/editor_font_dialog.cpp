@@ -1,8 +1,8 @@
 #include "features/editor/modules/font/editor_font_dialog.h"
 
+#include "core/font/font_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/font_utils.h"
 #include "features/editor/modules/font/editor_font_controls.h"
 #include "features/editor/modules/font/editor_font_desktop.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"

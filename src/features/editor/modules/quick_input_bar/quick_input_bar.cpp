@@ -2,11 +2,11 @@
 
 // tag_logic.h holds a guarded pointer to a scroll area it only declares.
 #include <QAbstractScrollArea>
+#include "core/screen/keyboard_utils.h"
 #include "core/setting/quick_words_setting.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/keyboard_utils.h"
 #include "core/utils/toast_utils.h"
-#include "features/book/book_logic.h"
+#include "features/editor/editor_workspace.h"
 #include "features/editor/modules/aids_assets/aids_assets.h"
 #include "features/editor/modules/quick_input_bar/quick_input_bar_page.h"
 #include "features/editor/modules/quick_input_bar/quick_input_bar_utils.h"
@@ -80,7 +80,7 @@ void clearRow(QScrollArea *area)
 
 } // namespace
 
-QuickInputBar::QuickInputBar(BookLogic *logic, QWidget *parent)
+QuickInputBar::QuickInputBar(EditorWorkspace *logic, QWidget *parent)
     : QWidget(parent)
     , m_logic(logic)
     , m_symbols(row())
@@ -100,7 +100,7 @@ QuickInputBar::QuickInputBar(BookLogic *logic, QWidget *parent)
     divider->setPalette(palette);
     layout->addWidget(divider, 0, Qt::AlignVCenter);
     m_switch = iconButton(QStringLiteral("assets/icons/ic_quick_input_bar_switch.png"), [this] {
-        if (auto *book = static_cast<BookLogic *>(m_logic.data()))
+        if (auto *book = static_cast<EditorWorkspace *>(m_logic.data()))
             book->isShowQuickWords.set(!book->isShowQuickWords.get());
     });
     m_setting = iconButton(QStringLiteral("assets/icons/ic_quick_input_bar_setting.png"),
@@ -148,7 +148,7 @@ QList<QvText *> QuickInputBar::buttons(bool phrases) const
 
 void QuickInputBar::input(const QString &text)
 {
-    auto *book = static_cast<BookLogic *>(m_logic.data());
+    auto *book = static_cast<EditorWorkspace *>(m_logic.data());
     TagLogic *tab = book ? book->curTagLogic.get() : nullptr;
     if (!tab) {
         ToastUtils::show(QStringLiteral("未打开文章"));
@@ -175,7 +175,7 @@ void QuickInputBar::rebuildPhrases()
 {
     clearRow(m_phrases);
     auto *layout = static_cast<QHBoxLayout *>(m_phrases->widget()->layout());
-    auto *book = static_cast<BookLogic *>(m_logic.data());
+    auto *book = static_cast<EditorWorkspace *>(m_logic.data());
     const QStringList words = book ? book->quickWords().getValue() : QStringList();
     if (words.isEmpty()) {
         m_hint = rowButton(QStringLiteral("请点击右侧‘设置按钮’管理短语"));
@@ -197,7 +197,7 @@ void QuickInputBar::rebuildPhrases()
 
 void QuickInputBar::updateRows()
 {
-    auto *book = static_cast<BookLogic *>(m_logic.data());
+    auto *book = static_cast<EditorWorkspace *>(m_logic.data());
     const bool phrases = book && book->isShowQuickWords.get();
     m_symbols->setVisible(!phrases);
     m_phrases->setVisible(phrases);

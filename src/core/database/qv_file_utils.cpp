@@ -1,10 +1,10 @@
-#include "core/utils/qv_file_utils.h"
+#include "core/database/qv_file_utils.h"
 
 #include "core/database/app_db.h"
 #include "core/database/backup_import_store.h"
+#include "core/database/base/sync_need.h"
+#include "core/database/events.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
-#include "core/sync/sync_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/qv_backup_parser.h"
@@ -127,7 +127,7 @@ QCoro::Task<> QvFileUtils::importQvFile(QString file)
     };
     const Book stored = co_await AppDb::run(std::move(store));
     EventBusUtils::eventBus().fire(EventBookAdd{stored});
-    SyncUtils::modifySync(true);
+    SyncNeed::modifySync(true);
 }
 
 QCoro::Task<> QvFileUtils::importQvFileBySelect()

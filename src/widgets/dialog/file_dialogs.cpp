@@ -1,4 +1,4 @@
-#include "platform/file_dialogs.h"
+#include "widgets/dialog/file_dialogs.h"
 
 #include "widgets/navigator/app_navigation.h"
 #include "widgets/navigator/qv_window.h"

@@ -1,7 +1,7 @@
-#include "core/utils/bar_utils.h"
+#include "core/screen/bar_utils.h"
 
-#include "core/setting/setting_keys.h"
-#include "core/utils/keyboard_utils.h"
+#include "core/screen/keyboard_utils.h"
+#include "core/setting/setting_utils.h"
 #include "core/utils/screen_utils.h"
 
 #include <algorithm>
@@ -13,8 +13,7 @@ double g_landscapeMax = 0;
 
 DoubleSetting &BarUtils::navBarHeight()
 {
-    static DoubleSetting setting(SettingKeys::navHeight);
-    return setting;
+    return SettingUtils::navHeight();
 }
 
 double BarUtils::getNavBarHeight()

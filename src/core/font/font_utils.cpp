@@ -1,4 +1,4 @@
-#include "core/utils/font_utils.h"
+#include "core/font/font_utils.h"
 
 #include "core/font/ttf_utils.h"
 #include "core/setting/kv_store.h"
@@ -336,7 +336,15 @@ QCoro::Task<QStringList> FontSettingUtils::loadFontList()
 {
     QStringList entries{QString()};
     entries.append(co_await loadWindowsFontList());
-    co_return sortFontList(std::move(entries));
+    // The sort builds the pinyin transliterator on its first use, a tenth of a second or more:
+    // on a worker, so the window that asked (a book opening) paints its first frame without
+    // waiting for it. Without the pool (a program that never started it) it sorts here.
+    if (!WorkerMangerUtils::pool())
+        co_return sortFontList(std::move(entries));
+    // A named job: gcc 12 destroys the captures of a closure passed as a temporary to a
+    // coroutine twice.
+    const auto job = [entries] { return sortFontList(entries); };
+    co_return co_await WorkerMangerUtils::execute(job);
 }
 
 QStringList FontSettingUtils::registryFontNames(const QString &registryOutput)

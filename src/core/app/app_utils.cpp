@@ -1,6 +1,7 @@
-#include "core/utils/app_utils.h"
+#include "core/app/app_utils.h"
 
 #include "core/database/app_db.h"
+#include "core/database/base/sync_need.h"
 #include "core/enums/exit_app_mode.h"
 #include "core/setting/setting_utils.h"
 #include "core/sync/sync_utils.h"
@@ -16,21 +17,7 @@
 #include <cstdlib>
 #include <exception>
 
-#ifndef QV_VERSION
-#error "QV_VERSION must be defined by the build"
-#endif
-#ifndef QV_BUILD_NUMBER
-#error "QV_BUILD_NUMBER must be defined by the build"
-#endif
-
-#define QV_STRINGIFY_(x) #x
-#define QV_STRINGIFY(x) QV_STRINGIFY_(x)
-
 namespace {
-AppWindowControl *g_window = nullptr;
-AppShell *g_shell = nullptr;
-AppUtils::FlushStep g_chapterFlush;
-
 // Everything a store operation does after its job must happen before the window and the
 // screens that hear its events go away. A flush that throws must not keep the window open;
 // false only when the writer chose to stay.
@@ -38,8 +25,8 @@ QCoro::Task<bool> drainBeforeExit()
 {
     bool leave = true;
     try {
-        if (g_chapterFlush)
-            leave = co_await g_chapterFlush();
+        if (const AppHost::FlushStep &flush = AppHost::chapterFlush())
+            leave = co_await flush();
     } catch (...) {
         CatchUtils::postErrorLog(QStringLiteral("exit: ") +
                                  describeException(std::current_exception()));
@@ -49,52 +36,20 @@ QCoro::Task<bool> drainBeforeExit()
 }
 } // namespace
 
-QCoro::Task<> AppUtils::init()
-{
-    version = QStringLiteral(QV_VERSION);
-    buildNumber = QStringLiteral(QV_STRINGIFY(QV_BUILD_NUMBER));
-    co_return;
-}
-
-void AppUtils::setWindowControl(AppWindowControl *control)
-{
-    g_window = control;
-}
-
-AppWindowControl *AppUtils::windowControl()
-{
-    return g_window;
-}
-
-void AppUtils::setShell(AppShell *shell)
-{
-    g_shell = shell;
-}
-
-AppShell *AppUtils::shell()
-{
-    return g_shell;
-}
-
 QCoro::Task<> AppUtils::exitApp(bool needSync)
 {
-    if (needSync && UserUtils::hasLogin() && g_shell) {
+    if (needSync && UserUtils::hasLogin() && AppHost::shell()) {
         std::function<QCoro::Task<>()> push = []() -> QCoro::Task<> {
             // The push of pending changes; the account service will bring its own check.
-            if (SyncUtils::isNeedSync().get()) {
+            if (SyncNeed::isNeedSync().get()) {
                 QCoro::Task<SyncResult> sync = SyncUtils::syncAll(true);
                 co_await std::move(sync);
             }
         };
-        QCoro::Task<> loading = g_shell->duringLoading(exitSyncMessage, push);
+        QCoro::Task<> loading = AppHost::shell()->duringLoading(exitSyncMessage, push);
         co_await std::move(loading);
     }
     co_await destroyWindow();
-}
-
-void AppUtils::setChapterFlush(FlushStep step)
-{
-    g_chapterFlush = std::move(step);
 }
 
 void AppUtils::endProcess(int code)
@@ -115,10 +70,10 @@ QCoro::Task<> AppUtils::destroyWindow()
     }
     std::exception_ptr failure;
     try {
-        if (!g_window)
+        if (!AppHost::windowControl())
             throw std::runtime_error("no window controller");
-        g_window->setPreventClose(false);
-        g_window->destroy();
+        AppHost::windowControl()->setPreventClose(false);
+        AppHost::windowControl()->destroy();
         co_return;
     } catch (...) {
         failure = std::current_exception();
@@ -126,9 +81,9 @@ QCoro::Task<> AppUtils::destroyWindow()
     qDebug().noquote() << describeException(failure);
     failure = nullptr;
     try {
-        if (!g_shell)
+        if (!AppHost::shell())
             throw std::runtime_error("no native host");
-        co_await g_shell->hardQuit();
+        co_await AppHost::shell()->hardQuit();
         co_return;
     } catch (...) {
         failure = std::current_exception();
@@ -141,7 +96,7 @@ QCoro::Task<> AppUtils::handleCloseRequestFromOutside()
 {
     if (s_exiting)
         co_return;
-    if (!g_window) {
+    if (!AppHost::windowControl()) {
         QCoreApplication::exit(0);
         co_return;
     }
@@ -159,12 +114,12 @@ QCoro::Task<> AppUtils::handleWindowClose()
     s_closing = true;
     bool destroy = false;
     try {
-        if (!g_shell || !g_shell->hasNavigatorContext()) {
+        if (!AppHost::shell() || !AppHost::shell()->hasNavigatorContext()) {
             destroy = true;
         } else if (SettingUtils::exitAppMode().getValue() == ExitAppMode::exit) {
             destroy = true;
         } else {
-            g_shell->showExitSyncDialog([] { unawaited(destroyWindow()); },
+            AppHost::shell()->showExitSyncDialog([] { unawaited(destroyWindow()); },
                                         [] { s_closing = false; });
         }
     } catch (...) {
@@ -175,9 +130,3 @@ QCoro::Task<> AppUtils::handleWindowClose()
         co_await destroyWindow();
 }
 
-QCoro::Task<> AppUtils::restartApp()
-{
-    if (g_shell)
-        g_shell->restartViewTree();
-    co_return;
-}

@@ -1,6 +1,6 @@
-#include "core/utils/keyboard_utils.h"
+#include "core/screen/keyboard_utils.h"
 
-#include "core/utils/bar_utils.h"
+#include "core/setting/setting_utils.h"
 #include "core/utils/screen_utils.h"
 
 #include <QCoreApplication>
@@ -53,7 +53,7 @@ Observable<double> &KeyboardUtils::bottomInset()
 void KeyboardUtils::init()
 {
     static bool done = false;
-    BarUtils::navBarHeight().setValue(bottomPadding().get());
+    SettingUtils::navHeight().setValue(bottomPadding().get());
     if (done)
         return;
     done = true;
@@ -65,7 +65,7 @@ void KeyboardUtils::init()
 
 void KeyboardUtils::measure(double padding, double inset)
 {
-    BarUtils::navBarHeight().setValue(padding > 0 ? padding + inset : 0.0);
+    SettingUtils::navHeight().setValue(padding > 0 ? padding + inset : 0.0);
     state().set(inset >= kSoftKeyboardMin ? KeyboardState::showSoftKeyboard : KeyboardState::hide);
     height().set(inset);
 }

@@ -1,4 +1,4 @@
-#include "platform/native_utils.h"
+#include "widgets/native_utils.h"
 
 #include "core/utils/clock.h"
 #include "widgets/qv_page.h"

@@ -1,6 +1,6 @@
-#include "core/sync/syncs.h"
+#include "core/beans/syncs.h"
 
-#include "core/sync/sync_lists.h"
+#include "core/beans/sync_lists.h"
 
 ordered_json Syncs::toJson() const
 {

@@ -1,4 +1,4 @@
-#include "core/sync/clock_wait.h"
+#include "core/utils/clock_wait.h"
 
 #include "core/utils/clock.h"
 

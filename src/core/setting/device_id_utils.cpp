@@ -1,7 +1,8 @@
-#include "core/sync/device_id_utils.h"
+#include "core/setting/device_id_utils.h"
 
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
+#include "core/utils/device_utils.h"
 #include "core/utils/id_utils.h"
 
 QString DeviceIdUtils::getDeviceId()
@@ -18,4 +19,13 @@ QString DeviceIdUtils::getDeviceId()
 void DeviceIdUtils::setDeviceId(const QString &id)
 {
     KvStore::putString(SettingKeys::deviceId.key, id);
+}
+
+QMap<QString, QString> DeviceIdUtils::getDeviceHeaders()
+{
+    return {
+        {QStringLiteral("device-id"), getDeviceId()},
+        {QStringLiteral("device-info"), DeviceUtils::platformName() + u';' +
+                                            DeviceUtils::manufacturer + u';' + DeviceUtils::model},
+    };
 }

@@ -1,4 +1,4 @@
-#include "core/utils/book_text_utils.h"
+#include "core/database/book_text_utils.h"
 
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_volume/volume_helper.h"

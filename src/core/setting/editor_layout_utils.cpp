@@ -1,4 +1,4 @@
-#include "core/utils/editor_layout_utils.h"
+#include "core/setting/editor_layout_utils.h"
 
 #include "core/setting/setting_editor_layout_bottom_safe_distance.h"
 #include "core/setting/setting_editor_layout_horizontal_padding.h"

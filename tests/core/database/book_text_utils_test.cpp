@@ -1,4 +1,4 @@
-#include "core/utils/book_text_utils.h"
+#include "core/database/book_text_utils.h"
 
 #include <gtest/gtest.h>
 

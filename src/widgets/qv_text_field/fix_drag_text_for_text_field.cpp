@@ -1,4 +1,4 @@
-#include "fix_qv/fix_drag_text_for_text_field.h"
+#include "widgets/qv_text_field/fix_drag_text_for_text_field.h"
 
 #include "core/utils/clock.h"
 #include "widgets/qv_text_field/qv_text_field.h"

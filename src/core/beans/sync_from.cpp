@@ -1,4 +1,4 @@
-#include "core/sync/sync_from.h"
+#include "core/beans/sync_from.h"
 
 #include "core/utils/json_text_writer.h"
 #include "core/utils/memory_utils.h"

@@ -1,4 +1,4 @@
-#include "core/utils/orientation_utils.h"
+#include "core/setting/orientation_utils.h"
 
 #include "core/setting/setting_utils.h"
 

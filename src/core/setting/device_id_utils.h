@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 // This installation's device id, kept in the key-value store ("deviceId"). Statistics rows and
@@ -13,4 +14,8 @@ public:
     // and answers it.
     static QString getDeviceId();
     static void setDeviceId(const QString &id);
+
+    // The headers that identify this installation to the service: "device-id" and
+    // "device-info" (platform, manufacturer and model of DeviceUtils joined by ";").
+    static QMap<QString, QString> getDeviceHeaders();
 };

@@ -1,4 +1,4 @@
-#include "core/sync/sync_helper.h"
+#include "core/database/sync_helper.h"
 
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_book/book_dao.h"

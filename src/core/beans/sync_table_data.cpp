@@ -1,6 +1,6 @@
-#include "core/sync/sync_table_data.h"
+#include "core/beans/sync_table_data.h"
 
-#include "core/sync/sync_lists.h"
+#include "core/beans/sync_lists.h"
 
 namespace {
 template <typename T> QList<T> readList(const ordered_json &map, const char *key)
