@@ -11,8 +11,8 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
-#include "core/setting/kv_store.h"
 #include "core/setting/device_id_utils.h"
+#include "core/setting/kv_store.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/screen_utils.h"
 #include "features/book/book_logic.h"
@@ -32,15 +32,12 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QVBoxLayout>
-
-#include <benchmark/benchmark.h>
-
-#include <unistd.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -60,9 +57,9 @@ double residentMiB()
     if (!statm.open(QIODevice::ReadOnly))
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() < 2 ? 0
-                             : double(fields[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) /
-                                   (1024.0 * 1024.0);
+    return fields.size() < 2
+               ? 0
+               : double(fields[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 // Lets the window finish what it does after showing: layouts, the size warning, timers.
@@ -192,17 +189,19 @@ const Library &library()
         QCoro::waitFor(KvStore::init());
         DeviceIdUtils::setDeviceId(QStringLiteral("bench0000000000000000000000000039"));
         QCoro::waitFor(AppDb::initAt(path));
-        const Book book = *QCoro::waitFor(BookHelper::insert(
-            QStringLiteral("长夜行"), QStringLiteral("作者"), QStringLiteral("新作品"), QString(),
-            false, false, QString()));
+        const Book book = *QCoro::waitFor(
+            BookHelper::insert(QStringLiteral("长夜行"), QStringLiteral("作者"),
+                               QStringLiteral("新作品"), QString(), false, false, QString()));
         const auto add = [&book](const QString &name, const QString &text) {
-            const std::optional<Article> inserted = QCoro::waitFor(ArticleHelper::insert(
-                QStringLiteral("chapter"), name, book.id, QString(), false));
+            const std::optional<Article> inserted = QCoro::waitFor(
+                ArticleHelper::insert(QStringLiteral("chapter"), name, book.id, QString(), false));
             QCoro::waitFor(ArticleHelper::updateText(inserted->id, text));
             return inserted->id;
         };
-        const QString shortId = add(QStringLiteral("第一章 雾起"), BenchSupport::chapterProse(2'000));
-        const QString longId = add(QStringLiteral("第二章 长夜"), BenchSupport::chapterProse(chapterLength()));
+        const QString shortId =
+            add(QStringLiteral("第一章 雾起"), BenchSupport::chapterProse(2'000));
+        const QString longId =
+            add(QStringLiteral("第二章 长夜"), BenchSupport::chapterProse(chapterLength()));
         // The child opens the file: everything must be in it, not in the log.
         AppDb::shutdown();
         created->description = path + u'|' + book.id + u'|' + shortId + u'|' + longId;
@@ -265,6 +264,9 @@ void BM_BaselinePlainTextEditMemory1M(benchmark::State &state)
 {
     measure(state, QStringLiteral("plain"));
 }
-BENCHMARK(BM_BaselinePlainTextEditMemory1M)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_BaselinePlainTextEditMemory1M)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 } // namespace

@@ -24,9 +24,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-
 #include <benchmark/benchmark.h>
-
 #include <functional>
 #include <memory>
 #include <vector>
@@ -57,8 +55,9 @@ const Article &chapter()
         QCoro::waitFor(KvStore::init());
         DeviceIdUtils::setDeviceId(QStringLiteral("bench0000000000000000000000000019"));
         QCoro::waitFor(AppDb::initAt(dir.filePath(QStringLiteral("qv_database.db"))));
-        const std::optional<Article> row = QCoro::waitFor(ArticleHelper::insert(
-            QStringLiteral("chapter"), QStringLiteral("第一章 长夜"), QStringLiteral("book"), QString(), false));
+        const std::optional<Article> row = QCoro::waitFor(
+            ArticleHelper::insert(QStringLiteral("chapter"), QStringLiteral("第一章 长夜"),
+                                  QStringLiteral("book"), QString(), false));
         QCoro::waitFor(ArticleHelper::updateText(row->id, chapterText(chapterLength())));
         return *QCoro::waitFor(ArticleHelper::queryById(row->id));
     }();
@@ -135,7 +134,10 @@ void BM_BaselinePlainMergeBlockFormat(benchmark::State &state)
         all.endEditBlock();
     });
 }
-BENCHMARK(BM_BaselinePlainMergeBlockFormat)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselinePlainMergeBlockFormat)
+    ->Iterations(6)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RestyleFontSize(benchmark::State &state)
 {

@@ -30,9 +30,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <vector>
 
@@ -64,9 +62,9 @@ Workspace &workspace()
         QCoro::waitFor(AppDb::initAt(created->dir.filePath(QStringLiteral("qv_database.db"))));
         DialogUtils::setTransitionsEnabled(false);
         SettingUtils::themeMode().setValue(ThemeMode::light);
-        const Book book = *QCoro::waitFor(BookHelper::insert(
-            QStringLiteral("长夜行"), QStringLiteral("作者"), QStringLiteral("新作品"), QString(),
-            false, false, QString()));
+        const Book book = *QCoro::waitFor(
+            BookHelper::insert(QStringLiteral("长夜行"), QStringLiteral("作者"),
+                               QStringLiteral("新作品"), QString(), false, false, QString()));
         const QSize size(1050, 720);
         ScreenUtils::screenSize().set(QSizeF(size));
         created->window = std::make_unique<QvWindow>();
@@ -79,9 +77,12 @@ Workspace &workspace()
             created->window->navigator()->currentRoute()->content());
         for (int i = 0; i < tabCount; ++i) {
             const std::optional<Article> row = QCoro::waitFor(ArticleHelper::insert(
-                QStringLiteral("chapter"), QStringLiteral("第%1章").arg(i + 1), book.id, QString(), false));
-            QCoro::waitFor(ArticleHelper::updateText(row->id, BenchSupport::prose(chapterLength())));
-            created->page->bookLogic()->workspace().openTabPage(*QCoro::waitFor(ArticleHelper::queryById(row->id)), false);
+                QStringLiteral("chapter"), QStringLiteral("第%1章").arg(i + 1), book.id, QString(),
+                false));
+            QCoro::waitFor(
+                ArticleHelper::updateText(row->id, BenchSupport::prose(chapterLength())));
+            created->page->bookLogic()->workspace().openTabPage(
+                *QCoro::waitFor(ArticleHelper::queryById(row->id)), false);
             BenchSupport::runEventLoopFor(50);
         }
         BenchSupport::runEventLoopFor(settleMs);
@@ -92,7 +93,8 @@ Workspace &workspace()
 
 const EditorTheme &themeNamed(const QString &name)
 {
-    for (const QList<EditorTheme> *list : {&EditorThemeUtils::editorThemes(), &EditorThemeUtils::editorImageThemes()}) {
+    for (const QList<EditorTheme> *list :
+         {&EditorThemeUtils::editorThemes(), &EditorThemeUtils::editorImageThemes()}) {
         for (const EditorTheme &theme : *list) {
             if (theme.name == name)
                 return theme;

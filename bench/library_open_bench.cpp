@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
 #include <stdexcept>
 
 namespace {

@@ -26,7 +26,6 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <stdexcept>
 
@@ -83,7 +82,8 @@ void openLibrary()
                         "INSERT INTO tb_article (id, sync, createTime, updateTime, name, type, "
                         "brief, bookId, volumeId, text, seq, wordsNumText, wordsNumAll) VALUES "
                         "(?, '', 1, 1, ?, 'chapter', '', 'book', ?, ?, ?, 2500, 2500)");
-                    chapter.bindAll(QStringLiteral("c%1").arg(i), QStringLiteral("第%1章").arg(i + 1),
+                    chapter.bindAll(QStringLiteral("c%1").arg(i),
+                                    QStringLiteral("第%1章").arg(i + 1),
                                     QStringLiteral("vol%1").arg(i % kVolumes), body, qint64(i));
                     chapter.exec();
                 }

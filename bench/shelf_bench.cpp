@@ -173,9 +173,8 @@ void BM_DeleteBook2000Chapters(benchmark::State &state)
         sinceTick.start();
         qint64 longestGap = 0;
         QTimer ticker;
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            longestGap = std::max(longestGap, sinceTick.restart());
-        });
+        QObject::connect(&ticker, &QTimer::timeout,
+                         [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
         ticker.start(1);
         QCoro::waitFor(BookHelper::remove(book));
         ticker.stop();

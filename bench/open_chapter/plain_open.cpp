@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTextEdit>
-
 #include <cstdio>
 
 namespace {

@@ -15,10 +15,9 @@
 #include "features/book/tab_list_rules.h"
 
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QDir>
 #include <QFile>
-#include <QCoroTask>
-
 #include <cstdio>
 
 namespace {
@@ -36,17 +35,19 @@ QCoro::Task<Seeded> seed(QString folder, int books, int chapterLength)
     Seeded seeded;
     co_await AppDb::initAt(QDir(folder).filePath(AppDb::fileName()));
     for (int i = 1; i <= books; ++i) {
-        const auto book = co_await BookHelper::insert(QStringLiteral("雾港%1").arg(i), QStringLiteral("写书人"),
-                                                      {}, {}, false, true, {});
+        const auto book = co_await BookHelper::insert(
+            QStringLiteral("雾港%1").arg(i), QStringLiteral("写书人"), {}, {}, false, true, {});
         if (!book)
             co_return seeded;
         if (i > 1 || chapterLength <= 0)
             continue;
-        const auto volume = co_await VolumeHelper::insert(QStringLiteral("第一卷"), book->id, false);
+        const auto volume =
+            co_await VolumeHelper::insert(QStringLiteral("第一卷"), book->id, false);
         if (!volume)
             co_return seeded;
-        const auto chapter = co_await ArticleHelper::insert(
-            ArticleHelper::chapterType(), QStringLiteral("第一章 长夜"), book->id, volume->id, false);
+        const auto chapter = co_await ArticleHelper::insert(ArticleHelper::chapterType(),
+                                                            QStringLiteral("第一章 长夜"), book->id,
+                                                            volume->id, false);
         if (!chapter)
             co_return seeded;
         const QString text = BenchSupport::chapterProse(chapterLength);

@@ -36,7 +36,6 @@
 #include <QLocale>
 #include <QTimer>
 
-
 namespace {
 App *g_app = nullptr;
 } // namespace
@@ -83,24 +82,26 @@ App::App()
 
     // What the chapter documents ask and tell the writer.
     ChapterDocumentService &documents = ChapterDocumentService::instance();
-    documents.setUnsavedPrompt([](QString reason, QList<ChapterDocument *> unsaved)
-                                   -> QCoro::Task<ChapterDocumentService::UnsavedChoice> {
-        if (!AppNavigation::navigator())
-            co_return ChapterDocumentService::UnsavedChoice::quit;
-        co_return co_await UnsavedChaptersDialog::ask(std::move(reason), std::move(unsaved));
-    });
+    documents.setUnsavedPrompt(
+        [](QString reason,
+           QList<ChapterDocument *> unsaved) -> QCoro::Task<ChapterDocumentService::UnsavedChoice> {
+            if (!AppNavigation::navigator())
+                co_return ChapterDocumentService::UnsavedChoice::quit;
+            co_return co_await UnsavedChaptersDialog::ask(std::move(reason), std::move(unsaved));
+        });
     connect(&documents, &ChapterDocumentService::keptInRecycle, this, [](const QStringList &names) {
         if (!AppNavigation::navigator())
             return;
         QStringList titles;
         for (const QString &name : names)
             titles.append(QStringLiteral("《") + name + QStringLiteral("》"));
-        unawaited((new QvMessageDialog(
-                       QStringLiteral("提示"),
-                       QStringLiteral("其他设备删除了在本机改动过或正打开着的") + titles.join(QStringLiteral("、"))
-                           + QStringLiteral("。本机的文字已放入回收站，可在30天内恢复。"),
-                       QStringLiteral("知道了")))
-                      ->show());
+        unawaited(
+            (new QvMessageDialog(QStringLiteral("提示"),
+                                 QStringLiteral("其他设备删除了在本机改动过或正打开着的") +
+                                     titles.join(QStringLiteral("、")) +
+                                     QStringLiteral("。本机的文字已放入回收站，可在30天内恢复。"),
+                                 QStringLiteral("知道了")))
+                ->show());
     });
 
     // The typing-speed run follows every chapter tab from now on.

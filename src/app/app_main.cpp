@@ -27,7 +27,6 @@
 #include <QLoggingCategory>
 #include <QTimer>
 #include <QWidget>
-
 #include <cstdio>
 #include <memory>
 

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QCoroTimer>
 #include <QTimer>
-
 #include <cmath>
 
 namespace {
@@ -57,8 +56,8 @@ QCoro::Task<> WindowUtils::readyToShow()
 
 QSize WindowUtils::getSaveStateSize()
 {
-    const double width = KvStore::getDouble(SettingKeys::spWindowWidth.key,
-                                            SettingKeys::spWindowWidth.defaultValue);
+    const double width =
+        KvStore::getDouble(SettingKeys::spWindowWidth.key, SettingKeys::spWindowWidth.defaultValue);
     const double height = KvStore::getDouble(SettingKeys::spWindowHeight.key,
                                              SettingKeys::spWindowHeight.defaultValue);
     return QSize(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
@@ -66,7 +65,8 @@ QSize WindowUtils::getSaveStateSize()
 
 bool WindowUtils::getSaveStateIsMax()
 {
-    return KvStore::getBool(SettingKeys::spWindowIsMax.key, SettingKeys::spWindowIsMax.defaultValue);
+    return KvStore::getBool(SettingKeys::spWindowIsMax.key,
+                            SettingKeys::spWindowIsMax.defaultValue);
 }
 
 bool WindowUtils::getSaveStateIsFull()

@@ -4,7 +4,6 @@
 #include "widgets/qv_page.h"
 
 #include <QCoreApplication>
-
 #include <memory>
 
 namespace {
@@ -22,8 +21,9 @@ NativeChannel &NativeUtils::channel()
 {
     static NativeChannel *channel = [] {
         NativeChannel *c = &NativeChannel::instance();
-        c->setIncomingHandler(
-            [](const QString &method, const NativeChannel::Arguments &) { return onHostCall(method); });
+        c->setIncomingHandler([](const QString &method, const NativeChannel::Arguments &) {
+            return onHostCall(method);
+        });
         return c;
     }();
     return *channel;

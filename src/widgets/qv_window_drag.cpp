@@ -171,9 +171,8 @@ void QvWindowDrag::start(QPoint globalPos)
     QWidget *window = m_source->window();
     m_overlay = new DragOverlay(window, m_options.image ? m_options.image() : m_source->grab());
     static_cast<DragOverlay *>(m_overlay.data())
-        ->moveImage(window->mapFromGlobal(m_options.imageOffset
-                                              ? globalPos - m_offset
-                                              : corner - m_options.sourceInImage));
+        ->moveImage(window->mapFromGlobal(
+            m_options.imageOffset ? globalPos - m_offset : corner - m_options.sourceInImage));
     if (m_options.onStarted)
         m_options.onStarted();
 }

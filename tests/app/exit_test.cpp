@@ -20,11 +20,9 @@
 
 #include <QCoroTimer>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <any>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace {
@@ -46,9 +44,9 @@ TEST(ExitTest, ACloseRightAfterQueuedSavesKeepsEverySaveItsEventsAndTheMarker)
     FakeShell shell;
     AppUtils::resetClosing();
 
-    const auto inserted = await(ArticleHelper::insert(QStringLiteral("chapter"),
-                                                      QStringLiteral("第一章"), QStringLiteral("b1"),
-                                                      QStringLiteral("v1"), false));
+    const auto inserted =
+        await(ArticleHelper::insert(QStringLiteral("chapter"), QStringLiteral("第一章"),
+                                    QStringLiteral("b1"), QStringLiteral("v1"), false));
     ASSERT_TRUE(inserted.has_value());
     const QString id = inserted->id;
     // As after a sync: no pending marker yet.
@@ -78,9 +76,8 @@ TEST(ExitTest, ACloseRightAfterQueuedSavesKeepsEverySaveItsEventsAndTheMarker)
         atDestroy.events = events;
     };
 
-    unawaited(AppDb::run([](DbConnection &) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }));
+    unawaited(AppDb::run(
+        [](DbConnection &) { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }));
     for (int i = 1; i <= 50; ++i)
         unawaited(ArticleHelper::updateText(id, QStringLiteral("第%1稿").arg(i)));
     await(AppUtils::handleWindowClose());

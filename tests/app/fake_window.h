@@ -4,9 +4,7 @@
 #include "features/sync/exit_sync_dialog.h"
 
 #include <QStringList>
-
 #include <functional>
-
 #include <stdexcept>
 
 // A window control that records what the application asks of the window.
@@ -45,9 +43,21 @@ public:
     bool isMaximized() const override { return maximized; }
     bool isMinimized() const override { return minimized; }
     bool isFullScreen() const override { return fullScreen; }
-    void maximize() override { maximized = true; calls << QStringLiteral("maximize"); }
-    void unmaximize() override { maximized = false; calls << QStringLiteral("unmaximize"); }
-    void restore() override { minimized = false; calls << QStringLiteral("restore"); }
+    void maximize() override
+    {
+        maximized = true;
+        calls << QStringLiteral("maximize");
+    }
+    void unmaximize() override
+    {
+        maximized = false;
+        calls << QStringLiteral("unmaximize");
+    }
+    void restore() override
+    {
+        minimized = false;
+        calls << QStringLiteral("restore");
+    }
     void setFullScreen(bool full) override
     {
         fullScreen = full;

@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -65,7 +64,7 @@ protected:
         return QTest::qWaitFor([&] { return current() && current()->name() == name; }, 10000);
     }
 
-    template<typename T> T *currentContent() const
+    template <typename T> T *currentContent() const
     {
         return current() ? qobject_cast<T *>(current()->content()) : nullptr;
     }
@@ -136,8 +135,8 @@ TEST_F(StartUpTest, ADatabaseThatCannotBeOpenedShowsTheFailureDialogAndQuits)
         }
         control.destroys = 0;
         startApp();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return currentContent<QvMessageDialog>() != nullptr; },
-                                    10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return currentContent<QvMessageDialog>() != nullptr; }, 10000));
         auto *dialog = currentContent<QvMessageDialog>();
         EXPECT_EQ(dialog->button()->text(), QStringLiteral("退出应用"));
         auto *title = qobject_cast<QvText *>(dialog->header());

@@ -53,17 +53,27 @@ TEST_F(WindowStateTest, RestoresTheSavedSizeAndState)
         QStringList expectedTail;
     };
     const Case cases[] = {
-        {800, 600, false, false,
-         {QStringLiteral("size 800x600"), QStringLiteral("center"), QStringLiteral("minimum 280x400"),
-          QStringLiteral("fullScreen 0"), QStringLiteral("show"), QStringLiteral("focus")}},
-        {900, 700, true, false,
-         {QStringLiteral("size 900x700"), QStringLiteral("center"), QStringLiteral("minimum 280x400"),
-          QStringLiteral("fullScreen 0"), QStringLiteral("maximize"), QStringLiteral("show"),
+        {800,
+         600,
+         false,
+         false,
+         {QStringLiteral("size 800x600"), QStringLiteral("center"),
+          QStringLiteral("minimum 280x400"), QStringLiteral("fullScreen 0"), QStringLiteral("show"),
           QStringLiteral("focus")}},
-        {1000, 650, false, true,
+        {900,
+         700,
+         true,
+         false,
+         {QStringLiteral("size 900x700"), QStringLiteral("center"),
+          QStringLiteral("minimum 280x400"), QStringLiteral("fullScreen 0"),
+          QStringLiteral("maximize"), QStringLiteral("show"), QStringLiteral("focus")}},
+        {1000,
+         650,
+         false,
+         true,
          {QStringLiteral("size 1000x650"), QStringLiteral("center"),
-          QStringLiteral("minimum 280x400"), QStringLiteral("fullScreen 1"),
-          QStringLiteral("show"), QStringLiteral("focus")}},
+          QStringLiteral("minimum 280x400"), QStringLiteral("fullScreen 1"), QStringLiteral("show"),
+          QStringLiteral("focus")}},
     };
     for (const Case &c : cases) {
         KvStore::putDouble(SettingKeys::spWindowWidth.key, c.width);

@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-
 #include <cstdlib>
 #include <exception>
 
@@ -120,7 +119,7 @@ QCoro::Task<> AppUtils::handleWindowClose()
             destroy = true;
         } else {
             AppHost::shell()->showExitSyncDialog([] { unawaited(destroyWindow()); },
-                                        [] { s_closing = false; });
+                                                 [] { s_closing = false; });
         }
     } catch (...) {
         qDebug().noquote() << describeException(std::current_exception());
@@ -129,4 +128,3 @@ QCoro::Task<> AppUtils::handleWindowClose()
     if (destroy)
         co_await destroyWindow();
 }
-

@@ -28,7 +28,7 @@ AppInfoBean AppInfoBean::current(const QString &tag)
     info.utdid = DeviceIdUtils::getDeviceId();
     info.appVersion = AppInfo::version;
     info.sysVersion = DeviceUtils::systemVersion.isEmpty() ? QSysInfo::prettyProductName()
-                                                          : DeviceUtils::systemVersion;
+                                                           : DeviceUtils::systemVersion;
     info.deviceManufacturer = DeviceUtils::platformName();
     info.deviceModel = QString();
     info.splashAdInfo = tag;

@@ -9,9 +9,8 @@ namespace {
 qsizetype expectedSize(const SyncTableData &data, const Syncs &syncs)
 {
     qsizetype size = 4096;
-    size += 100 * (syncs.groupSyncs.size() + syncs.bookSyncs.size() + syncs.volumeSyncs.size()
-                   + syncs.articleSyncs.size() + syncs.recycleSyncs.size()
-                   + syncs.statSyncs.size());
+    size += 100 * (syncs.groupSyncs.size() + syncs.bookSyncs.size() + syncs.volumeSyncs.size() +
+                   syncs.articleSyncs.size() + syncs.recycleSyncs.size() + syncs.statSyncs.size());
     for (const Article &article : data.articles)
         size += 3 * (article.text.size() + article.name.size()) + 400;
     for (const Recycle &recycle : data.recycles)

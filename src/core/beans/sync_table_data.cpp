@@ -12,8 +12,8 @@ template <typename T> QList<T> readList(const ordered_json &map, const char *key
     rows.reserve(qsizetype(it->size()));
     for (const ordered_json &row : *it) {
         if (!row.is_object())
-            throw DbError(QStringLiteral("type error: a row of \"%1\" is not a map")
-                              .arg(QLatin1String(key)));
+            throw DbError(
+                QStringLiteral("type error: a row of \"%1\" is not a map").arg(QLatin1String(key)));
         rows.append(T::fromJson(row));
     }
     return rows;

@@ -155,7 +155,8 @@ void AppUpdateUtils::onTapConfirmButton(const AppUpdateBean &record)
 QString AppUpdateUtils::installerFileName(const QString &url)
 {
     const QUrl address(url, QUrl::StrictMode);
-    if (!address.isValid() || address.scheme() != QLatin1String("https") || address.host().isEmpty())
+    if (!address.isValid() || address.scheme() != QLatin1String("https") ||
+        address.host().isEmpty())
         return {};
     const QString name = address.fileName(QUrl::FullyDecoded);
     const qsizetype dot = name.lastIndexOf(u'.');

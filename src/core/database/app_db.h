@@ -89,21 +89,24 @@ public:
         using R = std::invoke_result_t<F &, DbConnection &>;
         auto state = std::make_shared<AppDbDetail::JobState<R>>();
         auto holder = std::make_shared<std::optional<F>>(std::move(job));
-        return awaitJob<R>(state, [state, holder](DbConnection &db) {
-            try {
-                if constexpr (std::is_void_v<R>) {
-                    (**holder)(db);
-                    state->value = true;
-                } else {
-                    state->value.emplace((**holder)(db));
+        return awaitJob<R>(
+            state,
+            [state, holder](DbConnection &db) {
+                try {
+                    if constexpr (std::is_void_v<R>) {
+                        (**holder)(db);
+                        state->value = true;
+                    } else {
+                        state->value.emplace((**holder)(db));
+                    }
+                } catch (...) {
+                    state->error = std::current_exception();
                 }
-            } catch (...) {
-                state->error = std::current_exception();
-            }
-            // The job and what it holds go here, on the store thread, whichever copy of this
-            // wrapper is the last to go (release() relies on it).
-            holder->reset();
-        }, lane);
+                // The job and what it holds go here, on the store thread, whichever copy of this
+                // wrapper is the last to go (release() relies on it).
+                holder->reset();
+            },
+            lane);
     }
 
     // Lets value go on the store thread, after every job issued before it, without waiting:

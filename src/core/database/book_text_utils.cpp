@@ -52,8 +52,8 @@ QCoro::Task<QString> BookTextUtils::generate(QString bookId, bool withChapters, 
     if (withChapters) {
         const QList<Volume> volumes = co_await VolumeHelper::queryListByBookId(bookId);
         for (const Volume &volume : volumes) {
-            QList<Article> chapters =
-                co_await ArticleHelper::queryArticles(ArticleHelper::chapterType(), bookId, volume.id);
+            QList<Article> chapters = co_await ArticleHelper::queryArticles(
+                ArticleHelper::chapterType(), bookId, volume.id);
             parts.volumes.append({volume, std::move(chapters)});
         }
         parts.looseChapters =

@@ -80,8 +80,8 @@ QString QvFileUtils::makeWorkingFolder()
     const QString folder = PathUtils::createFreshTemporaryFolder(QStringLiteral("import"),
                                                                  QString::number(TimeUtils::now()));
     if (folder.isEmpty())
-        throw FileError(QStringLiteral("Cannot create folder ") + PathUtils::temporaryPath()
-                        + QStringLiteral("/import"));
+        throw FileError(QStringLiteral("Cannot create folder ") + PathUtils::temporaryPath() +
+                        QStringLiteral("/import"));
     return folder;
 }
 

@@ -10,7 +10,6 @@
 #include "core/utils/time_utils.h"
 
 #include <QHash>
-
 #include <algorithm>
 
 namespace {
@@ -65,9 +64,8 @@ QList<ShelfItem> ShelfHelper::queryList(DbConnection &db, bool onlyText)
     for (Book &book : shelf.topLevel)
         items.append(std::move(book));
     // Stable: items sharing a seq keep groups before books, each in their own order.
-    std::stable_sort(items.begin(), items.end(), [](const ShelfItem &a, const ShelfItem &b) {
-        return seqOf(a) < seqOf(b);
-    });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const ShelfItem &a, const ShelfItem &b) { return seqOf(a) < seqOf(b); });
     return items;
 }
 
@@ -101,7 +99,9 @@ QCoro::Task<WriteResult> ShelfHelper::sort(QList<ShelfItem> items)
                 if (seqOf(items[i]) == wanted)
                     continue;
                 // The order is the only change: the other fields stay as stored.
-                const auto place = [wanted](auto &row) { row.seq = wanted; };
+                const auto place = [wanted](auto &row) {
+                    row.seq = wanted;
+                };
                 bool placed = false;
                 if (const Group *group = std::get_if<Group>(&items[i]))
                     placed = AppDb::groupDao().changeStored(db, group->id, place, now).has_value();

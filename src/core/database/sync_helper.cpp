@@ -19,7 +19,9 @@ bool anyPending(DbConnection &db, int statLimit)
 
 QCoro::Task<bool> anyPending(int statLimit)
 {
-    auto job = [statLimit](DbConnection &db) { return anyPending(db, statLimit); };
+    auto job = [statLimit](DbConnection &db) {
+        return anyPending(db, statLimit);
+    };
     const bool pending = co_await AppDb::run(std::move(job));
     co_return pending;
 }

@@ -3,7 +3,6 @@
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
-
 #include <any>
 #include <atomic>
 #include <functional>
@@ -37,8 +36,7 @@ class EventBus final : public QObject
 public:
     using Handler = std::function<void(const std::any &event)>;
 
-    template<typename E>
-    void fire(E event)
+    template <typename E> void fire(E event)
     {
         fireAny(std::make_shared<const std::any>(std::move(event)));
     }
@@ -51,9 +49,9 @@ public:
     //     bus.on<EventVolumeAdd, EventVolumeDelete>(this, [this](const auto &e) { onEvent(e); });
     // One listener for all of them: they reach it in firing order, and it keeps its place
     // among the other listeners of each event.
-    template<typename... E, typename F>
-        requires(sizeof...(E) > 0 && (std::is_invocable_v<const F &, const E &> && ...))
-    EventSubscription on(const QObject *owner, F handler)
+    template <typename... E, typename F>
+    requires(sizeof...(E) > 0 && (std::is_invocable_v<const F &, const E &> &&
+                                  ...)) EventSubscription on(const QObject *owner, F handler)
     {
         return on(owner, Handler([handler = std::move(handler)](const std::any &event) {
                       (deliverAs<E>(event, handler) || ...);
@@ -61,8 +59,7 @@ public:
     }
 
 private:
-    template<typename E, typename F>
-    static bool deliverAs(const std::any &event, const F &handler)
+    template <typename E, typename F> static bool deliverAs(const std::any &event, const F &handler)
     {
         const E *typed = std::any_cast<E>(&event);
         if (typed)

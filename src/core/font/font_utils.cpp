@@ -19,14 +19,12 @@
 #include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
-
-#include <unicode/translit.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
 
 namespace {
 
@@ -111,7 +109,8 @@ QStringList _platformFamilies(const QStringList &names)
     QStringList mapped;
     for (const QString &name : names) {
         const QString counterpart = FontSettingUtils::linuxFamilyMap().value(name);
-        mapped.append(!counterpart.isEmpty() && _systemHasFamily(families, counterpart) ? counterpart : name);
+        mapped.append(
+            !counterpart.isEmpty() && _systemHasFamily(families, counterpart) ? counterpart : name);
     }
     mapped.removeDuplicates();
     return mapped;
@@ -150,8 +149,7 @@ QCoro::Task<QString> _queryFontRegistry()
     auto coProcess = qCoro(process);
     const QStringList arguments{QStringLiteral("query"), _registryFontsKey};
     if (!co_await coProcess.start(QStringLiteral("reg"), arguments))
-        throw std::runtime_error("reg query did not start: " +
-                                 process.errorString().toStdString());
+        throw std::runtime_error("reg query did not start: " + process.errorString().toStdString());
     co_await coProcess.waitForFinished();
     co_return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
@@ -248,7 +246,8 @@ QCoro::Task<> FontSettingUtils::initDefaultFontFamily()
 QCoro::Task<> FontSettingUtils::initEditorFontFamily()
 {
     _installPlatformSubstitutes();
-    const QStringList parts = SettingUtils::editorFontFamily().getValue().split(QStringLiteral(": "));
+    const QStringList parts =
+        SettingUtils::editorFontFamily().getValue().split(QStringLiteral(": "));
     const QString family = parts.first();
     if (parts.size() >= 2)
         co_await loadFontFromFile(parts.at(1), family);
@@ -269,7 +268,9 @@ QCoro::Task<QString> FontSettingUtils::loadFontFromFile(QString path, QString fa
         if (families.isEmpty()) {
             // A named job: gcc 12 destroys the captures of a closure passed as a temporary
             // to a coroutine twice.
-            const auto job = [path] { return FileUtils::readAllSync(path); };
+            const auto job = [path] {
+                return FileUtils::readAllSync(path);
+            };
             const FileUtils::ReadResult file = co_await WorkerMangerUtils::execute(job);
             if (!file.error.isEmpty()) {
                 qDebug() << "font file not loaded:" << path << file.error;
@@ -343,7 +344,9 @@ QCoro::Task<QStringList> FontSettingUtils::loadFontList()
         co_return sortFontList(std::move(entries));
     // A named job: gcc 12 destroys the captures of a closure passed as a temporary to a
     // coroutine twice.
-    const auto job = [entries] { return sortFontList(entries); };
+    const auto job = [entries] {
+        return sortFontList(entries);
+    };
     co_return co_await WorkerMangerUtils::execute(job);
 }
 
@@ -395,7 +398,8 @@ QCoro::Task<QStringList> FontSettingUtils::loadWindowsFontList()
             const auto &map = winFontMap();
             for (auto it = map.cbegin(); it != map.cend(); ++it) {
                 const QString counterpart = linuxFamilyMap().value(it.value());
-                if (_systemHasFamily(families, it.key()) || _systemHasFamily(families, it.value()) ||
+                if (_systemHasFamily(families, it.key()) ||
+                    _systemHasFamily(families, it.value()) ||
                     (!counterpart.isEmpty() && _systemHasFamily(families, counterpart)))
                     list.append(it.value());
             }

@@ -23,7 +23,6 @@
 #include <QSslConfiguration>
 #include <QUrlQuery>
 #include <QtConcurrent>
-
 #include <memory>
 
 namespace {
@@ -56,14 +55,13 @@ int defaultPort(const QUrl &url)
 HttpException::HttpException(HttpError error)
     : m_error(std::move(error))
     , m_what(HttpErrorText::handlerException(m_error).toUtf8())
-{
-}
+{}
 
 QString Http::baseUrl()
 {
     const auto &entry = SettingKeys::serviceHost;
-    QString host = KvStore::isOpen() ? KvStore::getString(entry.key, entry.defaultValue)
-                                     : entry.defaultValue;
+    QString host =
+        KvStore::isOpen() ? KvStore::getString(entry.key, entry.defaultValue) : entry.defaultValue;
     while (host.endsWith(u'/'))
         host.chop(1);
     return host + QStringLiteral("/quorvel/app/");
@@ -167,8 +165,8 @@ QCoro::Task<Http::Transfer> Http::send(QUrl url, HttpPostOptions options)
     if (body.isEmpty() && options.requestBody)
         body = QByteArray::fromStdString(options.requestBody->dump());
 
-    auto exchange = std::make_unique<HttpExchange>(
-        client().post(request, body), limits(options, body.size()));
+    auto exchange =
+        std::make_unique<HttpExchange>(client().post(request, body), limits(options, body.size()));
     co_await waitFinished(exchange.get());
     forgetStalledConnections(exchange->error(), false);
     co_return Transfer{exchange->error(), exchange->body()};

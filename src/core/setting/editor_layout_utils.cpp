@@ -39,8 +39,7 @@ double EditorLayoutUtils::leftMargin(qint64 percent, double windowWidth)
     return rightMargin(percent, windowWidth) * 1.2;
 }
 
-double EditorLayoutUtils::bottomSpace(double fraction, double windowHeight,
-                                      EditorTitleBarType type)
+double EditorLayoutUtils::bottomSpace(double fraction, double windowHeight, EditorTitleBarType type)
 {
     // The window less 40, 26 and the title bar, which is 52 high with icons and labels and 40
     // in the other two styles.

@@ -10,11 +10,10 @@
 #include "core/utils/clock_wait.h"
 #include "core/utils/toast_utils.h"
 
-#include <QCoroSignal>
 #include <QCoreApplication>
+#include <QCoroSignal>
 #include <QGuiApplication>
 #include <QPointer>
-
 #include <memory>
 
 namespace {
@@ -153,8 +152,8 @@ void SyncUtils::startSyncService()
         return;
     SyncTimers *holder = timers();
     Clock &clock = Clock::current();
-    holder->fullSync = clock.start(fullSyncIntervalMs, true, holder,
-                                   [] { unawaited(syncAll(false)); });
+    holder->fullSync =
+        clock.start(fullSyncIntervalMs, true, holder, [] { unawaited(syncAll(false)); });
     holder->push = clock.start(pushIntervalMs, true, holder, [] { unawaited(pushSync(false)); });
 }
 

@@ -105,8 +105,8 @@ QCoro::Task<> UserUtils::exitLogin(QString showDialogMessage)
     if (!co_await ChapterDocumentService::instance().flush()) {
         if (!message.isEmpty())
             message += u'\n';
-        message += ChapterDocumentService::instance().failureNotice().get()
-                   + QStringLiteral("\n为免丢失未保存的文字，暂不退出登录");
+        message += ChapterDocumentService::instance().failureNotice().get() +
+                   QStringLiteral("\n为免丢失未保存的文字，暂不退出登录");
         if (hasLogin())
             SyncUtils::startSyncService();
         co_await showMessageLater(message);

@@ -3,7 +3,6 @@
 #include <QCoroTask>
 #include <QSize>
 #include <QString>
-
 #include <functional>
 
 // The desktop window as the application's life sees it. The UI layer installs the real one
@@ -43,7 +42,8 @@ public:
     // False while there is no navigator to show a dialog in.
     virtual bool hasNavigatorContext() const = 0;
     // The exit-sync dialog; with nobody signed in it runs onExit at once and shows nothing.
-    virtual void showExitSyncDialog(std::function<void()> onExit, std::function<void()> onCancel) = 0;
+    virtual void showExitSyncDialog(std::function<void()> onExit,
+                                    std::function<void()> onCancel) = 0;
     // Shows a loading dialog with message while step runs.
     virtual QCoro::Task<> duringLoading(QString message, std::function<QCoro::Task<>()> step) = 0;
     // Rebuilds the whole view tree from the start page and drops every registered controller.

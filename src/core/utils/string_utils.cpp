@@ -34,8 +34,7 @@ constexpr std::array<std::uint8_t, 128> makeAsciiClasses()
 
 constexpr std::array<std::uint8_t, 128> kAsciiClasses = makeAsciiClasses();
 
-template<typename Test>
-bool anyUnit(const QString &s, Test test)
+template <typename Test> bool anyUnit(const QString &s, Test test)
 {
     for (const QChar ch : s) {
         if (test(ch.unicode()))
@@ -51,7 +50,9 @@ QCoro::Task<WordsBean> StringUtils::countWords(QString text)
     if (text.size() <= kWorkerThreshold)
         co_return _countWords(text);
     // Named, not a temporary operand of co_await: GCC 12 may destroy such temporaries twice.
-    auto count = [text = std::move(text)] { return _countWords(text); };
+    auto count = [text = std::move(text)] {
+        return _countWords(text);
+    };
     QCoro::Task<WordsBean> counting = WorkerMangerUtils::execute(std::move(count));
     co_return co_await std::move(counting);
 }
@@ -103,19 +104,17 @@ SimdCounts countBlocks(const char16_t *units, qsizetype blocks)
         __m128i spaces = _mm_setzero_si128();
         __m128i alnum = _mm_setzero_si128();
         for (; done < stop; ++done) {
-            const __m128i v =
-                _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + done * 8));
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + done * 8));
             chinese = _mm_sub_epi16(
                 chinese, _mm_or_si128(inRange(v, 0x4E00, 0x9FA5), inRange(v, 0x3400, 0x4DBF)));
             ideographic = _mm_sub_epi16(ideographic, _mm_cmpeq_epi16(v, _mm_set1_epi16(0x3000)));
-            newlines = _mm_sub_epi16(newlines,
-                                     _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(u'\n')),
-                                                  _mm_cmpeq_epi16(v, _mm_set1_epi16(u'\r'))));
+            newlines =
+                _mm_sub_epi16(newlines, _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(u'\n')),
+                                                     _mm_cmpeq_epi16(v, _mm_set1_epi16(u'\r'))));
             spaces = _mm_sub_epi16(spaces, _mm_cmpeq_epi16(v, _mm_set1_epi16(u' ')));
             // Setting bit 0x20 folds upper case onto lower case and maps nothing else there.
-            const __m128i isAlnum =
-                _mm_or_si128(inRange(v, u'0', u'9'),
-                             inRange(_mm_or_si128(v, _mm_set1_epi16(0x20)), u'a', u'z'));
+            const __m128i isAlnum = _mm_or_si128(
+                inRange(v, u'0', u'9'), inRange(_mm_or_si128(v, _mm_set1_epi16(0x20)), u'a', u'z'));
             alnum = _mm_sub_epi16(alnum, isAlnum);
             const unsigned bits =
                 unsigned(_mm_movemask_epi8(_mm_packs_epi16(isAlnum, _mm_setzero_si128())));
@@ -172,8 +171,8 @@ WordsBean StringUtils::_countWords(const QString &text)
             ++counts[cls];
             alnum = cls == kAlnum;
         } else {
-            chinese += (static_cast<unsigned>(c - 0x4E00) <= 0x9FA5u - 0x4E00u)
-                       | (static_cast<unsigned>(c - 0x3400) <= 0x4DBFu - 0x3400u);
+            chinese += (static_cast<unsigned>(c - 0x4E00) <= 0x9FA5u - 0x4E00u) |
+                       (static_cast<unsigned>(c - 0x3400) <= 0x4DBFu - 0x3400u);
             ideographicSpaces += c == 0x3000;
         }
         runEnds += previousAlnum & !alnum;
@@ -219,8 +218,8 @@ bool StringUtils::isBetweenWord(const QString &before, const QString &after)
         return false;
     const char16_t last = before.back().unicode();
     const char16_t first = after.front().unicode();
-    return (isLetterUnit(last) || isDigitUnit(last) || isSymbolUnit(last))
-           && (isLetterUnit(first) || isDigitUnit(first));
+    return (isLetterUnit(last) || isDigitUnit(last) || isSymbolUnit(last)) &&
+           (isLetterUnit(first) || isDigitUnit(first));
 }
 
 bool StringUtils::isPhone(const QString &s)

@@ -4,11 +4,11 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
-#include "core/utils/clock_wait.h"
+#include "core/font/font_utils.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/coro_guard.h"
 #include "core/utils/debounce_utils.h"
-#include "core/font/font_utils.h"
 #include "features/book/catalog/catalog_logic.h"
 #include "features/book/live_record.h"
 #include "features/book/tag_logic_access.h"
@@ -107,7 +107,8 @@ QCoro::Task<> BookLogic::recoverLastOpenStatus()
 QCoro::Task<> BookLogic::refreshBook()
 {
     const CoroGuard alive(this);
-    const std::optional<Book> stored = LiveRecord::live(co_await BookHelper::queryById(book.get().id));
+    const std::optional<Book> stored =
+        LiveRecord::live(co_await BookHelper::queryById(book.get().id));
     if (alive && stored)
         book.set(*stored);
 }
@@ -119,9 +120,9 @@ QCoro::Task<> BookLogic::refreshCatalogNodes()
     // Built from the tree shown now, not when the read began: a volume opened meanwhile stays
     // open, and the rows of a re-read that overtook this one keep their data.
     if (alive)
-        replaceNodes(catalogNodes,
-                     BookHelper::catalogNodesOf(rows, BookHelper::getExpandNodeIds(catalogNodes.get()),
-                                                catalogNodes.get()));
+        replaceNodes(catalogNodes, BookHelper::catalogNodesOf(
+                                       rows, BookHelper::getExpandNodeIds(catalogNodes.get()),
+                                       catalogNodes.get()));
 }
 
 QCoro::Task<> BookLogic::refreshRelateNodes()

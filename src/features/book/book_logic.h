@@ -13,7 +13,6 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
-
 #include <memory>
 #include <optional>
 
@@ -33,8 +32,9 @@ class TagLogic;
 
 // The controller of one open book: its catalog data, kept current by the library events, and the
 // volume new and moved chapters default to. It makes the editor's workspace of the book (its
-// chapter tabs, find bar and panels) and closes the tabs of chapters it learns are gone. Registered in the controller registry while the book's window is open; the
-// catalog, its menus and dialogs, the search page, the editor and the reader find it there.
+// chapter tabs, find bar and panels) and closes the tabs of chapters it learns are gone. Registered
+// in the controller registry while the book's window is open; the catalog, its menus and dialogs,
+// the search page, the editor and the reader find it there.
 class BookLogic final : public Controller
 {
     Q_OBJECT

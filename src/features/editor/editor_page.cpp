@@ -52,7 +52,8 @@ public:
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->addWidget(new QvStatusBar);
-        SettingUtils::editorLayoutTransparentTitleBar().observable().watch(this, [this] { update(); });
+        SettingUtils::editorLayoutTransparentTitleBar().observable().watch(this,
+                                                                           [this] { update(); });
         connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, [this] { update(); });
         EditorThemeUtils::watch(this, [this] { update(); });
     }
@@ -111,9 +112,8 @@ void plugMoreEntries()
         EditorMoreDialog::setEntryAction(QStringLiteral("主题"), [](Entry) {
             unawaited(EditorBgSheet::showSheet(new EditorThemeDialog));
         });
-        EditorMoreDialog::setEntryAction(QStringLiteral("字体"), [](Entry) {
-            unawaited((new EditorFontDialog)->showSheet());
-        });
+        EditorMoreDialog::setEntryAction(
+            QStringLiteral("字体"), [](Entry) { unawaited((new EditorFontDialog)->showSheet()); });
         EditorMoreDialog::setEntryAction(QStringLiteral("页面布局"), [](Entry) {
             unawaited((new EditorLayoutDialog)->showSheet());
         });
@@ -174,10 +174,12 @@ EditorPage::EditorPage(BookLogic *bookLogic, QWidget *parent)
     };
     KeyboardUtils::state().watch(this, keyboard);
     KeyboardUtils::height().watch(this, keyboard);
-    SettingUtils::editorLayoutBottomInfoBar().observable().watch(this, [this] { refreshBottomSpacer(); });
+    SettingUtils::editorLayoutBottomInfoBar().observable().watch(this,
+                                                                 [this] { refreshBottomSpacer(); });
     Settings::editorSpeed().isShow.observable().watch(this, [this] { refreshSpeedCard(); });
     if (m_bookLogic) {
-        m_bookLogic->workspace().findBarLogic.visible.watch(this, [this] { refreshBottomSpacer(); });
+        m_bookLogic->workspace().findBarLogic.visible.watch(this,
+                                                            [this] { refreshBottomSpacer(); });
         m_bookLogic->workspace().tagLogics.watch(this, [this] { placeSpeedCard(); });
         const QPointer<BookLogic> logic = m_bookLogic;
         // A tab shown while the find bar is open finds the bar's text.

@@ -2,26 +2,26 @@
 
 #include "core/database/tb_article/article_helper.h"
 #include "core/document/chapter_document_service.h"
-#include "core/utils/clock_wait.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/coro_guard.h"
 #include "core/utils/toast_utils.h"
 #include "features/book/book_logic.h"
 #include "features/book/live_record.h"
 #include "features/book/tag_logic_access.h"
 #include "features/editor/editor_tab_host.h"
-#include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/modules/bg/editor_bg.h"
 #include "features/editor/modules/bottom_bar/editor_bottom_bar.h"
 #include "features/editor/modules/find_replace/find_replace_bar.h"
-#include "features/editor/modules/quick_input_bar/quick_input_bar.h"
 #include "features/editor/modules/find_replace/tag_find_replace.h"
+#include "features/editor/modules/quick_input_bar/quick_input_bar.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/tag_page/editor_tab_bar.h"
+#include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/title_bar/editor_title_bar.h"
+#include "features/editor/widgets/save_failure_notice.h"
 #include "features/editor/window/editor_border_line.h"
 #include "features/editor/window/editor_window_strip.h"
-#include "features/editor/widgets/save_failure_notice.h"
 #include "features/editor/window/editor_working_row.h"
 #include "features/search/search_page.h"
 #include "features/start/ui_report.h"
@@ -71,8 +71,8 @@ QCoro::Task<> EditorPageDesktop::closeOf(QString bookId)
     // The open chapters' queued saves reach the store before their tabs go. Saves that keep
     // failing stay with their documents, which try again; the exit asks about them.
     if (!co_await ChapterDocumentService::instance().flush())
-        ToastUtils::showLong(ChapterDocumentService::instance().failureNotice().get()
-                             + QStringLiteral("，将自动重试"));
+        ToastUtils::showLong(ChapterDocumentService::instance().failureNotice().get() +
+                             QStringLiteral("，将自动重试"));
     for (const QPointer<EditorPageDesktop> &page : QList(openPages())) {
         if (page && page->book().id == bookId)
             NavigatorUtils::close(page);
@@ -154,7 +154,9 @@ void EditorPageDesktop::buildLayout()
     column->addWidget(m_strip);
     EditorTitleBar::WindowActions actions;
     const QString bookId = m_book.id;
-    actions.closeEditor = [bookId] { unawaited(closeOf(bookId)); };
+    actions.closeEditor = [bookId] {
+        unawaited(closeOf(bookId));
+    };
     const QPointer<BookLogic> logic = m_bookLogic;
     actions.search = [logic] {
         if (logic)

@@ -1,9 +1,9 @@
 #include "features/editor/editor_tab_host.h"
 
 #include "core/utils/string_utils.h"
-#include "features/editor/editor_workspace.h"
 #include "features/book/book_tab_controller.h"
 #include "features/book/tag_logic_access.h"
+#include "features/editor/editor_workspace.h"
 #include "features/editor/tag_page/tag_page_factory.h"
 
 #include <QStackedWidget>

@@ -198,7 +198,8 @@ void EditorWorkspace::closeOtherTabPage(const Article &article)
 
 void EditorWorkspace::sortTagViews(int from, int to)
 {
-    tagLogics.update([from, to](QList<TagLogic *> &list) { TabListRules::moveTab(list, from, to); });
+    tagLogics.update(
+        [from, to](QList<TagLogic *> &list) { TabListRules::moveTab(list, from, to); });
     setTabController(int(tagLogics.get().indexOf(curTagLogic.get())));
 }
 
@@ -212,9 +213,9 @@ void EditorWorkspace::recordLastOpenStatus()
     KvStore::putString(TabListRules::currentTabIdKey(m_bookId),
                        current ? TagLogicAccess::articleId(current) : QString());
     if (UiReport::enabled())
-        UiReport::line(QStringLiteral("open tabs %1; current %2")
-                           .arg(ids.join(u','),
-                                current ? TagLogicAccess::articleId(current) : QString()));
+        UiReport::line(
+            QStringLiteral("open tabs %1; current %2")
+                .arg(ids.join(u','), current ? TagLogicAccess::articleId(current) : QString()));
 }
 
 QCoro::Task<bool> EditorWorkspace::recoverLastOpenStatus()
@@ -225,7 +226,8 @@ QCoro::Task<bool> EditorWorkspace::recoverLastOpenStatus()
         TabListRules::splitIds(KvStore::getString(TabListRules::tabIdsKey(bookId), {}));
     bool restored = false;
     for (const QString &id : ids) {
-        const std::optional<Article> article = LiveRecord::live(co_await ArticleHelper::queryById(id));
+        const std::optional<Article> article =
+            LiveRecord::live(co_await ArticleHelper::queryById(id));
         if (!alive)
             co_return false;
         if (!article || article->bookId != bookId)
@@ -269,7 +271,8 @@ QCoro::Task<> EditorWorkspace::closeGoneTabs()
         if (!tagLogics.get().contains(tab))
             continue;
         const Article held = TagLogicAccess::article(tab);
-        const std::optional<Article> stored = LiveRecord::live(co_await ArticleHelper::queryById(held.id));
+        const std::optional<Article> stored =
+            LiveRecord::live(co_await ArticleHelper::queryById(held.id));
         if (alive && !stored && tagLogics.get().contains(tab))
             closeTabPage(held);
     }
@@ -278,19 +281,20 @@ QCoro::Task<> EditorWorkspace::closeGoneTabs()
 void EditorWorkspace::followDocuments()
 {
     disconnect(m_documentRemoved);
-    m_documentRemoved = connect(&ChapterDocumentService::instance(), &ChapterDocumentService::removed,
-                                this, [this](const QString &articleId, const Article &row) {
-                                    if (tabOf(articleId))
-                                        closeRemovedTab(row);
-                                });
+    m_documentRemoved =
+        connect(&ChapterDocumentService::instance(), &ChapterDocumentService::removed, this,
+                [this](const QString &articleId, const Article &row) {
+                    if (tabOf(articleId))
+                        closeRemovedTab(row);
+                });
 }
 
 void EditorWorkspace::closeRemovedTab(const Article &row)
 {
     closeTabPage(row);
     auto *dialog = new QvMessageDialog(QStringLiteral("未找到文章"),
-                                       QStringLiteral("文章\"") + StringUtils::isolated(row.name)
-                                           + QStringLiteral("\"未找到"),
+                                       QStringLiteral("文章\"") + StringUtils::isolated(row.name) +
+                                           QStringLiteral("\"未找到"),
                                        QStringLiteral("知道了"));
     unawaited(dialog->show());
 }

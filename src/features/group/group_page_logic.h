@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/database/events.h"
 #include "core/database/shelf_helper.h"
 #include "core/event/event_bus.h"
-#include "core/database/events.h"
 #include "core/utils/observable.h"
 
+#include <QAbstractScrollArea>
 #include <QCoroTask>
 #include <QObject>
-#include <QAbstractScrollArea>
 #include <QPointer>
 
 // The state of an open group page: the group, its books in their order, and the reloads by
@@ -21,10 +21,22 @@ public:
     // A book added into this group lands at the end of its grid.
     static Reaction reactionTo(const EventBookAdd &event, const QString &groupId);
     static Reaction reactionTo(const EventShelfSort &, const QString &) { return Reaction::Reload; }
-    static Reaction reactionTo(const EventGroupUpdate &, const QString &) { return Reaction::Reload; }
-    static Reaction reactionTo(const EventGroupDelete &, const QString &) { return Reaction::Reload; }
-    static Reaction reactionTo(const EventBookUpdate &, const QString &) { return Reaction::Reload; }
-    static Reaction reactionTo(const EventBookDelete &, const QString &) { return Reaction::Reload; }
+    static Reaction reactionTo(const EventGroupUpdate &, const QString &)
+    {
+        return Reaction::Reload;
+    }
+    static Reaction reactionTo(const EventGroupDelete &, const QString &)
+    {
+        return Reaction::Reload;
+    }
+    static Reaction reactionTo(const EventBookUpdate &, const QString &)
+    {
+        return Reaction::Reload;
+    }
+    static Reaction reactionTo(const EventBookDelete &, const QString &)
+    {
+        return Reaction::Reload;
+    }
 
     explicit GroupPageLogic(Group group, QObject *parent = nullptr);
 

@@ -5,8 +5,6 @@
 #include "core/utils/clock.h"
 #include "features/home/home_assets.h"
 #include "features/home/home_page_logic.h"
-#include "features/home/shelf_mode/shelf_view.h"
-#include "features/image/image_pick_utils.h"
 #include "features/home/home_tip_bar.h"
 #include "features/home/popups/shelf_context_menu.h"
 #include "features/home/shelf_mode/classic_shelf.h"
@@ -14,6 +12,8 @@
 #include "features/home/shelf_mode/list_shelf.h"
 #include "features/home/shelf_mode/shelf_cell.h"
 #include "features/home/shelf_mode/shelf_order.h"
+#include "features/home/shelf_mode/shelf_view.h"
+#include "features/image/image_pick_utils.h"
 #include "features/start/ui_report.h"
 #include "widgets/qv_image.h"
 #include "widgets/qv_text.h"
@@ -70,7 +70,9 @@ HomePageDesktop::HomePageDesktop(QWidget *parent)
     rebuildView();
     m_logic->setEventBus();
 
-    auto refreshPage = [this] { refresh(); };
+    auto refreshPage = [this] {
+        refresh();
+    };
     // For the whole-application tests: what the shelf ends with after each reload, and where
     // its last item shows (the view built its cells first: it watches the items too).
     m_logic->shelfItems.watch(this, [this] {
@@ -81,10 +83,10 @@ HomePageDesktop::HomePageDesktop(QWidget *parent)
             UiReport::line(QStringLiteral("shelf holds 0"));
             return;
         }
-        UiReport::line(QStringLiteral("shelf holds %1, last %2")
-                           .arg(items.size())
-                           .arg(std::visit([](const auto &last) { return last.name; },
-                                           items.last())));
+        UiReport::line(
+            QStringLiteral("shelf holds %1, last %2")
+                .arg(items.size())
+                .arg(std::visit([](const auto &last) { return last.name; }, items.last())));
         reportLastShelfItem(ShelfOrder::idOf(items.last()));
     });
     m_logic->shelfItems.watch(this, refreshPage);
@@ -129,8 +131,8 @@ void HomePageDesktop::rebuildView()
         m_view = new ClassicShelf(m_logic->shelfItems, &m_logic->scrollController);
         break;
     case Mode::Grid:
-        m_view = new GridShelf(m_logic->shelfItems, GridShelf::kShelfScale,
-                               &m_logic->scrollController);
+        m_view =
+            new GridShelf(m_logic->shelfItems, GridShelf::kShelfScale, &m_logic->scrollController);
         break;
     }
     m_column->addWidget(m_view, 1);
@@ -150,7 +152,8 @@ void HomePageDesktop::refresh()
 
 void HomePageDesktop::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::RightButton && !m_tipBar->geometry().contains(event->position().toPoint())) {
+    if (event->button() == Qt::RightButton &&
+        !m_tipBar->geometry().contains(event->position().toPoint())) {
         ShelfContextMenu::show(this, event->globalPosition().toPoint(), QString());
         return;
     }

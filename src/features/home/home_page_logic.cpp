@@ -86,13 +86,12 @@ void HomePageLogic::react(Reaction reaction)
 void HomePageLogic::setEventBus()
 {
     cancelEventBus();
-    m_subscription =
-        EventBusUtils::eventBus()
-            .on<EventGroupAdd, EventBookAdd, EventArticleUpdate, EventArticleReplace,
-                EventSyncSuccess, EventShelfSort, EventGroupUpdate, EventGroupDelete,
-                EventBookUpdate, EventBookDelete, EventVolumeAdd, EventVolumeUpdate,
-                EventVolumeDelete, EventArticleAdd, EventArticleDelete>(
-                this, [this](const auto &event) { react(reactionTo(event)); });
+    m_subscription = EventBusUtils::eventBus()
+                         .on<EventGroupAdd, EventBookAdd, EventArticleUpdate, EventArticleReplace,
+                             EventSyncSuccess, EventShelfSort, EventGroupUpdate, EventGroupDelete,
+                             EventBookUpdate, EventBookDelete, EventVolumeAdd, EventVolumeUpdate,
+                             EventVolumeDelete, EventArticleAdd, EventArticleDelete>(
+                             this, [this](const auto &event) { react(reactionTo(event)); });
 }
 
 void HomePageLogic::cancelEventBus()

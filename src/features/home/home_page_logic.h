@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/database/events.h"
 #include "core/database/shelf_helper.h"
 #include "core/event/event_bus.h"
-#include "core/database/events.h"
 #include "core/utils/observable.h"
 
+#include <QAbstractScrollArea>
 #include <QCoroTask>
 #include <QObject>
-#include <QAbstractScrollArea>
 #include <QPointer>
 
 // The shelf page's controller: the shelf list, kept current by the library events, and the

@@ -165,7 +165,8 @@ ShareImagePage::ShareImagePage(std::optional<Book> book, Article article, QWidge
     for (QvText *button : {m_save, m_share, m_cancel})
         button->setParent(this);
 
-    EditorThemeUtils::watch(this, [this, area] { area->setBackground(EditorThemeUtils::getEditorBg()); });
+    EditorThemeUtils::watch(this,
+                            [this, area] { area->setBackground(EditorThemeUtils::getEditorBg()); });
     // The system bars over the picture read as they do over the editor's text.
     unawaited(m_bars.setBarBrightness(EditorPage::getStatusBarBrightness() == Brightness::dark,
                                       EditorPage::getNavBarBrightness() == Brightness::dark));

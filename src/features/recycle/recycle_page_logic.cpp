@@ -86,8 +86,9 @@ QCoro::Task<> RecyclePageLogic::showDeleteDialog()
     QPointer<RecyclePageLogic> self(this);
     auto *dialog = new QvConfirmDialog(
         QStringLiteral("彻底删除"),
-        QStringLiteral("彻底删除已选中的") + QString::number(count) + QStringLiteral("项吗？"), true,
-        false, QStringLiteral("取消"), QStringLiteral("彻底删除"), [self](QvConfirmDialog &confirm) {
+        QStringLiteral("彻底删除已选中的") + QString::number(count) + QStringLiteral("项吗？"),
+        true, false, QStringLiteral("取消"), QStringLiteral("彻底删除"),
+        [self](QvConfirmDialog &confirm) {
             confirm.closeDialog();
             if (self)
                 unawaited(DialogCollection::showingFailure(QStringLiteral("删除失败"),
@@ -148,13 +149,13 @@ void RecyclePageLogic::showItemPopup(QWidget *context, QPointF position, const R
 QCoro::Task<> RecyclePageLogic::showPreviewDialog(Recycle entry)
 {
     const QString text = entry.text;
-    auto *dialog = new QvConfirmDialog(QStringLiteral("预览"), text, false, false,
-                                       QStringLiteral("取消"), QStringLiteral("复制全文"),
-                                       [text](QvConfirmDialog &confirm) {
-                                           confirm.closeDialog();
-                                           ClipboardUtils::copy(text);
-                                           ToastUtils::show(QStringLiteral("复制成功"));
-                                       });
+    auto *dialog =
+        new QvConfirmDialog(QStringLiteral("预览"), text, false, false, QStringLiteral("取消"),
+                            QStringLiteral("复制全文"), [text](QvConfirmDialog &confirm) {
+                                confirm.closeDialog();
+                                ClipboardUtils::copy(text);
+                                ToastUtils::show(QStringLiteral("复制成功"));
+                            });
     dialog->setBodyMaxHeightFactor(0.6);
     (void)co_await dialog->show();
 }

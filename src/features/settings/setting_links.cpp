@@ -5,6 +5,6 @@
 
 QString SettingLinks::versionText()
 {
-    return QStringLiteral("墨屿写作") + QStringLiteral(" for ") + DeviceUtils::platformName()
-           + QStringLiteral(" ") + QStringLiteral("v") + AppInfo::version;
+    return QStringLiteral("墨屿写作") + QStringLiteral(" for ") + DeviceUtils::platformName() +
+           QStringLiteral(" ") + QStringLiteral("v") + AppInfo::version;
 }

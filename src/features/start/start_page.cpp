@@ -56,13 +56,12 @@ void showDatabaseFailure(const QString &message)
 {
     g_libraryRefused = true;
     AppUtils::setExitStatus(1);
-    auto *dialog = new QvMessageDialog(StartPage::dbFailTitle, message, StartPage::dbFailButton,
-                                       false, [](QvMessageDialog &) {
-                                           unawaited(AppUtils::exitApp());
-                                       });
+    auto *dialog =
+        new QvMessageDialog(StartPage::dbFailTitle, message, StartPage::dbFailButton, false,
+                            [](QvMessageDialog &) { unawaited(AppUtils::exitApp()); });
     unawaited(dialog->show());
-    UiReport::line(QStringLiteral("database failure says ")
-                   + QString(message).replace(u'\n', QStringLiteral("\\n")));
+    UiReport::line(QStringLiteral("database failure says ") +
+                   QString(message).replace(u'\n', QStringLiteral("\\n")));
     QTimer::singleShot(0, dialog, [dialog] {
         UiReport::position(QStringLiteral("database failure button"), dialog->button());
     });

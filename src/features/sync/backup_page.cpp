@@ -39,9 +39,8 @@ BackupPage::BackupPage(QWidget *parent)
     BoolSetting &setting = SettingUtils::showEditorSyncButton();
     m_switch = new QvSwitch(setting.getValue(),
                             [](bool on) { SettingUtils::showEditorSyncButton().setValue(on); });
-    setting.observable().watch(m_switch, [this] {
-        m_switch->setValue(SettingUtils::showEditorSyncButton().getValue());
-    });
+    setting.observable().watch(
+        m_switch, [this] { m_switch->setValue(SettingUtils::showEditorSyncButton().getValue()); });
 
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -56,12 +55,12 @@ BackupPage::BackupPage(QWidget *parent)
          new QvItem({.name = QStringLiteral("显示写作页面同步按钮"),
                      .subtitle = QStringLiteral("实时了解同步状态，黄点表示有修改未同步至云端"),
                      .trailing = m_switch})}));
-    column->addWidget(new QvCard(
-        QStringLiteral("恢复"),
-        {new QvItem({.name = QStringLiteral("导入作品"),
-                     .subtitle = QStringLiteral("选择qv备份文件进行作品恢复"),
-                     .onTap = [] { unawaited(QvFileUtils::importQvFileBySelect()); },
-                     .arrow = true})}));
+    column->addWidget(
+        new QvCard(QStringLiteral("恢复"),
+                   {new QvItem({.name = QStringLiteral("导入作品"),
+                                .subtitle = QStringLiteral("选择qv备份文件进行作品恢复"),
+                                .onTap = [] { unawaited(QvFileUtils::importQvFileBySelect()); },
+                                .arrow = true})}));
     column->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);

@@ -2,7 +2,6 @@
 
 #include <QCoroTask>
 #include <QString>
-
 #include <functional>
 
 // The platform's native file-open and file-save dialogs (the one kind of separate window the

@@ -15,8 +15,7 @@ void QvFileImportUi::install()
                                                         QStringLiteral("墨屿备份文件 (*.qv)"),
                                                         FileDialogs::Folder::Documents);
     };
-    ui.duringLoading = [](QString message,
-                          std::function<QCoro::Task<>()> step) -> QCoro::Task<> {
+    ui.duringLoading = [](QString message, std::function<QCoro::Task<>()> step) -> QCoro::Task<> {
         auto loading = std::make_unique<QvLoadingDialog>(message, false);
         // A statement of its own: GCC 12 destroys by-value arguments inside a co_await
         // expression twice.

@@ -97,8 +97,8 @@ QCoro::Task<> ShareUtils::saveScreenshot(Capture capture, QString loadMsg)
         });
     } catch (...) {
         // C++ exceptions carry no stack trace: the line after the error stays empty.
-        ToastUtils::show(QStringLiteral("保存失败:") + describeException(std::current_exception())
-                         + QLatin1Char('\n'));
+        ToastUtils::show(QStringLiteral("保存失败:") + describeException(std::current_exception()) +
+                         QLatin1Char('\n'));
     }
 }
 
@@ -107,8 +107,8 @@ QCoro::Task<std::optional<QString>> FileDialogUtils::saveTxtFileToPickDir(QStrin
 {
     const QString valid = FileUtils::toValidFileName(name);
     // A statement of its own (see shareFile).
-    QCoro::Task<QString> choosing =
-        FileDialogs::getSaveFileName(QString(), valid + QStringLiteral(".txt"), QStringLiteral("*.txt"));
+    QCoro::Task<QString> choosing = FileDialogs::getSaveFileName(
+        QString(), valid + QStringLiteral(".txt"), QStringLiteral("*.txt"));
     const QString target = co_await std::move(choosing);
     if (target.isEmpty())
         co_return std::nullopt;

@@ -11,7 +11,6 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
-
 #include <cmath>
 
 Observable<bool> &isDraggingText()
@@ -309,9 +308,8 @@ void FixDragTextForTextField::startDrag(QPointF p)
         return;
     const QList<QRectF> boxes = m_field->getBoxesForSelection(s, e);
     const QPointF viewportOrigin = m_viewport->mapToGlobal(QPointF(0, 0));
-    const QPointF origin = boxes.isEmpty()
-                               ? p
-                               : QPointF(viewportOrigin.x(), viewportOrigin.y() + boxes.first().top());
+    const QPointF origin =
+        boxes.isEmpty() ? p : QPointF(viewportOrigin.x(), viewportOrigin.y() + boxes.first().top());
     const qreal firstTop = boxes.isEmpty() ? 0 : boxes.first().top();
 
     // The visual lines of the selection near the view (a ghost far outside it is never seen).
@@ -346,8 +344,8 @@ void FixDragTextForTextField::startDrag(QPointF p)
             part.remove(QChar::LineSeparator);
             if (part.isEmpty())
                 continue;
-            if (!segments.isEmpty()
-                && std::abs(segments.last().y - (caret->top() - firstTop)) <= lineTolerance) {
+            if (!segments.isEmpty() &&
+                std::abs(segments.last().y - (caret->top() - firstTop)) <= lineTolerance) {
                 segments.last().text += part;
                 continue;
             }
@@ -501,16 +499,16 @@ void FixDragTextForTextField::updateAutoScroll(QPointF p)
     if (y < top + autoScrollZone)
         speed = -autoScrollMaxSpeed * qBound(0.0, (top + autoScrollZone - y) / autoScrollZone, 1.0);
     else if (y > top + height - autoScrollZone)
-        speed = autoScrollMaxSpeed
-                * qBound(0.0, (y - (top + height - autoScrollZone)) / autoScrollZone, 1.0);
+        speed = autoScrollMaxSpeed *
+                qBound(0.0, (y - (top + height - autoScrollZone)) / autoScrollZone, 1.0);
     if (speed == 0) {
         stopAutoScroll();
         return;
     }
     m_autoScrollSpeed = speed;
     if (!m_autoScrollTimer)
-        m_autoScrollTimer = Clock::current().start(autoScrollTickMs, true, this,
-                                                    [this] { autoScrollTick(); });
+        m_autoScrollTimer =
+            Clock::current().start(autoScrollTickMs, true, this, [this] { autoScrollTick(); });
 }
 
 void FixDragTextForTextField::autoScrollTick()

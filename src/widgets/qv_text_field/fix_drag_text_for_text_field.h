@@ -1,14 +1,13 @@
 #pragma once
 
-#include "core/utils/observable.h"
 #include "core/document/qv_text_editing_controller.h"
+#include "core/utils/observable.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
-
 #include <memory>
 #include <optional>
 

@@ -271,8 +271,9 @@ TEST_F(ArticleTest, TwoSavesIssuedBackToBackNeverInterleave)
     EXPECT_EQ(after.text, words(20));
     EXPECT_EQ(after.wordsNumAll, 20);
     EXPECT_EQ(todayRow()->wordsAllInput, 20); // +10 then +10, not +10 and +20
-    EXPECT_EQ(RunningInputWriter::value(SettingKeys::articleTodayInputKey(TimeUtils::today(), a.id), 0),
-              20);
+    EXPECT_EQ(
+        RunningInputWriter::value(SettingKeys::articleTodayInputKey(TimeUtils::today(), a.id), 0),
+        20);
     EXPECT_EQ(eventsOf<EventArticleUpdate>().size(), 2u);
 }
 
@@ -454,15 +455,16 @@ TEST_F(ArticleTest, ReplacingAcrossTheBookTouchesEveryLiveArticleAndNothingElse)
         *await(VolumeHelper::insert(QStringLiteral("猫卷"), QStringLiteral("book"), true));
     const Article inVolume = chapter(QStringLiteral("第一章"), volume.id);
     const Article loose = chapter(QStringLiteral("第二章"));
-    const Article note = *await(ArticleHelper::insert(QStringLiteral("relate"),
-                                                      QStringLiteral("猫的设定"),
-                                                      QStringLiteral("book"), QString(), false));
+    const Article note =
+        *await(ArticleHelper::insert(QStringLiteral("relate"), QStringLiteral("猫的设定"),
+                                     QStringLiteral("book"), QString(), false));
     db([](DbConnection &c) {
         c.execScript("INSERT INTO tb_book (id, sync, createTime, updateTime, name, seq, groupId) "
                      "VALUES ('other', 'add', 1, 1, '猫书', 3, '')");
     });
-    const Article elsewhere = *await(ArticleHelper::insert(
-        QStringLiteral("chapter"), QStringLiteral("猫"), QStringLiteral("other"), QString(), false));
+    const Article elsewhere =
+        *await(ArticleHelper::insert(QStringLiteral("chapter"), QStringLiteral("猫"),
+                                     QStringLiteral("other"), QString(), false));
     await(ArticleHelper::updateText(inVolume.id, QStringLiteral("猫猫猫")));
     await(ArticleHelper::updateText(loose.id, QStringLiteral("没有")));
     await(ArticleHelper::updateText(note.id, QStringLiteral("aaa猫")));
@@ -487,9 +489,8 @@ TEST_F(ArticleTest, ReplacingAcrossTheBookTouchesEveryLiveArticleAndNothingElse)
     // Book and volume names, and other books, stay.
     EXPECT_EQ(stored(elsewhere.id).text, QStringLiteral("猫"));
     EXPECT_EQ(await(VolumeHelper::queryById(volume.id))->name, QStringLiteral("猫卷"));
-    const QList<History> snapshots = db([id = inVolume.id](DbConnection &c) {
-        return AppDb::historyDao().queryList(c, id);
-    });
+    const QList<History> snapshots =
+        db([id = inVolume.id](DbConnection &c) { return AppDb::historyDao().queryList(c, id); });
     EXPECT_FALSE(snapshots.isEmpty());
     EXPECT_TRUE(SyncNeed::isNeedSync().get());
 }

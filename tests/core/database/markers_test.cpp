@@ -205,9 +205,8 @@ TEST_F(MarkersTest, TableAccessBasics)
     putBook(QStringLiteral("b"), QStringLiteral("add"));
     Book other = *book(QStringLiteral("b"));
     other.name = QStringLiteral("其他");
-    EXPECT_THROW(
-        await(AppDb::run([other](DbConnection &c) { AppDb::bookDao().insert(c, other); })),
-        DbError);
+    EXPECT_THROW(await(AppDb::run([other](DbConnection &c) { AppDb::bookDao().insert(c, other); })),
+                 DbError);
     EXPECT_EQ(book(QStringLiteral("b"))->name, QStringLiteral("b"));
     // needPush(2) on statistics with one pending row is false.
     db([](DbConnection &c) {

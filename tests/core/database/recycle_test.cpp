@@ -17,7 +17,8 @@ protected:
         SyncNeed::isNeedSync().set(false);
     }
     // An entry deleted at the given moment.
-    Recycle entry(const QString &name, qint64 deletedAt, const QString &type = QStringLiteral("chapter"))
+    Recycle entry(const QString &name, qint64 deletedAt,
+                  const QString &type = QStringLiteral("chapter"))
     {
         const qint64 now = TimeUtils::now();
         clock.setNow(deletedAt);
@@ -82,8 +83,8 @@ TEST_F(RecycleTest, DaysLeftCountFromTodaysMidnight)
         EXPECT_EQ(listed().contains(e.name), c.listed);
     }
     // Newest deletion first.
-    EXPECT_EQ(listed(), strs({"today 15:00", "today 00:00", "yesterday 23:00",
-                                     "30 days ago 10:00", "exactly at the deadline"}));
+    EXPECT_EQ(listed(), strs({"today 15:00", "today 00:00", "yesterday 23:00", "30 days ago 10:00",
+                              "exactly at the deadline"}));
 }
 
 TEST_F(RecycleTest, ThePurgeRemovesOnlyExpiredEntriesAndRaisesTheFlagOnlyThen)
@@ -111,7 +112,9 @@ TEST_F(RecycleTest, DeletingForGoodLeavesATombstoneOnlyForSyncedEntries)
 {
     const Recycle fresh = entry(QStringLiteral("未同步"), TimeUtils::now());
     const Recycle synced = entry(QStringLiteral("已同步"), TimeUtils::now());
-    db([](DbConnection &c) { c.execScript("UPDATE tb_recycle SET sync = '' WHERE name = '已同步'"); });
+    db([](DbConnection &c) {
+        c.execScript("UPDATE tb_recycle SET sync = '' WHERE name = '已同步'");
+    });
     await(RecycleHelper::deleteList({fresh, synced}));
     EXPECT_TRUE(listed().isEmpty());
     const QStringList rows = db([](DbConnection &c) {

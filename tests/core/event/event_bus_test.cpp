@@ -1,11 +1,8 @@
 #include "core/event/event_bus.h"
-
 #include "support/test_utils.h"
 
 #include <QObject>
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

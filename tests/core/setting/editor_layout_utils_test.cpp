@@ -52,13 +52,16 @@ TEST(EditorLayoutFormulasTest, MarginsAndBottomSpace)
     // (720 - 40 - 26 - 40) x 0.25 with the 40-high bars of the other two styles.
     EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 720, EditorTitleBarType::labelAndIcon),
                      150.5);
-    EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 720, EditorTitleBarType::onlyIcon), 153.5);
-    EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 720, EditorTitleBarType::onlyLabel), 153.5);
+    EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 720, EditorTitleBarType::onlyIcon),
+                     153.5);
+    EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 720, EditorTitleBarType::onlyLabel),
+                     153.5);
     EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.8, 1000, EditorTitleBarType::onlyLabel),
                      0.8 * 894);
     EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0, 720, EditorTitleBarType::onlyLabel), 0);
     // Shorter than the bars: no room, never a negative margin.
-    EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 100, EditorTitleBarType::labelAndIcon), 0);
+    EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 100, EditorTitleBarType::labelAndIcon),
+                     0);
     EXPECT_DOUBLE_EQ(EditorLayoutUtils::bottomSpace(0.25, 100, EditorTitleBarType::onlyIcon), 0);
 }
 

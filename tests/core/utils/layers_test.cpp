@@ -9,10 +9,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <optional>
 #include <utility>
 

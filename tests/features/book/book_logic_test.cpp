@@ -1,17 +1,16 @@
-#include "core/database/tb_article/article_helper.h"
 #include "core/database/events.h"
+#include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/event/event_bus.h"
 #include "core/setting/kv_store.h"
+#include "core/utils/async_utils.h"
 #include "features/book/book_logic.h"
 #include "features/book/book_tab_controller.h"
 #include "features/editor/tag_fixture.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "support/fake_clock.h"
-#include "widgets/navigator/app_navigation.h"
-
-#include "core/utils/async_utils.h"
 #include "widgets/dialog/popup_utils.h"
+#include "widgets/navigator/app_navigation.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_popup/qv_popup_view.h"
@@ -31,7 +30,8 @@ QString outline(const BookLogic &logic)
         QStringList children;
         for (const QvNode &child : node.children)
             children.append(child.article()->name);
-        parts.append(node.volume()->name + QLatin1Char('[') + children.join(QLatin1Char(' ')) + QLatin1Char(']'));
+        parts.append(node.volume()->name + QLatin1Char('[') + children.join(QLatin1Char(' ')) +
+                     QLatin1Char(']'));
     }
     return parts.join(QLatin1Char(' '));
 }
@@ -59,7 +59,10 @@ protected:
         settle();
         TagFixture::TearDown();
     }
-    QString stored(const QString &key) { return KvStore::getString(key + book.id, QStringLiteral("?")); }
+    QString stored(const QString &key)
+    {
+        return KvStore::getString(key + book.id, QStringLiteral("?"));
+    }
     std::unique_ptr<BookLogic> logic;
 };
 
@@ -123,12 +126,11 @@ TEST_F(BookLogicTest, RestoreSkipsEmptyMissingAndForeignIds)
     const Article a = addArticle(QStringLiteral("甲"), QStringLiteral("一"));
     const Article gone = addArticle(QStringLiteral("乙"), QStringLiteral("二"));
     await(ArticleHelper::remove(gone, false));
-    const Book other = *await(BookHelper::insert(QStringLiteral("别的书"), QString(),
-                                                 QStringLiteral("新作品"), QString(), false,
-                                                 false, QString()));
-    const Article foreign =
-        *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("外"), other.id,
-                                     QString(), false));
+    const Book other =
+        *await(BookHelper::insert(QStringLiteral("别的书"), QString(), QStringLiteral("新作品"),
+                                  QString(), false, false, QString()));
+    const Article foreign = *await(ArticleHelper::insert(
+        ArticleHelper::chapterType(), QStringLiteral("外"), other.id, QString(), false));
     KvStore::putString(QStringLiteral("spKeyTagPageIds_v2_") + book.id,
                        a.id + QStringLiteral(",,") + gone.id + QStringLiteral(",") + foreign.id);
     KvStore::putString(QStringLiteral("spKeyTagPageCurId_v2_") + book.id, gone.id);
@@ -187,7 +189,8 @@ TEST_F(BookLogicTest, ASyncClosesGoneTabsWithOneDialogEachAndTakesNewerRows)
 
     EventBusUtils::eventBus().fire(EventSyncSuccess{});
     QTRY_COMPARE(logic->workspace().tagLogics.get().size(), 1);
-    QTRY_COMPARE(logic->workspace().curTagLogic.get()->titleController()->text(), QStringLiteral("丙新"));
+    QTRY_COMPARE(logic->workspace().curTagLogic.get()->titleController()->text(),
+                 QStringLiteral("丙新"));
     int dialogs = 0;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (w->isVisible() && w->inherits("QvMessageDialog"))
@@ -214,7 +217,8 @@ TEST_F(BookLogicTest, ASyncDuringACompositionKeepsTheNewerTextAndTheComposedWord
     EventBusUtils::eventBus().fire(EventSyncSuccess{});
     QTRY_COMPARE(tab->titleController()->text(), QStringLiteral("甲新"));
     settle();
-    EXPECT_EQ(tab->textController()->text(), QStringLiteral("一")) << "the open composition is kept";
+    EXPECT_EQ(tab->textController()->text(), QStringLiteral("一"))
+        << "the open composition is kept";
     EXPECT_EQ(tab->textController()->composingText(), QStringLiteral("ni"));
 
     commit(body, QStringLiteral("你"));
@@ -234,7 +238,8 @@ TEST_F(BookLogicTest, ATombstoneOnTheSyncsRereadCountsAsGone)
     logic->workspace().openTabPage(a, false);
     // The row stays in the store, marked for deletion by the next sync.
     await(AppDb::run([id = a.id](DbConnection &c) {
-        c.execScript(QStringLiteral("UPDATE tb_article SET sync = 'del' WHERE id = '%1'").arg(id).toUtf8());
+        c.execScript(
+            QStringLiteral("UPDATE tb_article SET sync = 'del' WHERE id = '%1'").arg(id).toUtf8());
         return true;
     }));
     EventBusUtils::eventBus().fire(EventSyncSuccess{});
@@ -250,12 +255,12 @@ TEST_F(BookLogicTest, ATombstoneOnTheSyncsRereadCountsAsGone)
 TEST_F(BookLogicTest, ASyncsRereadKeepsTheCatalogListUnlessItsRowsChanged)
 {
     const Volume v1 = *await(VolumeHelper::insert(QStringLiteral("卷一"), book.id, false));
-    const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("甲"),
-                                                   book.id, v1.id, false));
-    const Article b = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("乙"),
-                                                   book.id, v1.id, false));
-    const Article note = *await(ArticleHelper::insert(ArticleHelper::relateType(), QStringLiteral("设定"),
-                                                      book.id, QString(), false));
+    const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
+                                                   QStringLiteral("甲"), book.id, v1.id, false));
+    const Article b = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
+                                                   QStringLiteral("乙"), book.id, v1.id, false));
+    const Article note = *await(ArticleHelper::insert(
+        ArticleHelper::relateType(), QStringLiteral("设定"), book.id, QString(), false));
     logic->onInitState();
     QTRY_COMPARE(outline(*logic), QStringLiteral("卷一[甲 乙]"));
     QTRY_COMPARE(logic->relateNodes.get().size(), 1);
@@ -277,7 +282,8 @@ TEST_F(BookLogicTest, ASyncsRereadKeepsTheCatalogListUnlessItsRowsChanged)
     };
 
     // Another device renamed one chapter: only its row hears of it, the lists stay.
-    ASSERT_EQ(await(ArticleHelper::updateTitle(b.id, QStringLiteral("乙新"))), WriteResult::Written);
+    ASSERT_EQ(await(ArticleHelper::updateTitle(b.id, QStringLiteral("乙新"))),
+              WriteResult::Written);
     syncRead();
     EXPECT_EQ(outline(*logic), QStringLiteral("卷一[甲 乙新]"));
     EXPECT_EQ(listChanges, 0);
@@ -293,7 +299,8 @@ TEST_F(BookLogicTest, ASyncsRereadKeepsTheCatalogListUnlessItsRowsChanged)
 
     // A chapter added and the volume closed: the list is rebuilt, the rows still there keep
     // their data and the closed volume stays closed.
-    logic->catalogNodes.update([](QList<QvNode> &nodes) { nodes[0] = nodes[0].withExpanded(false); });
+    logic->catalogNodes.update(
+        [](QList<QvNode> &nodes) { nodes[0] = nodes[0].withExpanded(false); });
     listChanges = 0;
     (void)await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("丙"), book.id,
                                       v1.id, false));
@@ -311,8 +318,8 @@ TEST_F(BookLogicTest, ReorderAndMoveEventsRereadOnlyTheirOwnBooksChapters)
 {
     const Volume v1 = *await(VolumeHelper::insert(QStringLiteral("卷一"), book.id, false));
     const Volume v2 = *await(VolumeHelper::insert(QStringLiteral("卷二"), book.id, false));
-    const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("甲"),
-                                                   book.id, v1.id, false));
+    const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
+                                                   QStringLiteral("甲"), book.id, v1.id, false));
     logic->onInitState();
     QTRY_COMPARE(outline(*logic), QStringLiteral("卷一[甲] 卷二[]"));
 
@@ -320,7 +327,12 @@ TEST_F(BookLogicTest, ReorderAndMoveEventsRereadOnlyTheirOwnBooksChapters)
     foreign.bookId = QStringLiteral("another-book");
     Article note = a;
     note.type = ArticleHelper::relateType();
-    struct Case { const char *name; std::any event; bool rereads; };
+    struct Case
+    {
+        const char *name;
+        std::any event;
+        bool rereads;
+    };
     const Case cases[] = {
         {"a note moved", EventMoveToVolume{note}, false},
         {"another book's chapter moved", EventMoveToVolume{foreign}, false},
@@ -331,11 +343,13 @@ TEST_F(BookLogicTest, ReorderAndMoveEventsRereadOnlyTheirOwnBooksChapters)
     for (const Case &c : cases) {
         // A change the workspace has not heard of: only a re-read shows it.
         const QString name = QStringLiteral("新%1").arg(++added);
-        (void)await(ArticleHelper::insert(ArticleHelper::chapterType(), name, book.id, v2.id, false));
+        (void)await(
+            ArticleHelper::insert(ArticleHelper::chapterType(), name, book.id, v2.id, false));
         EventBusUtils::eventBus().fire(c.event);
         await(AppDb::barrier());
         settle();
-        EXPECT_EQ(outline(*logic).contains(name), c.rereads) << c.name << ": " << outline(*logic).toStdString();
+        EXPECT_EQ(outline(*logic).contains(name), c.rereads)
+            << c.name << ": " << outline(*logic).toStdString();
     }
 
     // A real move and a real reorder.
@@ -364,8 +378,8 @@ TEST_F(BookLogicTest, EscapeLeavesTheFindBarWhileAPopupIsOpen)
 TEST_F(BookLogicTest, ADeletedVolumeClosesTheTabsOfItsChapters)
 {
     const Volume v = *await(VolumeHelper::insert(QStringLiteral("第一卷"), book.id, false));
-    const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("甲"),
-                                                   book.id, v.id, false));
+    const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
+                                                   QStringLiteral("甲"), book.id, v.id, false));
     const Article loose = addArticle(QStringLiteral("乙"), QStringLiteral("二"));
     logic->onInitState();
     logic->workspace().openTabPage(a, false);
@@ -397,7 +411,13 @@ TEST_F(BookLogicTest, ADeletedChaptersTabClosesOnlyOnceTheCatalogNoLongerListsIt
 
 TEST_F(BookLogicTest, KeysShowAndHideTheFindBarWithoutConsumingThem)
 {
-    struct Case { Qt::Key key; Qt::KeyboardModifiers mods; bool visible; bool replace; };
+    struct Case
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        bool visible;
+        bool replace;
+    };
     const Case cases[] = {
         {Qt::Key_F, Qt::ControlModifier, true, false},
         {Qt::Key_R, Qt::ControlModifier, true, true},

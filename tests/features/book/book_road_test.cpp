@@ -35,7 +35,9 @@ protected:
     {
         await(BookPage::start(book.id));
         EditorPageDesktop *page = nullptr;
-        [&] { QTRY_VERIFY((page = shown<EditorPageDesktop>(window.get())) != nullptr); }();
+        [&] {
+            QTRY_VERIFY((page = shown<EditorPageDesktop>(window.get())) != nullptr);
+        }();
         settle();
         return page;
     }
@@ -76,7 +78,8 @@ TEST_F(BookRoadTest, NewVolumeNewChapterTapAndTheTabComesBack)
 
     // The new chapter shows in its (now open) volume, at the top after the scroll.
     QTRY_COMPARE(list->rowModel()->rowCount(), 42);
-    EXPECT_EQ(rowNames(list).mid(0, 2), (QStringList{QStringLiteral("第1卷"), QStringLiteral("第1章")}));
+    EXPECT_EQ(rowNames(list).mid(0, 2),
+              (QStringList{QStringLiteral("第1卷"), QStringLiteral("第1章")}));
     EXPECT_TRUE(logic->workspace().tagLogics.get().isEmpty()) << "no tab for a new chapter";
 
     // A tap on the row opens its tab.
@@ -164,7 +167,8 @@ TEST_F(BookRoadTest, AChapterAddedAtTheEndIsScrolledWhollyIntoView)
         QStringLiteral("chapter"), QStringLiteral("第41章"), book.id, QString(), true));
     ASSERT_TRUE(added);
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowModel()->rowCount() == 41; }));
-    (void)QTest::qWaitFor([&] { return list->verticalScrollBar()->value() == 41 * 32 - view; }, 2000);
+    (void)QTest::qWaitFor([&] { return list->verticalScrollBar()->value() == 41 * 32 - view; },
+                          2000);
     settle();
     EXPECT_EQ(list->verticalScrollBar()->value(), 41 * 32 - view);
     EXPECT_EQ(rowNames(list).last(), QStringLiteral("第41章"));
@@ -222,13 +226,18 @@ TEST_F(BookRoadTest, EachNewChapterEntryPreselectsTheVolumeItNames)
 {
     const Volume v1 = *await(VolumeHelper::insert(QStringLiteral("第一卷"), book.id, false));
     const Volume v2 = *await(VolumeHelper::insert(QStringLiteral("第二卷"), book.id, false));
-    const Article inV2 = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("甲"),
-                                                      book.id, v2.id, false));
+    const Article inV2 = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
+                                                      QStringLiteral("甲"), book.id, v2.id, false));
     openWindow([] { return new QWidget; });
     openBook();
     BookLogic *logic = BookLogic::find();
     ASSERT_NE(logic, nullptr);
-    struct Case { const char *menu; QList<QvPopupItem> items; QString volumeId; };
+    struct Case
+    {
+        const char *menu;
+        QList<QvPopupItem> items;
+        QString volumeId;
+    };
     const Case cases[] = {
         {"volume", VolumeContextMenu::items(logic, v1), v1.id},
         {"catalog", CatalogContextMenu::items(logic, false), QString()},
@@ -251,9 +260,10 @@ TEST_F(BookRoadTest, AVolumeExportsItsChaptersInOrderAndAnEmptyOneAsNothing)
 {
     const Volume full = *await(VolumeHelper::insert(QStringLiteral("第一卷"), book.id, false));
     const Volume empty = *await(VolumeHelper::insert(QStringLiteral("第二卷"), book.id, false));
-    for (const auto &[name, text] : {std::pair{"第1章", "开头。"}, std::pair{"第2章", "第二段\n结尾"}}) {
-        const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QString::fromUtf8(name),
-                                                       book.id, full.id, false));
+    for (const auto &[name, text] :
+         {std::pair{"第1章", "开头。"}, std::pair{"第2章", "第二段\n结尾"}}) {
+        const Article a = *await(ArticleHelper::insert(
+            ArticleHelper::chapterType(), QString::fromUtf8(name), book.id, full.id, false));
         (void)await(ArticleHelper::updateText(a.id, QString::fromUtf8(text)));
     }
     openWindow([] { return new QWidget; });
@@ -271,9 +281,12 @@ TEST_F(BookRoadTest, AVolumeExportsItsChaptersInOrderAndAnEmptyOneAsNothing)
                 item.onTap();
         }
         const QString path = dir.filePath(volume.name + QStringLiteral(".txt"));
-        [&] { QTRY_VERIFY(QFile::exists(path)); }();
+        [&] {
+            QTRY_VERIFY(QFile::exists(path));
+        }();
         QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("?");
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                              : QStringLiteral("?");
     };
     EXPECT_EQ(exportOf(full), QStringLiteral("第1章\n\n开头。\n\n第2章\n\n第二段\n结尾\n\n"));
     EXPECT_EQ(exportOf(empty), QString());

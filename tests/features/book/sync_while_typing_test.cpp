@@ -98,7 +98,9 @@ TEST_F(SyncWhileTypingTest, NeitherTheKeyNorTheArrivingTextIsLost)
                 TagLogic *tab = logic->workspace().curTagLogic.get();
                 ASSERT_NE(tab, nullptr);
                 QvTextEditingController *text = tab->textController();
-                auto typeKey = [text] { text->replace(int(text->text().size()), 0, kKey); };
+                auto typeKey = [text] {
+                    text->replace(int(text->text().size()), 0, kKey);
+                };
                 const Article arriving = arrivingRow(article);
                 if (delay < 0) {
                     typeKey();
@@ -134,7 +136,8 @@ TEST_F(SyncWhileTypingTest, NeitherTheKeyNorTheArrivingTextIsLost)
     QStringList lines;
     for (auto it = losses.cbegin(); it != losses.cend(); ++it)
         lines << it.key() + QStringLiteral(" lost in ") + QString::number(it.value());
-    EXPECT_EQ(lost, 0) << "of " << trial << " trials: " << lines.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(lost, 0) << "of " << trial
+                       << " trials: " << lines.join(QStringLiteral("; ")).toStdString();
 }
 
 // A key typed after the sync wrote the chapter lands in the arriving text, not over it: the

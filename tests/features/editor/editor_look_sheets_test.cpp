@@ -53,14 +53,14 @@ protected:
         TestUtils::drainEvents();
     }
 
-    template<typename W> W *showSheet(W *sheet)
+    template <typename W> W *showSheet(W *sheet)
     {
         unawaited(sheet->showSheet());
         TestUtils::drainEvents();
         return sheet;
     }
 
-    template<typename W> W *showBgSheet(W *sheet)
+    template <typename W> W *showBgSheet(W *sheet)
     {
         unawaited(EditorBgSheet::showSheet(sheet));
         TestUtils::drainEvents();
@@ -82,7 +82,7 @@ protected:
     }
 
     // The centre of option i of a segmented choice.
-    template<typename T> static QPoint option(QWidget *choice, int i)
+    template <typename T> static QPoint option(QWidget *choice, int i)
     {
         return static_cast<QvItemTabs<T> *>(choice)->optionRect(i).center().toPoint();
     }
@@ -110,8 +110,8 @@ TEST_F(EditorLookSheetsTest, TheThemeSheetAppliesAThemeAndStaysOpen)
     render(u"look_theme_sheet_dark"_s);
 
     tap(sheet->closeButton());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<EditorThemeDialog *>() == nullptr; },
-                                5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window->findChild<EditorThemeDialog *>() == nullptr; }, 5000));
 }
 
 TEST_F(EditorLookSheetsTest, TheFontSheetWritesItsSettingsAndStopsAt36)
@@ -195,8 +195,8 @@ TEST_F(EditorLookSheetsTest, TheFontRowOffersAFileOrTheDefault)
     ASSERT_EQ(rows.size(), 2);
     tap(rows[1]);
     EXPECT_EQ(SettingUtils::editorFontFamily().getValue(), QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->fontRow()->valueText()->text() == u"默认字体"_s; },
-                                5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return sheet->fontRow()->valueText()->text() == u"默认字体"_s; }, 5000));
     EXPECT_EQ(picks, 1);
 }
 

@@ -79,8 +79,8 @@ protected:
 
     Article addChapter(const QString &name, const QString &text)
     {
-        Article article = *await(ArticleHelper::insert(ArticleHelper::chapterType(), name,
-                                                       book.id, QString(), false));
+        Article article = *await(
+            ArticleHelper::insert(ArticleHelper::chapterType(), name, book.id, QString(), false));
         (void)await(ArticleHelper::updateText(article.id, text));
         return *await(ArticleHelper::queryById(article.id));
     }
@@ -233,8 +233,9 @@ TEST_F(EditorPageTest, TitleBarWidthsAndColoursFollowTheirSettings)
         EXPECT_EQ(bool(bar->syncButton()), c.sync);
         for (EditorPageTitleIcon *icon : bar->icons())
             EXPECT_EQ(icon->width(), c.iconWidth);
-        const QColor expected = c.transparent ? QColor::fromRgba(EditorThemeUtils::getEditorFontColor())
-                                              : QvThemeUtils::getColors(bar).titleBarText;
+        const QColor expected = c.transparent
+                                    ? QColor::fromRgba(EditorThemeUtils::getEditorFontColor())
+                                    : QvThemeUtils::getColors(bar).titleBarText;
         EXPECT_EQ(bar->contentColor(), expected);
         EXPECT_EQ(bar->wordsText()->currentTextColor(), expected);
         // The opaque bar and strip are in the theme colour; the transparent ones show the page.
@@ -348,7 +349,8 @@ TEST_F(EditorPageTest, SheetsOpenFromTheTitleBar)
     window->toastOverlay()->clearToast();
     tap(bar->icons()[1]);
     EXPECT_EQ(toast(), QStringLiteral("智能排版完成"));
-    EXPECT_NE(logic->workspace().curTagLogic.get()->textController()->text(), QStringLiteral("  正文"));
+    EXPECT_NE(logic->workspace().curTagLogic.get()->textController()->text(),
+              QStringLiteral("  正文"));
 }
 
 TEST_F(EditorPageTest, TheMoreSheetsLookAndSpeedEntriesOpenTheirSheets)
@@ -361,10 +363,22 @@ TEST_F(EditorPageTest, TheMoreSheetsLookAndSpeedEntriesOpenTheirSheets)
         std::function<bool()> opened;
     };
     const Case cases[] = {
-        {"主题", [&] { return topAs<EditorThemeDialog>() != nullptr; }},
-        {"字体", [&] { return topAs<EditorFontDialog>() != nullptr; }},
-        {"页面布局", [&] { return topAs<EditorLayoutDialog>() != nullptr; }},
-        {"码字时速", [&] { return topAs<EditorSpeedDialog>() != nullptr; }},
+        {"主题",
+         [&] {
+             return topAs<EditorThemeDialog>() != nullptr;
+         }},
+        {"字体",
+         [&] {
+             return topAs<EditorFontDialog>() != nullptr;
+         }},
+        {"页面布局",
+         [&] {
+             return topAs<EditorLayoutDialog>() != nullptr;
+         }},
+        {"码字时速",
+         [&] {
+             return topAs<EditorSpeedDialog>() != nullptr;
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -407,7 +421,11 @@ TEST_F(EditorPageTest, InfoBarAndSpacerGiveWayToTheFindBarAndTheKeyboard)
     KeyboardUtils::state().set(KeyboardState::showSoftKeyboard);
     settle();
     EXPECT_FALSE(info->isVisible());
-    EXPECT_EQ(p->findChild<QWidget *>(QStringLiteral("editorPageInner"))->layout()->contentsMargins().bottom(), 300);
+    EXPECT_EQ(p->findChild<QWidget *>(QStringLiteral("editorPageInner"))
+                  ->layout()
+                  ->contentsMargins()
+                  .bottom(),
+              300);
     EXPECT_LT(p->tabHost()->geometry().bottom(), pagesBottom - 250);
     KeyboardUtils::state().set(KeyboardState::hide);
     KeyboardUtils::height().set(0);
@@ -421,7 +439,9 @@ TEST_F(EditorPageTest, InfoBarAndSpacerGiveWayToTheFindBarAndTheKeyboard)
     {
         bool keyboard, infoBar, findBar;
         double height;
-    } spacer[] = {{true, true, true, 0},  {false, true, false, 7}, {false, false, true, 7},
+    } spacer[] = {{true, true, true, 0},
+                  {false, true, false, 7},
+                  {false, false, true, 7},
                   {false, false, false, 0}};
     for (const auto &c : spacer)
         EXPECT_EQ(EditorPage::bottomSpacerHeight(c.keyboard, c.infoBar, c.findBar, 7), c.height);
@@ -510,10 +530,12 @@ TEST_F(EditorPageTest, ATabsTooltipNamesItsVolumeAndFollowsItsRename)
 
 TEST_F(EditorPageTest, ScreensInLightAndDark)
 {
-    const Article a = addChapter(QStringLiteral("第一章 雨夜"),
-                                 QStringLiteral("\u3000\u3000雨下了一整夜，街上没有一个人。\n"
-                                                "\u3000\u3000他把灯关了，坐在窗前，听见远处的钟敲了三下。"));
-    const Article b = addChapter(QStringLiteral("第二章 天明"), QStringLiteral("\u3000\u3000天亮了。"));
+    const Article a =
+        addChapter(QStringLiteral("第一章 雨夜"),
+                   QStringLiteral("\u3000\u3000雨下了一整夜，街上没有一个人。\n"
+                                  "\u3000\u3000他把灯关了，坐在窗前，听见远处的钟敲了三下。"));
+    const Article b =
+        addChapter(QStringLiteral("第二章 天明"), QStringLiteral("\u3000\u3000天亮了。"));
     const Article c = addChapter(QStringLiteral("第三章"), QStringLiteral("\u3000\u3000出门。"));
     for (bool dark : {false, true}) {
         SettingUtils::themeMode().setValue(dark ? ThemeMode::dark : ThemeMode::light);
@@ -538,4 +560,3 @@ TEST_F(EditorPageTest, ScreensInLightAndDark)
         }
     }
 }
-

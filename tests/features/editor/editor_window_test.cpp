@@ -323,10 +323,10 @@ TEST(EditorAreaWidthTest, PanelsGiveWayOnlyWhenTheCentreWouldLoseItsRoom)
         {742, 210, 210, {210, 210}},  // exactly 320 left for the centre
         {741, 210, 210, {209, 210}},  // one pixel short: the left gives it, by proportion
         {640, 210, 210, {159, 159}},
-        {280, 210, 0, {138, 0}},      // the narrowest window: half of it stays text
+        {280, 210, 0, {138, 0}}, // the narrowest window: half of it stays text
         {280, 500, 160, {104, 34}},
         {280, 0, 0, {0, 0}},
-        {0, 210, 210, {0, 0}},        // not laid out yet
+        {0, 210, 210, {0, 0}}, // not laid out yet
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.row << " " << c.left << " " << c.right);
@@ -358,8 +358,7 @@ TEST_F(EditorWindowTest, ANarrowWindowNarrowsThePanelsAndKeepsTheStoredWidths)
     EXPECT_GT(row->rightArea()->width(), 0);
     // The handles sit at the panels' shown edges, and nothing was stored.
     EXPECT_EQ(row->leftHandle()->x(), row->leftArea()->width() - 2);
-    EXPECT_EQ(row->rightHandle()->geometry().right() + 1,
-              rowWidth - row->rightArea()->width() + 2);
+    EXPECT_EQ(row->rightHandle()->geometry().right() + 1, rowWidth - row->rightArea()->width() + 2);
     EXPECT_EQ(SettingEditorBar::getLeftAreaWidth(), 210);
     EXPECT_EQ(SettingEditorBar::getRightAreaWidth(), 210);
     // In the narrowed catalog the labels "目录" and "相关" still stand apart.
@@ -412,7 +411,9 @@ TEST_F(EditorWindowTest, TheHistoryEntryExplainsTheVersionsOnceThenOnlyToggles)
     SettingUtils::editorRightAreaType().setValue(EditorRightAreaType::hide);
     EditorPageDesktop *page = open(addBook(QStringLiteral("长夜")));
     ASSERT_TRUE(page);
-    auto explanations = [&] { return window->findChildren<QvMessageDialog *>().size(); };
+    auto explanations = [&] {
+        return window->findChildren<QvMessageDialog *>().size();
+    };
     tapEntry(page->titleBar(), QStringLiteral("历史版本"));
     settle();
     EXPECT_EQ(SettingUtils::editorRightAreaType().getValue(), EditorRightAreaType::history);
@@ -447,7 +448,8 @@ TEST_F(EditorWindowTest, TheQuickInputBarSitsUnderThePagesAndWaitsForASoftKeyboa
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->height(), 44);
     const QWidget *pages = page->emptyHint()->parentWidget();
-    EXPECT_EQ(bar->mapTo(page, QPoint(0, 0)).y(), pages->mapTo(page, QPoint(0, pages->height())).y());
+    EXPECT_EQ(bar->mapTo(page, QPoint(0, 0)).y(),
+              pages->mapTo(page, QPoint(0, pages->height())).y());
     KeyboardUtils::height().set(0);
     settle();
     EXPECT_FALSE(bar->isVisible());
@@ -456,12 +458,12 @@ TEST_F(EditorWindowTest, TheQuickInputBarSitsUnderThePagesAndWaitsForASoftKeyboa
 TEST_F(EditorWindowTest, BookCountIsTheStoredSumOfTheChapters)
 {
     const Book book = addBook(QStringLiteral("长夜"));
-    const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("一"),
-                                                   book.id, QString(), false));
-    const Article b = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("二"),
-                                                   book.id, QString(), false));
-    const Article note = *await(ArticleHelper::insert(ArticleHelper::relateType(),
-                                                      QStringLiteral("设定"), book.id, QString(), false));
+    const Article a = *await(ArticleHelper::insert(
+        ArticleHelper::chapterType(), QStringLiteral("一"), book.id, QString(), false));
+    const Article b = *await(ArticleHelper::insert(
+        ArticleHelper::chapterType(), QStringLiteral("二"), book.id, QString(), false));
+    const Article note = *await(ArticleHelper::insert(
+        ArticleHelper::relateType(), QStringLiteral("设定"), book.id, QString(), false));
     await(ArticleHelper::updateText(a.id, QString(1200, QChar(0x4E00))));
     await(ArticleHelper::updateText(b.id, QStringLiteral("二二")));
     await(ArticleHelper::updateText(note.id, QStringLiteral("不算")));
@@ -547,6 +549,7 @@ TEST_F(EditorWindowTest, AReopenedLongChapterRestsWhereItsFirstFrameShowedIt)
     page->bodyField()->viewport()->repaint();
     ASSERT_GE(paints.values.size(), 2);
     EXPECT_EQ(paints.values.first(), 0);
-    EXPECT_EQ(paints.values.last(), paints.values.first()) << "the view moved after its first frame";
+    EXPECT_EQ(paints.values.last(), paints.values.first())
+        << "the view moved after its first frame";
     EXPECT_FALSE(page->bodyField()->hasFocus());
 }

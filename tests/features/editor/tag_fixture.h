@@ -23,11 +23,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <thread>
 
@@ -150,12 +148,14 @@ protected:
     QvDialogFooterButton *visibleFooterButton(const QString &text) const
     {
         QvDialogFooterButton *found = nullptr;
-        (void)QTest::qWaitFor([&] {
-            for (QvDialogFooterButton *button : window->findChildren<QvDialogFooterButton *>())
-                if (button->isVisible() && button->text() == text)
-                    found = button;
-            return found != nullptr;
-        }, 5000);
+        (void)QTest::qWaitFor(
+            [&] {
+                for (QvDialogFooterButton *button : window->findChildren<QvDialogFooterButton *>())
+                    if (button->isVisible() && button->text() == text)
+                        found = button;
+                return found != nullptr;
+            },
+            5000);
         return found;
     }
 

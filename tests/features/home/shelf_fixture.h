@@ -18,10 +18,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 // A real library file in a temporary folder and a real window with the navigator, whose home

@@ -8,7 +8,6 @@
 #include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_text.h"
 
-
 // The phone-layout pages in a real window on a real library: the phone size and the desktop
 // default, pages pushed through the navigator.
 class PhonePagesFixture : public ShelfFixture
@@ -31,8 +30,7 @@ protected:
     }
 
     // Opens the window on an empty home and pushes the page built by builder.
-    template<typename Page>
-    Page *push(std::function<Page *()> builder, QSize size = kPhone)
+    template <typename Page> Page *push(std::function<Page *()> builder, QSize size = kPhone)
     {
         openWindow([] { return new QWidget; }, size);
         Page *page = builder();
@@ -44,9 +42,8 @@ protected:
     // A chapter of the book with the given word totals (all characters, text only).
     Article addChapter(const Book &book, qint64 all, qint64 text)
     {
-        Article chapter = *await(ArticleHelper::insert(QStringLiteral("chapter"),
-                                                       QStringLiteral("第一章"), book.id,
-                                                       QString(), false));
+        Article chapter = *await(ArticleHelper::insert(
+            QStringLiteral("chapter"), QStringLiteral("第一章"), book.id, QString(), false));
         chapter.wordsNumAll = all;
         chapter.wordsNumText = text;
         return *await(ArticleHelper::update(chapter, false));

@@ -198,12 +198,13 @@ TEST_F(SettingPageTest, TheUpdateButtonFollowsAKnownUpdate)
 TEST_F(SettingPageTest, LinksOpenTheWebSitesPagesInTheBrowser)
 {
     build();
-    for (const char *text : {"查看版本说明", "《隐私政策》", "《用户服务协议》", "https://www.quorvel.com"})
+    for (const char *text :
+         {"查看版本说明", "《隐私政策》", "《用户服务协议》", "https://www.quorvel.com"})
         tap(settings->textItem(QString::fromUtf8(text)));
-    EXPECT_EQ(catcher.opened, strs({"https://www.quorvel.com/#/version/pc",
-                                    "https://www.quorvel.com/page/agreement.html",
-                                    "https://www.quorvel.com/page/agreementUser.html",
-                                    "https://www.quorvel.com"}));
+    EXPECT_EQ(
+        catcher.opened,
+        strs({"https://www.quorvel.com/#/version/pc", "https://www.quorvel.com/page/agreement.html",
+              "https://www.quorvel.com/page/agreementUser.html", "https://www.quorvel.com"}));
 }
 
 TEST_F(SettingPageTest, HoldingTheVersionOpensTheVersionDialogAndAClickDoesNot)

@@ -51,7 +51,8 @@ protected:
         TestUtils::drainEvents();
         const QImage image = window->grab().toImage();
         EXPECT_FALSE(image.isNull());
-        EXPECT_TRUE(image.save(galleryDir() + u'/' + name + QStringLiteral(".png"))) << name.toStdString();
+        EXPECT_TRUE(image.save(galleryDir() + u'/' + name + QStringLiteral(".png")))
+            << name.toStdString();
     }
 
     void closeTop()
@@ -80,8 +81,9 @@ TEST_F(SettingsGalleryTest, RendersEveryScreenInLightAndDark)
             auto *main = qobject_cast<MainPageDesktop *>(top()->content());
             ASSERT_TRUE(main);
             await(main->logic()->jumpToPage(MainPageLogic::kSetting));
-            save((signedIn ? QStringLiteral("settings_signed_in") : QStringLiteral("settings_signed_out"))
-                 + suffix);
+            save((signedIn ? QStringLiteral("settings_signed_in")
+                           : QStringLiteral("settings_signed_out")) +
+                 suffix);
         }
         ThemePage::start();
         save(QStringLiteral("appearance") + suffix);

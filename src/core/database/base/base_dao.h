@@ -161,8 +161,7 @@ public:
     // differs: the caller's other fields, possibly stale, are never written. Returns the row as
     // stored afterwards; none when the row is gone (missing or a tombstone).
     template <typename F>
-    std::optional<T> changeStored(DbConnection &db, const QString &id, F &&mutate,
-                                  qint64 now) const
+    std::optional<T> changeStored(DbConnection &db, const QString &id, F &&mutate, qint64 now) const
     {
         std::optional<T> stored = queryLive(db, id);
         if (!stored)

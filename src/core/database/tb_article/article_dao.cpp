@@ -6,8 +6,8 @@ std::optional<StoredArticle> ArticleDao::queryStored(DbConnection &db, const QSt
     // SQLite answers typeof() from the row's header without reading the value.
     DbStatement statement = db.prepare(
         "SELECT id, sync, createTime, updateTime, name, type, brief, bookId, volumeId, seq, "
-        "wordsNumText, wordsNumAll, '', typeof(text), rowid FROM tb_article WHERE id = ? AND "
-        QV_LIVE);
+        "wordsNumText, wordsNumAll, '', typeof(text), rowid FROM tb_article WHERE id = ? "
+        "AND " QV_LIVE);
     statement.bind(1, id);
     if (!statement.step())
         return std::nullopt;

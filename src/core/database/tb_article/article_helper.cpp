@@ -19,7 +19,6 @@
 #include <QCoroTimer>
 #include <QDateTime>
 #include <QHash>
-
 #include <utility>
 
 ArticleHelper::TextSave ArticleHelper::updateText(DbConnection &db, const QString &id,
@@ -44,7 +43,9 @@ ArticleHelper::TextSave ArticleHelper::updateText(DbConnection &db, const Stored
     const QString &id = old.id;
 
     const ArticleDao &dao = AppDb::articleDao();
-    const auto storedText = [&db, &dao, &stored] { return dao.queryTextUtf8(db, stored); };
+    const auto storedText = [&db, &dao, &stored] {
+        return dao.queryTextUtf8(db, stored);
+    };
 
     HistoryHelper::checkAndInsert(db, false, id, storedText, old.wordsNumText, old.wordsNumAll,
                                   now);
@@ -143,10 +144,10 @@ ArticleHelper::DocumentAnswer ArticleHelper::saveDocument(DbConnection &db, cons
     return db.transaction([&]() -> DocumentAnswer {
         Article row = stored->article;
         if (save.name && *save.name != row.name) {
-            DbStatement write = db.prepare(
-                "UPDATE tb_article SET name = ?, updateTime = " QV_NEXT_UPDATE_TIME ", "
-                "sync = CASE WHEN IFNULL(sync, '') = '' THEN 'update' ELSE sync END "
-                "WHERE id = ? AND " QV_LIVE " RETURNING sync, updateTime");
+            DbStatement write =
+                db.prepare("UPDATE tb_article SET name = ?, updateTime = " QV_NEXT_UPDATE_TIME ", "
+                           "sync = CASE WHEN IFNULL(sync, '') = '' THEN 'update' ELSE sync END "
+                           "WHERE id = ? AND " QV_LIVE " RETURNING sync, updateTime");
             write.bind(1, *save.name).bind(2, now).bind(3, id);
             if (!write.step())
                 return {Outcome::Gone, std::nullopt};
@@ -359,8 +360,8 @@ QCoro::Task<ArticleHelper::DocumentAnswer> ArticleHelper::saveDocument(QString i
     const std::optional<Article> &row = outcome.answer.row;
     if (outcome.text.runningInput)
         RunningInputWriter::put(outcome.text.runningKey, *outcome.text.runningInput);
-    if (outcome.answer.outcome == DocumentAnswer::Outcome::Saved && row
-        && row->updateTime != base) {
+    if (outcome.answer.outcome == DocumentAnswer::Outcome::Saved && row &&
+        row->updateTime != base) {
         EventBusUtils::eventBus().fire(EventArticleUpdate{*row});
         SyncNeed::modifySync(false);
     }
@@ -442,9 +443,8 @@ namespace {
 constexpr int kInputBatch = 16;
 } // namespace
 
-QCoro::Task<ArticleHelper::BookReplace> ArticleHelper::replaceWithBook(QString bookId,
-                                                                       QString from, QString to,
-                                                                       QSet<QString> skipped)
+QCoro::Task<ArticleHelper::BookReplace>
+ArticleHelper::replaceWithBook(QString bookId, QString from, QString to, QSet<QString> skipped)
 {
     // An empty search text would match everywhere; replacing it is never meant.
     if (from.isEmpty())

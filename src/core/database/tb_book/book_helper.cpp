@@ -38,8 +38,7 @@ QStringList BookHelper::relateNoteNames()
             QStringLiteral("灵感记录")};
 }
 
-QList<Book> BookHelper::queryListByGroupId(DbConnection &db, const QString &groupId,
-                                           bool onlyText)
+QList<Book> BookHelper::queryListByGroupId(DbConnection &db, const QString &groupId, bool onlyText)
 {
     // The top level, orphans included, is defined in one place: the shelf's own read.
     if (groupId.isEmpty())
@@ -99,8 +98,8 @@ QCoro::Task<std::optional<Book>> BookHelper::queryById(QString id)
 }
 
 QCoro::Task<std::optional<Book>> BookHelper::insert(QString name, QString author, QString flag,
-                                                    QString cover, bool fireEvent,
-                                                    bool withRelate, QString groupId)
+                                                    QString cover, bool fireEvent, bool withRelate,
+                                                    QString groupId)
 {
     auto job = [=](DbConnection &db) {
         return db.transaction([&] {
@@ -228,8 +227,8 @@ QString BookHelper::localCoverFile(const QString &cover)
         return {};
     const QString name = cover.mid(slash + 1);
     const QString parent = cover.left(slash);
-    if (parent.mid(lastSeparator(parent) + 1) != QLatin1String("cover") || name.isEmpty()
-        || name == QLatin1String(".") || name == QLatin1String(".."))
+    if (parent.mid(lastSeparator(parent) + 1) != QLatin1String("cover") || name.isEmpty() ||
+        name == QLatin1String(".") || name == QLatin1String(".."))
         return {};
     return canonicalFileInside(QDir(folder).filePath(name), folder);
 }

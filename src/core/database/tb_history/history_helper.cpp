@@ -52,8 +52,8 @@ bool HistoryHelper::checkAndInsert(DbConnection &db, bool force, const QString &
 bool HistoryHelper::checkAndInsert(DbConnection &db, bool force, const Article &article, qint64 now)
 {
     return checkAndInsert(
-        db, force, article.id, [&article] { return article.text.toUtf8(); },
-        article.wordsNumText, article.wordsNumAll, now);
+        db, force, article.id, [&article] { return article.text.toUtf8(); }, article.wordsNumText,
+        article.wordsNumAll, now);
 }
 
 void HistoryHelper::deleteAllOf(DbConnection &db, const QString &articleId, qint64 now)
@@ -89,7 +89,9 @@ QCoro::Task<QList<History>> HistoryHelper::queryBriefList(QString articleId)
 
 QCoro::Task<std::optional<QString>> HistoryHelper::queryText(QString historyId)
 {
-    auto job = [historyId](DbConnection &db) { return AppDb::historyDao().queryText(db, historyId); };
+    auto job = [historyId](DbConnection &db) {
+        return AppDb::historyDao().queryText(db, historyId);
+    };
     co_return co_await AppDb::run(std::move(job));
 }
 

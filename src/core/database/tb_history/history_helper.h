@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QCoroTask>
 #include <QList>
-
 #include <functional>
 
 class DbConnection;

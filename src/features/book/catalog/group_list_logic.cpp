@@ -177,7 +177,8 @@ QCoro::Task<> GroupListLogic::onTapNode(QvNode node)
         }
         break;
     case CatalogScene::editorPage:
-        m_bookLogic->workspace().openTabPage(*article, m_bookLogic->workspace().tagLogics.get().size() < 2);
+        m_bookLogic->workspace().openTabPage(*article,
+                                             m_bookLogic->workspace().tagLogics.get().size() < 2);
         break;
     case CatalogScene::bookPage:
         // The phone-layout editor page is not part of the desktop build; the editor window's

@@ -6,7 +6,6 @@
 #include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
-
 #include <functional>
 #include <optional>
 

@@ -90,10 +90,21 @@ protected:
             return item;
         };
         const QList<QvPopupItem> rows{
-            row(QStringLiteral("关闭"), [logic, article] { if (logic) logic->workspace().closeTabPage(article); }),
+            row(QStringLiteral("关闭"),
+                [logic, article] {
+                    if (logic)
+                        logic->workspace().closeTabPage(article);
+                }),
             row(QStringLiteral("关闭其他标签页"),
-                [logic, article] { if (logic) logic->workspace().closeOtherTabPage(article); }),
-            row(QStringLiteral("关闭全部标签页"), [logic] { if (logic) logic->workspace().closeAllTabPage(); }),
+                [logic, article] {
+                    if (logic)
+                        logic->workspace().closeOtherTabPage(article);
+                }),
+            row(QStringLiteral("关闭全部标签页"),
+                [logic] {
+                    if (logic)
+                        logic->workspace().closeAllTabPage();
+                }),
         };
         QWidget *host = window();
         unawaited(PopupUtils::showList(host, rows, mapTo(host, event->position())));
@@ -139,7 +150,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(editorInk(), 1.5));
         const QPointF c = QRectF(rect()).center();
-        painter.drawPolyline(QList<QPointF>{c + QPointF(-5, -2.5), c + QPointF(0, 2.5), c + QPointF(5, -2.5)});
+        painter.drawPolyline(
+            QList<QPointF>{c + QPointF(-5, -2.5), c + QPointF(0, 2.5), c + QPointF(5, -2.5)});
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
@@ -179,7 +191,9 @@ EditorTabBar::EditorTabBar(BookLogic *bookLogic, QWidget *parent)
     bookLogic->workspace().tagLogics.watch(this, [this] { rebuild(); });
     bookLogic->workspace().curTagLogic.watch(this, [this] { refreshHighlights(); });
     bookLogic->catalogNodes.watch(this, [this] { rebuildIfShownChanged(); });
-    auto repaint = [this] { update(); };
+    auto repaint = [this] {
+        update();
+    };
     SettingEditorBarColor::setting().observable().watch(this, repaint);
     SettingEditorBarColor::darkSetting().observable().watch(this, repaint);
     rebuild();
@@ -217,7 +231,8 @@ void EditorTabBar::rebuild()
         delete item->widget();
         delete item;
     }
-    const QList<TagLogic *> tabs = m_bookLogic ? m_bookLogic->workspace().tagLogics.get() : QList<TagLogic *>{};
+    const QList<TagLogic *> tabs =
+        m_bookLogic ? m_bookLogic->workspace().tagLogics.get() : QList<TagLogic *>{};
     const EditorAreaWidth::TitleBox box = EditorAreaWidth::tabTitleBox(window()->width());
     m_titleMin = box.min;
     for (TagLogic *tab : tabs) {
@@ -226,7 +241,8 @@ void EditorTabBar::rebuild()
         // A renamed chapter shows its new name, and so does a renamed volume: a catalog re-read
         // that finds the same rows sets the volume's row in place and leaves the list alone.
         const auto later = [this] {
-            QMetaObject::invokeMethod(this, [this] { rebuildIfShownChanged(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { rebuildIfShownChanged(); }, Qt::QueuedConnection);
         };
         tab->article.watch(item, later);
         if (const std::optional<QvNode> volume = m_bookLogic->getNode(tab->article().volumeId);

@@ -1,13 +1,12 @@
 #include "features/editor/tag_page/editor_tab_swipe.h"
 
 #include "core/utils/clock.h"
-#include "features/editor/editor_workspace.h"
 #include "features/book/book_tab_controller.h"
+#include "features/editor/editor_workspace.h"
 
 #include <QApplication>
 #include <QWheelEvent>
 #include <QWidget>
-
 #include <cmath>
 
 EditorTabSwipe::EditorTabSwipe(EditorWorkspace *tabs, QWidget *pages)
@@ -63,8 +62,8 @@ bool EditorTabSwipe::handleWheel(QWheelEvent *event)
     }
     const QPoint pixels = event->pixelDelta();
     // A mouse wheel gives angles only: 120 per notch, taken as a tenth of the page's width.
-    const double dx = !pixels.isNull() ? pixels.x()
-                                       : event->angleDelta().x() / 120.0 * m_pages->width() / 10;
+    const double dx =
+        !pixels.isNull() ? pixels.x() : event->angleDelta().x() / 120.0 * m_pages->width() / 10;
     const double dy = !pixels.isNull() ? pixels.y() : event->angleDelta().y();
     if (dx == 0 || std::abs(dx) < std::abs(dy))
         return false;

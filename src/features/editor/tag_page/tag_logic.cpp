@@ -125,8 +125,7 @@ void TagLogic::onTextSelectionChanged()
         const int end = selection.end();
         const quint64 revision = textController()->revision();
         m_selectionTimer = Clock::current().start(
-            selectionStableMs, false, this,
-            [this, generation, start, end, revision] {
+            selectionStableMs, false, this, [this, generation, start, end, revision] {
                 countSelection(generation, start, end, revision);
             });
         return;
@@ -139,8 +138,8 @@ void TagLogic::countSelection(quint64 generation, int start, int end, quint64 re
 {
     auto stillSame = [this, generation, start, end, revision] {
         const QvTextSelection now = textController()->selection();
-        return generation == m_selectionGeneration && now.isValid() && now.start() == start
-               && now.end() == end && textController()->revision() == revision;
+        return generation == m_selectionGeneration && now.isValid() && now.start() == start &&
+               now.end() == end && textController()->revision() == revision;
     };
     if (!stillSame())
         return;
@@ -219,9 +218,8 @@ void TagLogic::onShow()
         // Focusing moves the selection; put it back once the focus has settled.
         const QvTextSelection remembered = titleController()->selection();
         m_titleFocusNode.requestFocus();
-        QTimer::singleShot(0, this, [this, remembered] {
-            titleController()->setSelection(remembered);
-        });
+        QTimer::singleShot(0, this,
+                           [this, remembered] { titleController()->setSelection(remembered); });
     } else if (m_lastFocusNode == &m_textFocusNode) {
         m_textFocusNode.requestFocus();
     }

@@ -51,9 +51,9 @@ bool isUndo(const QKeyEvent *event)
 bool isRedo(const QKeyEvent *event)
 {
     const auto combo = event->keyCombination();
-    return event->matches(QKeySequence::Redo)
-           || combo == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)
-           || combo == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    return event->matches(QKeySequence::Redo) ||
+           combo == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           combo == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
 }
 } // namespace
 
@@ -96,7 +96,9 @@ TagPage::TagPage(TagLogic *logic, QWidget *parent)
     connect(bar, &QScrollBar::rangeChanged, this, [this] { m_slider->handleOtherScroll(); });
 
     // The fields' menus undo and redo through the tab's one history, as the keys do.
-    const QvTextField::ContextMenuExtras undoRows = [this] { return undoMenuItems(); };
+    const QvTextField::ContextMenuExtras undoRows = [this] {
+        return undoMenuItems();
+    };
     m_body->setContextMenuExtras(undoRows);
     m_title->setContextMenuExtras(undoRows);
 
@@ -109,7 +111,9 @@ TagPage::TagPage(TagLogic *logic, QWidget *parent)
     m_styleTimer = new QTimer(this);
     m_styleTimer->setSingleShot(true);
     connect(m_styleTimer, &QTimer::timeout, this, &TagPage::applyStyle);
-    auto restyle = [this] { scheduleStyle(); };
+    auto restyle = [this] {
+        scheduleStyle();
+    };
     SettingUtils::editorFontSize().observable().watch(this, restyle);
     SettingUtils::editorFontItalic().observable().watch(this, restyle);
     SettingUtils::editorFontUnderline().observable().watch(this, restyle);
@@ -173,7 +177,8 @@ void TagPage::applyStyle()
     // Body: the line height in whole pixels, so the ruled lines (whose pitch is rounded) stay
     // under the text lines all the way down.
     baseFont(m_body);
-    const qreal pitch = QvRowLinePainter::pitch(size, SettingUtils::editorLayoutRowSpacing().getValue());
+    const qreal pitch =
+        QvRowLinePainter::pitch(size, SettingUtils::editorLayoutRowSpacing().getValue());
     const qreal fontPx = QvTextField::platformSizeFactor * size;
     QvTextWeightStyle weight;
     weight.colour = color;
@@ -196,8 +201,8 @@ void TagPage::applyStyle()
     QTextDocument *doc = m_body->document();
     QTextFrameFormat frame = doc->rootFrame()->frameFormat();
     const int top = m_titleVisible ? m_titleTop + m_titleHeight + titleGap : topSpace;
-    if (frame.leftMargin() != left || frame.rightMargin() != right || frame.topMargin() != top
-        || frame.bottomMargin() != bottom) {
+    if (frame.leftMargin() != left || frame.rightMargin() != right || frame.topMargin() != top ||
+        frame.bottomMargin() != bottom) {
         frame.setLeftMargin(left);
         frame.setRightMargin(right);
         frame.setTopMargin(top);
@@ -208,7 +213,8 @@ void TagPage::applyStyle()
     m_body->setScrollPadding(QMargins(20, caretTitleGap, 20, qMax(20, bottom)));
 
     const bool quickScroll = Settings::quickScroll().isEnabled();
-    m_body->setVerticalScrollBarPolicy(quickScroll ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    m_body->setVerticalScrollBarPolicy(quickScroll ? Qt::ScrollBarAlwaysOff
+                                                   : Qt::ScrollBarAsNeeded);
     m_slider->setVisible(quickScroll);
     if (!quickScroll)
         m_slider->hide();
@@ -222,7 +228,8 @@ void TagPage::applyStyle()
 qreal TagPage::textOriginY() const
 {
     const QTextFrameFormat frame = m_body->document()->rootFrame()->frameFormat();
-    return frame.topMargin() + m_body->document()->documentMargin() - m_body->verticalScrollBar()->value();
+    return frame.topMargin() + m_body->document()->documentMargin() -
+           m_body->verticalScrollBar()->value();
 }
 
 void TagPage::placeTitle()
@@ -238,8 +245,8 @@ void TagPage::placeTitle()
 void TagPage::placeOverlays()
 {
     m_buttons->move(width() - 34 - m_buttons->width(), height() - 30 - m_buttons->height());
-    m_slider->setGeometry(width() - QuickScrollSlider::buttonWidth, 1, QuickScrollSlider::buttonWidth,
-                          qMax(0, height() - 2));
+    m_slider->setGeometry(width() - QuickScrollSlider::buttonWidth, 1,
+                          QuickScrollSlider::buttonWidth, qMax(0, height() - 2));
 }
 
 void TagPage::onScrolled()
@@ -267,10 +274,24 @@ QList<QvPopupItem> TagPage::undoMenuItems() const
         return {};
     UndoUtils &history = logic->undoUtils();
     return {
-        {QStringLiteral("撤销  Z"), {}, [logic] { if (logic) logic->undo(); }, false,
-         history.canUndo(), false},
-        {QStringLiteral("重做  Y"), {}, [logic] { if (logic) logic->redo(); }, false,
-         history.canRedo(), true},
+        {QStringLiteral("撤销  Z"),
+         {},
+         [logic] {
+             if (logic)
+                 logic->undo();
+         },
+         false,
+         history.canUndo(),
+         false},
+        {QStringLiteral("重做  Y"),
+         {},
+         [logic] {
+             if (logic)
+                 logic->redo();
+         },
+         false,
+         history.canRedo(),
+         true},
     };
 }
 

@@ -43,7 +43,9 @@ EditorPageTitleBar::EditorPageTitleBar(BookLogic *bookLogic, std::function<void(
     setFixedHeight(kHeight);
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(0);
-    auto again = [this] { rebuild(); };
+    auto again = [this] {
+        rebuild();
+    };
     SettingUtils::showEditorSyncButton().observable().watch(this, again);
     SettingUtils::editorLayoutTransparentTitleBar().observable().watch(this, again);
     connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, again);
@@ -94,8 +96,8 @@ void EditorPageTitleBar::rebuild()
     m_icons.clear();
     const QColor colour = contentColor();
 
-    auto *back = new EditorPageTitleIcon(QStringLiteral("assets/icons/ic_common_back.png"),
-                                         kHeight, colour, [this] {
+    auto *back = new EditorPageTitleIcon(QStringLiteral("assets/icons/ic_common_back.png"), kHeight,
+                                         colour, [this] {
                                              if (m_onBack)
                                                  m_onBack();
                                          });

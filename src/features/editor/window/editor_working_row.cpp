@@ -76,7 +76,9 @@ EditorWorkingRow::EditorWorkingRow(BookLogic *bookLogic, QWidget *centre, QWidge
     m_rightHandle->setObjectName(QStringLiteral("editorRightHandle"));
     m_rightHandle->setParent(this);
 
-    auto again = [this] { applyWidths(); };
+    auto again = [this] {
+        applyWidths();
+    };
     SettingEditorBar::leftAreaWidth().observable().watch(this, again);
     SettingEditorBar::rightAreaWidth().observable().watch(this, again);
     SettingUtils::editorRightAreaType().observable().watch(this, again);

@@ -110,7 +110,8 @@ AddOrEditBookDialog::AddOrEditBookDialog(std::optional<Book> book, QString group
     m_author = new QvTextEditingController(m_book ? m_book->author : defaultAuthor(), this);
     m_tags = new QvTextEditingController(m_book ? m_book->flag : QStringLiteral("新作品"), this);
 
-    auto *header = new QvText(isAdd() ? QStringLiteral("新建作品") : QStringLiteral("修改作品信息"));
+    auto *header =
+        new QvText(isAdd() ? QStringLiteral("新建作品") : QStringLiteral("修改作品信息"));
     header->setFontSize(autoSize(19));
     header->setColorRole(&QvBaseTheme::text33);
     header->setTextAlign(Qt::AlignLeft);
@@ -125,14 +126,14 @@ AddOrEditBookDialog::AddOrEditBookDialog(std::optional<Book> book, QString group
     row->addWidget(m_picker, 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
     column->setSpacing(0);
-    m_nameField = addRow(column, QStringLiteral("书名："), QStringLiteral("请输入书名，必填"), m_name,
-                         kNameMax);
+    m_nameField = addRow(column, QStringLiteral("书名："), QStringLiteral("请输入书名，必填"),
+                         m_name, kNameMax);
     column->addWidget(new QvDivider);
     m_authorField = addRow(column, QStringLiteral("作者："), QStringLiteral("请输入作者"), m_author,
                            kAuthorMax);
     column->addWidget(new QvDivider);
-    m_tagsField = addRow(column, QStringLiteral("标签："), QStringLiteral("请输入标签"), m_tags,
-                         kTagsMax);
+    m_tagsField =
+        addRow(column, QStringLiteral("标签："), QStringLiteral("请输入标签"), m_tags, kTagsMax);
     column->addStretch();
     row->addLayout(column, 1);
     setBody(body);

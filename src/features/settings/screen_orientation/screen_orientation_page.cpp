@@ -14,9 +14,8 @@ ScreenOrientationPage::ScreenOrientationPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("ScreenOrientationPage"));
     StringSetting &mode = SettingUtils::orientationMode();
-    mode.observable().watch(this, [this] {
-        showCurrent(SettingUtils::orientationMode().getValue());
-    });
+    mode.observable().watch(this,
+                            [this] { showCurrent(SettingUtils::orientationMode().getValue()); });
     showCurrent(mode.getValue());
 }
 

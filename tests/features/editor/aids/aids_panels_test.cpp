@@ -3,7 +3,6 @@
 #include "aids_fixture.h"
 
 // tag_logic.h holds a guarded pointer to a scroll area it only declares.
-#include <QAbstractScrollArea>
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_stat/stat_helper.h"
@@ -18,6 +17,7 @@
 #include "features/editor/modules/history/editor_history_desktop.h"
 #include "features/editor/modules/history/history_item.h"
 #include "features/editor/modules/history/history_page.h"
+#include "features/editor/modules/history/history_page_logic.h"
 #include "features/editor/modules/history/history_recovery_dialog.h"
 #include "features/editor/modules/quick_copy/editor_copy_dialog.h"
 #include "features/editor/modules/quick_input_bar/quick_input_bar.h"
@@ -30,24 +30,23 @@
 #include "features/editor/modules/words_setting/words_setting_dialog.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/utils/editor_right_area.h"
+#include "widgets/qv_container.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_item/qv_item_check_box.h"
+#include "widgets/qv_svg.h"
+#include "widgets/qv_switch.h"
 #include "widgets/qv_text.h"
+#include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_tooltip.h"
 
-#include "features/editor/modules/history/history_page_logic.h"
-#include "widgets/qv_container.h"
-#include "widgets/qv_svg.h"
-#include "widgets/qv_switch.h"
-#include "widgets/qv_text_field/qv_text_field.h"
-
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QPointer>
-#include <QVBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -131,9 +130,10 @@ TEST_F(AidsPanelsTest, TheSymbolRowHoldsTheThirtyThreeMarksInOrder)
 {
     const QStringList &symbols = QuickInputBarUtils::symbols();
     ASSERT_EQ(symbols.size(), 33);
-    EXPECT_EQ(symbols.join(QLatin1Char(' ')),
-              QString::fromUtf8("， 。 ？ ！ ： “ ” 、 ； …… —— ～ （ ） 《 》 ‘ ’ @ # ¥ $ % & * ｛ ｝ "
-                                "【 】 ［ ］ 「 」"));
+    EXPECT_EQ(
+        symbols.join(QLatin1Char(' ')),
+        QString::fromUtf8("， 。 ？ ！ ： “ ” 、 ； …… —— ～ （ ） 《 》 ‘ ’ @ # ¥ $ % & * ｛ ｝ "
+                          "【 】 ［ ］ 「 」"));
     EXPECT_EQ(symbols[5], QString(QChar(0x201C)));
     EXPECT_EQ(symbols[9], QString(2, QChar(0x2026)));
     EXPECT_EQ(symbols[10], QString(2, QChar(0x2014)));
@@ -150,8 +150,8 @@ TEST_F(AidsPanelsTest, TheBarShowsOnlyWithTheSettingAndAKeyboardOfAtLeast44)
         double height;
         bool shown;
     };
-    const Case cases[] = {{true, 0, false},  {true, 43, false}, {true, 43.9, false},
-                          {true, 44, true},  {true, 300, true}, {false, 300, false}};
+    const Case cases[] = {{true, 0, false}, {true, 43, false}, {true, 43.9, false},
+                          {true, 44, true}, {true, 300, true}, {false, 300, false}};
     auto *bar = new QuickInputBar(&bookLogic->workspace(), window->navigator());
     bar->setGeometry(0, 500, 900, 44);
     for (const Case &c : cases) {
@@ -300,9 +300,10 @@ TEST_F(AidsPanelsTest, TheSpeedPanelFollowsTheRunAndTheUnit)
     EXPECT_EQ(panel->cards()[2]->labelText()->text(), QString::fromUtf8("码字时长"));
     EXPECT_EQ(panel->cards()[3]->labelText()->text(), QString::fromUtf8("空闲时长"));
     EXPECT_EQ(panel->cards()[2]->valueText()->text(), QStringLiteral("00:00:00"));
-    EXPECT_EQ(QvTooltip::of(panel->helpIcon())->text(),
-              QString::fromUtf8("码字时速说明：\n- 正文输入时开始计速\n- 停止输入30秒后记录空闲时长\n- "
-                                "停止输入20分钟后暂停计速\n- 不计算作品相关数据"));
+    EXPECT_EQ(
+        QvTooltip::of(panel->helpIcon())->text(),
+        QString::fromUtf8("码字时速说明：\n- 正文输入时开始计速\n- 停止输入30秒后记录空闲时长\n- "
+                          "停止输入20分钟后暂停计速\n- 不计算作品相关数据"));
     setDark(false);
     save(frame, QStringLiteral("aids_speed_panel_ready_light"));
 
@@ -336,7 +337,8 @@ TEST_F(AidsPanelsTest, TheSpeedPanelFollowsTheRunAndTheUnit)
     setDark(true);
     save(window.get(), QStringLiteral("aids_speed_unit_dialog_dark"));
     QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<EditorSpeedDialogDesktop *>() == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->findChild<EditorSpeedDialogDesktop *>() == nullptr; }, 5000));
     EXPECT_EQ(panel->cards()[1]->valueText()->text(), QStringLiteral("2468"));
     EXPECT_EQ(panel->cards()[1]->unitText()->text(), QString::fromUtf8(" 字/分"));
 
@@ -360,7 +362,8 @@ TEST_F(AidsPanelsTest, TheHistoryPanelFollowsTheCurrentTab)
     EXPECT_EQ(panel->page(), nullptr);
     QString longText;
     while (longText.size() < 200000)
-        longText += QString::fromUtf8("　　夜色深沉，远处的山峦隐没在雾里。他推开门，风雪扑面而来。\n");
+        longText +=
+            QString::fromUtf8("　　夜色深沉，远处的山峦隐没在雾里。他推开门，风雪扑面而来。\n");
     const Article first = addChapter(QString::fromUtf8("第一章"), longText);
     const Article second = addChapter(QString::fromUtf8("第二章"), QString::fromUtf8("短"));
     db([&](DbConnection &c) {
@@ -375,7 +378,8 @@ TEST_F(AidsPanelsTest, TheHistoryPanelFollowsTheCurrentTab)
         }
     });
     openTab(first);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->page() && panel->page()->items().size() == 50; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return panel->page() && panel->page()->items().size() == 50; }, 5000));
     EXPECT_EQ(panel->page()->items().first()->titleText()->text(), QString::fromUtf8("版本50"));
     setDark(false);
     save(frame, QStringLiteral("aids_history_panel_light"));
@@ -383,7 +387,8 @@ TEST_F(AidsPanelsTest, TheHistoryPanelFollowsTheCurrentTab)
     save(frame, QStringLiteral("aids_history_panel_dark"));
 
     QTest::mouseClick(panel->page()->items()[1], Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<HistoryRecoveryDialog *>() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->findChild<HistoryRecoveryDialog *>() != nullptr; }, 5000));
     save(window.get(), QStringLiteral("aids_history_restore_dialog_dark"));
     setDark(false);
     save(window.get(), QStringLiteral("aids_history_restore_dialog_light"));
@@ -391,7 +396,8 @@ TEST_F(AidsPanelsTest, TheHistoryPanelFollowsTheCurrentTab)
     TestUtils::drainEvents();
 
     openTab(second);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->page() && panel->page()->logic()->articleId() == second.id; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return panel->page() && panel->page()->logic()->articleId() == second.id; }, 5000));
     bookLogic->workspace().curTagLogic.set(nullptr);
     TestUtils::drainEvents();
     EXPECT_EQ(panel->page(), nullptr);
@@ -399,9 +405,11 @@ TEST_F(AidsPanelsTest, TheHistoryPanelFollowsTheCurrentTab)
     // The help icon shows the explanation every time.
     for (int i = 0; i < 2; ++i) {
         QTest::mouseClick(panel->helpIcon(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QvMessageDialog *>() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window->findChild<QvMessageDialog *>() != nullptr; }, 5000));
         window->findChild<QvMessageDialog *>()->closeDialog();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QvMessageDialog *>() == nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window->findChild<QvMessageDialog *>() == nullptr; }, 5000));
     }
     EXPECT_TRUE(EditorRightArea::isRegistered(EditorRightAreaType::history));
     EXPECT_TRUE(EditorRightArea::isRegistered(EditorRightAreaType::speed));

@@ -79,13 +79,17 @@ EditorBottomBar::EditorBottomBar(BookLogic *bookLogic, QWidget *parent)
     m_menu = new MenuButton([this](QPoint at) { openPopup(at); });
     m_row->addWidget(m_menu);
 
-    auto again = [this] { refresh(); };
+    auto again = [this] {
+        refresh();
+    };
     EditorBottomBarSettings::alignSetting().observable().watch(this, again);
     EditorBottomBarSettings::showBookWordCountSetting().observable().watch(this, again);
     EditorBottomBarSettings::showArticleWordCountSetting().observable().watch(this, again);
     EditorBottomBarSettings::showSelectedWordCountSetting().observable().watch(this, again);
     SettingUtils::isOnlyTextMode().observable().watch(this, [this] { refreshBookWords(); });
-    auto repaint = [this] { update(); };
+    auto repaint = [this] {
+        update();
+    };
     SettingEditorBarColor::setting().observable().watch(this, repaint);
     SettingEditorBarColor::darkSetting().observable().watch(this, repaint);
     connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, repaint);
@@ -152,7 +156,8 @@ void EditorBottomBar::refresh()
         m_selected->setText(countText(QStringLiteral("已选："), selected->getWordsNumBySetting()));
     m_article->setVisible(tab && settings.isShowArticleWordsCount());
     if (tab)
-        m_article->setText(countText(QStringLiteral("本章："), tab->article().getWordsNumBySetting()));
+        m_article->setText(
+            countText(QStringLiteral("本章："), tab->article().getWordsNumBySetting()));
     m_book->setVisible(settings.isShowBookWordsCount());
     m_book->setText(countText(QStringLiteral("全书："), m_bookWords));
     // Centred counts: an equal stretch on both sides; otherwise all room on the left.

@@ -28,8 +28,12 @@ EditorBottomInfoBar::EditorBottomInfoBar(BookLogic *bookLogic, QWidget *parent)
     row->addWidget(m_book, 1);
     row->addWidget(m_article, 1);
 
-    auto again = [this] { refresh(); };
-    auto restyled = [this] { restyle(); };
+    auto again = [this] {
+        refresh();
+    };
+    auto restyled = [this] {
+        restyle();
+    };
     SettingUtils::editorLayoutBottomInfoBar().observable().watch(this, again);
     KeyboardUtils::state().watch(this, again);
     SettingUtils::editorFontItalic().observable().watch(this, restyled);

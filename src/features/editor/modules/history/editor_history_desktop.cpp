@@ -1,7 +1,6 @@
 #include "features/editor/modules/history/editor_history_desktop.h"
 
 // tag_logic.h holds a guarded pointer to a scroll area it only declares.
-#include <QAbstractScrollArea>
 #include "features/editor/editor_workspace.h"
 #include "features/editor/modules/history/history_page.h"
 #include "features/editor/tag_page/tag_logic.h"
@@ -11,6 +10,7 @@
 #include "widgets/qv_svg.h"
 #include "widgets/qv_text.h"
 
+#include <QAbstractScrollArea>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QVBoxLayout>

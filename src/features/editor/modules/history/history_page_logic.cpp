@@ -6,8 +6,9 @@
 #include "core/utils/toast_utils.h"
 #include "features/editor/editor_workspace.h"
 // tag_logic.h holds a guarded pointer to a scroll area it only declares.
-#include <QAbstractScrollArea>
 #include "features/editor/tag_page/tag_logic.h"
+
+#include <QAbstractScrollArea>
 
 HistoryPageLogic::HistoryPageLogic(QString articleId, QObject *parent)
     : QObject(parent)

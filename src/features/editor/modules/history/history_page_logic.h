@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
 #include <optional>
 
 // The versions of one article: the snapshots the store keeps, newest first, read once without

@@ -67,7 +67,8 @@ void EditorLayoutControls::follow(QWidget *owner, const Controls &controls)
     const auto sync = [controls] {
         controls.fontSpacing->setValue(double(SettingUtils::editorLayoutFontSpacing().getValue()));
         controls.rowSpacing->setValue(double(SettingUtils::editorLayoutRowSpacing().getValue()));
-        controls.horizontalPadding->setValue(double(SettingEditorLayoutHorizontalPadding::getValue()));
+        controls.horizontalPadding->setValue(
+            double(SettingEditorLayoutHorizontalPadding::getValue()));
         controls.bottomSpace->setValue(SettingEditorLayoutBottomSafeDistance::setting().getValue());
     };
     SettingUtils::editorLayoutFontSpacing().observable().watch(owner, sync);

@@ -1,7 +1,6 @@
 #include "features/editor/modules/quick_input_bar/quick_input_bar.h"
 
 // tag_logic.h holds a guarded pointer to a scroll area it only declares.
-#include <QAbstractScrollArea>
 #include "core/screen/keyboard_utils.h"
 #include "core/setting/quick_words_setting.h"
 #include "core/setting/setting_utils.h"
@@ -16,6 +15,7 @@
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
+#include <QAbstractScrollArea>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -120,7 +120,9 @@ QuickInputBar::QuickInputBar(EditorWorkspace *logic, QWidget *parent)
     }
     static_cast<QHBoxLayout *>(symbolLayout)->addStretch(1);
 
-    auto refreshVisibility = [this] { updateVisibility(); };
+    auto refreshVisibility = [this] {
+        updateVisibility();
+    };
     SettingUtils::isShowQuickInputBar().observable().watch(this, refreshVisibility);
     KeyboardUtils::height().watch(this, refreshVisibility);
     KeyboardUtils::state().watch(this, refreshVisibility);
@@ -140,8 +142,7 @@ bool QuickInputBar::shouldShow(bool settingOn, double keyboardHeight)
 
 QList<QvText *> QuickInputBar::buttons(bool phrases) const
 {
-    QList<QvText *> list =
-        (phrases ? m_phrases : m_symbols)->widget()->findChildren<QvText *>();
+    QList<QvText *> list = (phrases ? m_phrases : m_symbols)->widget()->findChildren<QvText *>();
     list.removeAll(m_hint.data());
     return list;
 }
@@ -166,8 +167,8 @@ void QuickInputBar::updateVisibility()
         layout()->setContentsMargins(0, 0, 0, 0);
     setContentsMargins(0, 0, 0, external ? kBottomMargin : 0);
     setFixedHeight(kHeight + (external ? kBottomMargin : 0));
-    setVisible(shouldShow(SettingUtils::isShowQuickInputBar().getValue(),
-                          KeyboardUtils::height().get()));
+    setVisible(
+        shouldShow(SettingUtils::isShowQuickInputBar().getValue(), KeyboardUtils::height().get()));
     update();
 }
 

@@ -50,7 +50,7 @@ QuickInputBarPage::QuickInputBarPage(EditorWorkspace *logic, QWidget *parent)
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(0);
     column->addWidget(new QvCard(QString(), {switchRow(QStringLiteral("显示快捷输入栏"), m_show),
-                                            switchRow(QStringLiteral("成对标点"), m_twin)}));
+                                             switchRow(QStringLiteral("成对标点"), m_twin)}));
     auto *caption = new QvText(QStringLiteral("自定义快捷短语"));
     caption->setFontSize(14);
     caption->setFontWeight(QFont::Bold);
