@@ -80,6 +80,11 @@ void configure(DbConnection &db)
     // re-reads and re-writes them from the file every time. 16 MB keeps a working set of
     // several long chapters in memory (the file itself is unchanged by this).
     db.queryColumn("PRAGMA cache_size = -16384;");
+    // A statement inside a transaction (every save's UPDATE) keeps the pages it changes in a
+    // statement journal, to roll back that statement alone: a temporary file by default, so a
+    // save of a long chapter wrote its pages twice, once to that file and once to the log.
+    // Kept in memory it costs a copy. It is never part of what a crash recovers from.
+    db.queryColumn("PRAGMA temp_store = MEMORY;");
     // Every save of a long chapter rewrites its pages into the log. SQLite's default copies the
     // log into the file once it holds 1000 pages (about one save of a 1,000,000-character
     // chapter), so nearly every save paid a checkpoint. Checkpointing at about 64 MB copies a

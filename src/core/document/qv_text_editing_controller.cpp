@@ -124,7 +124,12 @@ void QvTextEditingController::applyEdit(int start, int removed, const QString &i
         m_pendStart = newStart;
         m_pendSuffix = length - newEnd;
     }
-    m_text.replace(start, removed, inserted);
+    // The whole text replaced (a chapter opened, a value set from elsewhere) shares the new
+    // one instead of copying megabytes; the first key then gives the text a buffer of its own.
+    if (start == 0 && removed == length)
+        m_text = inserted;
+    else
+        m_text.replace(start, removed, inserted);
     ++m_revision;
     if (m_matchesDirty || m_findText.isEmpty() || m_composingOffset >= 0)
         invalidateMatches();

@@ -4,7 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -52,9 +57,91 @@ QCoro::Task<WordsBean> StringUtils::countWords(QString text)
     co_return co_await std::move(counting);
 }
 
-// One pass, one table look-up or two range checks per unit. A run of ASCII letters and digits
-// counts once, at its last unit: that is, once per place where such a unit is followed by
-// something else or by the end of the text. Symbols are what is left over.
+#if defined(__SSE2__)
+namespace {
+
+// Eight units at a time: each class is a lane mask, counted by subtracting it (-1 per unit) from
+// a 16-bit counter per lane. The letters and digits also go to a bit mask, whose falling edges
+// are the ends of runs.
+struct SimdCounts
+{
+    qint64 chinese = 0;
+    qint64 ideographicSpaces = 0;
+    qint64 newlines = 0;
+    qint64 spaces = 0;
+    qint64 alnum = 0;
+    qint64 runEnds = 0;
+    bool lastAlnum = false; // the unit before the first one left to the scalar loop
+};
+
+inline __m128i inRange(__m128i v, char16_t low, char16_t high)
+{
+    const __m128i offset = _mm_sub_epi16(v, _mm_set1_epi16(short(low)));
+    return _mm_cmpeq_epi16(_mm_subs_epu16(offset, _mm_set1_epi16(short(high - low))),
+                           _mm_setzero_si128());
+}
+
+// Lanes of at most kBlocksPerFlush each: added in pairs as signed 16-bit values, then the four
+// sums.
+inline qint64 laneSum(__m128i counters)
+{
+    alignas(16) qint32 parts[4];
+    _mm_store_si128(reinterpret_cast<__m128i *>(parts),
+                    _mm_madd_epi16(counters, _mm_set1_epi16(1)));
+    return qint64(parts[0]) + parts[1] + parts[2] + parts[3];
+}
+
+SimdCounts countBlocks(const char16_t *units, qsizetype blocks)
+{
+    constexpr qsizetype kBlocksPerFlush = 0x7FFF;
+    SimdCounts counts;
+    unsigned carry = 0;
+    for (qsizetype done = 0; done < blocks;) {
+        const qsizetype stop = std::min(blocks, done + kBlocksPerFlush);
+        __m128i chinese = _mm_setzero_si128();
+        __m128i ideographic = _mm_setzero_si128();
+        __m128i newlines = _mm_setzero_si128();
+        __m128i spaces = _mm_setzero_si128();
+        __m128i alnum = _mm_setzero_si128();
+        for (; done < stop; ++done) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + done * 8));
+            chinese = _mm_sub_epi16(
+                chinese, _mm_or_si128(inRange(v, 0x4E00, 0x9FA5), inRange(v, 0x3400, 0x4DBF)));
+            ideographic = _mm_sub_epi16(ideographic, _mm_cmpeq_epi16(v, _mm_set1_epi16(0x3000)));
+            newlines =
+                _mm_sub_epi16(newlines, _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(u'\n')),
+                                                     _mm_cmpeq_epi16(v, _mm_set1_epi16(u'\r'))));
+            spaces = _mm_sub_epi16(spaces, _mm_cmpeq_epi16(v, _mm_set1_epi16(u' ')));
+            // Setting bit 0x20 folds upper case onto lower case and maps nothing else there.
+            const __m128i isAlnum = _mm_or_si128(
+                inRange(v, u'0', u'9'), inRange(_mm_or_si128(v, _mm_set1_epi16(0x20)), u'a', u'z'));
+            alnum = _mm_sub_epi16(alnum, isAlnum);
+            const unsigned bits =
+                unsigned(_mm_movemask_epi8(_mm_packs_epi16(isAlnum, _mm_setzero_si128())));
+            if (bits | carry) {
+                // A unit ends a run when the next one is not a letter or a digit.
+                const unsigned before = ((bits << 1) | carry) & 0xFFu;
+                counts.runEnds += std::popcount(before & ~bits);
+                carry = bits >> 7;
+            }
+        }
+        counts.chinese += laneSum(chinese);
+        counts.ideographicSpaces += laneSum(ideographic);
+        counts.newlines += laneSum(newlines);
+        counts.spaces += laneSum(spaces);
+        counts.alnum += laneSum(alnum);
+    }
+    counts.lastAlnum = carry != 0;
+    return counts;
+}
+
+} // namespace
+#endif
+
+// A run of ASCII letters and digits counts once, at its last unit: that is, once per place
+// where such a unit is followed by something else or by the end of the text. Symbols are what
+// is left over. Long texts go eight units at a time (a chapter of a million characters is
+// counted on every save); the rest one by one, with a table look-up or two range checks.
 WordsBean StringUtils::_countWords(const QString &text)
 {
     const qsizetype n = text.size();
@@ -64,7 +151,19 @@ WordsBean StringUtils::_countWords(const QString &text)
     qint64 ideographicSpaces = 0;
     qint64 runEnds = 0;
     bool previousAlnum = false;
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const SimdCounts simd = countBlocks(units, n / 8);
+    i = n / 8 * 8;
+    counts[kAlnum] = simd.alnum;
+    counts[kNewline] = simd.newlines;
+    counts[kSpace] = simd.spaces;
+    chinese = simd.chinese;
+    ideographicSpaces = simd.ideographicSpaces;
+    runEnds = simd.runEnds;
+    previousAlnum = simd.lastAlnum;
+#endif
+    for (; i < n; ++i) {
         const char16_t c = units[i];
         bool alnum = false;
         if (c < 0x80) {

@@ -88,6 +88,12 @@ TEST_F(ArticleTest, SavingTheSameTextWritesNothingButRefreshesToday)
     EXPECT_FALSE(SyncNeed::isNeedSync().get());
     ASSERT_TRUE(todayRow());
     EXPECT_EQ(todayRow()->wordsAllTotal, 2);
+
+    // Of the same size and the same counts, but another text: written.
+    await(ArticleHelper::updateText(a.id, QStringLiteral("世界")));
+    EXPECT_EQ(stored(a.id).text, QStringLiteral("世界"));
+    EXPECT_GT(stored(a.id).updateTime, before.updateTime);
+    EXPECT_EQ(eventsOf<EventArticleUpdate>().size(), 1u);
 }
 
 // The editor keeps typing into the text it handed to a save. A row handed back that shares that

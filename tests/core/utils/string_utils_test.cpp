@@ -109,6 +109,18 @@ TEST(StringUtilsTest, AgreesWithTheExpressionsOnRandomMixedText)
     for (int i = 0; i < 20'000; ++i)
         text += QChar(pool[random.bounded(int(std::size(pool)))]);
     EXPECT_EQ(StringUtils::_countWords(text), countByExpressions(text));
+    // Long texts are counted eight units at a time and the rest one by one: every length
+    // around the block size, from every start, with runs of letters across the blocks' edges.
+    const QString runs = QStringLiteral("ab1\u4e00cdefghij9,Xy z\u3000\nQ7\u4dbfmn\r\u9fa5op");
+    for (const QString &source : {text.left(64), QString(runs + runs)}) {
+        for (qsizetype start = 0; start < 9; ++start) {
+            for (qsizetype length = 0; start + length <= source.size() && length <= 40; ++length) {
+                const QString part = source.mid(start, length);
+                EXPECT_EQ(StringUtils::_countWords(part), countByExpressions(part))
+                    << part.toStdString();
+            }
+        }
+    }
 }
 
 TEST(StringUtilsTest, LongTextsAreCountedOnTheWorkerPoolWithTheSameResult)

@@ -417,6 +417,24 @@ TEST_F(TagLogicTest, ASaveInFlightLetsGoOfTheTextBeingTyped)
     EXPECT_EQ(stored(article.id).text, QStringLiteral("起风"));
 }
 
+// An opened chapter's document holds the stored row's text, not a copy of it (a long chapter's
+// text is megabytes); the first key gives the document a buffer of its own and leaves the row's
+// base text as it was.
+TEST_F(TagLogicTest, AnOpenedChapterSharesTheStoredTextUntilTheFirstKey)
+{
+    const Article article = addArticle(QStringLiteral("题"), QStringLiteral("夜色深沉"));
+    TagLogic logic(article);
+    showFields(logic);
+    EXPECT_EQ(logic.textController()->text().constData(), logic.document().row().text.constData());
+    logic.textController()->setSelection(QvTextSelection::collapsed(4));
+    body->setFocus();
+    type(body, QStringLiteral("。"));
+    EXPECT_NE(logic.textController()->text().constData(), logic.document().row().text.constData());
+    EXPECT_EQ(logic.document().row().text, QStringLiteral("夜色深沉"));
+    flush();
+    EXPECT_EQ(stored(article.id).text, QStringLiteral("夜色深沉。"));
+}
+
 // Opening and closing without an edit writes nothing; odd characters come back as stored.
 TEST_F(TagLogicTest, UneditedTabNeverWritesAndRoundTrips)
 {

@@ -216,6 +216,21 @@ QStringList DbConnection::queryColumn(const QByteArray &sql)
     return values;
 }
 
+qint64 DbConnection::valueBytes(const char *table, const char *column, qint64 rowId)
+{
+    if (!m_db)
+        throw DbError(QStringLiteral("database is not open"));
+    sqlite3_blob *blob = nullptr;
+    const int rc = sqlite3_blob_open(m_db, "main", table, column, rowId, 0, &blob);
+    if (rc != SQLITE_OK) {
+        sqlite3_blob_close(blob);
+        check(rc);
+    }
+    const qint64 bytes = sqlite3_blob_bytes(blob);
+    sqlite3_blob_close(blob);
+    return bytes;
+}
+
 qint64 DbConnection::lastInsertRowId() const
 {
     return sqlite3_last_insert_rowid(m_db);

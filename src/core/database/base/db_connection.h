@@ -129,6 +129,11 @@ public:
     }
     bool inTransaction() const { return m_transactionDepth > 0; }
 
+    // The size in bytes of the text or blob in column of the table's row rowId, read from the
+    // row's header without reading the value itself (a long text spans hundreds of pages).
+    // Throws DbError when the row is missing or the value is neither a text nor a blob.
+    qint64 valueBytes(const char *table, const char *column, qint64 rowId);
+
     qint64 lastInsertRowId() const;
     int changes() const;
     sqlite3 *handle() const { return m_db; }

@@ -2,17 +2,31 @@
 
 std::optional<StoredArticle> ArticleDao::queryStored(DbConnection &db, const QString &id) const
 {
-    // The table's columns with the text (the last column) read apart, undecoded.
+    // The table's columns but the text (the last column), of which only the type is read:
+    // SQLite answers typeof() from the row's header without reading the value.
     DbStatement statement = db.prepare(
         "SELECT id, sync, createTime, updateTime, name, type, brief, bookId, volumeId, seq, "
-        "wordsNumText, wordsNumAll, '', text FROM tb_article WHERE id = ? AND " QV_LIVE);
+        "wordsNumText, wordsNumAll, '', typeof(text), rowid FROM tb_article WHERE id = ? "
+        "AND " QV_LIVE);
     statement.bind(1, id);
     if (!statement.step())
         return std::nullopt;
-    StoredArticle stored{RecordIo::fromRow<Article>(statement), statement.utf8(13)};
-    if (statement.columnType(13) != 5 && statement.columnType(13) != 3)
+    StoredArticle stored{RecordIo::fromRow<Article>(statement), statement.int64(14), 0};
+    const QByteArray type = statement.utf8(13);
+    if (type == "text")
+        stored.textBytes = db.valueBytes("tb_article", "text", stored.rowId);
+    else if (type != "null")
         RecordIo::typeError("text", "a text");
     return stored;
+}
+
+QByteArray ArticleDao::queryTextUtf8(DbConnection &db, const StoredArticle &stored) const
+{
+    if (stored.textBytes == 0)
+        return QByteArray("");
+    DbStatement statement = db.prepare("SELECT text FROM tb_article WHERE rowid = ?");
+    statement.bind(1, stored.rowId);
+    return statement.step() ? statement.utf8(0) : QByteArray("");
 }
 
 QList<Article> ArticleDao::queryArticles(DbConnection &db, const QString &type,

@@ -3,12 +3,14 @@
 #include "core/database/base/base_dao.h"
 #include "core/database/tb_article/article.h"
 
-// The stored article with its text left as the stored UTF-8 bytes, for the save path, which
-// only compares and copies the old text and never needs it decoded.
+// The stored article without its text, for the save path: the old text of a long chapter is
+// megabytes that an ordinary save never looks at (it is read, as the stored UTF-8 bytes, only
+// for a snapshot, for a new text of the same size, or for a refused save's answer).
 struct StoredArticle
 {
     Article article; // text left empty
-    QByteArray textUtf8;
+    qint64 rowId = 0;
+    qint64 textBytes = 0; // the stored text's size in UTF-8 bytes
 };
 
 class ArticleDao final : public BaseDao<Article>
@@ -20,6 +22,8 @@ public:
 
     // None when the article is missing or a tombstone: a save never writes into either.
     std::optional<StoredArticle> queryStored(DbConnection &db, const QString &id) const;
+    // The stored text of that row as its UTF-8 bytes ("" for a missing text).
+    QByteArray queryTextUtf8(DbConnection &db, const StoredArticle &stored) const;
     // The book's articles of one type and volume ("" = no volume), by seq then createTime.
     QList<Article> queryArticles(DbConnection &db, const QString &type, const QString &bookId,
                                  const QString &volumeId) const;

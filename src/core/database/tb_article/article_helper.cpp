@@ -42,15 +42,21 @@ ArticleHelper::TextSave ArticleHelper::updateText(DbConnection &db, const Stored
     const Article &old = stored.article;
     const QString &id = old.id;
 
-    HistoryHelper::checkAndInsert(db, false, id, stored.textUtf8, old.wordsNumText, old.wordsNumAll,
+    const ArticleDao &dao = AppDb::articleDao();
+    const auto storedText = [&db, &dao, &stored] {
+        return dao.queryTextUtf8(db, stored);
+    };
+
+    HistoryHelper::checkAndInsert(db, false, id, storedText, old.wordsNumText, old.wordsNumAll,
                                   now);
 
     const WordsBean counts = StringUtils::_countWords(text);
     const qint64 wordsNumText = counts.words;
     const qint64 wordsNumAll = counts.words + counts.symbols;
     const QByteArray utf8 = text.toUtf8();
-    const bool same = utf8 == stored.textUtf8 && wordsNumText == old.wordsNumText &&
-                      wordsNumAll == old.wordsNumAll;
+    // The old text is read only when it could be the same: a text of another size differs.
+    const bool same = utf8.size() == stored.textBytes && wordsNumText == old.wordsNumText &&
+                      wordsNumAll == old.wordsNumAll && utf8 == storedText();
     if (!same) {
         DbStatement write =
             db.prepare("UPDATE tb_article SET text = ?, wordsNumText = ?, wordsNumAll = ?, "
@@ -132,7 +138,7 @@ ArticleHelper::DocumentAnswer ArticleHelper::saveDocument(DbConnection &db, cons
         // Written since the document last saw it: the document carries its edits into this
         // row and saves again; nothing it did not see is overwritten.
         Article newer = std::move(stored->article);
-        newer.text = QString::fromUtf8(stored->textUtf8);
+        newer.text = QString::fromUtf8(AppDb::articleDao().queryTextUtf8(db, *stored));
         return {Outcome::Refused, std::move(newer)};
     }
     return db.transaction([&]() -> DocumentAnswer {

@@ -23,14 +23,15 @@ bool onlyIdeographicSpaces(const QByteArray &utf8)
 } // namespace
 
 bool HistoryHelper::checkAndInsert(DbConnection &db, bool force, const QString &articleId,
-                                   const QByteArray &textUtf8, qint64 wordsNumText,
-                                   qint64 wordsNumAll, qint64 now)
+                                   const std::function<QByteArray()> &storedText,
+                                   qint64 wordsNumText, qint64 wordsNumAll, qint64 now)
 {
     const HistoryDao &dao = AppDb::historyDao();
     const std::optional<qint64> last = dao.queryLastCreateTime(db, articleId);
+    if (last && !force && now - *last < kMinIntervalMs)
+        return false;
+    const QByteArray textUtf8 = storedText();
     if (last) {
-        if (!force && now - *last < kMinIntervalMs)
-            return false;
         const std::optional<QByteArray> newest = dao.queryFirstTextUtf8(db, articleId);
         if (newest && *newest == textUtf8)
             return false;
@@ -50,8 +51,9 @@ bool HistoryHelper::checkAndInsert(DbConnection &db, bool force, const QString &
 
 bool HistoryHelper::checkAndInsert(DbConnection &db, bool force, const Article &article, qint64 now)
 {
-    return checkAndInsert(db, force, article.id, article.text.toUtf8(), article.wordsNumText,
-                          article.wordsNumAll, now);
+    return checkAndInsert(
+        db, force, article.id, [&article] { return article.text.toUtf8(); }, article.wordsNumText,
+        article.wordsNumAll, now);
 }
 
 void HistoryHelper::deleteAllOf(DbConnection &db, const QString &articleId, qint64 now)

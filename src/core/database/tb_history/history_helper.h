@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QCoroTask>
 #include <QList>
+#include <functional>
 
 class DbConnection;
 
@@ -23,10 +24,11 @@ public:
     // newest snapshot holds the same text, or when the text is only ideographic spaces.
     // True when a snapshot was added.
     static bool checkAndInsert(DbConnection &db, bool force, const Article &article, qint64 now);
-    // The same over the stored UTF-8 text, for the save path.
+    // The same over the stored UTF-8 text, for the save path: storedText is called only when
+    // a snapshot is due, so a save within the interval never reads the old text.
     static bool checkAndInsert(DbConnection &db, bool force, const QString &articleId,
-                               const QByteArray &textUtf8, qint64 wordsNumText, qint64 wordsNumAll,
-                               qint64 now);
+                               const std::function<QByteArray()> &storedText, qint64 wordsNumText,
+                               qint64 wordsNumAll, qint64 now);
     // Deletes every snapshot of the article (they are always removed outright).
     static void deleteAllOf(DbConnection &db, const QString &articleId, qint64 now);
 
