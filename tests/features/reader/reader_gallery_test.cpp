@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// Apart from the files built in the same unit (see qv_test_area).
+namespace reader_gallery_test {
+
 namespace {
 
 QString galleryDir()
@@ -128,3 +131,5 @@ TEST_F(ReaderGalleryTest, EveryStyleAndTheDarkMode)
 }
 
 } // namespace
+
+} // namespace reader_gallery_test

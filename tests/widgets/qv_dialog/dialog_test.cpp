@@ -26,6 +26,9 @@
 
 #include <stdexcept>
 
+// Apart from the files built in the same unit (see qv_test_area).
+namespace dialog_test {
+
 namespace {
 
 QWidget *box(QSize size = QSize(200, 120))
@@ -648,3 +651,5 @@ TEST_F(DialogTest, ASheetDraggedDownPastHalfItsHeightClosesAndAShortDragSnapsBac
         }
     }
 }
+
+} // namespace dialog_test
