@@ -4,11 +4,10 @@
 // text pushed the same way. The deletion check's read of every book row (500 books, deleted
 // ones included) is measured on the store thread against one plain COUNT of the book table.
 #include "bench/bench_support.h"
-
 #include "core/database/app_db.h"
 #include "core/database/tb_book/book_dao.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/user/user_utils.h"
 #include "core/utils/path_utils.h"
 #include "features/login/login_page.h"
@@ -29,9 +28,7 @@
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
-
 #include <functional>
 #include <memory>
 
@@ -106,12 +103,16 @@ void measure(benchmark::State &state, const std::function<void()> &open)
     UserUtils::user().set(std::nullopt);
 }
 
-#define QV_PAGE_BENCH(NAME, OPEN)                                                               \
-    void NAME(benchmark::State &state) { measure(state, OPEN); }                                \
+#define QV_PAGE_BENCH(NAME, OPEN)                                                                  \
+    void NAME(benchmark::State &state)                                                             \
+    {                                                                                              \
+        measure(state, OPEN);                                                                      \
+    }                                                                                              \
     BENCHMARK(NAME)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 QV_PAGE_BENCH(BM_BaselinePlainDialog, [] {
-    DialogUtils::pushCenterDialog(new QvDialog(new QvText(QStringLiteral("确定删除这本书吗？"))), false);
+    DialogUtils::pushCenterDialog(new QvDialog(new QvText(QStringLiteral("确定删除这本书吗？"))),
+                                  false);
 });
 QV_PAGE_BENCH(BM_OpenLoginDialog, [] {
     UserUtils::user().set(std::nullopt);
@@ -119,12 +120,14 @@ QV_PAGE_BENCH(BM_OpenLoginDialog, [] {
 });
 QV_PAGE_BENCH(BM_ShowUserPageDesktop, [] { NavigatorUtils::pushPage(new UserPageDesktop); });
 QV_PAGE_BENCH(BM_ShowUserPage, [] { UserPage::start(); });
-QV_PAGE_BENCH(BM_ShowSmsCodePage,
-              [] { (void)SmsCodePage::start({}, QStringLiteral("13812345678"), QStringLiteral("变更手机号")); });
+QV_PAGE_BENCH(BM_ShowSmsCodePage, [] {
+    (void)SmsCodePage::start({}, QStringLiteral("13812345678"), QStringLiteral("变更手机号"));
+});
 QV_PAGE_BENCH(BM_ShowBindPhonePage, [] { BindPhonePage::start(); });
 QV_PAGE_BENCH(BM_ShowDeleteAccountPage, [] { DeleteAccountPage::start(); });
 QV_PAGE_BENCH(BM_ShowDeleteAccountDialog, [] {
-    DialogUtils::pushCenterDialog(new DeleteAccountDialog(QStringLiteral("您还有2本作品未同步，注销后将无法找回")));
+    DialogUtils::pushCenterDialog(
+        new DeleteAccountDialog(QStringLiteral("您还有2本作品未同步，注销后将无法找回")));
 });
 
 void BM_DeleteCheckReadsEveryBookRow(benchmark::State &state)

@@ -9,8 +9,8 @@
 #include "core/database/tb_history/history_helper.h"
 #include "core/database/tb_stat/stat_dao.h"
 #include "core/database/tb_stat/stat_helper.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/time_utils.h"
 #include "features/editor/modules/history/history_page.h"
@@ -91,7 +91,8 @@ void ensureStore()
         QCoro::waitFor(KvStore::init());
         DeviceIdUtils::setDeviceId(kDevice);
         QCoro::waitFor(AppDb::initAt(dir->filePath(QStringLiteral("qv_database.db"))));
-        QCoro::waitFor(AppDb::run([n = statRows()](DbConnection &db) { fill(db, n, chapterText()); }));
+        QCoro::waitFor(
+            AppDb::run([n = statRows()](DbConnection &db) { fill(db, n, chapterText()); }));
         QCoro::waitFor(SpeedUtils::tryStartSpeedService());
         return true;
     }();
@@ -135,9 +136,8 @@ void BM_SpeedTickStoreJobs(benchmark::State &state)
     const qint64 today = TimeUtils::today();
     for (auto _ : state) {
         QCoro::waitFor(AppDb::run([today](DbConnection &db) {
-            db.transaction([&] {
-                StatHelper::recordToday(db, 0, 0, 1000, 0, kDevice, TimeUtils::now());
-            });
+            db.transaction(
+                [&] { StatHelper::recordToday(db, 0, 0, 1000, 0, kDevice, TimeUtils::now()); });
         }));
         auto rows = QCoro::waitFor(AppDb::run(
             [today](DbConnection &db) { return AppDb::statDao().queryList(db, today, today); }));
@@ -214,8 +214,7 @@ void BM_HistoryVersionOpened(benchmark::State &state)
 {
     ensureStore();
     for (auto _ : state) {
-        const QString text =
-            *QCoro::waitFor(HistoryHelper::queryText(QStringLiteral("h10")));
+        const QString text = *QCoro::waitFor(HistoryHelper::queryText(QStringLiteral("h10")));
         auto *dialog = new HistoryRecoveryDialog(QStringLiteral("版本11"), text, {});
         dialog->resize(430, 500);
         dialog->QWidget::show();
@@ -231,8 +230,7 @@ void BM_BaselinePlainTextEditSetPlainText(benchmark::State &state)
 {
     ensureStore();
     for (auto _ : state) {
-        const QString text =
-            *QCoro::waitFor(HistoryHelper::queryText(QStringLiteral("h10")));
+        const QString text = *QCoro::waitFor(HistoryHelper::queryText(QStringLiteral("h10")));
         auto *edit = new QPlainTextEdit;
         edit->resize(430, 300);
         edit->setPlainText(text);

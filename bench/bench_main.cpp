@@ -9,10 +9,8 @@
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -37,7 +35,9 @@ double BenchSupport::threadCpuMs()
 #if defined(Q_OS_WIN)
     FILETIME created, exited, kernel, user;
     GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
-    auto ticks = [](FILETIME t) { return (quint64(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    auto ticks = [](FILETIME t) {
+        return (quint64(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+    };
     return double(ticks(kernel) + ticks(user)) / 1e4;
 #else
     timespec now{};

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
-
 #include <algorithm>
 #include <functional>
 #include <vector>

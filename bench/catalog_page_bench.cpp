@@ -11,11 +11,11 @@
 #include "bench/bench_support.h"
 #include "bench/paint_probe.h"
 #include "core/database/app_db.h"
+#include "core/database/events.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/path_utils.h"
 #include "features/book/book_logic.h"
 #include "features/book/book_page.h"
@@ -33,10 +33,9 @@
 #include <QListWidget>
 #include <QPropertyAnimation>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <benchmark/benchmark.h>
-
 #include <functional>
 #include <stdexcept>
 
@@ -80,9 +79,9 @@ void openLibrary()
                         "INSERT INTO tb_article (id, sync, createTime, updateTime, name, type, "
                         "brief, bookId, volumeId, text, seq, wordsNumText, wordsNumAll) VALUES "
                         "(?, '', 1, 1, ?, 'chapter', '', 'book', ?, ?, ?, 2500, 2500)");
-                    chapter.bindAll(QStringLiteral("c%1").arg(i), QStringLiteral("第%1章").arg(i + 1),
-                                    QStringLiteral("vol%1").arg(i / (count / kVolumes)), body,
-                                    qint64(i));
+                    chapter.bindAll(
+                        QStringLiteral("c%1").arg(i), QStringLiteral("第%1章").arg(i + 1),
+                        QStringLiteral("vol%1").arg(i / (count / kVolumes)), body, qint64(i));
                     chapter.exec();
                 }
             });
@@ -238,9 +237,9 @@ void BM_ArticleAddWithEveryVolumeOpen(benchmark::State &state)
     const QString lastVolume = QStringLiteral("vol%1").arg(kVolumes - 1);
     std::vector<double> samples;
     for (auto _ : state) {
-        const std::optional<Article> added = QCoro::waitFor(ArticleHelper::insert(
-            QStringLiteral("chapter"), QStringLiteral("新的一章"), QStringLiteral("book"),
-            lastVolume, false));
+        const std::optional<Article> added = QCoro::waitFor(
+            ArticleHelper::insert(QStringLiteral("chapter"), QStringLiteral("新的一章"),
+                                  QStringLiteral("book"), lastVolume, false));
         const int rowsBefore = list->rowModel()->rowCount();
         QElapsedTimer timer;
         timer.start();
@@ -257,7 +256,8 @@ void BM_ArticleAddWithEveryVolumeOpen(benchmark::State &state)
         waitUntil([&] { return !scrollAnimationRunning(list); });
         const std::optional<int> top = rowTop(list, added->id);
         const bool shown = openVolumes(list) == kVolumes && rowsBefore == kOpenRows && top &&
-                           *top >= 0 && *top + GroupListLogic::itemExtent <= list->viewport()->height();
+                           *top >= 0 &&
+                           *top + GroupListLogic::itemExtent <= list->viewport()->height();
         QCoro::waitFor(AppDb::run([id = added->id](DbConnection &db) {
             DbStatement gone = db.prepare("DELETE FROM tb_article WHERE id = ?");
             gone.bindAll(id);
@@ -274,7 +274,10 @@ void BM_ArticleAddWithEveryVolumeOpen(benchmark::State &state)
     state.counters["rows"] = kOpenRows;
     BenchSupport::reportPercentiles(state, samples);
 }
-BENCHMARK(BM_ArticleAddWithEveryVolumeOpen)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArticleAddWithEveryVolumeOpen)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The plain list of the same rows at the same size: names of the open catalog, 32-px rows.
 std::unique_ptr<QListWidget> plainList(QSize size)
@@ -314,7 +317,10 @@ void BM_BaselinePlainListInsertRow(benchmark::State &state)
     }
     BenchSupport::reportPercentiles(state, samples);
 }
-BENCHMARK(BM_BaselinePlainListInsertRow)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselinePlainListInsertRow)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Wheel steps down the list, back to the top when it reaches the end (not timed).
 void wheelDown(benchmark::State &state, QAbstractScrollArea *area)
@@ -352,14 +358,18 @@ void wheelDown(benchmark::State &state, QAbstractScrollArea *area)
 void BM_WheelStepWithEveryVolumeOpen(benchmark::State &state)
 {
     OpenCatalog catalog;
-    if (openVolumes(catalog.list) != kVolumes || catalog.list->rowModel()->rowCount() != kOpenRows) {
+    if (openVolumes(catalog.list) != kVolumes ||
+        catalog.list->rowModel()->rowCount() != kOpenRows) {
         state.SkipWithError("not every volume is open");
         return;
     }
     state.counters["rows"] = catalog.list->rowModel()->rowCount();
     wheelDown(state, catalog.list);
 }
-BENCHMARK(BM_WheelStepWithEveryVolumeOpen)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WheelStepWithEveryVolumeOpen)
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BaselinePlainListWheelStep(benchmark::State &state)
 {
@@ -367,7 +377,10 @@ void BM_BaselinePlainListWheelStep(benchmark::State &state)
     std::unique_ptr<QListWidget> list = plainList(catalog.list->size());
     wheelDown(state, list.get());
 }
-BENCHMARK(BM_BaselinePlainListWheelStep)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselinePlainListWheelStep)
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -400,9 +413,9 @@ void BM_SyncSuccessReloadWithEveryVolumeOpen(benchmark::State &state)
                 rename.bindAll(QStringLiteral("改名%1").arg(round));
                 rename.exec();
             }));
-            added = QCoro::waitFor(ArticleHelper::insert(QStringLiteral("chapter"),
-                                                         QStringLiteral("新的一章"),
-                                                         QStringLiteral("book"), lastVolume, false));
+            added = QCoro::waitFor(
+                ArticleHelper::insert(QStringLiteral("chapter"), QStringLiteral("新的一章"),
+                                      QStringLiteral("book"), lastVolume, false));
         }
         const int rowsBefore = list->rowModel()->rowCount();
         const BenchSupport::StretchMeter meter;

@@ -5,7 +5,6 @@
 
 #include <QImage>
 #include <QPainter>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -13,7 +12,8 @@ const QSize screen(1920, 1080);
 
 QImage picture()
 {
-    static const QImage image = EditorBgComposer::decode(QStringLiteral("assets/papers/远山_landscape.png"));
+    static const QImage image =
+        EditorBgComposer::decode(QStringLiteral("assets/papers/远山_landscape.png"));
     return image;
 }
 

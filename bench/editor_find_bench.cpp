@@ -8,8 +8,8 @@
 #include "bench/bench_support.h"
 #include "core/database/app_db.h"
 #include "core/database/tb_article/article_helper.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/path_utils.h"
 #include "features/editor/modules/find_replace/tag_find_replace.h"
 #include "features/editor/tag_page/tag_logic.h"
@@ -20,9 +20,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -55,8 +54,8 @@ void openLibrary()
                         "INSERT INTO tb_article (id, sync, createTime, updateTime, name, type, "
                         "brief, bookId, volumeId, text, seq, wordsNumText, wordsNumAll) VALUES "
                         "(?, '', 1, 1, ?, 'chapter', '', 'book', '', ?, ?, 2500, 2500)");
-                    chapter.bindAll(QStringLiteral("c%1").arg(i), QStringLiteral("第%1章").arg(i + 1),
-                                    body, qint64(i));
+                    chapter.bindAll(QStringLiteral("c%1").arg(i),
+                                    QStringLiteral("第%1章").arg(i + 1), body, qint64(i));
                     chapter.exec();
                 }
                 DbStatement big = db.prepare(
@@ -164,7 +163,10 @@ void BM_ReplaceWithBook2000Chapters(benchmark::State &state)
     }
     state.counters["ui_longest_pause_ms"] = double(longestPause);
 }
-BENCHMARK(BM_ReplaceWithBook2000Chapters)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
+BENCHMARK(BM_ReplaceWithBook2000Chapters)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(4);
 
 void BM_BaselineBareUpdatesInOneTransaction(benchmark::State &state)
 {
@@ -202,6 +204,9 @@ void BM_BaselineBareUpdatesInOneTransaction(benchmark::State &state)
     // costs.
     state.counters["ui_longest_pause_ms"] = double(longestPause);
 }
-BENCHMARK(BM_BaselineBareUpdatesInOneTransaction)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
+BENCHMARK(BM_BaselineBareUpdatesInOneTransaction)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(4);
 
 } // namespace

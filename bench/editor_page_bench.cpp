@@ -8,8 +8,8 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/controller_registry.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/screen_utils.h"
@@ -26,10 +26,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -56,9 +54,9 @@ Library &library()
         DeviceIdUtils::setDeviceId(QStringLiteral("bench0000000000000000000000000026"));
         QCoro::waitFor(AppDb::initAt(created->dir.filePath(QStringLiteral("qv_database.db"))));
         DialogUtils::setTransitionsEnabled(false);
-        created->book = *QCoro::waitFor(BookHelper::insert(
-            QStringLiteral("长夜行"), QStringLiteral("作者"), QStringLiteral("新作品"), QString(),
-            false, false, QString()));
+        created->book = *QCoro::waitFor(
+            BookHelper::insert(QStringLiteral("长夜行"), QStringLiteral("作者"),
+                               QStringLiteral("新作品"), QString(), false, false, QString()));
         const std::optional<Article> target = QCoro::waitFor(
             ArticleHelper::insert(QStringLiteral("chapter"), QStringLiteral("第一章 长夜"),
                                   created->book.id, QString(), false));
@@ -99,7 +97,8 @@ bool waitForChapter(QvWindow *window, const QString &routeName)
 
 void settleAway(QvWindow *window)
 {
-    if (Route *route = window->navigator()->currentRoute(); route && route->name() != QStringLiteral("/"))
+    if (Route *route = window->navigator()->currentRoute();
+        route && route->name() != QStringLiteral("/"))
         NavigatorUtils::close(route->content());
     QCoro::waitFor(ChapterDocumentService::instance().flush());
     for (int i = 0; i < 5; ++i)
@@ -178,7 +177,10 @@ void BM_EditorPageStartPhoneSize(benchmark::State &state)
 {
     phonePage(state, {390, 844});
 }
-BENCHMARK(BM_EditorPageStartPhoneSize)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorPageStartPhoneSize)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Baseline: the desktop window on the same chapter, as a catalog tap opens it; no tabs are
 // restored from an earlier window.
@@ -198,5 +200,8 @@ void BM_DesktopWindowOpensChapter(benchmark::State &state)
         },
         [] {});
 }
-BENCHMARK(BM_DesktopWindowOpensChapter)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesktopWindowOpensChapter)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 } // namespace

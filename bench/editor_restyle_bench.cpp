@@ -8,9 +8,9 @@
 #include "bench/bench_support.h"
 #include "core/database/app_db.h"
 #include "core/database/tb_article/article_helper.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_utils.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/path_utils.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/tag_page/tag_page.h"
@@ -24,9 +24,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-
 #include <benchmark/benchmark.h>
-
 #include <functional>
 #include <memory>
 #include <vector>
@@ -57,8 +55,9 @@ const Article &chapter()
         QCoro::waitFor(KvStore::init());
         DeviceIdUtils::setDeviceId(QStringLiteral("bench0000000000000000000000000019"));
         QCoro::waitFor(AppDb::initAt(dir.filePath(QStringLiteral("qv_database.db"))));
-        const std::optional<Article> row = QCoro::waitFor(ArticleHelper::insert(
-            QStringLiteral("chapter"), QStringLiteral("第一章 长夜"), QStringLiteral("book"), QString(), false));
+        const std::optional<Article> row = QCoro::waitFor(
+            ArticleHelper::insert(QStringLiteral("chapter"), QStringLiteral("第一章 长夜"),
+                                  QStringLiteral("book"), QString(), false));
         QCoro::waitFor(ArticleHelper::updateText(row->id, chapterText(chapterLength())));
         return *QCoro::waitFor(ArticleHelper::queryById(row->id));
     }();
@@ -135,7 +134,10 @@ void BM_BaselinePlainMergeBlockFormat(benchmark::State &state)
         all.endEditBlock();
     });
 }
-BENCHMARK(BM_BaselinePlainMergeBlockFormat)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselinePlainMergeBlockFormat)
+    ->Iterations(6)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RestyleFontSize(benchmark::State &state)
 {

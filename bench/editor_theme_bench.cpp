@@ -10,9 +10,9 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_utils.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/controller_registry.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/screen_utils.h"
@@ -22,17 +22,15 @@
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/tag_page/tag_page.h"
-#include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
+#include "widgets/qv_text_field/qv_text_field.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <vector>
 
@@ -64,9 +62,9 @@ Workspace &workspace()
         QCoro::waitFor(AppDb::initAt(created->dir.filePath(QStringLiteral("qv_database.db"))));
         DialogUtils::setTransitionsEnabled(false);
         SettingUtils::themeMode().setValue(ThemeMode::light);
-        const Book book = *QCoro::waitFor(BookHelper::insert(
-            QStringLiteral("长夜行"), QStringLiteral("作者"), QStringLiteral("新作品"), QString(),
-            false, false, QString()));
+        const Book book = *QCoro::waitFor(
+            BookHelper::insert(QStringLiteral("长夜行"), QStringLiteral("作者"),
+                               QStringLiteral("新作品"), QString(), false, false, QString()));
         const QSize size(1050, 720);
         ScreenUtils::screenSize().set(QSizeF(size));
         created->window = std::make_unique<QvWindow>();
@@ -79,9 +77,12 @@ Workspace &workspace()
             created->window->navigator()->currentRoute()->content());
         for (int i = 0; i < tabCount; ++i) {
             const std::optional<Article> row = QCoro::waitFor(ArticleHelper::insert(
-                QStringLiteral("chapter"), QStringLiteral("第%1章").arg(i + 1), book.id, QString(), false));
-            QCoro::waitFor(ArticleHelper::updateText(row->id, BenchSupport::prose(chapterLength())));
-            created->page->bookLogic()->openTabPage(*QCoro::waitFor(ArticleHelper::queryById(row->id)), false);
+                QStringLiteral("chapter"), QStringLiteral("第%1章").arg(i + 1), book.id, QString(),
+                false));
+            QCoro::waitFor(
+                ArticleHelper::updateText(row->id, BenchSupport::prose(chapterLength())));
+            created->page->bookLogic()->openTabPage(
+                *QCoro::waitFor(ArticleHelper::queryById(row->id)), false);
             BenchSupport::runEventLoopFor(50);
         }
         BenchSupport::runEventLoopFor(settleMs);
@@ -92,7 +93,8 @@ Workspace &workspace()
 
 const EditorTheme &themeNamed(const QString &name)
 {
-    for (const QList<EditorTheme> *list : {&EditorThemeUtils::editorThemes(), &EditorThemeUtils::editorImageThemes()}) {
+    for (const QList<EditorTheme> *list :
+         {&EditorThemeUtils::editorThemes(), &EditorThemeUtils::editorImageThemes()}) {
         for (const EditorTheme &theme : *list) {
             if (theme.name == name)
                 return theme;

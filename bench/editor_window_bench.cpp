@@ -16,8 +16,8 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/controller_registry.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/screen_utils.h"
@@ -33,8 +33,8 @@
 #include "features/editor/tag_page/tag_page.h"
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/dialog/navigator_utils.h"
-#include "widgets/navigator/qv_window.h"
 #include "widgets/navigator/navigator.h"
+#include "widgets/navigator/qv_window.h"
 #include "widgets/navigator/route.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_text_field/qv_text_field.h"
@@ -52,10 +52,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -94,9 +92,9 @@ Library &library()
         DeviceIdUtils::setDeviceId(QStringLiteral("bench0000000000000000000000000016"));
         QCoro::waitFor(AppDb::initAt(created->dir.filePath(QStringLiteral("qv_database.db"))));
         DialogUtils::setTransitionsEnabled(false);
-        created->book = *QCoro::waitFor(BookHelper::insert(
-            QStringLiteral("长夜行"), QStringLiteral("作者"), QStringLiteral("新作品"), QString(),
-            false, false, QString()));
+        created->book = *QCoro::waitFor(
+            BookHelper::insert(QStringLiteral("长夜行"), QStringLiteral("作者"),
+                               QStringLiteral("新作品"), QString(), false, false, QString()));
         const auto add = [created](int number, const QString &text) {
             const std::optional<Article> inserted = QCoro::waitFor(ArticleHelper::insert(
                 QStringLiteral("chapter"), QStringLiteral("第%1章 雾中").arg(number),
@@ -262,7 +260,10 @@ void BM_SwitchTabsThroughTheStrip(benchmark::State &state)
         state.counters["into_long_max_ms"] = intoLong.back();
     }
 }
-BENCHMARK(BM_SwitchTabsThroughTheStrip)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchTabsThroughTheStrip)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Baseline: ten plain QTextEdits in a QStackedWidget of the window's size.
 void BM_BaselineStackOfPlainTextEdits(benchmark::State &state)
@@ -304,7 +305,10 @@ void BM_BaselineStackOfPlainTextEdits(benchmark::State &state)
     }
     BenchSupport::reportPercentiles(state, samples);
 }
-BENCHMARK(BM_BaselineStackOfPlainTextEdits)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselineStackOfPlainTextEdits)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // One typed character, key down and up, to wherever the focus is.
 void typeOnce()
@@ -420,23 +424,35 @@ void BM_WindowKeystrokeInTheLongTab(benchmark::State &state)
 {
     measureWindowKeystroke(state, library().articles.first());
 }
-BENCHMARK(BM_WindowKeystrokeInTheLongTab)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowKeystrokeInTheLongTab)
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BaselinePlainTextEditKeystroke(benchmark::State &state)
 {
     measurePlainKeystroke(state, library().articles.first().text);
 }
-BENCHMARK(BM_BaselinePlainTextEditKeystroke)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselinePlainTextEditKeystroke)
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WindowKeystrokeInShortParagraphs(benchmark::State &state)
 {
     measureWindowKeystroke(state, library().shortParagraphs);
 }
-BENCHMARK(BM_WindowKeystrokeInShortParagraphs)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowKeystrokeInShortParagraphs)
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BaselinePlainTextEditKeystrokeInShortParagraphs(benchmark::State &state)
 {
     measurePlainKeystroke(state, library().shortParagraphs.text);
 }
-BENCHMARK(BM_BaselinePlainTextEditKeystrokeInShortParagraphs)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselinePlainTextEditKeystrokeInShortParagraphs)
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 } // namespace

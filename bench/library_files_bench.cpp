@@ -8,18 +8,18 @@
 //   bar updated. Baseline: a plain QTableWidget filled with the same rows and painted.
 #include "bench/bench_support.h"
 #include "core/database/app_db.h"
+#include "core/database/base/sync_need.h"
+#include "core/database/book_text_utils.h"
+#include "core/database/qv_file_utils.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
-#include "core/sync/sync_utils.h"
-#include "core/utils/book_text_utils.h"
 #include "core/utils/path_utils.h"
-#include "core/utils/qv_file_utils.h"
 #include "core/utils/time_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "features/recycle/recycle_page_desktop.h"
 #include "features/recycle/recycle_page_logic.h"
-#include "platform/file_dialogs.h"
 #include "widgets/dialog/dialog_utils.h"
+#include "widgets/dialog/file_dialogs.h"
 #include "widgets/dialog/share_utils.h"
 #include "widgets/navigator/qv_window.h"
 
@@ -33,13 +33,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
-#include <zip.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <memory>
+#include <sqlite3.h>
 #include <stdexcept>
+#include <zip.h>
 
 namespace {
 
@@ -94,7 +93,8 @@ QByteArray mainText()
     QString text = QStringLiteral("书名：长夜\n作者：某人\n标签：玄幻\n");
     for (int v = 0; v < volumes(); ++v) {
         for (int c = 0; c < chaptersPerVolume(); ++c) {
-            text += QStringLiteral("第%1卷 | 第%2章\n").arg(v + 1).arg(v * chaptersPerVolume() + c + 1);
+            text +=
+                QStringLiteral("第%1卷 | 第%2章\n").arg(v + 1).arg(v * chaptersPerVolume() + c + 1);
             text += chapterText(c) + u'\n';
         }
     }
@@ -116,7 +116,8 @@ const QString &backupFile()
         const QByteArray main = mainText();
         const QByteArray relate = relateText();
         int error = 0;
-        zip_t *archive = zip_open(QFile::encodeName(file).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        zip_t *archive =
+            zip_open(QFile::encodeName(file).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
         if (!archive)
             throw std::runtime_error("cannot create the backup");
         for (const auto &[name, data] : {std::pair{QStringLiteral("正文.txt"), &main},
@@ -168,7 +169,7 @@ void BM_ImportBackup(benchmark::State &state)
         if (outcome != QStringLiteral("导入成功"))
             throw std::runtime_error(outcome.toStdString());
         state.PauseTiming();
-        SyncUtils::isNeedSync().set(false);
+        SyncNeed::isNeedSync().set(false);
         state.ResumeTiming();
     }
     state.counters["ui_longest_stretch_ms"] = double(longest);
@@ -203,21 +204,24 @@ void BM_BaselinePlainInserts(benchmark::State &state)
                 qint64 seq = 0;
                 for (int v = 0; v < volumes(); ++v) {
                     const QString volumeId = prefix + QStringLiteral("v%1").arg(v);
-                    volume.bindAll(volumeId, QStringLiteral("第%1卷").arg(v + 1), prefix + QStringLiteral("book"), qint64(v));
+                    volume.bindAll(volumeId, QStringLiteral("第%1卷").arg(v + 1),
+                                   prefix + QStringLiteral("book"), qint64(v));
                     volume.exec();
                     again(volume);
                     for (int c = 0; c < chaptersPerVolume(); ++c) {
-                        article.bindAll(prefix + QStringLiteral("c%1").arg(seq), QStringLiteral("第%1章").arg(seq + 1),
-                                        QStringLiteral("chapter"), prefix + QStringLiteral("book"), volumeId,
-                                        seq, chapters[c]);
+                        article.bindAll(prefix + QStringLiteral("c%1").arg(seq),
+                                        QStringLiteral("第%1章").arg(seq + 1),
+                                        QStringLiteral("chapter"), prefix + QStringLiteral("book"),
+                                        volumeId, seq, chapters[c]);
                         article.exec();
                         again(article);
                         ++seq;
                     }
                 }
                 for (int n = 0; n < notes(); ++n) {
-                    article.bindAll(prefix + QStringLiteral("n%1").arg(n), QStringLiteral("设定%1").arg(n + 1),
-                                    QStringLiteral("relate"), prefix + QStringLiteral("book"), QString(), qint64(n), note);
+                    article.bindAll(prefix + QStringLiteral("n%1").arg(n),
+                                    QStringLiteral("设定%1").arg(n + 1), QStringLiteral("relate"),
+                                    prefix + QStringLiteral("book"), QString(), qint64(n), note);
                     article.exec();
                     again(article);
                 }
@@ -249,11 +253,13 @@ void BM_ExportBookText(benchmark::State &state)
 {
     const QString bookId = importedBookId();
     const QString target = folder().filePath(QStringLiteral("export.txt"));
-    FileDialogs::setSaveHook([target](const QString &, const QString &, const QString &) { return target; });
+    FileDialogs::setSaveHook(
+        [target](const QString &, const QString &, const QString &) { return target; });
     qint64 bytes = 0;
     for (auto _ : state) {
         const QString text = QCoro::waitFor(BookTextUtils::generate(bookId, true, true));
-        if (!QCoro::waitFor(FileDialogUtils::saveTxtFileToPickDir(QStringLiteral("长夜 - 某人"), text)))
+        if (!QCoro::waitFor(
+                FileDialogUtils::saveTxtFileToPickDir(QStringLiteral("长夜 - 某人"), text)))
             throw std::runtime_error("the export was not written");
         bytes = QFileInfo(target).size();
     }
@@ -272,7 +278,8 @@ void BM_BaselineSelectAndConcatenate(benchmark::State &state)
             select.bindAll(bookId);
             QString out;
             while (select.step())
-                out += select.text(0) + QStringLiteral("\n\n") + select.text(1) + QStringLiteral("\n\n");
+                out += select.text(0) + QStringLiteral("\n\n") + select.text(1) +
+                       QStringLiteral("\n\n");
             return out;
         };
         const QString text = QCoro::waitFor(AppDb::run(std::move(read)));
@@ -299,7 +306,8 @@ void fillRecycleBin()
                     const qint64 at = now - qint64(i) * 600'000;
                     insert.bindAll(QStringLiteral("recycle%1").arg(i, 25, 10, QChar(u'0')), at, at,
                                    QStringLiteral("第%1章 风雪夜归人").arg(i + 1),
-                                   i % 10 == 0 ? QStringLiteral("relate") : QStringLiteral("chapter"),
+                                   i % 10 == 0 ? QStringLiteral("relate")
+                                               : QStringLiteral("chapter"),
                                    chapterText(i));
                     insert.exec();
                     again(insert);

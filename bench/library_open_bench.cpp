@@ -8,8 +8,8 @@
 #include "core/database/app_db_schema.h"
 #include "core/database/page_check.h"
 #include "core/database/shelf_helper.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/path_utils.h"
 
 #include <QCoroTask>
@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
 #include <stdexcept>
 
 namespace {
@@ -74,7 +73,7 @@ template <typename T> T wait(QCoro::Task<T> task)
 
 void BM_PageCheckOfTheWholeFile(benchmark::State &state)
 {
-    const QString path = library();
+    const QString &path = library();
     for (auto _ : state) {
         DbConnection db;
         db.open(path, DbConnection::Mode::readOnly);
@@ -90,7 +89,7 @@ BENCHMARK(BM_PageCheckOfTheWholeFile)->Unit(benchmark::kMillisecond)->Iterations
 void BM_OpenAndFirstShelfRead(benchmark::State &state)
 {
     const bool checking = state.range(0) == 1;
-    const QString path = library();
+    const QString &path = library();
     for (auto _ : state) {
         if (checking)
             PageCheck::instance().forget();
@@ -115,7 +114,7 @@ BENCHMARK(BM_OpenAndFirstShelfRead)
 // The first write after the open: it waits for the verdict of the check started by the open.
 void BM_FirstWriteAfterTheOpen(benchmark::State &state)
 {
-    const QString path = library();
+    const QString &path = library();
     for (auto _ : state) {
         PageCheck::instance().forget();
         wait(AppDb::initAt(path));

@@ -6,8 +6,8 @@
 #include "bench/bench_support.h"
 #include "core/database/app_db.h"
 #include "core/database/tb_article/article_helper.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/time_utils.h"
 
 #include <QCoroTask>

@@ -6,8 +6,8 @@
 #include "bench/bench_support.h"
 #include "core/database/app_db.h"
 #include "core/database/tb_stat/stat_helper.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/path_utils.h"
 #include "features/about/about_page.h"
 #include "features/mine/mine_page.h"
@@ -26,7 +26,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
-
 #include <ctime>
 #include <functional>
 
@@ -190,7 +189,8 @@ void BM_PlainCountPerTable(benchmark::State &state)
     for (auto _ : state) {
         const qint64 rows = QCoro::waitFor(AppDb::run([](DbConnection &db) {
             qint64 total = 0;
-            for (const char *sql : {"SELECT COUNT(*) FROM tb_book", "SELECT COUNT(*) FROM tb_article"}) {
+            for (const char *sql :
+                 {"SELECT COUNT(*) FROM tb_book", "SELECT COUNT(*) FROM tb_article"}) {
                 DbStatement count = db.prepare(sql);
                 if (count.step())
                     total += count.int64(0);

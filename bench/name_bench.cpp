@@ -3,20 +3,17 @@
 // the same random source), and the window: opening it with its first tab painted and switching
 // tabs (baseline: one full repaint of the same window with nothing pushed).
 #include "bench/bench_support.h"
-
-#include "widgets/dialog/dialog_utils.h"
 #include "features/find/name/name_page.h"
 #include "features/find/name/name_random.h"
 #include "features/find/name/name_utils.h"
 #include "features/find/name/pools/name_pools.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
 
 #include <QApplication>
 #include <QFile>
-
 #include <benchmark/benchmark.h>
-
 #include <functional>
 #include <memory>
 
@@ -48,7 +45,8 @@ BENCHMARK(BM_PoolFileLoadAndCheck)->Unit(benchmark::kMicrosecond);
 
 void BM_NamesBaseline(benchmark::State &state)
 {
-    const NamePool &pool = *NamePools::instance().list(QStringLiteral("personal.chinese.given.woman")).first();
+    const NamePool &pool =
+        *NamePools::instance().list(QStringLiteral("personal.chinese.given.woman")).first();
     for (auto _ : state) {
         PlatformNameRandom random;
         QStringList names;
@@ -60,14 +58,38 @@ void BM_NamesBaseline(benchmark::State &state)
 BENCHMARK(BM_NamesBaseline)->Unit(benchmark::kMicrosecond);
 
 const std::pair<const char *, std::function<QStringList()>> kKinds[] = {
-    {"personal chinese noLimit", [] { return NameUtils::generatePersonalNames(PersonalType::chinese, Sex::noLimit, {}, {}); }},
-    {"personal western", [] { return NameUtils::generatePersonalNames(PersonalType::western, Sex::woman, {}, {}); }},
-    {"place", [] { return NameUtils::generatePlaceNames(PlaceType::chinese, {}); }},
-    {"faction", [] { return NameUtils::generateFactionNames({}); }},
-    {"equipment", [] { return NameUtils::generateEquipmentNames(EquipmentType::weapon, {}); }},
-    {"skill", [] { return NameUtils::generateSkillNames({}); }},
-    {"monster", [] { return NameUtils::generateMonsterNames({}); }},
-    {"item pill", [] { return NameUtils::generateItemNames(ItemType::pill, {}); }},
+    {"personal chinese noLimit",
+     [] {
+         return NameUtils::generatePersonalNames(PersonalType::chinese, Sex::noLimit, {}, {});
+     }},
+    {"personal western",
+     [] {
+         return NameUtils::generatePersonalNames(PersonalType::western, Sex::woman, {}, {});
+     }},
+    {"place",
+     [] {
+         return NameUtils::generatePlaceNames(PlaceType::chinese, {});
+     }},
+    {"faction",
+     [] {
+         return NameUtils::generateFactionNames({});
+     }},
+    {"equipment",
+     [] {
+         return NameUtils::generateEquipmentNames(EquipmentType::weapon, {});
+     }},
+    {"skill",
+     [] {
+         return NameUtils::generateSkillNames({});
+     }},
+    {"monster",
+     [] {
+         return NameUtils::generateMonsterNames({});
+     }},
+    {"item pill",
+     [] {
+         return NameUtils::generateItemNames(ItemType::pill, {});
+     }},
 };
 
 void BM_Names(benchmark::State &state)

@@ -3,7 +3,6 @@
 // the shown window lays out and repaints for real; the same for the close. The baseline is one
 // full repaint of the same window with nothing pushed.
 #include "bench/bench_support.h"
-
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
@@ -16,9 +15,7 @@
 #include <QGridLayout>
 #include <QPainter>
 #include <QPixmap>
-
 #include <benchmark/benchmark.h>
-
 #include <memory>
 
 namespace {

@@ -6,10 +6,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <vector>
 
 namespace BenchSupport {

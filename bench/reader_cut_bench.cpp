@@ -10,7 +10,6 @@
 
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
-
 #include <limits>
 
 namespace {
@@ -40,10 +39,11 @@ qreal reserve()
 QString chapter(int length)
 {
     QRandomGenerator random(7);
-    const QString han = QStringLiteral("夜色深沉远处的山峦隐没在雾里他推开门风雪扑面而来灯火城市街道");
-    const QStringList latin = {QStringLiteral("Hello"), QStringLiteral("OK"),
+    const QString han =
+        QStringLiteral("夜色深沉远处的山峦隐没在雾里他推开门风雪扑面而来灯火城市街道");
+    const QStringList latin = {QStringLiteral("Hello"),     QStringLiteral("OK"),
                                QStringLiteral("iPhone 15"), QStringLiteral("2024"),
-                               QStringLiteral("3.14"), QStringLiteral("Quorvel")};
+                               QStringLiteral("3.14"),      QStringLiteral("Quorvel")};
     QString text;
     text.reserve(length + 400);
     while (text.size() < length) {
@@ -122,7 +122,8 @@ void BM_BaselineLiteralBisection(benchmark::State &state)
     const QString &text = bigChapter();
     for (auto _ : state) {
         ReaderTextPainter literal(readerStyle());
-        const QStringList pages = ReaderUtils::splitPageTextsLiteral(text, literal, area(), reserve());
+        const QStringList pages =
+            ReaderUtils::splitPageTextsLiteral(text, literal, area(), reserve());
         state.PauseTiming();
         ReaderTextPainter fast(readerStyle());
         if (pages != ReaderUtils::splitPageTexts(text, fast, area(), reserve()))

@@ -15,9 +15,8 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
 
@@ -33,10 +32,11 @@ std::shared_ptr<ReaderPageLook> look()
     look->textStyle.fontSize = 17 * 0.95;
     look->textStyle.lineHeight = 18.0 / 25 + 1;
     look->textStyle.family = QStringLiteral("Noto Sans CJK SC");
-    look->background = {ReaderBackground::Kind::image, {}, QStringLiteral("assets/papers/羊皮纸.png"),
-                        false};
+    look->background = {
+        ReaderBackground::Kind::image, {}, QStringLiteral("assets/papers/羊皮纸.png"), false};
     look->readerFontSize = 17;
-    look->textAreaHeight = ReaderUtils::pageArea(kWindow, 0, 17, look->textStyle.lineHeight).height();
+    look->textAreaHeight =
+        ReaderUtils::pageArea(kWindow, 0, 17, look->textStyle.lineHeight).height();
     return look;
 }
 
@@ -75,7 +75,8 @@ struct Reader
     void mouse(QEvent::Type type, qreal x)
     {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, QPointF(x, 360), view.mapToGlobal(QPointF(x, 360)), button, held,
                           Qt::NoModifier);
         QApplication::sendEvent(&view, &event);

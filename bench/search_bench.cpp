@@ -6,12 +6,12 @@
 // (no store job), baseline an event delivered to a listener that does nothing.
 #include "bench/bench_support.h"
 #include "core/database/app_db.h"
+#include "core/database/events.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/path_utils.h"
 #include "features/book/book_logic.h"
 #include "features/search/search_page.h"
@@ -26,7 +26,6 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <stdexcept>
 
@@ -83,7 +82,8 @@ void openLibrary()
                         "INSERT INTO tb_article (id, sync, createTime, updateTime, name, type, "
                         "brief, bookId, volumeId, text, seq, wordsNumText, wordsNumAll) VALUES "
                         "(?, '', 1, 1, ?, 'chapter', '', 'book', ?, ?, ?, 2500, 2500)");
-                    chapter.bindAll(QStringLiteral("c%1").arg(i), QStringLiteral("第%1章").arg(i + 1),
+                    chapter.bindAll(QStringLiteral("c%1").arg(i),
+                                    QStringLiteral("第%1章").arg(i + 1),
                                     QStringLiteral("vol%1").arg(i % kVolumes), body, qint64(i));
                     chapter.exec();
                 }

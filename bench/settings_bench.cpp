@@ -7,7 +7,6 @@
 // against one plain SHA-256 of the same input; and the UI thread's longest pause while a check
 // runs on the worker pool, against the same wait with no check.
 #include "bench/bench_support.h"
-
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_utils.h"
 #include "core/setting/settings.h"
@@ -27,10 +26,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
 
@@ -79,8 +76,7 @@ struct Scene
 };
 
 // Times each iteration and reports the 95th percentile.
-template<typename Step>
-void timed(benchmark::State &state, Step step)
+template <typename Step> void timed(benchmark::State &state, Step step)
 {
     std::vector<double> ms;
     QElapsedTimer clock;

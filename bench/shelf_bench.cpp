@@ -9,8 +9,8 @@
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_recycle/recycle_dao.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/id_utils.h"
 #include "core/utils/time_utils.h"
 
@@ -173,9 +173,8 @@ void BM_DeleteBook2000Chapters(benchmark::State &state)
         sinceTick.start();
         qint64 longestGap = 0;
         QTimer ticker;
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            longestGap = std::max(longestGap, sinceTick.restart());
-        });
+        QObject::connect(&ticker, &QTimer::timeout,
+                         [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
         ticker.start(1);
         QCoro::waitFor(BookHelper::remove(book));
         ticker.stop();

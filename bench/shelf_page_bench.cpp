@@ -10,12 +10,12 @@
 //   and the store job; and one live reorder step (move, relayout, repaint).
 #include "bench/bench_support.h"
 #include "core/database/app_db.h"
+#include "core/database/events.h"
 #include "core/database/shelf_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/path_utils.h"
 #include "features/home/covers/cover_image_cache.h"
 #include "features/home/home_page_desktop.h"
@@ -38,12 +38,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <functional>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -101,8 +100,8 @@ void insertBook(DbConnection &db, int index, const QString &groupId, qint64 seq)
             "INSERT INTO tb_article (id, sync, createTime, updateTime, name, type, brief, "
             "bookId, volumeId, text, seq, wordsNumText, wordsNumAll) VALUES (?, '', 1, 1, ?, "
             "'chapter', '', ?, '', '短章', ?, 2, 2)");
-        chapter.bindAll(id + QStringLiteral("c%1").arg(c), QStringLiteral("第%1章").arg(c + 1),
-                        id, qint64(c));
+        chapter.bindAll(id + QStringLiteral("c%1").arg(c), QStringLiteral("第%1章").arg(c + 1), id,
+                        qint64(c));
         chapter.exec();
     }
 }
@@ -152,8 +151,8 @@ HomePageDesktop *pageOf(QvWindow &window)
 bool shelfShown(QvWindow &window, qsizetype items)
 {
     HomePageDesktop *page = pageOf(window);
-    return page && page->shelfView() && page->logic()->shelfItems.get().size() == items
-           && page->shelfView()->isComplete();
+    return page && page->shelfView() && page->logic()->shelfItems.get().size() == items &&
+           page->shelfView()->isComplete();
 }
 
 // Runs the event loop until the shelf holds its items, every cell is built and no cover of
@@ -220,7 +219,8 @@ void BM_BaselineListWidgetFullCovers(benchmark::State &state)
         list.setIconSize(QSize(100, 133));
         list.resize(1050, 720);
         for (int i = 0; i < topLevel(); ++i)
-            list.addItem(new QListWidgetItem(QIcon(QPixmap(coverPath(i))), QStringLiteral("书名%1").arg(i)));
+            list.addItem(
+                new QListWidgetItem(QIcon(QPixmap(coverPath(i))), QStringLiteral("书名%1").arg(i)));
         list.show();
         list.repaint();
         QApplication::processEvents();
@@ -298,7 +298,8 @@ void BM_ShelfReloadAfterBookUpdate(benchmark::State &state)
     std::unique_ptr<QvWindow> window = shelfWindow();
     untilCoversDrawn(*window, topLevel());
     const int decodesBefore = CoverImageCache::instance().decodeCount();
-    const QString bookId = QStringLiteral("book%1").arg(groups() * booksPerGroup(), 28, 10, QChar(u'0'));
+    const QString bookId =
+        QStringLiteral("book%1").arg(groups() * booksPerGroup(), 28, 10, QChar(u'0'));
     int round = 0;
     for (auto _ : state) {
         // The update that the event reports: the book's name changed in the store.
@@ -364,8 +365,8 @@ void BM_ShelfDrop40Onto45(benchmark::State &state)
         benchmark::DoNotOptimize(QCoro::waitFor(ShelfHelper::sort(moved)));
         state.PauseTiming();
         auto count = [](DbConnection &db) {
-            DbStatement changed = db.prepare(
-                "SELECT COUNT(*) FROM tb_book WHERE id LIKE 'sort%' AND updateTime > 1");
+            DbStatement changed =
+                db.prepare("SELECT COUNT(*) FROM tb_book WHERE id LIKE 'sort%' AND updateTime > 1");
             changed.step();
             return changed.int64(0);
         };
@@ -373,7 +374,9 @@ void BM_ShelfDrop40Onto45(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["rows_written"] = double(written);
-    auto clear = [](DbConnection &db) { db.prepare("DELETE FROM tb_book WHERE id LIKE 'sort%'").exec(); };
+    auto clear = [](DbConnection &db) {
+        db.prepare("DELETE FROM tb_book WHERE id LIKE 'sort%'").exec();
+    };
     QCoro::waitFor(AppDb::run(std::move(clear)));
 }
 BENCHMARK(BM_ShelfDrop40Onto45)->Unit(benchmark::kMillisecond)->UseRealTime();

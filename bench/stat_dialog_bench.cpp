@@ -5,13 +5,13 @@
 #include "bench/bench_support.h"
 #include "core/database/app_db.h"
 #include "core/database/tb_stat/stat_helper.h"
-#include "widgets/dialog/dialog_utils.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/time_utils.h"
 #include "features/find/stat/stat_page.h"
 #include "features/find/stat/stat_page_logic.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
 #include "widgets/qv_chart/qv_line_chart.h"
@@ -25,9 +25,8 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
 
@@ -66,8 +65,8 @@ void fillLibrary(DbConnection &db, int bookCount)
                     "wordsAllTotal, wordsTxtInput, wordsAllInput, deviceId) VALUES (?, 'add', 1, "
                     "?, ?, ?, ?, ?, ?, ?)");
                 const qint64 total = 500000 - d * 900 + device;
-                row.bindAll(QStringLiteral("s%1_%2").arg(d).arg(device), day + device, day,
-                            total, total + 50, qint64(300 + d), qint64(320 + d),
+                row.bindAll(QStringLiteral("s%1_%2").arg(d).arg(device), day + device, day, total,
+                            total + 50, qint64(300 + d), qint64(320 + d),
                             QStringLiteral("device%1").arg(device));
                 row.exec();
             }
@@ -148,7 +147,8 @@ void openRepeatedly(benchmark::State &state)
         closeDialog();
         state.ResumeTiming();
     }
-    state.counters["figures_ms"] = benchmark::Counter(figuresMs, benchmark::Counter::kAvgIterations);
+    state.counters["figures_ms"] =
+        benchmark::Counter(figuresMs, benchmark::Counter::kAvgIterations);
     state.counters["paint_ms"] = benchmark::Counter(paintMs, benchmark::Counter::kAvgIterations);
 }
 

@@ -1,13 +1,13 @@
 // Saving a chapter on every change: the store thread's job for one save of a 100,000-character
 // chapter (re-read, snapshot check, word count, update, statistics), the same job as an open
-// chapter's document runs it (behind the check of the row it was made on), and the UI thread's share
-// of the same save (issuing the job, then the event, the flag and the day's running input).
+// chapter's document runs it (behind the check of the row it was made on), and the UI thread's
+// share of the same save (issuing the job, then the event, the flag and the day's running input).
 // Baseline in the same run: a job that only writes the text column.
 #include "bench/bench_support.h"
 #include "core/database/app_db.h"
 #include "core/database/tb_article/article_helper.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/time_utils.h"
 
 #include <QCoroTask>
@@ -132,8 +132,8 @@ void BM_StoreJobDocumentSave100k(benchmark::State &state)
         auto job = [&lib, &save, &input](DbConnection &db) {
             const auto start = std::chrono::steady_clock::now();
             ArticleHelper::TextSave text;
-            const ArticleHelper::DocumentAnswer answer =
-                ArticleHelper::saveDocument(db, lib.articleId, save, input, TimeUtils::now(), &text);
+            const ArticleHelper::DocumentAnswer answer = ArticleHelper::saveDocument(
+                db, lib.articleId, save, input, TimeUtils::now(), &text);
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             return std::make_pair(seconds, answer.row ? answer.row->updateTime : qint64(0));

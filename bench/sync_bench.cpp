@@ -17,8 +17,8 @@
 #include "core/http/api.h"
 #include "core/http/http_envelope.h"
 #include "core/http/network_utils.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/sync/sync_run_steps.h"
 #include "core/sync/sync_utils.h"
 #include "core/user/user_utils.h"
@@ -32,10 +32,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QtConcurrent>
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <atomic>
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -111,7 +110,9 @@ QByteArray replyBody(const QList<Article> &rows)
 // Waits for work on the pool while the UI thread's event loop keeps running.
 template <typename T> T awaitFuture(QFuture<T> future)
 {
-    return QCoro::waitFor([](QFuture<T> f) -> QCoro::Task<T> { co_return co_await f; }(future));
+    return QCoro::waitFor([](QFuture<T> f) -> QCoro::Task<T> {
+        co_return co_await f;
+    }(future));
 }
 
 // The longest pause between a thread's 1 ms ticks, when it ended (ms from the start), and the
@@ -183,8 +184,8 @@ public:
     const TickStats &stop()
     {
         if (m_thread.isRunning()) {
-            QMetaObject::invokeMethod(&m_anchor, [this] { delete m_ticker; },
-                                      Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(
+                &m_anchor, [this] { delete m_ticker; }, Qt::BlockingQueuedConnection);
             m_thread.quit();
             m_thread.wait();
         }
@@ -264,8 +265,9 @@ void applyReply(const QByteArray &body, const PauseMeter &meter, qint64 &readMs)
 {
     // As in the run, the future holding the read reply is gone before the apply job starts,
     // so the job's rows are the last copy and are freed on the store thread.
-    Result<SyncTableData> reply = awaitFuture(QtConcurrent::run(
-        [&body] { return readReply<SyncTableData>(body, &Api::readSyncTableData, HttpReplyTexts::post()); }));
+    Result<SyncTableData> reply = awaitFuture(QtConcurrent::run([&body] {
+        return readReply<SyncTableData>(body, &Api::readSyncTableData, HttpReplyTexts::post());
+    }));
     if (!reply.isSuccess())
         throw std::runtime_error("unreadable reply");
     readMs = meter.elapsedMs();
@@ -324,7 +326,7 @@ void addThenUpdate(benchmark::internal::Benchmark *b)
 
 // One iteration on a freshly prepared library (prepared outside the timing), with both tickers
 // watching work(meter). True when it was the worst iteration so far.
-template<typename Work>
+template <typename Work>
 bool worstOnPrepared(benchmark::State &state, const PulledChapters &chapters, WorstTicks &worst,
                      Work work)
 {
@@ -442,9 +444,9 @@ public:
             [this, body = std::move(body)] {
                 m_server = new TestHttpsServer;
                 m_started = m_server->start();
-                const TestHttpsServer::Reply reply = body.isEmpty()
-                    ? TestHttpsServer::ok(SyncTableData().toJson())
-                    : TestHttpsServer::raw(body);
+                const TestHttpsServer::Reply reply =
+                    body.isEmpty() ? TestHttpsServer::ok(SyncTableData().toJson())
+                                   : TestHttpsServer::raw(body);
                 m_server->on("sync/all/v3", [this, reply](const TestHttpsServer::Request &) {
                     m_receivedMs = m_run.elapsed();
                     return reply;
@@ -456,8 +458,8 @@ public:
     }
     ~ServiceThread()
     {
-        QMetaObject::invokeMethod(&m_anchor, [this] { delete m_server; },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_anchor, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
     }
@@ -495,19 +497,22 @@ void BM_SyncPushToTheService(benchmark::State &state)
         IdleThreadMeter idle;
         PauseMeter meter;
         service.startRun();
-        auto read = [](DbConnection &db) { return SyncRunSteps::readOutgoing(db); };
+        auto read = [](DbConnection &db) {
+            return SyncRunSteps::readOutgoing(db);
+        };
         SyncRunSteps::Outgoing outgoing = QCoro::waitFor(AppDb::run(std::move(read)));
         SyncFrom &pending = outgoing.pending;
         if (pending.data.articles.size() != rowCount())
             state.SkipWithError("wrong pending count");
-        const Result<SyncTableData> reply =
-            QCoro::waitFor(Api::syncAll(std::move(outgoing.sent)));
+        const Result<SyncTableData> reply = QCoro::waitFor(Api::syncAll(std::move(outgoing.sent)));
         if (!reply.isSuccess() || service.receivedMs() < 0)
             state.SkipWithError("the push failed");
         state.SetIterationTime(double(service.receivedMs()) / 1000.0);
         // As in a run, the pushed rows and their marker entries go on to the apply job and are
         // freed on the store thread.
-        auto apply = [pushed = std::move(pending)](DbConnection &) { Q_UNUSED(pushed); };
+        auto apply = [pushed = std::move(pending)](DbConnection &) {
+            Q_UNUSED(pushed);
+        };
         QCoro::waitFor(AppDb::run(std::move(apply)));
         worst.take(meter.stats(), idle.stop());
     }

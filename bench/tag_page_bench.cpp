@@ -8,9 +8,9 @@
 #include "core/database/app_db.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_utils.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/path_utils.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/tag_page/tag_page.h"
@@ -25,10 +25,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QThread>
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
 
@@ -52,8 +50,9 @@ Library &library()
         QCoro::waitFor(KvStore::init());
         DeviceIdUtils::setDeviceId(QStringLiteral("bench0000000000000000000000000003"));
         QCoro::waitFor(AppDb::initAt(created->dir.filePath(QStringLiteral("qv_database.db"))));
-        const std::optional<Article> target = QCoro::waitFor(ArticleHelper::insert(
-            QStringLiteral("chapter"), QStringLiteral("第一章 长夜"), QStringLiteral("book"), QString(), false));
+        const std::optional<Article> target = QCoro::waitFor(
+            ArticleHelper::insert(QStringLiteral("chapter"), QStringLiteral("第一章 长夜"),
+                                  QStringLiteral("book"), QString(), false));
         QCoro::waitFor(
             ArticleHelper::updateText(target->id, BenchSupport::chapterProse(chapterLength())));
         created->article = *QCoro::waitFor(ArticleHelper::queryById(target->id));
@@ -151,7 +150,10 @@ void BM_OpenTagPageInActiveWindow(benchmark::State &state)
     }
     report(state, samples);
 }
-BENCHMARK(BM_OpenTagPageInActiveWindow)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTagPageInActiveWindow)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Focusing the opened body without a caret (a program's focus, Tab): the caret goes to the end
 // and the view follows it, so the whole chapter is laid out. A click does not do this.
@@ -219,7 +221,8 @@ void BM_TagPageKeystroke(benchmark::State &state)
     richSettings();
     OpenTab tab = openTab(lib.article);
     tab.logic->find(QStringLiteral("山"));
-    tab.logic->textController()->setSelection(QvTextSelection::collapsed(int(lib.article.text.size() / 2)));
+    tab.logic->textController()->setSelection(
+        QvTextSelection::collapsed(int(lib.article.text.size() / 2)));
     tab.page->bodyField()->setFocus();
     QApplication::processEvents();
     QWidget *target = tab.page->bodyField();
@@ -232,7 +235,8 @@ void BM_TagPageKeystroke(benchmark::State &state)
         tab.page->bodyField()->viewport()->repaint();
         samples.push_back(double(timer.nsecsElapsed()) / 1e6);
         state.SetIterationTime(samples.back() / 1000.0);
-        maxQueued = std::max(maxQueued, ChapterDocumentService::instance().pendingCount(lib.article.id));
+        maxQueued =
+            std::max(maxQueued, ChapterDocumentService::instance().pendingCount(lib.article.id));
     }
     state.counters["max_queued"] = maxQueued;
     report(state, samples);
@@ -260,7 +264,10 @@ void BM_PlainQTextEditKeystroke(benchmark::State &state)
     }
     report(state, samples);
 }
-BENCHMARK(BM_PlainQTextEditKeystroke)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainQTextEditKeystroke)
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Typing at 20 keys a second through the tab's own road (the controller's edit, its undo
 // step and the save handed to the queue): the UI thread's share of each key and the deepest

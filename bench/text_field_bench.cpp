@@ -10,10 +10,8 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <vector>
 
 namespace {
@@ -61,8 +59,7 @@ protected:
     }
 };
 
-template<typename Setup>
-void runTyping(benchmark::State &state, Setup setup)
+template <typename Setup> void runTyping(benchmark::State &state, Setup setup)
 {
     const int characters = BenchSupport::smoke() ? 20'000 : 1'000'000;
     const QString text = BenchSupport::chapterProse(characters);
@@ -83,7 +80,8 @@ void runTyping(benchmark::State &state, Setup setup)
         samples.push_back(ms);
     }
     paintTarget->removeEventFilter(&counter);
-    state.counters["paints_per_key"] = double(counter.paints) / double(std::max<size_t>(1, samples.size()));
+    state.counters["paints_per_key"] =
+        double(counter.paints) / double(std::max<size_t>(1, samples.size()));
     report(state, samples);
 }
 
@@ -136,5 +134,15 @@ void BM_PlainQTextEditTyping(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_QvTextFieldTyping)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400);
-BENCHMARK(BM_PlainQTextEditTyping)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK(BM_QvTextFieldTyping)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(400);
+BENCHMARK(BM_PlainQTextEditTyping)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(400);

@@ -5,7 +5,6 @@
 // QCryptographicHash pass over the file. The server is `openssl s_server -HTTP` in its own
 // process, so its buffers are not counted; each benchmark starts its own and stops it.
 #include "bench/bench_support.h"
-
 #include "core/config/app_update_utils.h"
 #include "core/http/http.h"
 #include "core/setting/kv_store.h"
@@ -13,6 +12,7 @@
 #include "core/utils/path_utils.h"
 
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,11 +27,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <QCoroTask>
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
@@ -76,8 +73,8 @@ struct Server
         QFile file(dir.filePath(QStringLiteral("setup.deb")));
         if (!file.open(QIODevice::WriteOnly))
             return;
-        file.write("HTTP/1.0 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: "
-                   + QByteArray::number(size) + "\r\nConnection: close\r\n\r\n");
+        file.write("HTTP/1.0 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                   QByteArray::number(size) + "\r\nConnection: close\r\n\r\n");
         QByteArray block(1 << 20, '\0');
         QCryptographicHash hash(QCryptographicHash::Md5);
         for (qint64 done = 0; done < size; done += block.size()) {
@@ -89,9 +86,10 @@ struct Server
         file.close();
         md5 = QString::fromLatin1(hash.result().toHex());
         QProcess::execute(QStringLiteral("openssl"),
-                          {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                           QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-                           QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                          {QStringLiteral("req"), QStringLiteral("-x509"),
+                           QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                           QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"),
+                           QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
                            QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
                            QStringLiteral("-keyout"), dir.filePath(QStringLiteral("key.pem")),
                            QStringLiteral("-out"), dir.filePath(QStringLiteral("cert.pem"))});
@@ -105,9 +103,10 @@ struct Server
         process.setWorkingDirectory(dir.path());
         process.setStandardOutputFile(QProcess::nullDevice());
         process.start(QStringLiteral("openssl"),
-                      {QStringLiteral("s_server"), QStringLiteral("-quiet"), QStringLiteral("-HTTP"),
-                       QStringLiteral("-accept"), QStringLiteral("127.0.0.1:%1").arg(port),
-                       QStringLiteral("-cert"), QStringLiteral("cert.pem"), QStringLiteral("-key"),
+                      {QStringLiteral("s_server"), QStringLiteral("-quiet"),
+                       QStringLiteral("-HTTP"), QStringLiteral("-accept"),
+                       QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("-cert"),
+                       QStringLiteral("cert.pem"), QStringLiteral("-key"),
                        QStringLiteral("key.pem")});
         process.waitForStarted();
         // Ready once it accepts a connection.
@@ -160,7 +159,8 @@ struct Watch
         , peak(before)
     {
         sampler.setInterval(5);
-        QObject::connect(&sampler, &QTimer::timeout, [this] { peak = std::max(peak, residentKb()); });
+        QObject::connect(&sampler, &QTimer::timeout,
+                         [this] { peak = std::max(peak, residentKb()); });
         sampler.start();
         elapsed.start();
     }
@@ -171,7 +171,8 @@ struct Watch
         peak = std::max(peak, residentKb());
         const auto worst = [&state](const char *name, double value) {
             const auto it = state.counters.find(name);
-            state.counters[name] = it == state.counters.end() ? value : std::max(double(it->second), value);
+            state.counters[name] =
+                it == state.counters.end() ? value : std::max(double(it->second), value);
         };
         worst("longest_pause_ms", double(meter.longestNs) / 1e6);
         worst("rss_growth_mb", double(peak - before) / 1024.0);
@@ -210,7 +211,10 @@ void BM_AppUpdateDownloadToOpener(benchmark::State &state)
     }
     AppUpdateUtils::setOpener({});
 }
-BENCHMARK(BM_AppUpdateDownloadToOpener)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AppUpdateDownloadToOpener)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_BaselineBareGetAndHash(benchmark::State &state)
 {

@@ -8,7 +8,6 @@
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
-
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QPainter>
 #include <QWidget>
-
 #include <cstdio>
 
 namespace {

@@ -17,16 +17,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <set>
-#include <string>
-#include <vector>
-
 #include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
+#include <set>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 double nowMs()
@@ -150,7 +149,8 @@ int main(int argc, char *argv[])
             break;
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: first_frame [--settle MS] [--list] -- PROGRAM [ARGUMENT ...]\n");
+        std::fprintf(stderr,
+                     "usage: first_frame [--settle MS] [--list] -- PROGRAM [ARGUMENT ...]\n");
         return 2;
     }
 
@@ -180,7 +180,8 @@ int main(int argc, char *argv[])
     // Keep the pipe drained while the process settles, so it never blocks on a full one.
     const double settleUntil = nowMs() + settleMs;
     while (painted >= 0 && !closed && nowMs() < settleUntil)
-        readLines(pipeFds[0], pending, static_cast<int>(std::max(1.0, settleUntil - nowMs())), closed);
+        readLines(pipeFds[0], pending, static_cast<int>(std::max(1.0, settleUntil - nowMs())),
+                  closed);
 
     int result = 0;
     if (painted < 0) {

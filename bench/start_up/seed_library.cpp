@@ -7,9 +7,8 @@
 #include "core/setting/kv_store_database.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QCoroTask>
-
+#include <QDir>
 #include <cstdio>
 
 namespace {
@@ -17,8 +16,8 @@ QCoro::Task<bool> seed(QString folder, int books)
 {
     co_await AppDb::initAt(QDir(folder).filePath(AppDb::fileName()));
     for (int i = 1; i <= books; ++i) {
-        const auto book = co_await BookHelper::insert(QStringLiteral("雾港%1").arg(i), QStringLiteral("写书人"),
-                                                      {}, {}, false, true, {});
+        const auto book = co_await BookHelper::insert(
+            QStringLiteral("雾港%1").arg(i), QStringLiteral("写书人"), {}, {}, false, true, {});
         if (!book)
             co_return false;
     }

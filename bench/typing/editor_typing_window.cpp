@@ -8,9 +8,10 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/document/qv_text_editing_controller.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_utils.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/controller_registry.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/screen_utils.h"
@@ -24,7 +25,6 @@
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
 #include "widgets/navigator/route.h"
-#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 
 #include <QApplication>
@@ -35,7 +35,6 @@
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -72,17 +71,19 @@ public:
             if (end - start > 3'000'000)
                 std::fprintf(stderr, "slow key %d: %.2f ms, %.2f ms on the processor\n",
                              static_cast<QKeyEvent *>(event)->key(), ms(end - start), cpu);
-        } else if (!key && m_keyStart >= 0 && receiver->isWidgetType()
-                   && static_cast<QWidget *>(receiver)->isWindow()) {
+        } else if (!key && m_keyStart >= 0 && receiver->isWidgetType() &&
+                   static_cast<QWidget *>(receiver)->isWindow()) {
             m_samples.push_back({ms(m_keyEnd - m_keyStart), ms(start - m_keyEnd), ms(end - start)});
             if (end - start > 3'000'000) {
                 double inside = 0;
                 for (const Part &p : m_parts)
                     inside += p.ms;
-                std::fprintf(stderr, "slow paint %.2f ms (%.2f on the processor), %.2f in %zu paint events:",
-                             ms(end - start), cpu, inside, m_parts.size());
+                std::fprintf(
+                    stderr, "slow paint %.2f ms (%.2f on the processor), %.2f in %zu paint events:",
+                    ms(end - start), cpu, inside, m_parts.size());
                 for (const Part &p : m_parts)
-                    std::fprintf(stderr, " %s/%s %dx%d %.2f;", p.className, p.parentName, p.w, p.h, p.ms);
+                    std::fprintf(stderr, " %s/%s %dx%d %.2f;", p.className, p.parentName, p.w, p.h,
+                                 p.ms);
                 std::fprintf(stderr, "\n");
             }
             m_keyStart = -1;
@@ -110,7 +111,8 @@ private:
         const qint64 start = m_clock.nsecsElapsed();
         const int type = event->type();
         const char *className = receiver->metaObject()->className();
-        const char *parentName = receiver->parent() ? receiver->parent()->metaObject()->className() : "";
+        const char *parentName =
+            receiver->parent() ? receiver->parent()->metaObject()->className() : "";
         const bool result = QApplication::notify(receiver, event);
         --m_otherDepth;
         const qint64 end = m_clock.nsecsElapsed();
@@ -131,8 +133,9 @@ private:
     {
         for (const Busy &b : m_busy) {
             if (keyStart - b.end < 5'000'000)
-                std::fprintf(stderr, "  busy %.2f ms ending %.2f ms before a key: event %d to %s in %s\n",
-                             ms(b.end - b.start), ms(keyStart - b.end), b.type, b.className, b.parentName);
+                std::fprintf(
+                    stderr, "  busy %.2f ms ending %.2f ms before a key: event %d to %s in %s\n",
+                    ms(b.end - b.start), ms(keyStart - b.end), b.type, b.className, b.parentName);
         }
         m_busy.clear();
     }
@@ -176,7 +179,8 @@ private:
                 values.push_back(s.*part);
             std::sort(values.begin(), values.end());
             std::fprintf(stderr, "%-6s p50 %.2f  p95 %.2f  max %.2f ms\n", name,
-                         values[values.size() / 2], values[values.size() * 95 / 100], values.back());
+                         values[values.size() / 2], values[values.size() * 95 / 100],
+                         values.back());
         };
         std::fprintf(stderr, "%zu keys\n", m_samples.size());
         for (const auto &[name, count] : m_paintCounts)
@@ -251,9 +255,9 @@ int main(int argc, char **argv)
     QCoro::waitFor(AppDb::initAt(home.filePath(QStringLiteral("qv_database.db"))));
     DialogUtils::setTransitionsEnabled(false);
     SettingUtils::editorRowLineShow().setValue(true);
-    const Book book = *QCoro::waitFor(BookHelper::insert(
-        QStringLiteral("长夜行"), QStringLiteral("作者"), QStringLiteral("新作品"), QString(), false,
-        false, QString()));
+    const Book book = *QCoro::waitFor(
+        BookHelper::insert(QStringLiteral("长夜行"), QStringLiteral("作者"),
+                           QStringLiteral("新作品"), QString(), false, false, QString()));
     const std::optional<Article> inserted = QCoro::waitFor(ArticleHelper::insert(
         QStringLiteral("chapter"), QStringLiteral("第一章 雾中"), book.id, QString(), false));
     QCoro::waitFor(ArticleHelper::updateText(inserted->id, text));

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "app/desktop_window_control.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_host.h"
+#include "widgets/navigator/qv_window.h"
 
 #include <QObject>
 #include <QPointer>
-
 #include <memory>
-
-#include "widgets/navigator/qv_window.h"
 class QvWindowResizeBorder;
 
 // The root of the view tree: the one window with its navigator (the start page as its home),

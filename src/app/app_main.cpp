@@ -6,8 +6,10 @@
 #include "app/qv_application.h"
 #include "app/start_failure.h"
 #include "app/window_utils.h"
+#include "core/app/app_utils.h"
 #include "core/database/app_db.h"
 #include "core/setting/kv_store.h"
+#include "core/utils/app_info.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/catch_utils.h"
 #include "core/utils/device_utils.h"
@@ -25,7 +27,6 @@
 #include <QLoggingCategory>
 #include <QTimer>
 #include <QWidget>
-
 #include <cstdio>
 #include <memory>
 
@@ -75,7 +76,7 @@ QCoro::Task<> run()
 {
     // Both only read what the build and the system say; the start's first log entry carries
     // them (the agreement step reads them again).
-    co_await AppUtils::init();
+    co_await AppInfo::init();
     co_await DeviceUtils::init();
     CatchUtils::postErrorLog(QStringLiteral("starting app"));
     try {

@@ -5,7 +5,6 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
-
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -36,8 +35,8 @@ CloseSignals::CloseSignals(std::function<void(int)> onRequest, QObject *parent)
     , m_onRequest(std::move(onRequest))
 {
     int ends[2];
-    if (g_readEnd >= 0
-        || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends) != 0)
+    if (g_readEnd >= 0 ||
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends) != 0)
         return;
     g_readEnd = ends[0];
     g_writeEnd = ends[1];

@@ -3,7 +3,6 @@
 #include "platform/window_controller.h"
 
 #include <QWidget>
-
 #include <stdexcept>
 
 namespace {

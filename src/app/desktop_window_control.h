@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/app_utils.h"
+#include "core/utils/app_host.h"
 
 // The application's life over the real top-level window (through WindowController).
 class DesktopWindowControl final : public AppWindowControl

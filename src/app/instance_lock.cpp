@@ -38,19 +38,18 @@ InstanceLock::Outcome InstanceLock::acquire(const QString &dataFolder)
     case QLockFile::LockFailedError:
         return Outcome::heldByAnother;
     case QLockFile::PermissionError:
-        m_failure.emplace(FileProblem::noPermission, label, dataFolder,
-                          QStringLiteral("cannot write the lock file \"%1\": permission denied")
-                              .arg(path));
+        m_failure.emplace(
+            FileProblem::noPermission, label, dataFolder,
+            QStringLiteral("cannot write the lock file \"%1\": permission denied").arg(path));
         break;
     default: {
         // QLockFile does not say why: a file written the same way does (a full disk, most
         // often).
         const FileProblem why = FileFailureText::probeFolder(dataFolder);
-        m_failure.emplace(why, label, dataFolder,
-                          QStringLiteral("cannot write the lock file \"%1\"").arg(path),
-                          why == FileProblem::unknown
-                              ? QStringLiteral("墨屿写作无法在数据文件夹中写入。")
-                              : QString());
+        m_failure.emplace(
+            why, label, dataFolder, QStringLiteral("cannot write the lock file \"%1\"").arg(path),
+            why == FileProblem::unknown ? QStringLiteral("墨屿写作无法在数据文件夹中写入。")
+                                        : QString());
         break;
     }
     }
@@ -59,11 +58,11 @@ InstanceLock::Outcome InstanceLock::acquire(const QString &dataFolder)
 
 QString InstanceLock::socketName(const QString &dataFolder)
 {
-    const QByteArray key = QCryptographicHash::hash(
-                               QFileInfo(dataFolder).absoluteFilePath().toUtf8(),
-                               QCryptographicHash::Sha256)
-                               .toHex()
-                               .left(16);
+    const QByteArray key =
+        QCryptographicHash::hash(QFileInfo(dataFolder).absoluteFilePath().toUtf8(),
+                                 QCryptographicHash::Sha256)
+            .toHex()
+            .left(16);
     const QString name = QStringLiteral("quorvel-") + QString::fromLatin1(key);
 #ifdef Q_OS_WIN
     return name;

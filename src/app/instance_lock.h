@@ -5,7 +5,6 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,9 +20,9 @@ class InstanceLock final : public QObject
     Q_OBJECT
 public:
     enum class Outcome {
-        acquired, // this process is the running copy
+        acquired,      // this process is the running copy
         heldByAnother, // another live process holds the lock
-        failed, // the lock file cannot be written (see error())
+        failed,        // the lock file cannot be written (see error())
     };
 
     static constexpr const char *lockFileName = "quorvel.lock";

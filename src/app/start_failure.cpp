@@ -1,17 +1,16 @@
 #include "app/start_failure.h"
 
-#include "core/utils/app_utils.h"
+#include "core/app/app_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/catch_utils.h"
 #include "core/utils/file_failure.h"
 #include "features/start/ui_report.h"
 
-#include <QPushButton>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
-
 #include <cstdio>
 
 void StartFailure::report(std::exception_ptr error)
@@ -21,7 +20,8 @@ void StartFailure::report(std::exception_ptr error)
     } catch (const FileFailure &failure) {
         report(failure.writerText(), QString::fromUtf8(failure.what()));
     } catch (...) {
-        report(QStringLiteral("启动时出现意外错误。\n%1").arg(FileFailureText::advice(FileProblem::unknown)),
+        report(QStringLiteral("启动时出现意外错误。\n%1")
+                   .arg(FileFailureText::advice(FileProblem::unknown)),
                describeException(std::current_exception()));
     }
 }

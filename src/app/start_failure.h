@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <exception>
 
 // A failure before the main window exists (paths, the key-value store, the single-copy lock).

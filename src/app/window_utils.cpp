@@ -2,13 +2,12 @@
 
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_host.h"
 #include "core/utils/async_utils.h"
 
 #include <QCoreApplication>
 #include <QCoroTimer>
 #include <QTimer>
-
 #include <cmath>
 
 namespace {
@@ -24,7 +23,7 @@ QCoro::Task<> nextTurn()
 
 QCoro::Task<> WindowUtils::init()
 {
-    if (AppWindowControl *window = AppUtils::windowControl())
+    if (AppWindowControl *window = AppHost::windowControl())
         window->setPreventClose(true);
     unawaited(readyToShow());
     co_return;
@@ -35,7 +34,7 @@ QCoro::Task<> WindowUtils::readyToShow()
     const QSize size = getSaveStateSize();
     const bool full = getSaveStateIsFull();
     co_await nextTurn();
-    AppWindowControl *window = AppUtils::windowControl();
+    AppWindowControl *window = AppHost::windowControl();
     if (!window)
         co_return;
     window->setTitleBarHidden();
@@ -57,8 +56,8 @@ QCoro::Task<> WindowUtils::readyToShow()
 
 QSize WindowUtils::getSaveStateSize()
 {
-    const double width = KvStore::getDouble(SettingKeys::spWindowWidth.key,
-                                            SettingKeys::spWindowWidth.defaultValue);
+    const double width =
+        KvStore::getDouble(SettingKeys::spWindowWidth.key, SettingKeys::spWindowWidth.defaultValue);
     const double height = KvStore::getDouble(SettingKeys::spWindowHeight.key,
                                              SettingKeys::spWindowHeight.defaultValue);
     return QSize(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
@@ -66,7 +65,8 @@ QSize WindowUtils::getSaveStateSize()
 
 bool WindowUtils::getSaveStateIsMax()
 {
-    return KvStore::getBool(SettingKeys::spWindowIsMax.key, SettingKeys::spWindowIsMax.defaultValue);
+    return KvStore::getBool(SettingKeys::spWindowIsMax.key,
+                            SettingKeys::spWindowIsMax.defaultValue);
 }
 
 bool WindowUtils::getSaveStateIsFull()
@@ -77,7 +77,7 @@ bool WindowUtils::getSaveStateIsFull()
 
 QCoro::Task<> WindowUtils::saveStateSize()
 {
-    AppWindowControl *window = AppUtils::windowControl();
+    AppWindowControl *window = AppHost::windowControl();
     if (!window)
         co_return;
     const QSize size = window->size();

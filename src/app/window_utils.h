@@ -5,7 +5,7 @@
 
 // Preparing the window at start-up and keeping its last size and state in the key-value store
 // ("spWindowWidth", "spWindowHeight", "spWindowIsMax", "spWindowIsFull"). Acts on the window
-// control installed in AppUtils.
+// control installed in AppHost.
 class WindowUtils final
 {
 public:

@@ -1,7 +1,6 @@
 #include "fix_qv/fix_ime_position.h"
 
 #include <QWidget>
-
 #include <cmath>
 
 namespace {

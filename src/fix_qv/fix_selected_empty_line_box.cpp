@@ -4,7 +4,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-
 #include <algorithm>
 
 namespace {
@@ -111,10 +110,11 @@ QList<QRectF> FixSelectedEmptyLineBox::documentBoxes(QTextDocument *document, co
                                 line.height()));
         }
     }
-    auto caretAt = [document](int offset) { return caretRect(document, offset); };
-    return addEmptyLineBoxes(
-        boxes, text, start, end, rootFontSize, caretAt,
-        [&](int offset) { return caretAt(offset).value_or(QRectF()); });
+    auto caretAt = [document](int offset) {
+        return caretRect(document, offset);
+    };
+    return addEmptyLineBoxes(boxes, text, start, end, rootFontSize, caretAt,
+                             [&](int offset) { return caretAt(offset).value_or(QRectF()); });
 }
 
 std::optional<QRectF> FixSelectedEmptyLineBox::caretRect(const QTextDocument *document, int offset)

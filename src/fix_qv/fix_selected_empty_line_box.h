@@ -3,7 +3,6 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
-
 #include <functional>
 #include <optional>
 #include <utility>

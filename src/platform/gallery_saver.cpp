@@ -18,8 +18,8 @@ QString freshPath(const QString &folder, const QString &suffix)
                               .toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
     QString path = folder + QStringLiteral("/quorvel_") + stamp + suffix;
     for (int i = 1; QFileInfo::exists(path); ++i)
-        path = folder + QStringLiteral("/quorvel_") + stamp + QLatin1Char('_')
-               + QString::number(i) + suffix;
+        path = folder + QStringLiteral("/quorvel_") + stamp + QLatin1Char('_') +
+               QString::number(i) + suffix;
     return path;
 }
 

@@ -5,7 +5,6 @@
 #include <QPair>
 #include <QString>
 #include <QVariant>
-
 #include <functional>
 #include <map>
 

@@ -1,6 +1,6 @@
-#include "core/http/http.h"
 #include "platform/qv_default_cache_manager.h"
 
+#include "core/http/http.h"
 #include "core/utils/clock.h"
 #include "core/utils/path_utils.h"
 
@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSaveFile>
-
 #include <algorithm>
 
 class QvImageCachePending final : public QObject
@@ -80,8 +79,8 @@ QString QvDefaultCacheManager::cachedFile(const QUrl &url) const
 QCoro::Task<QString> QvDefaultCacheManager::getFile(QUrl url)
 {
     const QString key = url.toString();
-    if (!url.isValid() || (url.scheme() != QLatin1String("http")
-                           && url.scheme() != QLatin1String("https")))
+    if (!url.isValid() ||
+        (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
         co_return QString();
     const QString cached = cachedFile(url);
     if (!cached.isEmpty()) {
@@ -133,8 +132,8 @@ void QvDefaultCacheManager::finishDownload(const QString &key, QNetworkReply *re
     --m_running;
     std::shared_ptr<QvImageCachePending> pending = m_pending.take(key);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll()
-                                                                     : QByteArray();
+    const QByteArray body =
+        reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
     QString path;
     const QString folder =
         pending && status >= 200 && status < 300 && !body.isEmpty() ? writableFolder() : QString();

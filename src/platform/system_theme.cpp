@@ -17,8 +17,8 @@ const QString kKey = QStringLiteral("color-scheme");
 // The portal wraps the value once (ReadOne) or twice (the older Read).
 uint unwrap(QVariant value)
 {
-    for (int depth = 0; depth < 3 && value.canConvert<QDBusVariant>()
-                        && value.metaType() == QMetaType::fromType<QDBusVariant>();
+    for (int depth = 0; depth < 3 && value.canConvert<QDBusVariant>() &&
+                        value.metaType() == QMetaType::fromType<QDBusVariant>();
          ++depth)
         value = qvariant_cast<QDBusVariant>(value).variant();
     bool ok = false;
@@ -57,8 +57,8 @@ void SystemTheme::start()
     static PortalListener listener;
     bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), &listener,
                 SLOT(settingChanged(QString, QString, QDBusVariant)));
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
-                                                       QStringLiteral("Read"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
     call << kNamespace << kKey;
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 2000), &listener);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &listener,

@@ -41,15 +41,15 @@ bool WindowController::isFullScreen() const
 void WindowController::maximize()
 {
     if (m_window)
-        m_window->setWindowState((m_window->windowState() & ~Qt::WindowMinimized)
-                                 | Qt::WindowMaximized);
+        m_window->setWindowState((m_window->windowState() & ~Qt::WindowMinimized) |
+                                 Qt::WindowMaximized);
 }
 
 void WindowController::unmaximize()
 {
     if (m_window)
-        m_window->setWindowState(m_window->windowState()
-                                 & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+        m_window->setWindowState(m_window->windowState() &
+                                 ~(Qt::WindowMaximized | Qt::WindowMinimized));
 }
 
 void WindowController::minimize()

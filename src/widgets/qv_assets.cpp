@@ -46,8 +46,8 @@ QCache<QString, QImage> g_cache(16 * 1024 * 1024);
 
 QString cacheKey(const QString &assetPath, const QSize &size, qreal devicePixelRatio)
 {
-    return assetPath + QLatin1Char('|') + QString::number(size.width()) + QLatin1Char('x')
-           + QString::number(size.height()) + QLatin1Char('@') + QString::number(devicePixelRatio);
+    return assetPath + QLatin1Char('|') + QString::number(size.width()) + QLatin1Char('x') +
+           QString::number(size.height()) + QLatin1Char('@') + QString::number(devicePixelRatio);
 }
 
 QImage decode(const QString &assetPath, const QSize &size, qreal devicePixelRatio);

@@ -8,8 +8,10 @@ namespace {
 inline QRgb interpolate(QRgb a, QRgb b, uint weight)
 {
     const uint keep = 256 - weight;
-    const uint redBlue = ((((a & 0x00FF00FFu) * keep) + ((b & 0x00FF00FFu) * weight)) >> 8) & 0x00FF00FFu;
-    const uint alphaGreen = (((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * weight) & 0xFF00FF00u;
+    const uint redBlue =
+        ((((a & 0x00FF00FFu) * keep) + ((b & 0x00FF00FFu) * weight)) >> 8) & 0x00FF00FFu;
+    const uint alphaGreen =
+        (((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * weight) & 0xFF00FF00u;
     return redBlue | alphaGreen;
 }
 } // namespace

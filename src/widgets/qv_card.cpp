@@ -7,7 +7,6 @@
 
 #include <QVBoxLayout>
 
-
 QvCard::QvCard(const QString &title, const QList<QWidget *> &children, bool titleInDanger,
                QWidget *parent)
     : QWidget(parent)

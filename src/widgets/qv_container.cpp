@@ -34,13 +34,13 @@ void QvContainer::setChild(QWidget *child)
     resizeEvent(nullptr);
 }
 
-#define QV_BOX_SETTER(name, member, type)                                                         \
-    void QvContainer::name(type value)                                                            \
-    {                                                                                             \
-        (member) = value;                                                                         \
-        updateGeometry();                                                                         \
-        resizeEvent(nullptr);                                                                     \
-        update();                                                                                 \
+#define QV_BOX_SETTER(name, member, type)                                                          \
+    void QvContainer::name(type value)                                                             \
+    {                                                                                              \
+        (member) = value;                                                                          \
+        updateGeometry();                                                                          \
+        resizeEvent(nullptr);                                                                      \
+        update();                                                                                  \
     }
 
 QV_BOX_SETTER(setBoxWidth, m_width, qreal)
@@ -261,10 +261,11 @@ void QvContainer::paintEvent(QPaintEvent *)
         clip.addRoundedRect(box, radius, radius);
         painter.setClipPath(clip);
         // Covers the box, like a cover fit.
-        const QSizeF scaled = QSizeF(m_image.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
-        painter.drawImage(QRectF(box.center() - QPointF(scaled.width() / 2, scaled.height() / 2),
-                                 scaled),
-                          m_image);
+        const QSizeF scaled =
+            QSizeF(m_image.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
+        painter.drawImage(
+            QRectF(box.center() - QPointF(scaled.width() / 2, scaled.height() / 2), scaled),
+            m_image);
         painter.restore();
     }
     if (m_border)

@@ -6,7 +6,6 @@
 #include <QBrush>
 #include <QPointer>
 #include <QWidget>
-
 #include <functional>
 #include <memory>
 #include <optional>

@@ -6,8 +6,7 @@
 
 QvDivider::QvDivider(QWidget *parent)
     : QvDivider(std::nullopt, 0.5, std::nullopt, {}, parent)
-{
-}
+{}
 
 QvDivider::QvDivider(std::optional<qreal> width, std::optional<qreal> height,
                      std::optional<QColor> colour, QMarginsF margin, QWidget *parent)

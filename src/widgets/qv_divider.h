@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QMarginsF>
 #include <QWidget>
-
 #include <optional>
 
 // A plain box of a size and colour (the palette's dividerF4 unless told), with a margin.

@@ -84,8 +84,8 @@ void QvDrag::mouseMoveEvent(QMouseEvent *event)
         return QWidget::mouseMoveEvent(event);
     event->accept();
     if (!m_dragging) {
-        if ((event->globalPosition() - m_last).manhattanLength()
-            < QApplication::startDragDistance() / 2.0)
+        if ((event->globalPosition() - m_last).manhattanLength() <
+            QApplication::startDragDistance() / 2.0)
             return;
         m_dragging = true;
         if (!overlay()) {

@@ -3,7 +3,6 @@
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
-
 #include <functional>
 
 // What a drag update of the column handle receives.

@@ -5,9 +5,8 @@
 QvFlex::QvFlex(Qt::Orientation direction, const QList<QWidget *> &children, QWidget *parent)
     : QWidget(parent)
     , m_direction(direction)
-    , m_layout(new QBoxLayout(direction == Qt::Horizontal ? QBoxLayout::LeftToRight
-                                                          : QBoxLayout::TopToBottom,
-                              this))
+    , m_layout(new QBoxLayout(
+          direction == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     m_layout->setSpacing(0);
@@ -77,7 +76,9 @@ void QvFlex::rebuild()
         anyFlex = anyFlex || QvLayoutProps::flex(child) > 0;
     // Free space only exists for the main-axis alignment when no child takes it by flex.
     const bool distribute = !anyFlex && m_size == QvMainAxisSize::Max;
-    const auto gap = [this](int weight) { m_layout->addStretch(weight); };
+    const auto gap = [this](int weight) {
+        m_layout->addStretch(weight);
+    };
     if (distribute && (m_main == QvMainAxisAlignment::End || m_main == QvMainAxisAlignment::Center))
         gap(1);
     if (distribute && m_main == QvMainAxisAlignment::SpaceAround)
@@ -89,15 +90,16 @@ void QvFlex::rebuild()
         m_layout->addWidget(child, QvLayoutProps::flex(child), cross);
         const bool last = i == m_children.size() - 1;
         if (distribute && !last) {
-            if (m_main == QvMainAxisAlignment::SpaceBetween || m_main == QvMainAxisAlignment::SpaceEvenly)
+            if (m_main == QvMainAxisAlignment::SpaceBetween ||
+                m_main == QvMainAxisAlignment::SpaceEvenly)
                 gap(1);
             else if (m_main == QvMainAxisAlignment::SpaceAround)
                 gap(2);
         }
     }
-    if (distribute && (m_main == QvMainAxisAlignment::Start || m_main == QvMainAxisAlignment::Center
-                       || m_main == QvMainAxisAlignment::SpaceAround
-                       || m_main == QvMainAxisAlignment::SpaceEvenly))
+    if (distribute &&
+        (m_main == QvMainAxisAlignment::Start || m_main == QvMainAxisAlignment::Center ||
+         m_main == QvMainAxisAlignment::SpaceAround || m_main == QvMainAxisAlignment::SpaceEvenly))
         gap(1);
     m_layout->invalidate();
 }

@@ -14,8 +14,7 @@ QvTextWeightStyle applyQvFontWeight(QvTextWeightStyle style, QvFontWeight weight
     case QvFontWeight::normal:
         break;
     case QvFontWeight::slightlyBold:
-        style.shadows = {
-            QvShadow{style.colour.value_or(QColor(Qt::black)), QPointF(0.4, 0.1), 0}};
+        style.shadows = {QvShadow{style.colour.value_or(QColor(Qt::black)), QPointF(0.4, 0.1), 0}};
         break;
     case QvFontWeight::bold:
         style.weight = QFont::Bold;

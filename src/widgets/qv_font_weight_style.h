@@ -7,7 +7,6 @@
 #include <QFont>
 #include <QList>
 #include <QTextCharFormat>
-
 #include <optional>
 
 // The parts of a text style the stroke-weight setting "qvFontWeight" adjusts.

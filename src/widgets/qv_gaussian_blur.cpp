@@ -17,8 +17,8 @@ std::array<int, 3> boxWidths(double sigma)
     if (lower % 2 == 0)
         --lower;
     const int upper = lower + 2;
-    const double m = (12 * sigma * sigma - n * lower * lower - 4 * n * lower - 3 * n) /
-                     (-4.0 * lower - 4);
+    const double m =
+        (12 * sigma * sigma - n * lower * lower - 4 * n * lower - 3 * n) / (-4.0 * lower - 4);
     const int small = static_cast<int>(std::lround(m));
     std::array<int, 3> widths{};
     for (int i = 0; i < n; ++i)
@@ -114,8 +114,8 @@ QImage QvGaussianBlur::blurForStretch(const QImage &picture, const QSize &size, 
 {
     if (picture.isNull() || size.isEmpty())
         return {};
-    const double scale = std::min(double(size.width()) / picture.width(),
-                                  double(size.height()) / picture.height());
+    const double scale =
+        std::min(double(size.width()) / picture.width(), double(size.height()) / picture.height());
     if (scale > 1)
         return blur(picture, sigma / scale);
     return blur(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), sigma);

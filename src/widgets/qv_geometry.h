@@ -4,7 +4,6 @@
 #include <QMarginsF>
 #include <QPointF>
 #include <QWidget>
-
 #include <functional>
 #include <optional>
 

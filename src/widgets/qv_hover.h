@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QWidget>
-
 #include <functional>
 
 // Builds its child from the hovered flag and builds it again whenever the pointer enters or

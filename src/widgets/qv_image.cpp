@@ -61,7 +61,8 @@ void QvImage::setImageSize(qreal width, qreal height)
 
 QSize QvImage::sizeHint() const
 {
-    QSizeF size = m_image.isNull() ? QSizeF(0, 0) : QSizeF(m_image.size()) / m_image.devicePixelRatio();
+    QSizeF size =
+        m_image.isNull() ? QSizeF(0, 0) : QSizeF(m_image.size()) / m_image.devicePixelRatio();
     if (m_width && m_height)
         return QSizeF(*m_width, *m_height).toSize();
     if (m_width)
@@ -98,8 +99,8 @@ void QvImage::load()
         setState(State::Placeholder);
         return;
     }
-    if (m_source.startsWith(QLatin1String("http://"))
-        || m_source.startsWith(QLatin1String("https://"))) {
+    if (m_source.startsWith(QLatin1String("http://")) ||
+        m_source.startsWith(QLatin1String("https://"))) {
         setState(State::Loading);
         QPointer<QvImage> self(this);
         const QUrl url(m_source);

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
-
 #include <optional>
 
 // A picture by source: "" shows the placeholder; "http://" or "https://" is fetched through the

@@ -1,7 +1,7 @@
 #include "widgets/qv_image_picker.h"
 
 #include "core/utils/async_utils.h"
-#include "platform/file_dialogs.h"
+#include "widgets/dialog/file_dialogs.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_image.h"
 

@@ -13,7 +13,8 @@ DoReruzarEriveviZavizadu::DoReruzarEriveviZavizadu(
     connect(&AppLifecycle::instance(), &AppLifecycle::changed, this,
             &DoReruzarEriveviZavizadu::didChangeAppLifecycleState);
     const auto watchScreen = [this](QScreen *screen) {
-        connect(screen, &QScreen::geometryChanged, this, &DoReruzarEriveviZavizadu::didChangeMetrics);
+        connect(screen, &QScreen::geometryChanged, this,
+                &DoReruzarEriveviZavizadu::didChangeMetrics);
         connect(screen, &QScreen::logicalDotsPerInchChanged, this,
                 &DoReruzarEriveviZavizadu::didChangeMetrics);
     };

@@ -3,7 +3,6 @@
 #include "core/utils/app_lifecycle.h"
 
 #include <QObject>
-
 #include <functional>
 
 // The application-life observer: forwards the window-metrics changes (screen geometry and
@@ -33,6 +32,5 @@ public:
     explicit QvLifecycleObserver(std::function<void(AppLifecycleState)> callback,
                                  QObject *parent = nullptr)
         : DoReruzarEriveviZavizadu({}, std::move(callback), parent)
-    {
-    }
+    {}
 };

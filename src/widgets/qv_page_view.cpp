@@ -2,7 +2,6 @@
 
 #include <QResizeEvent>
 #include <QWheelEvent>
-
 #include <cmath>
 
 void PreloadPageController::jumpToPage(int page)

@@ -3,7 +3,6 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
-
 #include <functional>
 
 class QvPageView;
@@ -16,8 +15,7 @@ public:
     explicit PreloadPageController(int initialPage = 0, bool keepPage = true)
         : m_initialPage(initialPage)
         , m_keepPage(keepPage)
-    {
-    }
+    {}
 
     int initialPage() const { return m_initialPage; }
     bool keepPage() const { return m_keepPage; }

@@ -2,9 +2,9 @@
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 
 void QvPaint::shadow(QPainter &painter, const QRectF &rect, qreal radius, const QvShadow &shadow)
 {
@@ -17,8 +17,8 @@ void QvPaint::shadow(QPainter &painter, const QRectF &rect, qreal radius, const 
     for (int i = rings; i >= 1; --i) {
         QColor colour = shadow.colour;
         // Outer rings are fainter; the sum over the rings stays near the shadow's own alpha.
-        colour.setAlphaF(shadow.colour.alphaF() * (1.0f - float(i - 1) / float(rings))
-                         * (2.0f / float(rings + 1)));
+        colour.setAlphaF(shadow.colour.alphaF() * (1.0f - float(i - 1) / float(rings)) *
+                         (2.0f / float(rings + 1)));
         painter.setBrush(colour);
         const qreal grow = i * 0.5;
         painter.drawRoundedRect(base.adjusted(-grow, -grow, grow, grow), radius + grow,
@@ -29,7 +29,9 @@ void QvPaint::shadow(QPainter &painter, const QRectF &rect, qreal radius, const 
 
 qreal QvPaint::clampRadius(const QRectF &rect, qreal radius)
 {
-    return qBound<qreal>(0, radius, qMin(rect.width(), rect.height()) / 2);
+    // A box squeezed below its margins has a negative size: its radius is then none, not a
+    // bound turned upside down.
+    return qBound<qreal>(0, radius, qMax<qreal>(0, qMin(rect.width(), rect.height()) / 2));
 }
 
 void QvPaint::box(QPainter &painter, const QRectF &rect, const std::optional<QColor> &fill,

@@ -5,7 +5,6 @@
 #include <QBrush>
 #include <QList>
 #include <QRectF>
-
 #include <optional>
 
 class QPainter;
@@ -16,8 +15,8 @@ namespace QvPaint {
 qreal clampRadius(const QRectF &rect, qreal radius);
 // Shadows, then the fill (gradient over colour), then the border inside the rectangle.
 void box(QPainter &painter, const QRectF &rect, const std::optional<QColor> &fill, qreal radius,
-         const std::optional<QvBorder> &border = std::nullopt,
-         const QList<QvShadow> &shadows = {}, const std::optional<QBrush> &gradient = std::nullopt);
+         const std::optional<QvBorder> &border = std::nullopt, const QList<QvShadow> &shadows = {},
+         const std::optional<QBrush> &gradient = std::nullopt);
 // A soft shadow around rect (blur approximated by rings of falling alpha).
 void shadow(QPainter &painter, const QRectF &rect, qreal radius, const QvShadow &shadow);
 // Sets a font's size in fractional pixels.

@@ -1,6 +1,5 @@
 #include "widgets/qv_reorderable_wrap.h"
 
-
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
@@ -40,9 +39,15 @@ void QvReorderableWrap::setItems(const QList<QWidget *> &items, QWidget *trailin
         item->setParent(this);
         item->show();
         QvWindowDrag::Options options;
-        options.data = [this, i] { return std::any(WrapDrag{this, i}); };
-        options.onStarted = [this, i] { startDrag(i); };
-        options.onEnd = [this](bool) { endDrag(); };
+        options.data = [this, i] {
+            return std::any(WrapDrag{this, i});
+        };
+        options.onStarted = [this, i] {
+            startDrag(i);
+        };
+        options.onEnd = [this](bool) {
+            endDrag();
+        };
         m_drags.push_back(std::make_unique<QvWindowDrag>(item, std::move(options)));
     }
     if (m_trailing) {
@@ -102,8 +107,8 @@ int QvReorderableWrap::targetIndex(int from, QPoint point) const
             continue;
         const QRect r = m_items[i]->geometry();
         const bool earlierRow = r.bottom() < point.y();
-        const bool sameRowLeft = r.top() <= point.y() && point.y() <= r.bottom()
-                                 && r.center().x() < point.x();
+        const bool sameRowLeft =
+            r.top() <= point.y() && point.y() <= r.bottom() && r.center().x() < point.x();
         if (earlierRow || sameRowLeft)
             ++before;
     }
@@ -126,7 +131,12 @@ void QvReorderableWrap::drop(const std::any &data)
     if (to != from && m_onMove)
         // The move rebuilds the items, and with them the drag that is still finishing.
         QMetaObject::invokeMethod(
-            this, [this, from, to] { if (m_onMove) m_onMove(from, to); }, Qt::QueuedConnection);
+            this,
+            [this, from, to] {
+                if (m_onMove)
+                    m_onMove(from, to);
+            },
+            Qt::QueuedConnection);
 }
 
 void QvReorderableWrap::startDrag(int index)
@@ -154,8 +164,8 @@ void QvReorderableWrap::endDrag()
 
 bool QvReorderableWrap::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched->isWidgetType()
-        && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease))
+    if (watched->isWidgetType() &&
+        (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease))
         m_pointer = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
     return QWidget::eventFilter(watched, event);
 }

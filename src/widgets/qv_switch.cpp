@@ -77,7 +77,7 @@ void QvSwitch::mousePressEvent(QMouseEvent *event)
 void QvSwitch::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
-        && m_onChanged)
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        m_onChanged)
         m_onChanged(!m_value);
 }

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QWidget>
-
 #include <functional>
 
 // A small switch. It shows the value it is given; a click calls the change callback with the

@@ -9,10 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
-
-#include <cmath>
-
 #include <array>
+#include <cmath>
 #include <memory>
 #include <unordered_map>
 
@@ -41,12 +39,12 @@ void QvText::setText(const QString &text)
     update();
 }
 
-#define QV_TEXT_SETTER(name, member, type)                                                        \
-    void QvText::name(type value)                                                                 \
-    {                                                                                             \
-        member = value;                                                                           \
-        updateGeometry();                                                                         \
-        update();                                                                                 \
+#define QV_TEXT_SETTER(name, member, type)                                                         \
+    void QvText::name(type value)                                                                  \
+    {                                                                                              \
+        member = value;                                                                            \
+        updateGeometry();                                                                          \
+        update();                                                                                  \
     }
 
 QV_TEXT_SETTER(setNoTextScaling, m_noTextScaling, bool)
@@ -127,9 +125,8 @@ void QvText::setFlex(int flex)
 
 bool QvText::hasBox() const
 {
-    return m_boxWidth || m_boxHeight || !m_padding.isNull() || !m_margin.isNull()
-           || m_boxAlignment || m_boxBackground || m_pressedBoxBackground || m_radius > 0
-           || m_border;
+    return m_boxWidth || m_boxHeight || !m_padding.isNull() || !m_margin.isNull() ||
+           m_boxAlignment || m_boxBackground || m_pressedBoxBackground || m_radius > 0 || m_border;
 }
 
 bool QvText::tracksPress() const
@@ -304,9 +301,9 @@ qreal QvText::layoutText(qreal width, QPainter *painter, const QPointF &origin) 
     const qreal lineHeight = lineHeightPx();
     std::array<Laid, 2> &kept = laidOf(this);
     auto fits = [&](const Laid &laid) {
-        return laid.layout && laid.width == width && laid.lineHeight == lineHeight
-               && laid.maxLines == m_maxLines && laid.align == m_textAlign && laid.text == m_text
-               && laid.font == wantedFont;
+        return laid.layout && laid.width == width && laid.lineHeight == lineHeight &&
+               laid.maxLines == m_maxLines && laid.align == m_textAlign && laid.text == m_text &&
+               laid.font == wantedFont;
     };
     if (!fits(kept[0])) {
         if (fits(kept[1])) {
@@ -314,7 +311,8 @@ qreal QvText::layoutText(qreal width, QPainter *painter, const QPointF &origin) 
         } else {
             kept[1] = std::move(kept[0]);
             Laid &fresh = kept[0];
-            fresh = Laid{m_text, wantedFont, width, lineHeight, m_maxLines, m_textAlign, nullptr, {}, false, 0};
+            fresh = Laid{m_text,      wantedFont, width, lineHeight, m_maxLines,
+                         m_textAlign, nullptr,    {},    false,      0};
             // Extra leading of a fixed line height is shared evenly above and below the glyphs.
             const qreal offset = (lineHeight - QFontMetricsF(wantedFont).height()) / 2;
             QString source = m_text;
@@ -380,12 +378,12 @@ qreal QvText::layoutText(qreal width, QPainter *painter, const QPointF &origin) 
             const QRectF &exposed = paintedPart();
             for (int i = 0; i < lines.size(); ++i) {
                 const Placed &placed = lines.at(i);
-                if (!exposed.isEmpty()
-                    && (at.y() + placed.y + reach < exposed.top()
-                        || at.y() + placed.y - reach > exposed.bottom()))
+                if (!exposed.isEmpty() && (at.y() + placed.y + reach < exposed.top() ||
+                                           at.y() + placed.y - reach > exposed.bottom()))
                     continue;
                 const bool last = i == lines.size() - 1;
-                if (last && m_elide && (truncated || placed.line.naturalTextWidth() > width + 0.5)) {
+                if (last && m_elide &&
+                    (truncated || placed.line.naturalTextWidth() > width + 0.5)) {
                     const QString rest = text.mid(placed.line.textStart());
                     QString elided = metrics.elidedText(rest, Qt::ElideRight, width);
                     elided.replace(QChar::LineSeparator, QLatin1Char(' '));
@@ -419,8 +417,8 @@ QSize QvText::minimumSizeHint() const
 {
     if (m_boxWidth)
         return sizeHint();
-    return QSize(0, heightForWidth(qCeil(naturalTextWidth() + outerInsets().left()
-                                         + outerInsets().right())));
+    return QSize(0, heightForWidth(
+                        qCeil(naturalTextWidth() + outerInsets().left() + outerInsets().right())));
 }
 
 int QvText::heightForWidth(int width) const

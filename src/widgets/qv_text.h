@@ -7,7 +7,6 @@
 #include <QColor>
 #include <QFont>
 #include <QWidget>
-
 #include <functional>
 #include <optional>
 

@@ -100,8 +100,8 @@ void QvToastOverlay::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(box, kRadius, kRadius);
     painter.setPen(Qt::white);
     painter.setFont(toastFont(this));
-    painter.drawText(box.adjusted(kPadH, kPadV, -kPadH, -kPadV),
-                     Qt::AlignCenter | Qt::TextWordWrap, m_text);
+    painter.drawText(box.adjusted(kPadH, kPadV, -kPadH, -kPadV), Qt::AlignCenter | Qt::TextWordWrap,
+                     m_text);
 }
 
 bool QvToastOverlay::eventFilter(QObject *watched, QEvent *event)

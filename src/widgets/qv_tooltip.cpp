@@ -107,8 +107,8 @@ void QvTooltip::show()
     auto *bubble = new TooltipBubble(m_text, window);
     const QPoint middle = m_anchor->mapTo(window, m_anchor->rect().center());
     // Centred under the anchor, kept inside the window.
-    const int x = qBound(0, middle.x() - bubble->width() / 2,
-                         qMax(0, window->width() - bubble->width()));
+    const int x =
+        qBound(0, middle.x() - bubble->width() / 2, qMax(0, window->width() - bubble->width()));
     bubble->move(x, middle.y() + kVerticalOffset);
     bubble->show();
     bubble->raise();

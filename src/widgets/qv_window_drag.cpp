@@ -171,9 +171,8 @@ void QvWindowDrag::start(QPoint globalPos)
     QWidget *window = m_source->window();
     m_overlay = new DragOverlay(window, m_options.image ? m_options.image() : m_source->grab());
     static_cast<DragOverlay *>(m_overlay.data())
-        ->moveImage(window->mapFromGlobal(m_options.imageOffset
-                                              ? globalPos - m_offset
-                                              : corner - m_options.sourceInImage));
+        ->moveImage(window->mapFromGlobal(
+            m_options.imageOffset ? globalPos - m_offset : corner - m_options.sourceInImage));
     if (m_options.onStarted)
         m_options.onStarted();
 }
@@ -214,10 +213,11 @@ void QvWindowDrag::moveTo(QPoint globalPos)
 void QvWindowDrag::finish(QPoint globalPos)
 {
     moveTo(globalPos);
-    const bool dropped = m_area && m_accepted;
+    auto *area = dynamic_cast<QvDropArea *>(m_area.data());
+    const bool dropped = area && m_accepted;
     if (dropped)
-        dynamic_cast<QvDropArea *>(m_area.data())->drop(m_data);
-    else if (auto *area = dynamic_cast<QvDropArea *>(m_area.data()))
+        area->drop(m_data);
+    else if (area)
         area->dragLeave(m_data);
     m_dragging = false;
     qApp->removeEventFilter(this);

@@ -5,7 +5,6 @@
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
-
 #include <any>
 #include <functional>
 #include <optional>

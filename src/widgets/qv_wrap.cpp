@@ -1,7 +1,6 @@
 #include "widgets/qv_wrap.h"
 
 #include <QResizeEvent>
-
 #include <algorithm>
 
 QvWrap::QvWrap(int spacing, int runSpacing, QWidget *parent)

@@ -1,10 +1,10 @@
 #include "widgets/scroll_utils.h"
 
 #include <QAbstractScrollArea>
-#include <QScrollArea>
 #include <QCoroTimer>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
 #include <QTimer>

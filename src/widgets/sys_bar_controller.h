@@ -9,8 +9,7 @@ class SysBarController
 public:
     explicit SysBarController(bool fullScreen = false)
         : m_fullScreen(fullScreen)
-    {
-    }
+    {}
 
     bool isFullScreen() const { return m_fullScreen; }
     QCoro::Task<> setSystemBars();

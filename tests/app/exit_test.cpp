@@ -1,17 +1,18 @@
 // The exit sequence with the real store: close request, chapter flush, store barrier, window
 // destroyed, store shut down; the next start finds everything that was queued.
 #include "app/fake_window.h"
+#include "core/app/app_utils.h"
 #include "core/database/app_db.h"
+#include "core/database/base/sync_need.h"
+#include "core/database/events.h"
 #include "core/database/tb_article/article.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/enums/exit_app_mode.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_utils.h"
-#include "core/sync/sync_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_host.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/time_utils.h"
@@ -19,11 +20,9 @@
 
 #include <QCoroTimer>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <any>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace {
@@ -45,9 +44,9 @@ TEST(ExitTest, ACloseRightAfterQueuedSavesKeepsEverySaveItsEventsAndTheMarker)
     FakeShell shell;
     AppUtils::resetClosing();
 
-    const auto inserted = await(ArticleHelper::insert(QStringLiteral("chapter"),
-                                                      QStringLiteral("第一章"), QStringLiteral("b1"),
-                                                      QStringLiteral("v1"), false));
+    const auto inserted =
+        await(ArticleHelper::insert(QStringLiteral("chapter"), QStringLiteral("第一章"),
+                                    QStringLiteral("b1"), QStringLiteral("v1"), false));
     ASSERT_TRUE(inserted.has_value());
     const QString id = inserted->id;
     // As after a sync: no pending marker yet.
@@ -56,16 +55,14 @@ TEST(ExitTest, ACloseRightAfterQueuedSavesKeepsEverySaveItsEventsAndTheMarker)
     }));
     QObject owner;
     int events = 0;
-    const EventSubscription subscription = EventBusUtils::eventBus().on(&owner, [&](const std::any &e) {
-        if (std::any_cast<EventArticleUpdate>(&e))
-            ++events;
-    });
+    const EventSubscription subscription = EventBusUtils::eventBus().on<EventArticleUpdate>(
+        &owner, [&](const EventArticleUpdate &) { ++events; });
     TestUtils::drainEvents();
-    SyncUtils::isNeedSync().set(false);
+    SyncNeed::isNeedSync().set(false);
 
     // The chapter flush runs first and may itself queue saves.
     QStringList steps;
-    AppUtils::setChapterFlush([&]() -> QCoro::Task<bool> {
+    AppHost::setChapterFlush([&]() -> QCoro::Task<bool> {
         steps << QStringLiteral("flush");
         unawaited(ArticleHelper::updateText(id, QStringLiteral("第51稿")));
         co_return true;
@@ -73,19 +70,18 @@ TEST(ExitTest, ACloseRightAfterQueuedSavesKeepsEverySaveItsEventsAndTheMarker)
     AtDestroy atDestroy;
     control.onDestroy = [&] {
         steps << QStringLiteral("destroy");
-        atDestroy.needSync = SyncUtils::isNeedSync().get();
+        atDestroy.needSync = SyncNeed::isNeedSync().get();
         // What the screens heard before they went.
         TestUtils::drainEvents();
         atDestroy.events = events;
     };
 
-    unawaited(AppDb::run([](DbConnection &) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }));
+    unawaited(AppDb::run(
+        [](DbConnection &) { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }));
     for (int i = 1; i <= 50; ++i)
         unawaited(ArticleHelper::updateText(id, QStringLiteral("第%1稿").arg(i)));
     await(AppUtils::handleWindowClose());
-    AppUtils::setChapterFlush({});
+    AppHost::setChapterFlush({});
 
     EXPECT_EQ(steps, QStringList({QStringLiteral("flush"), QStringLiteral("destroy")}));
     EXPECT_EQ(control.destroys, 1);

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "core/utils/app_utils.h"
+#include "core/utils/app_host.h"
 #include "features/sync/exit_sync_dialog.h"
 
 #include <QStringList>
-
 #include <functional>
-
 #include <stdexcept>
 
 // A window control that records what the application asks of the window.
 class FakeWindowControl final : public AppWindowControl
 {
 public:
-    FakeWindowControl() { AppUtils::setWindowControl(this); }
-    ~FakeWindowControl() override { AppUtils::setWindowControl(nullptr); }
+    FakeWindowControl() { AppHost::setWindowControl(this); }
+    ~FakeWindowControl() override { AppHost::setWindowControl(nullptr); }
 
     QStringList calls;
     QSize currentSize{1050, 720};
@@ -45,9 +43,21 @@ public:
     bool isMaximized() const override { return maximized; }
     bool isMinimized() const override { return minimized; }
     bool isFullScreen() const override { return fullScreen; }
-    void maximize() override { maximized = true; calls << QStringLiteral("maximize"); }
-    void unmaximize() override { maximized = false; calls << QStringLiteral("unmaximize"); }
-    void restore() override { minimized = false; calls << QStringLiteral("restore"); }
+    void maximize() override
+    {
+        maximized = true;
+        calls << QStringLiteral("maximize");
+    }
+    void unmaximize() override
+    {
+        maximized = false;
+        calls << QStringLiteral("unmaximize");
+    }
+    void restore() override
+    {
+        minimized = false;
+        calls << QStringLiteral("restore");
+    }
     void setFullScreen(bool full) override
     {
         fullScreen = full;
@@ -72,8 +82,8 @@ public:
 class FakeShell final : public AppShell
 {
 public:
-    FakeShell() { AppUtils::setShell(this); }
-    ~FakeShell() override { AppUtils::setShell(nullptr); }
+    FakeShell() { AppHost::setShell(this); }
+    ~FakeShell() override { AppHost::setShell(nullptr); }
 
     bool navigator = true;
     bool failHardQuit = false;

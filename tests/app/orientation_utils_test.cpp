@@ -1,5 +1,5 @@
-#include "core/utils/orientation_utils.h"
 #include "core/setting/kv_store.h"
+#include "core/setting/orientation_utils.h"
 #include "core/setting/setting_utils.h"
 #include "support/test_utils.h"
 

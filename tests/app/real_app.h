@@ -6,9 +6,6 @@
 #include "core/setting/kv_store_database.h"
 #include "support/x_display.h"
 
-#include <csignal>
-#include <sys/types.h>
-
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -18,11 +15,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
+#include <csignal>
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
+#include <sys/types.h>
 
 // The "<x> <y>" that ends a "... at <x> <y>" line.
 inline QStringList pointOf(const QString &line)
@@ -60,8 +57,7 @@ public:
             const QString id = QString::number(*asUser);
             m_process.start(QStringLiteral("setpriv"),
                             {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
-                             QStringLiteral("--clear-groups"),
-                             executable});
+                             QStringLiteral("--clear-groups"), executable});
         } else {
             m_process.start(executable, {});
         }
@@ -97,13 +93,15 @@ public:
         const QRegularExpression re(QStringLiteral("^qv-ui: ") + pattern + QStringLiteral(".*$"),
                                     QRegularExpression::MultilineOption);
         QString found;
-        static_cast<void>(QTest::qWaitFor([&] {
-            m_process.waitForReadyRead(50);
-            const auto match = re.match(errors(), from);
-            if (match.hasMatch())
-                found = match.captured(0);
-            return !found.isEmpty() || m_process.state() == QProcess::NotRunning;
-        }, ms));
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                m_process.waitForReadyRead(50);
+                const auto match = re.match(errors(), from);
+                if (match.hasMatch())
+                    found = match.captured(0);
+                return !found.isEmpty() || m_process.state() == QProcess::NotRunning;
+            },
+            ms));
         return found;
     }
 
@@ -111,11 +109,13 @@ public:
     int countLines(const QString &text, int atLeast, int ms = 5000)
     {
         int count = 0;
-        static_cast<void>(QTest::qWaitFor([&] {
-            m_process.waitForReadyRead(50);
-            count = int(errors().count(QStringLiteral("qv-ui: ") + text));
-            return count >= atLeast || m_process.state() == QProcess::NotRunning;
-        }, ms));
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                m_process.waitForReadyRead(50);
+                count = int(errors().count(QStringLiteral("qv-ui: ") + text));
+                return count >= atLeast || m_process.state() == QProcess::NotRunning;
+            },
+            ms));
         return count;
     }
 
@@ -179,8 +179,8 @@ class RealAppTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!XDisplay::available()
-            || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        if (!XDisplay::available() ||
+            QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
         ASSERT_TRUE(display.start()) << display.error().toStdString();
         ASSERT_TRUE(home.isValid());

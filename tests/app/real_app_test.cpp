@@ -3,6 +3,7 @@
 // right after typing keeps every word.
 #include "app/real_app.h"
 #include "core/database/app_db.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_book/book_helper.h"
@@ -12,9 +13,8 @@
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/setting/kv_cipher.h"
 #include "core/setting/kv_store_database.h"
-#include "core/sync/sync_helper.h"
 #include "core/user/user.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/device_utils.h"
 #include "core/utils/time_utils.h"
 #include "features/book/tab_list_rules.h"
@@ -34,15 +34,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <gtest/gtest.h>
-
+#include <csignal>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
-
-#include <csignal>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,7 +48,8 @@ namespace {
 QMap<QString, QByteArray> checksums(const QString &folder)
 {
     QMap<QString, QByteArray> sums;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         QFile file(path);
@@ -144,15 +141,21 @@ TEST_F(RealAppTest, AStartThatFailsBeforeTheWindowShowsWhyAndEnds)
         // The message says what is wrong and names the file's path on a line of its own, on
         // standard error as well; the technical reason is for the error log only.
         const QString named = QDir::cleanPath(dataFolder() + u'/' + QString::fromLatin1(c.named));
-        EXPECT_TRUE(app->errors().contains(QString::fromUtf8(c.headline))) << app->errors().toStdString();
+        EXPECT_TRUE(app->errors().contains(QString::fromUtf8(c.headline)))
+            << app->errors().toStdString();
         EXPECT_TRUE(app->errors().contains(u'\n' + named + u'\n')) << app->errors().toStdString();
-        EXPECT_TRUE(app->errors().contains(QStringLiteral("无法启动墨屿写作"))) << app->errors().toStdString();
-        EXPECT_FALSE(app->errors().contains(QString::fromLatin1(c.logged))) << app->errors().toStdString();
+        EXPECT_TRUE(app->errors().contains(QStringLiteral("无法启动墨屿写作")))
+            << app->errors().toStdString();
+        EXPECT_FALSE(app->errors().contains(QString::fromLatin1(c.logged)))
+            << app->errors().toStdString();
         // The writer closes the message: the process ends with a failure status.
-        const QString box = QString::fromUtf8(
-            xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"),
-                           QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                           QStringLiteral("无法启动墨屿写作")})).split(u'\n').constFirst();
+        const QString box =
+            QString::fromUtf8(
+                xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"),
+                               QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                               QStringLiteral("无法启动墨屿写作")}))
+                .split(u'\n')
+                .constFirst();
         ASSERT_FALSE(box.isEmpty());
         xdotoolOutput({QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
         xdotoolOutput({QStringLiteral("key"), QStringLiteral("Escape")});
@@ -164,7 +167,8 @@ TEST_F(RealAppTest, AStartThatFailsBeforeTheWindowShowsWhyAndEnds)
             EXPECT_EQ(after.keys(), before.keys());
             EXPECT_EQ(after, before);
             EXPECT_TRUE(errorLog().contains(named)) << errorLog().toStdString();
-            EXPECT_TRUE(errorLog().contains(QString::fromLatin1(c.logged))) << errorLog().toStdString();
+            EXPECT_TRUE(errorLog().contains(QString::fromLatin1(c.logged)))
+                << errorLog().toStdString();
         } else {
             EXPECT_EQ(fileSum(dataFolder()), fileBefore);
         }
@@ -184,11 +188,11 @@ public:
         QDir().mkpath(path);
         if (::geteuid() != 0)
             return;
-        m_mounted = QProcess::execute(QStringLiteral("mount"),
-                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                       QStringLiteral("-o"), QStringLiteral("size=%1m").arg(megabytes),
-                                       QStringLiteral("tmpfs"), path})
-                    == 0;
+        m_mounted =
+            QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=%1m").arg(megabytes), QStringLiteral("tmpfs"),
+                               path}) == 0;
     }
     ~SmallDisk()
     {
@@ -233,8 +237,7 @@ TEST_F(RealAppTest, AFullDiskAtStartIsToldAsAFullDisk)
     auto app = start();
     ASSERT_FALSE(app->waitForLine(QStringLiteral("start failure shown")).isEmpty())
         << app->errors().toStdString();
-    EXPECT_TRUE(app->errors().contains(QStringLiteral("磁盘已满")))
-        << app->errors().toStdString();
+    EXPECT_TRUE(app->errors().contains(QStringLiteral("磁盘已满"))) << app->errors().toStdString();
     EXPECT_TRUE(app->errors().contains(u'\n' + dataFolder() + u'\n'))
         << app->errors().toStdString();
     EXPECT_FALSE(app->errors().contains(QStringLiteral("锁文件"))) << app->errors().toStdString();
@@ -415,9 +418,8 @@ SeededChapter seedChapter(const QString &databasePath, const QString &kvFolder)
     EXPECT_TRUE(volume.has_value());
     if (!volume)
         return seeded;
-    const auto chapter = await(ArticleHelper::insert(ArticleHelper::chapterType(),
-                                                     QStringLiteral("第一章"), book->id,
-                                                     volume->id, false));
+    const auto chapter = await(ArticleHelper::insert(
+        ArticleHelper::chapterType(), QStringLiteral("第一章"), book->id, volume->id, false));
     EXPECT_TRUE(chapter.has_value());
     if (!chapter)
         return seeded;
@@ -551,11 +553,22 @@ TEST_F(RealAppTest, ACloseOrAnEndedSessionRightAfterTypingKeepsEveryWordAndWhatT
         const QStringList &field = opened.text;
 
         // Into the text, to its end, the keys, and the close with no pause after the last key.
-        QStringList keys{QStringLiteral("mousemove"), field[0], field[1], QStringLiteral("sleep"),
-                         QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1"),
-                         QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("key"),
-                         QStringLiteral("ctrl+End"), QStringLiteral("sleep"), QStringLiteral("0.2"),
-                         QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5")};
+        QStringList keys{QStringLiteral("mousemove"),
+                         field[0],
+                         field[1],
+                         QStringLiteral("sleep"),
+                         QStringLiteral("0.1"),
+                         QStringLiteral("click"),
+                         QStringLiteral("1"),
+                         QStringLiteral("sleep"),
+                         QStringLiteral("0.3"),
+                         QStringLiteral("key"),
+                         QStringLiteral("ctrl+End"),
+                         QStringLiteral("sleep"),
+                         QStringLiteral("0.2"),
+                         QStringLiteral("key"),
+                         QStringLiteral("--delay"),
+                         QStringLiteral("5")};
         // One key per character ("type" would take the rest of the chain as its text).
         for (const QChar character : typed)
             keys << (character == u' ' ? QStringLiteral("space") : QString(character));
@@ -586,14 +599,13 @@ TEST_F(RealAppTest, ACloseOrAnEndedSessionRightAfterTypingKeepsEveryWordAndWhatT
         EXPECT_EQ(after.dayTextInput, 12);
         EXPECT_EQ(after.dayAllInput, 12);
         const auto store = KvStoreDatabase::open(kvFolder());
-        const KvValue *running = store->find(
-            StatHelper::runningInputKey(TimeUtils::today(), seeded.articleId));
+        const KvValue *running =
+            store->find(StatHelper::runningInputKey(TimeUtils::today(), seeded.articleId));
         ASSERT_NE(running, nullptr);
         ASSERT_TRUE(std::holds_alternative<qint64>(*running));
         EXPECT_EQ(std::get<qint64>(*running), 12);
     }
 }
-
 
 // The disk fills up while the writer types: the editor says the save failed and why, the close
 // does not end the process while the words are unstored but asks, and once space was made
@@ -622,7 +634,8 @@ TEST_F(RealAppTest, AFullDiskIsToldAndTheCloseAsksUntilTheWordsAreStored)
     for (const QChar character : typed)
         keys << (character == u' ' ? QStringLiteral("space") : QString(character));
     xdotoolOutput(keys);
-    EXPECT_FALSE(app->waitForLine(QStringLiteral("save failure notice: 保存失败：磁盘空间不足")).isEmpty())
+    EXPECT_FALSE(
+        app->waitForLine(QStringLiteral("save failure notice: 保存失败：磁盘空间不足")).isEmpty())
         << app->errors().toStdString();
 
     clickAt(opened.close);
@@ -690,14 +703,14 @@ TEST_F(RealAppTest, ANormalStartPrintsNothingAndTheFirstLogEntryNamesVersionAndD
     }
     EXPECT_EQ(others, QStringList()) << app.errors().toStdString();
 
-    await(AppUtils::init());
+    await(AppInfo::init());
     await(DeviceUtils::init());
-    ASSERT_FALSE(AppUtils::version.isEmpty());
-    const QRegularExpression first(QStringLiteral("^\n\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} v")
-                                   + QRegularExpression::escape(
-                                       AppUtils::version + u' ' + DeviceUtils::manufacturer + u' '
-                                       + DeviceUtils::model + u' ' + DeviceUtils::systemVersion
-                                       + QStringLiteral("：\nstarting app\n")));
+    ASSERT_FALSE(AppInfo::version.isEmpty());
+    const QRegularExpression first(
+        QStringLiteral("^\n\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} v") +
+        QRegularExpression::escape(AppInfo::version + u' ' + DeviceUtils::manufacturer + u' ' +
+                                   DeviceUtils::model + u' ' + DeviceUtils::systemVersion +
+                                   QStringLiteral("：\nstarting app\n")));
     EXPECT_TRUE(first.match(errorLog()).hasMatch()) << errorLog().toStdString();
 }
 
@@ -708,8 +721,8 @@ TEST_F(RealAppTest, TheHeaderKeepsItsButtonsWholeAndApartAtEveryWindowWidth)
     ASSERT_FALSE(app->waitForLine(QStringLiteral("main window painted ")).isEmpty())
         << app->errors().toStdString();
     const QByteArray window = xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"),
-                                             QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                             QStringLiteral("墨屿写作")})
+                                             QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--name"), QStringLiteral("墨屿写作")})
                                   .split('\n')
                                   .value(0);
     ASSERT_FALSE(window.isEmpty());
@@ -728,7 +741,8 @@ TEST_F(RealAppTest, TheHeaderKeepsItsButtonsWholeAndApartAtEveryWindowWidth)
             const std::string what = std::to_string(width) + " " + part.name.toStdString();
             EXPECT_GE(part.at.left(), 0) << what;
             EXPECT_LE(part.at.right(), width - 1) << what;
-            if (part.name == QLatin1String("QvTitleBarIconMenu") || part.name == QLatin1String("QvTitleBarSyncMenu")) {
+            if (part.name == QLatin1String("QvTitleBarIconMenu") ||
+                part.name == QLatin1String("QvTitleBarSyncMenu")) {
                 EXPECT_EQ(part.at.size(), QSize(32, 32)) << what;
             } else if (part.name == QLatin1String("window-button")) {
                 EXPECT_EQ(part.at.size(), QSize(30, 30)) << what;
@@ -746,7 +760,8 @@ TEST_F(RealAppTest, TheHeaderKeepsItsButtonsWholeAndApartAtEveryWindowWidth)
         }
         for (qsizetype i = 0; i + 1 < row.size(); ++i) {
             EXPECT_LT(row[i].at.right(), row[i + 1].at.left())
-                << width << " " << row[i].name.toStdString() << " / " << row[i + 1].name.toStdString();
+                << width << " " << row[i].name.toStdString() << " / "
+                << row[i + 1].name.toStdString();
         }
         if (canShoot) {
             QTest::qWait(200);
@@ -771,7 +786,8 @@ TEST_F(RealAppTest, DeletingABookFromItsMenuKeepsTheProcessRunningAndTheBookGone
     auto app = start();
     auto clickAt = [](const QStringList &at, const char *button = "1") {
         xdotoolOutput({QStringLiteral("mousemove"), at[0], at[1], QStringLiteral("sleep"),
-                       QStringLiteral("0.15"), QStringLiteral("click"), QString::fromLatin1(button)});
+                       QStringLiteral("0.15"), QStringLiteral("click"),
+                       QString::fromLatin1(button)});
     };
     // Clicks where the control named by the next "<what> at x y" line shows.
     auto clickReported = [&](const QString &what, const char *button = "1") {
@@ -792,7 +808,8 @@ TEST_F(RealAppTest, DeletingABookFromItsMenuKeepsTheProcessRunningAndTheBookGone
     ASSERT_FALSE(app->waitForLine(QStringLiteral("shelf holds 1, last Gone Book$")).isEmpty())
         << app->errors().toStdString();
 
-    ASSERT_TRUE(clickReported(QStringLiteral("last shelf item"), "3")) << app->errors().toStdString();
+    ASSERT_TRUE(clickReported(QStringLiteral("last shelf item"), "3"))
+        << app->errors().toStdString();
     ASSERT_TRUE(clickReported(QStringLiteral("shelf menu 删除"))) << app->errors().toStdString();
     ASSERT_TRUE(clickReported(QStringLiteral("delete book confirm button")))
         << app->errors().toStdString();
@@ -836,9 +853,8 @@ TEST_F(RealAppTest, ClosingWhileSignedInSyncsAndEndsWithSuccess)
     // Whatever the start-up sent, the close must send a sync of its own.
     QTest::qWait(1000);
     const qsizetype before = server.requestsTo("sync/all/v3").size();
-    xdotoolOutput({QStringLiteral("mousemove"), button[0], button[1],
-                   QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("click"),
-                   QStringLiteral("1")});
+    xdotoolOutput({QStringLiteral("mousemove"), button[0], button[1], QStringLiteral("sleep"),
+                   QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
     EXPECT_EQ(app.waitForExitServing(), 0) << app.errors().toStdString();
     EXPECT_TRUE(app.errors().contains(QStringLiteral("\nqv-ui: exit sync shows 同步成功\n")))
         << app.errors().toStdString();
@@ -855,8 +871,10 @@ TEST_F(RealAppTest, OnARestartedLibraryEveryRightClickBesideTheBooksOpensTheShel
 {
     QDir().mkpath(dataFolder());
     await(AppDb::initAt(dataFolder() + QStringLiteral("/qv_database.db")));
-    for (const QString &name : {QStringLiteral("雾港"), QStringLiteral("长夜"), QStringLiteral("归途")})
-        ASSERT_TRUE(await(BookHelper::insert(name, QStringLiteral("写书人"), {}, {}, false, false, {})));
+    for (const QString &name :
+         {QStringLiteral("雾港"), QStringLiteral("长夜"), QStringLiteral("归途")})
+        ASSERT_TRUE(
+            await(BookHelper::insert(name, QStringLiteral("写书人"), {}, {}, false, false, {})));
     AppDb::shutdown();
     makeStore();
 
@@ -866,7 +884,7 @@ TEST_F(RealAppTest, OnARestartedLibraryEveryRightClickBesideTheBooksOpensTheShel
     // The next column of the row, empty.
     const QStringList item = pointOf(last);
     const QString x = QString::number(item[0].toInt() + 230);
-    const QString y = item[1];
+    const QString &y = item[1];
     QTest::qWait(300);
     const QString shelfMenu = QStringLiteral("menu of 新建作品");
     for (int i = 1; i <= 5; ++i) {
@@ -875,7 +893,8 @@ TEST_F(RealAppTest, OnARestartedLibraryEveryRightClickBesideTheBooksOpensTheShel
         EXPECT_EQ(app->countLines(shelfMenu, i), i) << "right-click " << i;
         QTest::qWait(200);
     }
-    EXPECT_EQ(app->countLines(QStringLiteral("menu of "), 6, 500), 5) << app->errors().toStdString();
+    EXPECT_EQ(app->countLines(QStringLiteral("menu of "), 6, 500), 5)
+        << app->errors().toStdString();
     app->kill();
 }
 
@@ -892,10 +911,12 @@ TEST_F(RealAppTest, NamesHoldingARightToLeftOverrideTurnNothingAroundThem)
     {
         QDir().mkpath(dataFolder());
         await(AppDb::initAt(database));
-        ASSERT_TRUE(await(GroupHelper::insert(QStringLiteral("分组") + rlo + QStringLiteral("甲乙"))));
-        const auto book = await(BookHelper::insert(QStringLiteral("坏书") + rlo + QStringLiteral("abc"),
-                                                   QStringLiteral("某") + rlo + QStringLiteral("人"),
-                                                   QStringLiteral("标签"), {}, false, false, {}));
+        ASSERT_TRUE(
+            await(GroupHelper::insert(QStringLiteral("分组") + rlo + QStringLiteral("甲乙"))));
+        const auto book =
+            await(BookHelper::insert(QStringLiteral("坏书") + rlo + QStringLiteral("abc"),
+                                     QStringLiteral("某") + rlo + QStringLiteral("人"),
+                                     QStringLiteral("标签"), {}, false, false, {}));
         ASSERT_TRUE(book.has_value());
         const auto volume = await(VolumeHelper::insert(
             QStringLiteral("第一卷") + rlo + QStringLiteral("xyz"), book->id, false));
@@ -919,8 +940,8 @@ TEST_F(RealAppTest, NamesHoldingARightToLeftOverrideTurnNothingAroundThem)
             return;
         QTest::qWait(500);
         QProcess shot;
-        shot.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                              shots + u'/' + name});
+        shot.start(QStringLiteral("import"),
+                   {QStringLiteral("-window"), QStringLiteral("root"), shots + u'/' + name});
         shot.waitForFinished(15000);
     };
 
@@ -961,7 +982,8 @@ TEST_F(RealAppTest, AfterTheCoversFileDialogTheNextNewBookTakesItsNameAsTyped)
         return true;
     };
     auto type = [](const QString &text) {
-        xdotoolOutput({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+        xdotoolOutput(
+            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
     };
     auto key = [](const char *name) {
         xdotoolOutput({QStringLiteral("key"), QString::fromLatin1(name)});
@@ -974,7 +996,8 @@ TEST_F(RealAppTest, AfterTheCoversFileDialogTheNextNewBookTakesItsNameAsTyped)
     type(cover);
     QTest::qWait(300);
     key("Return");
-    ASSERT_TRUE(clickReported(QStringLiteral("crop confirm button"))) << app->errors().toStdString();
+    ASSERT_TRUE(clickReported(QStringLiteral("crop confirm button")))
+        << app->errors().toStdString();
     QTest::qWait(800);
     key("Return");
     ASSERT_FALSE(app->waitForLine(QStringLiteral("shelf holds 1, last Covered$")).isEmpty())
@@ -997,10 +1020,11 @@ TEST_F(RealAppTest, TheWebEngineComesOnlyWithTheWebLoginFromItsPluginBesideTheEx
 {
     makeStore();
     // Chromium under the sanitizers and without its sandbox, as the web-login tests run it.
-    AppRun app(display, home.path(), {}, QStringLiteral(QV_APP_EXECUTABLE),
-               {{QStringLiteral("ASAN_OPTIONS"),
-                 QStringLiteral("detect_leaks=0:new_delete_type_mismatch=0:alloc_dealloc_mismatch=0")},
-                {QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1")}});
+    AppRun app(
+        display, home.path(), {}, QStringLiteral(QV_APP_EXECUTABLE),
+        {{QStringLiteral("ASAN_OPTIONS"),
+          QStringLiteral("detect_leaks=0:new_delete_type_mismatch=0:alloc_dealloc_mismatch=0")},
+         {QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1")}});
     ASSERT_FALSE(app.waitForLine(QStringLiteral("main window painted ")).isEmpty())
         << app.errors().toStdString();
     const QString atStart = app.maps();
@@ -1018,19 +1042,28 @@ TEST_F(RealAppTest, TheWebEngineComesOnlyWithTheWebLoginFromItsPluginBesideTheEx
     clickAt(pointOf(agree));
     clickAt(pointOf(wx));
 
-    const QString plugin = QFileInfo(QStringLiteral(QV_APP_EXECUTABLE)).absolutePath()
-                           + QStringLiteral("/libqv_web_engine.so");
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        const QString maps = app.maps();
-        return maps.contains(plugin) && maps.contains(QStringLiteral("libQt6WebEngineCore"));
-    }, 60000)) << app.errors().toStdString();
+    const QString plugin = QFileInfo(QStringLiteral(QV_APP_EXECUTABLE)).absolutePath() +
+                           QStringLiteral("/libqv_web_engine.so");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QString maps = app.maps();
+            return maps.contains(plugin) && maps.contains(QStringLiteral("libQt6WebEngineCore"));
+        },
+        60000))
+        << app.errors().toStdString();
     const QString pid = QString::number(app.processId());
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return xdotoolOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid})
-                   .split('\n').size() == 2;
-    }, 60000)) << app.errors().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return xdotoolOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                  QStringLiteral("--pid"), pid})
+                       .split('\n')
+                       .size() == 2;
+        },
+        60000))
+        << app.errors().toStdString();
     QProcess helpers;
-    helpers.start(QStringLiteral("pgrep"), {QStringLiteral("-P"), pid, QStringLiteral("QtWebEngine")});
+    helpers.start(QStringLiteral("pgrep"),
+                  {QStringLiteral("-P"), pid, QStringLiteral("QtWebEngine")});
     helpers.waitForFinished(10000);
     EXPECT_FALSE(helpers.readAllStandardOutput().trimmed().isEmpty());
     app.kill();

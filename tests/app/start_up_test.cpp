@@ -1,25 +1,25 @@
+#include "app/fake_window.h"
+#include "core/app/app_utils.h"
+#include "core/database/app_db.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/path_utils.h"
-#include "core/database/app_db.h"
-#include "app/fake_window.h"
 #include "features/main/main_page_desktop.h"
 #include "features/main/main_page_logic.h"
 #include "features/start/agreement_utils.h"
 #include "features/start/start_page.h"
 #include "support/test_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_text.h"
-#include "widgets/dialog/dialog_utils.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -64,7 +64,7 @@ protected:
         return QTest::qWaitFor([&] { return current() && current()->name() == name; }, 10000);
     }
 
-    template<typename T> T *currentContent() const
+    template <typename T> T *currentContent() const
     {
         return current() ? qobject_cast<T *>(current()->content()) : nullptr;
     }
@@ -107,7 +107,7 @@ TEST_F(StartUpTest, AcceptedOnceTheAgreementIsNotAskedAgain)
     ASSERT_TRUE(waitForRoute(MainPageDesktop::routeName));
     EXPECT_TRUE(SettingUtils::isAgreeAgreement().getValue());
     EXPECT_EQ(window->navigator()->depth(), 1);
-    EXPECT_FALSE(AppUtils::version.isEmpty());
+    EXPECT_FALSE(AppInfo::version.isEmpty());
 
     // The restart of the view tree (signing out) runs the start page again without the dialog.
     window->restart();
@@ -135,8 +135,8 @@ TEST_F(StartUpTest, ADatabaseThatCannotBeOpenedShowsTheFailureDialogAndQuits)
         }
         control.destroys = 0;
         startApp();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return currentContent<QvMessageDialog>() != nullptr; },
-                                    10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return currentContent<QvMessageDialog>() != nullptr; }, 10000));
         auto *dialog = currentContent<QvMessageDialog>();
         EXPECT_EQ(dialog->button()->text(), QStringLiteral("退出应用"));
         auto *title = qobject_cast<QvText *>(dialog->header());

@@ -1,11 +1,12 @@
+#include "app/fake_window.h"
 #include "app/window_utils.h"
+#include "core/app/app_utils.h"
 #include "core/enums/exit_app_mode.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_host.h"
 #include "support/fake_clock.h"
-#include "app/fake_window.h"
 #include "support/test_utils.h"
 
 #include <gtest/gtest.h>
@@ -52,17 +53,27 @@ TEST_F(WindowStateTest, RestoresTheSavedSizeAndState)
         QStringList expectedTail;
     };
     const Case cases[] = {
-        {800, 600, false, false,
-         {QStringLiteral("size 800x600"), QStringLiteral("center"), QStringLiteral("minimum 280x400"),
-          QStringLiteral("fullScreen 0"), QStringLiteral("show"), QStringLiteral("focus")}},
-        {900, 700, true, false,
-         {QStringLiteral("size 900x700"), QStringLiteral("center"), QStringLiteral("minimum 280x400"),
-          QStringLiteral("fullScreen 0"), QStringLiteral("maximize"), QStringLiteral("show"),
+        {800,
+         600,
+         false,
+         false,
+         {QStringLiteral("size 800x600"), QStringLiteral("center"),
+          QStringLiteral("minimum 280x400"), QStringLiteral("fullScreen 0"), QStringLiteral("show"),
           QStringLiteral("focus")}},
-        {1000, 650, false, true,
+        {900,
+         700,
+         true,
+         false,
+         {QStringLiteral("size 900x700"), QStringLiteral("center"),
+          QStringLiteral("minimum 280x400"), QStringLiteral("fullScreen 0"),
+          QStringLiteral("maximize"), QStringLiteral("show"), QStringLiteral("focus")}},
+        {1000,
+         650,
+         false,
+         true,
          {QStringLiteral("size 1000x650"), QStringLiteral("center"),
-          QStringLiteral("minimum 280x400"), QStringLiteral("fullScreen 1"),
-          QStringLiteral("show"), QStringLiteral("focus")}},
+          QStringLiteral("minimum 280x400"), QStringLiteral("fullScreen 1"), QStringLiteral("show"),
+          QStringLiteral("focus")}},
     };
     for (const Case &c : cases) {
         KvStore::putDouble(SettingKeys::spWindowWidth.key, c.width);
@@ -148,6 +159,6 @@ TEST_F(WindowStateTest, ExitAppWithoutSyncDestroysTheWindow)
 {
     await(AppUtils::exitApp());
     EXPECT_EQ(window.destroys, 1);
-    await(AppUtils::restartApp());
+    await(AppHost::restartApp());
     EXPECT_EQ(shell.restarts, 1);
 }

@@ -14,12 +14,9 @@
 
 #include <QImage>
 #include <QImageReader>
-
-#include <gtest/gtest.h>
-
-#include <sqlite3.h>
-
 #include <functional>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -38,8 +35,7 @@ Rows readRows(const QString &database, const char *sql, const QStringList &argum
     Rows rows;
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(database).constData(), &db, SQLITE_OPEN_READONLY,
-                        nullptr)
-        != SQLITE_OK) {
+                        nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return rows;
     }
@@ -55,8 +51,10 @@ Rows readRows(const QString &database, const char *sql, const QStringList &argum
         while (sqlite3_step(statement) == SQLITE_ROW) {
             QStringList row;
             for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, c));
-                row << (text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, c)) : QString());
+                const auto *text =
+                    reinterpret_cast<const char *>(sqlite3_column_text(statement, c));
+                row << (text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, c))
+                             : QString());
             }
             rows << row;
         }
@@ -105,8 +103,9 @@ protected:
         if (shots.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
             return;
         QProcess shot;
-        shot.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                              shots + QStringLiteral("/road_") + name + QStringLiteral(".png")});
+        shot.start(QStringLiteral("import"),
+                   {QStringLiteral("-window"), QStringLiteral("root"),
+                    shots + QStringLiteral("/road_") + name + QStringLiteral(".png")});
         shot.waitForFinished(15000);
     }
     void keepLines()
@@ -135,8 +134,9 @@ protected:
 
     static void clickAt(const QStringList &at, const char *button = "1")
     {
-        xdotoolOutput({QStringLiteral("mousemove"), at.value(0), at.value(1), QStringLiteral("sleep"),
-                       QStringLiteral("0.15"), QStringLiteral("click"), QString::fromLatin1(button)});
+        xdotoolOutput({QStringLiteral("mousemove"), at.value(0), at.value(1),
+                       QStringLiteral("sleep"), QStringLiteral("0.15"), QStringLiteral("click"),
+                       QString::fromLatin1(button)});
     }
 
     // A real click where the control named by what was reported at or after from.
@@ -196,11 +196,13 @@ protected:
 
     static void type(const QString &text)
     {
-        xdotoolOutput({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+        xdotoolOutput(
+            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
     }
     static void key(const QString &keys)
     {
-        xdotoolOutput({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40"), keys});
+        xdotoolOutput(
+            {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40"), keys});
     }
 
     std::unique_ptr<AppRun> app;
@@ -255,7 +257,8 @@ TEST_F(WritersRoadTest, AWritersWholeRoadIsStoredStepByStepAndComesBackAfterARes
     // completion list, which would take the click.
     key(QStringLiteral("Tab"));
     ASSERT_TRUE(click(QStringLiteral("file dialog 选择图片 accept button"), picking));
-    ASSERT_FALSE(reported(QStringLiteral("dialog button 确定"), picking).isEmpty()) << "the crop dialog";
+    ASSERT_FALSE(reported(QStringLiteral("dialog button 确定"), picking).isEmpty())
+        << "the crop dialog";
     shoot(QStringLiteral("2_crop"));
     ASSERT_TRUE(click(QStringLiteral("dialog button 确定"), picking));
     EXPECT_FALSE(app->errors().mid(picking).contains(QStringLiteral("qv-ui: shelf holds")))
@@ -272,8 +275,8 @@ TEST_F(WritersRoadTest, AWritersWholeRoadIsStoredStepByStepAndComesBackAfterARes
     const Rows books = rows("SELECT id, name, author, flag, cover, sync FROM tb_book");
     ASSERT_EQ(books.size(), 1) << describe(books).toStdString();
     const QString bookId = books[0][0];
-    EXPECT_EQ(books[0].mid(1, 3),
-              (QStringList{QStringLiteral("Road Book"), QStringLiteral("未知"), QStringLiteral("新作品")}));
+    EXPECT_EQ(books[0].mid(1, 3), (QStringList{QStringLiteral("Road Book"), QStringLiteral("未知"),
+                                               QStringLiteral("新作品")}));
     EXPECT_EQ(books[0][5], QStringLiteral("add"));
     // The cover is a copy in the application's own folder, cut to three wide by four high.
     const QString cover = books[0][4];
@@ -282,8 +285,8 @@ TEST_F(WritersRoadTest, AWritersWholeRoadIsStoredStepByStepAndComesBackAfterARes
     EXPECT_TRUE(cover.startsWith(dataFolder())) << cover.toStdString();
     const QSize coverSize = QImageReader(cover).size();
     ASSERT_TRUE(coverSize.isValid()) << cover.toStdString();
-    EXPECT_NEAR(coverSize.width() * 4.0 / coverSize.height(), 3.0, 0.05) << coverSize.width() << "x"
-                                                                        << coverSize.height();
+    EXPECT_NEAR(coverSize.width() * 4.0 / coverSize.height(), 3.0, 0.05)
+        << coverSize.width() << "x" << coverSize.height();
     EXPECT_EQ(rows("SELECT name, text FROM tb_article WHERE bookId = ?1 AND type = 'relate' "
                    "ORDER BY seq",
                    {bookId}),
@@ -311,7 +314,8 @@ TEST_F(WritersRoadTest, AWritersWholeRoadIsStoredStepByStepAndComesBackAfterARes
         "SELECT id, name, volumeId FROM tb_article WHERE bookId = ?1 AND type = 'chapter' "
         "ORDER BY seq";
     QStringList chapterIds;
-    for (const QString &name : {QStringLiteral("第1章"), QStringLiteral("第2章"), QStringLiteral("第3章")}) {
+    for (const QString &name :
+         {QStringLiteral("第1章"), QStringLiteral("第2章"), QStringLiteral("第3章")}) {
         SCOPED_TRACE(name.toStdString());
         from = app->mark();
         ASSERT_TRUE(clickLatest(QStringLiteral("catalog row ") + volumeId, "3"));
@@ -352,7 +356,8 @@ TEST_F(WritersRoadTest, AWritersWholeRoadIsStoredStepByStepAndComesBackAfterARes
         secondTitle = reported(QStringLiteral("text field 无标题章节"), from);
         ASSERT_FALSE(secondText.isEmpty() || secondTitle.isEmpty());
     }
-    ASSERT_TRUE(sawLine(QStringLiteral("open tabs %1,%2,%3; current %3$").arg(first, third, second), from));
+    ASSERT_TRUE(
+        sawLine(QStringLiteral("open tabs %1,%2,%3; current %3$").arg(first, third, second), from));
     clickAt(secondText);
     type(QStringLiteral("the road bends at the harbour"));
     ASSERT_TRUE(waitForRows("SELECT text FROM tb_article WHERE id = ?1", {second},
@@ -414,14 +419,17 @@ TEST_F(WritersRoadTest, AWritersWholeRoadIsStoredStepByStepAndComesBackAfterARes
     ASSERT_TRUE(click(QStringLiteral("dialog button 删除"), menu));
     ASSERT_TRUE(sawLine(QStringLiteral("open tabs %1,%2; current %2$").arg(third, second), menu));
     const char *const bin = "SELECT id, name, type, bookName, text, sync FROM tb_recycle";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rows(bin).size() == 1; }, 60000)) << describe(rows(bin)).toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows(bin).size() == 1; }, 60000))
+        << describe(rows(bin)).toStdString();
     Rows kept = rows(bin);
     const QString recycleId = kept[0][0];
-    EXPECT_EQ(kept[0].mid(1),
-              (QStringList{QStringLiteral("第1章"), QStringLiteral("chapter"), QStringLiteral("Road Book"),
-                           kIndent + QStringLiteral("the road starts here"), QStringLiteral("add")}));
+    EXPECT_EQ(kept[0].mid(1), (QStringList{QStringLiteral("第1章"), QStringLiteral("chapter"),
+                                           QStringLiteral("Road Book"),
+                                           kIndent + QStringLiteral("the road starts here"),
+                                           QStringLiteral("add")}));
     // A row the service never saw goes at once, without a tombstone.
-    EXPECT_TRUE(rows(kArticle, {first}).isEmpty()) << describe(rows(kArticle, {first})).toStdString();
+    EXPECT_TRUE(rows(kArticle, {first}).isEmpty())
+        << describe(rows(kArticle, {first})).toStdString();
 
     // Back to the shelf, then to "回收站": the entry is restored into the book as a chapter.
     shoot(QStringLiteral("7_deleted"));
@@ -441,11 +449,15 @@ TEST_F(WritersRoadTest, AWritersWholeRoadIsStoredStepByStepAndComesBackAfterARes
     shoot(QStringLiteral("7_recovery"));
     ASSERT_TRUE(click(QStringLiteral("dialog button 确定"), recovery));
     ASSERT_TRUE(sawLine(QStringLiteral("toast 恢复成功$"), recovery));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rows(bin).isEmpty(); }, 60000)) << describe(rows(bin)).toStdString();
-    const Rows restored = rows("SELECT name, volumeId, text, sync FROM tb_article WHERE bookId = ?1 "
-                               "AND type = 'chapter' AND id NOT IN (?2, ?3)",
-                               {bookId, second, third});
-    EXPECT_EQ(restored, (Rows{{QStringLiteral("第1章"), {}, kIndent + QStringLiteral("the road starts here"),
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows(bin).isEmpty(); }, 60000))
+        << describe(rows(bin)).toStdString();
+    const Rows restored =
+        rows("SELECT name, volumeId, text, sync FROM tb_article WHERE bookId = ?1 "
+             "AND type = 'chapter' AND id NOT IN (?2, ?3)",
+             {bookId, second, third});
+    EXPECT_EQ(restored, (Rows{{QStringLiteral("第1章"),
+                               {},
+                               kIndent + QStringLiteral("the road starts here"),
                                QStringLiteral("add")}}));
 
     // 8. A second book, made and deleted from its shelf menu: the process keeps running, the
@@ -466,8 +478,9 @@ TEST_F(WritersRoadTest, AWritersWholeRoadIsStoredStepByStepAndComesBackAfterARes
     ASSERT_TRUE(sawLine(QStringLiteral("shelf holds 1, last Road Book$"), from));
     EXPECT_EQ(app->waitForExit(2000), -1) << app->errors().right(3000).toStdString();
     EXPECT_EQ(rows("SELECT id, name FROM tb_book"), (Rows{{bookId, QStringLiteral("Road Book")}}));
-    EXPECT_EQ(rows("SELECT count(*) FROM tb_recycle WHERE bookName = 'Gone Book' AND type = 'relate'"),
-              Rows{{QStringLiteral("4")}});
+    EXPECT_EQ(
+        rows("SELECT count(*) FROM tb_recycle WHERE bookName = 'Gone Book' AND type = 'relate'"),
+        Rows{{QStringLiteral("4")}});
 
     // 9. The book's text export, saved through the save dialog under a path of the test's.
     const QString exported = home.filePath(QStringLiteral("export/road.txt"));
@@ -505,7 +518,8 @@ TEST_F(WritersRoadTest, AWritersWholeRoadIsStoredStepByStepAndComesBackAfterARes
         EXPECT_EQ(TabListRules::splitIds(std::get<QString>(*tabs)), (QStringList{third, second}));
     }
     EXPECT_EQ(rows("SELECT name, text FROM tb_article WHERE id = ?1", {second}),
-              (Rows{{QStringLiteral("Fog HarbourX"), kIndent + QStringLiteral("the path bends at the harbour")}}));
+              (Rows{{QStringLiteral("Fog HarbourX"),
+                     kIndent + QStringLiteral("the path bends at the harbour")}}));
 
     // 11. A restart: no agreement again, the library is there, and opening the book brings
     // back its open tabs with the same one current.
@@ -519,12 +533,13 @@ TEST_F(WritersRoadTest, AWritersWholeRoadIsStoredStepByStepAndComesBackAfterARes
     shoot(QStringLiteral("11_restarted"));
     ASSERT_TRUE(click(QStringLiteral("editor close button"), from));
     ASSERT_EQ(app->waitForExit(), 0) << app->errors().right(3000).toStdString();
-    EXPECT_EQ(rows("SELECT name, volumeId, text FROM tb_article WHERE bookId = ?1 AND type = 'chapter' "
-                   "ORDER BY seq",
-                   {bookId}),
-              (Rows{{QStringLiteral("Fog HarbourX"), volumeId,
-                     kIndent + QStringLiteral("the path bends at the harbour")},
-                    {QStringLiteral("第3章"), volumeId, kIndent},
-                    {QStringLiteral("第1章"), {}, kIndent + QStringLiteral("the road starts here")}}));
+    EXPECT_EQ(
+        rows("SELECT name, volumeId, text FROM tb_article WHERE bookId = ?1 AND type = 'chapter' "
+             "ORDER BY seq",
+             {bookId}),
+        (Rows{{QStringLiteral("Fog HarbourX"), volumeId,
+               kIndent + QStringLiteral("the path bends at the harbour")},
+              {QStringLiteral("第3章"), volumeId, kIndent},
+              {QStringLiteral("第1章"), {}, kIndent + QStringLiteral("the road starts here")}}));
     EXPECT_TRUE(QFileInfo::exists(cover));
 }

@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
-
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -41,11 +40,31 @@ void run(const QByteArray &input)
 
 QByteArray mutate(QByteArray input, const QList<QByteArray> &pool, std::mt19937_64 &rng)
 {
-    static const QByteArray tokens[] = {"{", "}", "[", "]", ",", ":", "\"", "null", "true", "0",
-                                        "-1", "1e309", "9223372036854775808", "\"\\u0000\"",
-                                        "\"\\ud800\"", "\"data\"", "\"code\"", "\"msg\"",
-                                        "\"articles\"", "\"text\"", "\"id\"", "\"seq\""};
-    auto pick = [&rng](qsizetype n) { return qsizetype(rng() % quint64(qMax<qsizetype>(n, 1))); };
+    static const QByteArray tokens[] = {"{",
+                                        "}",
+                                        "[",
+                                        "]",
+                                        ",",
+                                        ":",
+                                        "\"",
+                                        "null",
+                                        "true",
+                                        "0",
+                                        "-1",
+                                        "1e309",
+                                        "9223372036854775808",
+                                        "\"\\u0000\"",
+                                        "\"\\ud800\"",
+                                        "\"data\"",
+                                        "\"code\"",
+                                        "\"msg\"",
+                                        "\"articles\"",
+                                        "\"text\"",
+                                        "\"id\"",
+                                        "\"seq\""};
+    auto pick = [&rng](qsizetype n) {
+        return qsizetype(rng() % quint64(qMax<qsizetype>(n, 1)));
+    };
     const int steps = 1 + int(rng() % 4);
     for (int i = 0; i < steps; ++i) {
         const qsizetype at = pick(input.size() + 1);

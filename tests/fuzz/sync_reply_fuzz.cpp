@@ -2,9 +2,9 @@
 // lists and the signed-in user. Any bytes must give either a usable result or a failure with a
 // message; never a crash, an exception across the reader or a result that reads back
 // differently once written out.
+#include "core/beans/sync_table_data.h"
 #include "core/http/api.h"
 #include "core/http/http_envelope.h"
-#include "core/sync/sync_table_data.h"
 #include "core/user/user.h"
 #include "fuzz_seeds.h"
 

@@ -37,8 +37,7 @@ FakeClock::~FakeClock()
     Clock::setCurrent(nullptr);
 }
 
-std::unique_ptr<ClockTimer> FakeClock::start(qint64 intervalMs, bool repeat,
-                                             const QObject *context,
+std::unique_ptr<ClockTimer> FakeClock::start(qint64 intervalMs, bool repeat, const QObject *context,
                                              std::function<void()> onTimeout)
 {
     auto entry = std::make_shared<Entry>();

@@ -3,7 +3,6 @@
 #include "core/utils/clock.h"
 
 #include <QPointer>
-
 #include <map>
 #include <memory>
 

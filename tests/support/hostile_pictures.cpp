@@ -57,8 +57,8 @@ QByteArray HostilePictures::png(quint32 width, quint32 height)
     // A little compressed data: enough to start decoding, far too little for the rows (a zlib
     // stream is what qCompress gives after its four bytes of length).
     const QByteArray packed = qCompress(QByteArray(1000, '\0')).mid(4);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
-           + pngChunk("IDAT", packed) + pngChunk("IEND", {});
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
+           pngChunk("IDAT", packed) + pngChunk("IEND", {});
 }
 
 QByteArray HostilePictures::jpeg(quint16 width, quint16 height)
@@ -101,7 +101,7 @@ QByteArray HostilePictures::gif(quint16 width, quint16 height)
     QByteArray out("GIF89a", 6);
     putLittle(out, width, 2);
     putLittle(out, height, 2);
-    out += QByteArray("\x80\x00\x00", 3);             // a global table of two colours
+    out += QByteArray("\x80\x00\x00", 3); // a global table of two colours
     out += QByteArray("\x00\x00\x00\xFF\xFF\xFF", 6);
     out += ',';
     putLittle(out, 0, 2);
@@ -126,8 +126,8 @@ QByteArray HostilePictures::icoWithPng(quint32 width, quint32 height)
     const QByteArray picture = png(width, height);
     QByteArray out;
     putLittle(out, 0, 2);
-    putLittle(out, 1, 2); // an icon
-    putLittle(out, 1, 2); // one picture
+    putLittle(out, 1, 2);       // an icon
+    putLittle(out, 1, 2);       // one picture
     out += QByteArray(4, '\0'); // 256 x 256, no palette
     putLittle(out, 1, 2);
     putLittle(out, 32, 2);

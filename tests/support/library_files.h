@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
-
 #include <gtest/gtest.h>
 
 // Library files as the checks of a library's open meet them: plain SQLite files of any shape,

@@ -4,7 +4,6 @@
 // GoogleTest case that ends the case early and reports it passed. Every test gets this header
 // first, so the same names wait the same way and fail as GoogleTest assertions.
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 // Generous: a wait ends as soon as its condition holds, and a loaded two-core machine is slow.

@@ -9,10 +9,8 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
-
 #include <algorithm>
 #include <limits>
-
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
@@ -59,7 +57,8 @@ bool makeCertificate(QByteArray &certPem, QByteArray &keyPem)
         X509_NAME *name = X509_get_subject_name(cert);
         // A name of its own per server: two servers' certificates trusted at once must not
         // be mistaken for one another while the chain is built.
-        const QByteArray common = "quorvel-test-" + QByteArray(reinterpret_cast<const char *>(serial), 8).toHex();
+        const QByteArray common =
+            "quorvel-test-" + QByteArray(reinterpret_cast<const char *>(serial), 8).toHex();
         X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
                                    reinterpret_cast<const unsigned char *>(common.constData()), -1,
                                    -1, 0);
@@ -311,9 +310,8 @@ void TestHttpsServer::finishRequest(QTcpSocket *socket, Connection &connection)
 void TestHttpsServer::respond(QTcpSocket *socket, const Request &request)
 {
     const auto handler = m_handlers.constFind(request.path);
-    const Reply reply = handler != m_handlers.cend()
-                            ? (*handler)(request)
-                            : raw(QByteArrayLiteral("not found"), 404);
+    const Reply reply = handler != m_handlers.cend() ? (*handler)(request)
+                                                     : raw(QByteArrayLiteral("not found"), 404);
     if (reply.mode == Reply::Mode::neverAnswer)
         return;
     QPointer<QTcpSocket> guard(socket);
@@ -327,8 +325,8 @@ void TestHttpsServer::writeReply(QTcpSocket *socket, const Reply &reply) const
 {
     // A body without a length ends only with the connection.
     const bool keepOpen = m_keepAlive && !reply.withoutLength;
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' +
-                      reasonPhrase(reply.status) + "\r\n";
+    QByteArray head =
+        "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     head += "Content-Type: application/json; charset=utf-8\r\n";
     const bool chunked = reply.chunkBytes > 0;
     if (chunked)

@@ -10,10 +10,9 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QString>
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 class QTcpSocket;
 

@@ -2,7 +2,7 @@
 
 namespace {
 const std::pair<const char *, const char *> kLists[] = {
-    {"groups", "groupSyncs"},   {"books", "bookSyncs"},         {"volumes", "volumeSyncs"},
+    {"groups", "groupSyncs"},     {"books", "bookSyncs"},       {"volumes", "volumeSyncs"},
     {"articles", "articleSyncs"}, {"recycles", "recycleSyncs"}, {"stats", "statSyncs"},
 };
 

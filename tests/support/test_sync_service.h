@@ -4,9 +4,8 @@
 
 #include <QMap>
 #include <QString>
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <nlohmann/json.hpp>
 
 // A small sync store behind "sync/all/v3" of a TestHttpsServer, enough for two client
 // databases to converge: pushed rows are kept per table (the newer updateTime wins, "del"

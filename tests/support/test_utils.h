@@ -3,17 +3,16 @@
 #include <QCoroTask>
 #include <QString>
 #include <QStringList>
-
 #include <exception>
 #include <initializer_list>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <type_traits>
 
 namespace TestUtils::detail {
 // QCoro's waitFor never returns when the awaited task throws, so the task is awaited inside a
 // coroutine that keeps the exception and the result for the caller.
-template<typename T>
+template <typename T>
 QCoro::Task<> capture(QCoro::Task<T> task, std::optional<T> &result, std::exception_ptr &error)
 {
     try {
@@ -35,8 +34,7 @@ inline QCoro::Task<> captureVoid(QCoro::Task<> task, std::exception_ptr &error)
 
 // Runs a task to its end on a local event loop and gives its result; an exception the task
 // throws is thrown here.
-template<typename T>
-T await(QCoro::Task<T> &&task)
+template <typename T> T await(QCoro::Task<T> &&task)
 {
     std::exception_ptr error;
     if constexpr (std::is_void_v<T>) {

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,8 +32,8 @@ XDisplay::~XDisplay()
 
 bool XDisplay::available()
 {
-    return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
-           && !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty();
+    return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty();
 }
 
 bool XDisplay::start()
@@ -51,10 +50,12 @@ bool XDisplay::start()
         return false;
     }
     QByteArray number;
-    static_cast<void>(QTest::qWaitFor([&] {
-        number += m_server.readAllStandardOutput();
-        return number.contains('\n') || m_server.state() == QProcess::NotRunning;
-    }, 10000));
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            number += m_server.readAllStandardOutput();
+            return number.contains('\n') || m_server.state() == QProcess::NotRunning;
+        },
+        10000));
     number = number.trimmed();
     if (number.isEmpty()) {
         m_error = QStringLiteral("Xvfb reported no display");
@@ -71,8 +72,8 @@ bool XDisplay::start()
     m_manager.setStandardOutputFile(QProcess::nullDevice());
     m_manager.start(QStringLiteral("openbox"),
                     {QStringLiteral("--startup"), QStringLiteral("touch ") + ready});
-    if (!m_manager.waitForStarted(5000)
-        || !QTest::qWaitFor([&] { return QFileInfo::exists(ready); }, 15000)) {
+    if (!m_manager.waitForStarted(5000) ||
+        !QTest::qWaitFor([&] { return QFileInfo::exists(ready); }, 15000)) {
         m_error = QStringLiteral("the window manager did not come up");
         return false;
     }
@@ -87,7 +88,8 @@ QProcessEnvironment XDisplay::environment() const
     // With a display and no session bus, libdbus forks to autolaunch one; a fork taken while
     // another thread holds the sanitizer's allocator lock never reaches its exec and the child
     // waits on it forever. A bus address that fails at once keeps it from trying.
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/quorvel-test-bus"));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=/nonexistent/quorvel-test-bus"));
     return env;
 }
 
@@ -104,7 +106,8 @@ void runOneTestUnderXDisplay(const QString &filter, const QMap<QString, QString>
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=") + filter});
     ASSERT_TRUE(child.waitForStarted());
     const bool finished = child.waitForFinished(timeoutMs);
     const QByteArray output = child.readAll();

@@ -1,15 +1,13 @@
-#include "widgets_fixture.h"
-
 #include "core/setting/setting_utils.h"
 #include "core/utils/toast_utils.h"
 #include "support/fake_clock.h"
+#include "support/hostile_pictures.h"
 #include "widgets/qv_card.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_divider.h"
 #include "widgets/qv_drag.h"
 #include "widgets/qv_font_weight_style.h"
 #include "widgets/qv_hover.h"
-#include "support/hostile_pictures.h"
 #include "widgets/qv_image.h"
 #include "widgets/qv_image_picker.h"
 #include "widgets/qv_page.h"
@@ -18,6 +16,7 @@
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_toast_overlay.h"
+#include "widgets_fixture.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -35,7 +34,8 @@ void hover(QWidget *widget)
 
 void leave(QWidget *widget)
 {
-    QTest::mouseMove(widget->window(), QPoint(widget->window()->width() - 2, widget->window()->height() - 2));
+    QTest::mouseMove(widget->window(),
+                     QPoint(widget->window()->width() - 2, widget->window()->height() - 2));
 }
 
 } // namespace
@@ -53,7 +53,7 @@ TEST_F(ControlsTest, ContainerHoverColourWinsOverThePressedColour)
     };
     const QRgb base = 0xFF111111, pressedC = 0xFF222222, hoverC = 0xFF333333;
     const Case cases[] = {
-        {true, true, true, hoverC},  {true, true, false, hoverC}, {true, false, true, pressedC},
+        {true, true, true, hoverC},    {true, true, false, hoverC}, {true, false, true, pressedC},
         {false, true, true, pressedC}, {false, false, false, base}, {true, false, false, base},
     };
     for (const Case &c : cases) {
@@ -152,7 +152,16 @@ TEST_F(ControlsTest, TextHonoursFixedLineHeightAndMaximumLines)
 // showed "Nigh", its last letter wrapped onto a line the chip had no room for.
 TEST_F(ControlsTest, TextAtItsOwnWidthStaysOnOneLine)
 {
-    const char *texts[] = {"Night", "Ni", "fill", "WWWWW", "iiiii", "雾", "一个很长的搜索词条", "Night 长夜", "a.b,c;", "MMMMMMMMMMMMMMMMMMMM"};
+    const char *texts[] = {"Night",
+                           "Ni",
+                           "fill",
+                           "WWWWW",
+                           "iiiii",
+                           "雾",
+                           "一个很长的搜索词条",
+                           "Night 长夜",
+                           "a.b,c;",
+                           "MMMMMMMMMMMMMMMMMMMM"};
     for (qreal size : {11.0, 12.5, 14.0, 15.0, 17.0}) {
         for (const char *t : texts) {
             QvText text(QString::fromUtf8(t));
@@ -251,7 +260,8 @@ TEST_F(ControlsTest, CardPutsADividerBetweenEveryTwoChildren)
 TEST_F(ControlsTest, SwitchAsksForTheOppositeValue)
 {
     QList<bool> asked;
-    auto *toggle = new QvSwitch(false, [&](bool v) { asked << v; }, home);
+    auto *toggle = new QvSwitch(
+        false, [&](bool v) { asked << v; }, home);
     toggle->setGeometry(10, 10, toggle->sizeHint().width(), toggle->sizeHint().height());
     toggle->show();
     QTest::mouseClick(toggle, Qt::LeftButton);
@@ -308,10 +318,12 @@ TEST_F(ControlsTest, AddCoverTileFollowsTheDarkCard)
 TEST_F(ControlsTest, HoverRebuildsItsChildOnEnterAndLeave)
 {
     QList<bool> builds;
-    auto *hoverBox = new QvHover([&](QWidget *, bool hovered) {
-        builds << hovered;
-        return new QWidget;
-    }, home);
+    auto *hoverBox = new QvHover(
+        [&](QWidget *, bool hovered) {
+            builds << hovered;
+            return new QWidget;
+        },
+        home);
     hoverBox->setGeometry(0, 0, 50, 50);
     hoverBox->show();
     hover(hoverBox);
@@ -323,8 +335,9 @@ TEST_F(ControlsTest, DragReportsMovesAndKeepsOneOverlayWhileDragging)
 {
     qreal moved = 0;
     int doubleTaps = 0;
-    auto *handle = new QvDrag(new QWidget, [&](const QvDragDetails &d) { moved += d.delta.x(); },
-                              [&] { ++doubleTaps; }, home);
+    auto *handle = new QvDrag(
+        new QWidget, [&](const QvDragDetails &d) { moved += d.delta.x(); }, [&] { ++doubleTaps; },
+        home);
     handle->setGeometry(300, 0, 6, 600);
     handle->show();
     EXPECT_EQ(handle->cursor().shape(), Qt::SplitHCursor);
@@ -379,7 +392,9 @@ TEST_F(ControlsTest, StopTouchBlocksEveryControlUntilTheFirstPress)
     QvPage::stopTouch().set(true);
     QWidget *target = window->childAt(button->mapTo(window.get(), button->rect().center()));
     ASSERT_NE(target, button);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window.get(), button->mapTo(window.get(), button->rect().center())));
+    QTest::mouseClick(
+        target, Qt::LeftButton, {},
+        target->mapFrom(window.get(), button->mapTo(window.get(), button->rect().center())));
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(QvPage::stopTouch().get());
     QTest::mouseClick(button, Qt::LeftButton);
@@ -417,7 +432,8 @@ TEST_F(ControlsTest, PageUncoveredReappliesItsBars)
     auto *page = new QvPage(new QWidget, QvPageOptions{.barController = bars});
     EXPECT_EQ(bars->appliedCount(), 1);
     navigator()->push(page, RouteOptions{QStringLiteral("Page")});
-    Route *dialog = navigator()->push(new QWidget, RouteOptions{QStringLiteral("D"), RouteKind::Modal});
+    Route *dialog =
+        navigator()->push(new QWidget, RouteOptions{QStringLiteral("D"), RouteKind::Modal});
     dialog->close();
     EXPECT_EQ(bars->appliedCount(), 2);
 }
@@ -430,7 +446,8 @@ TEST_F(ControlsTest, PageViewChangesOnlyThroughJumpsAndKeepsThePageOnResize)
     for (int i = 0; i < 100; ++i)
         list->addItem(QString::number(i));
     QList<QWidget *> pages = {list, new QWidget, new QWidget, new QWidget, new QWidget};
-    auto *view = new QvPageView(pages, controller, [&](int page) { changes << page; }, home);
+    auto *view = new QvPageView(
+        pages, controller, [&](int page) { changes << page; }, home);
     view->setGeometry(0, 0, 400, 300);
     view->show();
     EXPECT_TRUE(changes.isEmpty());
@@ -440,8 +457,8 @@ TEST_F(ControlsTest, PageViewChangesOnlyThroughJumpsAndKeepsThePageOnResize)
 
     list->scrollToBottom();
     QTest::mouseMove(view, QPoint(200, 150));
-    QWheelEvent wheel(QPointF(200, 150), view->mapToGlobal(QPointF(200, 150)), QPoint(), QPoint(-120, 0),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(200, 150), view->mapToGlobal(QPointF(200, 150)), QPoint(),
+                      QPoint(-120, 0), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view, &wheel);
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(300, 150));
     QTest::mouseMove(view, QPoint(50, 150));
@@ -476,7 +493,8 @@ TEST_F(ControlsTest, ToastsReplaceEachOtherLastTheirTimeAndNeverTakeInput)
         void (*show)(const QString &);
         qint64 duration;
     };
-    const Case cases[] = {{&ToastUtils::show, 2000}, {&ToastUtils::showShort, 1000}, {&ToastUtils::showLong, 4000}};
+    const Case cases[] = {
+        {&ToastUtils::show, 2000}, {&ToastUtils::showShort, 1000}, {&ToastUtils::showLong, 4000}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.duration);
         c.show(QStringLiteral("同步成功"));
@@ -551,7 +569,8 @@ TEST_F(ControlsTest, TextFollowsTheStrokeWeightSettingOnlyWithItsFlag)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.weight));
-        const QvTextWeightStyle style = applyQvFontWeight({red, 16, QFont::Normal, {}, 0}, c.weight);
+        const QvTextWeightStyle style =
+            applyQvFontWeight({red, 16, QFont::Normal, {}, 0}, c.weight);
         EXPECT_EQ(style.weight, c.fontWeight);
         EXPECT_DOUBLE_EQ(style.innerBlurSigma, c.sigma);
         ASSERT_EQ(style.shadows.size(), c.shadows);

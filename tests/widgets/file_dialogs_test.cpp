@@ -1,11 +1,10 @@
 // The real file dialogs (no hooks): each opens in the writer's folder for its kind of file, as
 // far as those folders exist, and never in the folder the process was started from.
-#include "widgets_fixture.h"
-
+#include "core/database/qv_file_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/qv_file_utils.h"
-#include "platform/file_dialogs.h"
+#include "widgets/dialog/file_dialogs.h"
 #include "widgets/dialog/qv_file_import_ui.h"
+#include "widgets_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,13 +15,15 @@ namespace {
 QFileDialog *shownFileDialog()
 {
     QFileDialog *found = nullptr;
-    static_cast<void>(QTest::qWaitFor([&] {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (auto *dialog = qobject_cast<QFileDialog *>(top); dialog && dialog->isVisible())
-                found = dialog;
-        }
-        return found != nullptr;
-    }, 5000));
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *dialog = qobject_cast<QFileDialog *>(top); dialog && dialog->isVisible())
+                    found = dialog;
+            }
+            return found != nullptr;
+        },
+        5000));
     return found;
 }
 
@@ -84,9 +85,8 @@ TEST_F(FileDialogsTest, EachOpensInTheWritersFolderOfItsKindAndNeverInTheWorking
             QDir().mkpath(documents);
         // First, before any dialog of the process has remembered a folder of its own.
         auto save = []() -> QCoro::Task<> {
-            (void)co_await FileDialogs::getSaveFileName(QStringLiteral("导出"),
-                                                        QStringLiteral("长夜.txt"),
-                                                        QStringLiteral("*.txt"));
+            (void)co_await FileDialogs::getSaveFileName(
+                QStringLiteral("导出"), QStringLiteral("长夜.txt"), QStringLiteral("*.txt"));
         };
         const auto [folder, name] = startOf(save());
         EXPECT_EQ(folder, clean(c.save));

@@ -1,9 +1,7 @@
+#include "core/utils/frame_utils.h"
 #include "widgets_fixture.h"
 
-#include "core/utils/frame_utils.h"
-
 #include <QPainter>
-
 #include <functional>
 #include <vector>
 

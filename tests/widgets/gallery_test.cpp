@@ -1,11 +1,9 @@
 // Renders every control in the light and the dark palette to <build>/gallery/*.png, so that
 // anyone can look at them. The checks only make sure something was drawn.
-#include "widgets_fixture.h"
-
-#include "widgets/dialog/dialog_utils.h"
-#include "widgets/dialog/popup_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/toast_utils.h"
+#include "widgets/dialog/dialog_utils.h"
+#include "widgets/dialog/popup_utils.h"
 #include "widgets/qv_card.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_divider.h"
@@ -18,6 +16,7 @@
 #include "widgets/qv_switch.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
+#include "widgets_fixture.h"
 
 #include <QDir>
 #include <QVBoxLayout>
@@ -59,7 +58,9 @@ QWidget *buildControls(Observable<QString> &cover, Observable<QString> &emptyCov
     title->setFontWeight(QFont::Bold);
     column->addWidget(title);
 
-    auto *body = new QvText(QStringLiteral("正文文字 14.725 px，行高 1.6 倍。长文字在一行里放不下时会在末尾以省略号截断，这里就是一段足够长的示例文字。"));
+    auto *body = new QvText(QStringLiteral(
+        "正文文字 14.725 px，行高 1.6 "
+        "倍。长文字在一行里放不下时会在末尾以省略号截断，这里就是一段足够长的示例文字。"));
     body->setLineHeight(1.6);
     body->setMaxLines(2);
     body->setElide(true);
@@ -90,7 +91,8 @@ QWidget *buildControls(Observable<QString> &cover, Observable<QString> &emptyCov
                              row(QStringLiteral("显示阴影"), new QvSwitch(false)),
                              row(QStringLiteral("字数统计"))});
     column->addWidget(card);
-    column->addWidget(new QvCard(QStringLiteral("危险操作"), {row(QStringLiteral("注销账号"))}, true));
+    column->addWidget(
+        new QvCard(QStringLiteral("危险操作"), {row(QStringLiteral("注销账号"))}, true));
 
     auto *divider = new QvDivider(std::nullopt, 1, std::nullopt, QMarginsF(0, 4, 0, 4));
     column->addWidget(divider);
@@ -104,7 +106,8 @@ QWidget *buildControls(Observable<QString> &cover, Observable<QString> &emptyCov
     tinted->setColorRole(&QvBaseTheme::theme);
     auto *placeholder = new QvImage;
     placeholder->setFixedSize(48, 64);
-    for (QWidget *w : {static_cast<QWidget *>(clear), static_cast<QWidget *>(reset), static_cast<QWidget *>(tinted)}) {
+    for (QWidget *w : {static_cast<QWidget *>(clear), static_cast<QWidget *>(reset),
+                       static_cast<QWidget *>(tinted)}) {
         w->setFixedSize(24, 24);
         iconRow->addWidget(w);
     }
@@ -119,7 +122,9 @@ QWidget *buildControls(Observable<QString> &cover, Observable<QString> &emptyCov
     shadowBox->setRadius(8);
     shadowBox->setPadding(QMarginsF(14, 12, 14, 12));
     shadowBox->setMargin(QMarginsF(0, 0, 0, 8)); // room for the shadow to fall into
-    shadowBox->setShadows({QvShadow{QvThemeUtils::appTheme().get().isDark ? QColor(0, 0, 0, 120) : QColor(9, 24, 68, 40), QPointF(0, 2), 6}});
+    shadowBox->setShadows({QvShadow{QvThemeUtils::appTheme().get().isDark ? QColor(0, 0, 0, 120)
+                                                                          : QColor(9, 24, 68, 40),
+                                    QPointF(0, 2), 6}});
     column->addWidget(shadowBox);
     column->addStretch(1);
     return new QvPage(panel);
@@ -140,23 +145,33 @@ protected:
         coverImage.fill(QColor(0x3D, 0xB3, 0xBC));
         coverImage.save(picture);
         Observable<QString> cover(picture);
-        Route *page = navigator()->push(buildControls(cover, emptyCover), RouteOptions{QStringLiteral("Gallery")});
+        Route *page = navigator()->push(buildControls(cover, emptyCover),
+                                        RouteOptions{QStringLiteral("Gallery")});
         TestUtils::drainEvents();
         save(window->grab(), QStringLiteral("controls") + suffix);
 
-        await(PopupUtils::showList(page->content(), {
-            {QStringLiteral("重命名"), QStringLiteral("assets/icons/ic_common_reset.svg"), {}, false, true, false},
-            {QStringLiteral("移动到分组"), {}, {}, false, true, true},
-            {QStringLiteral("导出（不可用）"), {}, {}, false, false, false},
-            {QStringLiteral("删除"), {}, {}, true, true, false},
-        }, QPointF(window->width() - 40, 120)));
+        await(PopupUtils::showList(
+            page->content(),
+            {
+                {QStringLiteral("重命名"),
+                 QStringLiteral("assets/icons/ic_common_reset.svg"),
+                 {},
+                 false,
+                 true,
+                 false},
+                {QStringLiteral("移动到分组"), {}, {}, false, true, true},
+                {QStringLiteral("导出（不可用）"), {}, {}, false, false, false},
+                {QStringLiteral("删除"), {}, {}, true, true, false},
+            },
+            QPointF(window->width() - 40, 120)));
         ToastUtils::show(QStringLiteral("已保存至图库"));
         TestUtils::drainEvents();
         save(window->grab(), QStringLiteral("popup_toast") + suffix);
         PopupUtils::dismiss();
         ToastUtils::clearToast();
 
-        auto *dialogBody = new QvContainer(new QvText(QStringLiteral("居中对话框（遮罩 0x80000000）")));
+        auto *dialogBody =
+            new QvContainer(new QvText(QStringLiteral("居中对话框（遮罩 0x80000000）")));
         dialogBody->setColorRole(&QvBaseTheme::cardFF);
         dialogBody->setRadius(8);
         dialogBody->setPadding(QMarginsF(24, 40, 24, 40));

@@ -1,8 +1,7 @@
-#include "widgets_fixture.h"
-
 #include "platform/qv_default_cache_manager.h"
 #include "support/fake_clock.h"
 #include "widgets/qv_image.h"
+#include "widgets_fixture.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -33,7 +32,8 @@ public:
     {
         connect(&server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
+                connect(socket, &QTcpSocket::readyRead, this,
+                        [this, socket] { readRequest(socket); });
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             }
         });
@@ -87,8 +87,9 @@ private:
             body = pngBytes(Qt::red);
         else
             status = "404 Not Found";
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: image/png\r\nContent-Length: "
-                      + QByteArray::number(body.size()) + "\r\nConnection: keep-alive\r\n\r\n" + body);
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: image/png\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: keep-alive\r\n\r\n" +
+                      body);
     }
 
     QHash<QTcpSocket *, QByteArray> buffers;

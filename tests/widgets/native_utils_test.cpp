@@ -1,8 +1,7 @@
-#include "widgets_fixture.h"
-
-#include "platform/native_utils.h"
 #include "support/fake_clock.h"
+#include "widgets/native_utils.h"
 #include "widgets/qv_page.h"
+#include "widgets_fixture.h"
 
 // The host's splash calls block and unblock every page's touches; other methods are answered
 // "not implemented", also before the channel's first use registers the handler.

@@ -1,8 +1,7 @@
-#include "widgets_fixture.h"
-
+#include "core/utils/controller_registry.h"
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/dialog/navigator_utils.h"
-#include "core/utils/controller_registry.h"
+#include "widgets_fixture.h"
 
 #include <QCoroTimer>
 #include <QPushButton>
@@ -14,9 +13,18 @@ namespace {
 class Recorder final : public NavigatorObserver
 {
 public:
-    void didPush(Route *route, Route *previous) override { log << u"push " + name(route) + u" over " + name(previous); }
-    void didPop(Route *route, Route *previous) override { log << u"pop " + name(route) + u" to " + name(previous); }
-    void didRemove(Route *route, Route *previous) override { log << u"remove " + name(route) + u" top " + name(previous); }
+    void didPush(Route *route, Route *previous) override
+    {
+        log << u"push " + name(route) + u" over " + name(previous);
+    }
+    void didPop(Route *route, Route *previous) override
+    {
+        log << u"pop " + name(route) + u" to " + name(previous);
+    }
+    void didRemove(Route *route, Route *previous) override
+    {
+        log << u"remove " + name(route) + u" top " + name(previous);
+    }
     static QString name(Route *route) { return route ? route->name() : QStringLiteral("-"); }
     QStringList log;
 };
@@ -74,7 +82,8 @@ TEST_F(NavigatorTest, ModalResultIsDeliveredAndCurrentRouteNameFollowsTheStack)
     // The dialog is centred on the barrier.
     EXPECT_EQ(dialog->content()->geometry(), QRect(300, 240, 200, 120));
 
-    Route *sheet = DialogUtils::pushBottomDialog(fixedBox(QStringLiteral("Sheet")), QColor(0, 0, 0, 0x60), 0, 0);
+    Route *sheet = DialogUtils::pushBottomDialog(fixedBox(QStringLiteral("Sheet")),
+                                                 QColor(0, 0, 0, 0x60), 0, 0);
     EXPECT_EQ(current.currentRouteName(), QStringLiteral("Sheet"));
     EXPECT_EQ(sheet->content()->geometry().bottom(), 599);
 
@@ -106,8 +115,9 @@ TEST_F(NavigatorTest, CloseByIdentityRemovesTheMeantRouteAndKeepsTheTop)
     // Closing it again is refused: it is no longer on the stack.
     EXPECT_FALSE(navigator()->remove(a));
     EXPECT_EQ(AppNavigation::myRouteObserver().currentRouteName(), QStringLiteral("B"));
-    EXPECT_EQ(recorder.log, QStringList({QStringLiteral("push A over /"), QStringLiteral("push B over A"),
-                                         QStringLiteral("remove A top B")}));
+    EXPECT_EQ(recorder.log,
+              QStringList({QStringLiteral("push A over /"), QStringLiteral("push B over A"),
+                           QStringLiteral("remove A top B")}));
     TestUtils::drainEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull());
@@ -121,7 +131,8 @@ TEST_F(NavigatorTest, RouteAwareHearsCoverAndUncover)
     AppNavigation::routeObserver().subscribe(&aware, page);
     Route *dialog = DialogUtils::pushCenterDialog(fixedBox(QStringLiteral("D")));
     dialog->close();
-    EXPECT_EQ(aware.log, QStringList({QStringLiteral("didPushNext"), QStringLiteral("didPopNext")}));
+    EXPECT_EQ(aware.log,
+              QStringList({QStringLiteral("didPushNext"), QStringLiteral("didPopNext")}));
     AppNavigation::routeObserver().unsubscribe(&aware);
 }
 
@@ -147,8 +158,10 @@ TEST_F(NavigatorTest, InputToTheRoutesBelowAModalRouteIsBlocked)
     EXPECT_TRUE(page->isVisible()); // still drawn under the barrier
     // A real click where the button is lands on the barrier.
     QWidget *under = window->childAt(button->mapTo(window.get(), QPoint(5, 5)));
-    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window.get(), button->mapTo(window.get(), QPoint(5, 5))));
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_S, Qt::ControlModifier);
+    QTest::mouseClick(under, Qt::LeftButton, {},
+                      under->mapFrom(window.get(), button->mapTo(window.get(), QPoint(5, 5))));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
+                    Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(shortcuts, 1);
     EXPECT_TRUE(dialog->isActive()); // not dismissible: the barrier click kept it
@@ -177,8 +190,8 @@ TEST_F(NavigatorTest, FocusIsNotRestoredToAWidgetDeletedUnderAModalRoute)
     // No use of the deleted widget (the sanitizer would stop here); the page keeps the focus.
     QWidget *focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);
-    EXPECT_TRUE(navigator()->currentRoute()->host()->isAncestorOf(focused)
-                || navigator()->currentRoute()->host() == focused);
+    EXPECT_TRUE(navigator()->currentRoute()->host()->isAncestorOf(focused) ||
+                navigator()->currentRoute()->host() == focused);
 }
 
 TEST_F(NavigatorTest, BarrierAndEscapeCloseOnlyDismissibleDialogs)
@@ -189,9 +202,11 @@ TEST_F(NavigatorTest, BarrierAndEscapeCloseOnlyDismissibleDialogs)
         bool byEscape;
         bool closes;
     };
-    const Case cases[] = {{true, false, true}, {true, true, true}, {false, false, false}, {false, true, false}};
+    const Case cases[] = {
+        {true, false, true}, {true, true, true}, {false, false, false}, {false, true, false}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "dismissible " << c.dismissible << " escape " << c.byEscape);
+        SCOPED_TRACE(testing::Message()
+                     << "dismissible " << c.dismissible << " escape " << c.byEscape);
         Route *route = DialogUtils::pushCenterDialog(fixedBox(QStringLiteral("D")), c.dismissible);
         if (c.byEscape)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -234,10 +249,12 @@ TEST_F(NavigatorTest, PagesHideThePagesBelowAndReplaceAllClearsTheStack)
     EXPECT_FALSE(first->host()->isVisible());
     EXPECT_TRUE(second->host()->isVisible());
     auto result = first->result();
-    Route *main = NavigatorUtils::startPageRemoveAll(new QWidget, QStringLiteral("MainPageDesktop"));
+    Route *main =
+        NavigatorUtils::startPageRemoveAll(new QWidget, QStringLiteral("MainPageDesktop"));
     EXPECT_EQ(navigator()->routes(), QList<Route *>({main}));
     EXPECT_FALSE(await(std::move(result)).has_value());
-    EXPECT_EQ(AppNavigation::myRouteObserver().currentRouteName(), QStringLiteral("MainPageDesktop"));
+    EXPECT_EQ(AppNavigation::myRouteObserver().currentRouteName(),
+              QStringLiteral("MainPageDesktop"));
 }
 
 TEST_F(NavigatorTest, RestartDisposesEveryRouteAndControllerAndBuildsTheHomeAgain)

@@ -1,11 +1,10 @@
-#include "widgets_fixture.h"
-
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/dialog/popup_utils.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_popup/qv_list_popup.h"
 #include "widgets/qv_popup/qv_popup_view.h"
 #include "widgets/qv_text.h"
+#include "widgets_fixture.h"
 
 #include <QPushButton>
 
@@ -36,10 +35,10 @@ TEST(PopupPlacement, OpensBesideThePointAndStaysInsideTheRightAndBottomEdges)
     const QSize area(800, 600);
     const Case cases[] = {
         {{100, 100}, {130, 80}, {101, 101}},
-        {{790, 100}, {130, 80}, {800 - 136, 101}}, // W - 10 with 130 wide: W - 136
-        {{100, 550}, {130, 80}, {101, 600 - 6 - 80}}, // too tall below the point
-        {{664, 514}, {130, 80}, {665, 515}}, // ends exactly at the limits
-        {{665, 515}, {130, 80}, {664, 514}}, // one past them
+        {{790, 100}, {130, 80}, {800 - 136, 101}},              // W - 10 with 130 wide: W - 136
+        {{100, 550}, {130, 80}, {101, 600 - 6 - 80}},           // too tall below the point
+        {{664, 514}, {130, 80}, {665, 515}},                    // ends exactly at the limits
+        {{665, 515}, {130, 80}, {664, 514}},                    // one past them
         {{10, 10}, {900, 700}, {800 - 6 - 900, 600 - 6 - 700}}, // larger than the window
     };
     for (const Case &c : cases) {
@@ -128,8 +127,8 @@ TEST_F(PopupTest, EscapeIsTakenOnlyWhileAPopupIsShown)
         int escapes = 0;
         bool eventFilter(QObject *, QEvent *event) override
         {
-            if (event->type() == QEvent::KeyPress
-                && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            if (event->type() == QEvent::KeyPress &&
+                static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
                 ++escapes;
             return false;
         }
@@ -180,7 +179,9 @@ TEST_F(PopupTest, ListRowsRunTheirActionOnceAndDisabledRowsIgnoreTaps)
     EXPECT_EQ(list->width(), 130);
     EXPECT_EQ(list->row(0)->height(), 32);
 
-    const auto title = [&](int row) { return list->row(row)->findChild<QvText *>(); };
+    const auto title = [&](int row) {
+        return list->row(row)->findChild<QvText *>();
+    };
     EXPECT_EQ(title(1)->currentTextColor(), QColor::fromRgba(0xFFF55B5C));
     EXPECT_EQ(title(2)->currentTextColor(), QColor::fromRgba(0xFF999999));
     EXPECT_EQ(title(0)->currentTextColor(), QColor::fromRgba(0xFF000000));

@@ -1,6 +1,6 @@
+#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_color_picker/qv_color_area.h"
 #include "widgets/qv_color_picker/qv_color_picker.h"
-#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_toast_overlay.h"
 #include "widgets/widgets_fixture.h"
 
@@ -14,9 +14,9 @@ class QvColorPickerTest : public WidgetsFixture
 protected:
     QvColorPicker *open(QRgb colour, std::optional<QList<QRgb>> presets = std::nullopt)
     {
-        auto *picker = new QvColorPicker(QColor::fromRgba(colour),
-                                         [this](const QColor &c) { reported << c.rgba(); },
-                                         std::move(presets), home);
+        auto *picker = new QvColorPicker(
+            QColor::fromRgba(colour), [this](const QColor &c) { reported << c.rgba(); },
+            std::move(presets), home);
         picker->show();
         TestUtils::drainEvents();
         return picker;

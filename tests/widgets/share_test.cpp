@@ -1,11 +1,10 @@
-#include "widgets_fixture.h"
-
-#include "widgets/dialog/share_utils.h"
 #include "core/utils/file_utils.h"
-#include "platform/file_dialogs.h"
 #include "platform/gallery_saver.h"
+#include "widgets/dialog/file_dialogs.h"
+#include "widgets/dialog/share_utils.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_toast_overlay.h"
+#include "widgets_fixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -18,11 +17,12 @@ protected:
     void SetUp() override
     {
         WidgetsFixture::SetUp();
-        FileDialogs::setSaveHook([this](const QString &caption, const QString &suggested, const QString &) {
-            captions << caption;
-            suggestions << suggested;
-            return chosen;
-        });
+        FileDialogs::setSaveHook(
+            [this](const QString &caption, const QString &suggested, const QString &) {
+                captions << caption;
+                suggestions << suggested;
+                return chosen;
+            });
     }
     void TearDown() override
     {
@@ -90,7 +90,8 @@ TEST_F(ShareTest, SharingAFileCopiesItWhereTheWriterChoosesAndReplacesAnOldFile)
 TEST_F(ShareTest, TextExportToAPickedFileReportsTheRealOutcome)
 {
     chosen = dir.filePath(QStringLiteral("导出.txt"));
-    const auto saved = await(FileDialogUtils::saveTxtFileToPickDir(QStringLiteral("第一卷/正文"), QStringLiteral("第一章\n内容")));
+    const auto saved = await(FileDialogUtils::saveTxtFileToPickDir(QStringLiteral("第一卷/正文"),
+                                                                   QStringLiteral("第一章\n内容")));
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(*saved, chosen);
     EXPECT_EQ(suggestions.value(0), QStringLiteral("第一卷／正文.txt"));
@@ -99,11 +100,15 @@ TEST_F(ShareTest, TextExportToAPickedFileReportsTheRealOutcome)
 
     window->toastOverlay()->clearToast();
     chosen.clear();
-    EXPECT_FALSE(await(FileDialogUtils::saveTxtFileToPickDir(QStringLiteral("a"), QStringLiteral("b"))).has_value());
+    EXPECT_FALSE(
+        await(FileDialogUtils::saveTxtFileToPickDir(QStringLiteral("a"), QStringLiteral("b")))
+            .has_value());
     EXPECT_EQ(toast(), QString());
 
     chosen = dir.filePath(QStringLiteral("missing/folder/x.txt"));
-    EXPECT_FALSE(await(FileDialogUtils::saveTxtFileToPickDir(QStringLiteral("a"), QStringLiteral("b"))).has_value());
+    EXPECT_FALSE(
+        await(FileDialogUtils::saveTxtFileToPickDir(QStringLiteral("a"), QStringLiteral("b")))
+            .has_value());
     EXPECT_EQ(toast(), QStringLiteral("保存失败"));
 }
 

@@ -1,7 +1,6 @@
-#include "widgets_fixture.h"
-
 #include "widgets/scroll_utils.h"
 #include "widgets/sort_utils.h"
+#include "widgets_fixture.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QScrollArea>
@@ -37,7 +36,8 @@ TEST_F(SortScrollUtilsTest, ScrollToEndReachesTheEndOfGrownContent)
     auto *other = new QScrollArea(home);
     QScroller::grabGesture(other->viewport(), QScroller::LeftMouseButtonGesture);
     ScrollUtils::alwaysBouncingScrollPhysics(other);
-    const QScrollerProperties properties = QScroller::scroller(other->viewport())->scrollerProperties();
+    const QScrollerProperties properties =
+        QScroller::scroller(other->viewport())->scrollerProperties();
     EXPECT_EQ(properties.scrollMetric(QScrollerProperties::VerticalOvershootPolicy)
                   .value<QScrollerProperties::OvershootPolicy>(),
               QScrollerProperties::OvershootAlwaysOff);

@@ -1,12 +1,11 @@
-#include "widgets_fixture.h"
-
 #include "core/extensions/theme_ext.h"
+#include "core/font/font_utils.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/font_utils.h"
 #include "platform/system_theme.h"
 #include "widgets/qv_qt_translations.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
+#include "widgets_fixture.h"
 
 #include <QGlyphRun>
 #include <QRawFont>
@@ -142,7 +141,8 @@ TEST_F(ThemeTest, PickingAThemeSwitchesDarkModeToLightAndKeepsSystemWhenLight)
         SCOPED_TRACE(int(c.mode));
         SystemTheme::isDark().set(c.systemDark);
         SettingUtils::themeMode().setValue(c.mode);
-        const bool dark = c.mode == ThemeMode::dark || (c.mode == ThemeMode::system && c.systemDark);
+        const bool dark =
+            c.mode == ThemeMode::dark || (c.mode == ThemeMode::system && c.systemDark);
         EXPECT_EQ(QvThemeUtils::isDarkMode(), dark);
         EXPECT_EQ(ThemeExt::isDarkMode(), dark);
         QvThemeUtils::setLightTheme(QStringLiteral("活力橙"));

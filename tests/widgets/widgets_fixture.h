@@ -9,9 +9,7 @@
 
 #include <QTest>
 #include <QWidget>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 // A real window with the navigator and a home page, on an open key-value store.

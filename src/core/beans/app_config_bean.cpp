@@ -43,7 +43,8 @@ QString AppConfigBean::toString() const
 std::optional<AppConfigBean> AppConfigBean::fromJsonStr(const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
-    const auto map = nlohmann::ordered_json::parse(utf8.constBegin(), utf8.constEnd(), nullptr, false);
+    const auto map =
+        nlohmann::ordered_json::parse(utf8.constBegin(), utf8.constEnd(), nullptr, false);
     if (map.is_discarded()) {
         qDebug().noquote() << QStringLiteral("AppConfigBean: the cached text is not JSON");
         return std::nullopt;

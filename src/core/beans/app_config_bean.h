@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 // The configuration record the service hands out; cached as its JSON text. The desktop reads

@@ -1,8 +1,8 @@
 #include "core/beans/app_info_bean.h"
 
-#include "core/sync/device_id_utils.h"
+#include "core/setting/device_id_utils.h"
 #include "core/user/user_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/device_utils.h"
 
 #include <QSysInfo>
@@ -26,9 +26,9 @@ AppInfoBean AppInfoBean::current(const QString &tag)
     if (const auto &user = UserUtils::user().get())
         info.userId = user->id;
     info.utdid = DeviceIdUtils::getDeviceId();
-    info.appVersion = AppUtils::version;
+    info.appVersion = AppInfo::version;
     info.sysVersion = DeviceUtils::systemVersion.isEmpty() ? QSysInfo::prettyProductName()
-                                                          : DeviceUtils::systemVersion;
+                                                           : DeviceUtils::systemVersion;
     info.deviceManufacturer = DeviceUtils::platformName();
     info.deviceModel = QString();
     info.splashAdInfo = tag;

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 // What this installation tells the configuration endpoint about itself. The JSON form keeps

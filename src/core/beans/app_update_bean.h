@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 // The answer of the update check: the newer version, where its installer lies and the

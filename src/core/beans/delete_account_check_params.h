@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/sync/sync.h"
+#include "core/database/base/sync.h"
 
 #include <QList>
 #include <nlohmann/json.hpp>

@@ -24,8 +24,8 @@ QCoro::Task<> AppConfigUtils::request(QString tag)
 AppConfigBean AppConfigUtils::_read()
 {
     const auto &entry = SettingKeys::appConfig;
-    const QString text = KvStore::isOpen() ? KvStore::getString(entry.key, entry.defaultValue)
-                                           : QString();
+    const QString text =
+        KvStore::isOpen() ? KvStore::getString(entry.key, entry.defaultValue) : QString();
     if (text.isEmpty())
         return AppConfigBean::builtIn();
     return AppConfigBean::fromJsonStr(text).value_or(AppConfigBean::builtIn());

@@ -1,9 +1,9 @@
 #include "core/config/app_update_utils.h"
 
 #include "core/http/api.h"
-#include "core/sync/clock_wait.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/device_utils.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/toast_utils.h"
@@ -105,7 +105,7 @@ QCoro::Task<> AppUpdateUtils::check(bool showDialog)
 {
     // A download in flight keeps its state; the check still tells whether one is needed.
     reset();
-    QCoro::Task<Result<AppUpdateBean>> asking = Api::checkAppUpdate(AppUtils::version);
+    QCoro::Task<Result<AppUpdateBean>> asking = Api::checkAppUpdate(AppInfo::version);
     const Result<AppUpdateBean> result = co_await std::move(asking);
     if (!result.isSuccess()) {
         if (showDialog)
@@ -155,7 +155,8 @@ void AppUpdateUtils::onTapConfirmButton(const AppUpdateBean &record)
 QString AppUpdateUtils::installerFileName(const QString &url)
 {
     const QUrl address(url, QUrl::StrictMode);
-    if (!address.isValid() || address.scheme() != QLatin1String("https") || address.host().isEmpty())
+    if (!address.isValid() || address.scheme() != QLatin1String("https") ||
+        address.host().isEmpty())
         return {};
     const QString name = address.fileName(QUrl::FullyDecoded);
     const qsizetype dot = name.lastIndexOf(u'.');

@@ -6,7 +6,6 @@
 
 #include <QCoroTask>
 #include <QString>
-
 #include <functional>
 
 // The check for a newer version and the download of its installer. The installer comes only

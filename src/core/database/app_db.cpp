@@ -15,12 +15,11 @@
 #include "core/utils/path_utils.h"
 
 #include <QCoreApplication>
+#include <QCoroSignal>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoroSignal>
 #include <QPointer>
-
 #include <sqlite3.h>
 
 #if defined(__GLIBC__)
@@ -265,8 +264,8 @@ QStringList existing(const QStringList &paths)
 // The failure as the writer reads it; the technical reason goes to the error log.
 DbError writerError(const DbError &error, const QString &path)
 {
-    CatchUtils::postErrorLog(QStringLiteral("数据库无法打开：") + error.message() + u'\n'
-                             + QDir::toNativeSeparators(path));
+    CatchUtils::postErrorLog(QStringLiteral("数据库无法打开：") + error.message() + u'\n' +
+                             QDir::toNativeSeparators(path));
     const FileProblem problem = error.problem();
     const QString headline = error.headline().isEmpty()
                                  ? FileFailureText::headline(problem, AppDb::fileLabel())

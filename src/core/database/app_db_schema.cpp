@@ -6,7 +6,6 @@
 
 #include <QDebug>
 #include <QFileInfo>
-
 #include <sqlite3.h>
 
 namespace {
@@ -87,7 +86,8 @@ void configure(DbConnection &db)
     // page once for many saves. A committed save is in the log already: a crash or a kill
     // loses nothing by the wait. The log is cut back to that size after a checkpoint.
     const QStringList pageSize = db.queryColumn("PRAGMA page_size;");
-    const qint64 bytes = pageSize.isEmpty() ? 4096 : qMax<qint64>(512, pageSize.first().toLongLong());
+    const qint64 bytes =
+        pageSize.isEmpty() ? 4096 : qMax<qint64>(512, pageSize.first().toLongLong());
     constexpr qint64 kLogBytes = 64 * 1024 * 1024;
     db.queryColumn("PRAGMA wal_autocheckpoint = " + QByteArray::number(kLogBytes / bytes) + ";");
     db.queryColumn("PRAGMA journal_size_limit = " + QByteArray::number(kLogBytes) + ";");
@@ -199,8 +199,9 @@ bool AppDbSchema::open(DbConnection &db, const QString &path)
     const int newVersion = AppDb::kVersion;
     try {
         if (QFileInfo(path).isDir()) {
-            throw DbError(QStringLiteral("the path is a folder"), FileProblem::foreign,
-                          QStringLiteral("%1的位置上是一个文件夹，不是文件。").arg(AppDb::fileLabel()));
+            throw DbError(
+                QStringLiteral("the path is a folder"), FileProblem::foreign,
+                QStringLiteral("%1的位置上是一个文件夹，不是文件。").arg(AppDb::fileLabel()));
         }
         db.open(path);
         // Until the file is known to be a library of ours, nothing is written to it, not even

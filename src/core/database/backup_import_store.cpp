@@ -65,8 +65,8 @@ Book BackupImportStore::insertBook(DbConnection &db, const QvBackupBook &book, q
             article.type = type;
             article.brief = QString(QLatin1String(""));
             article.bookId = row.id;
-            article.volumeId = entry.volume >= 0 ? volumeIds.value(entry.volume)
-                                                 : QString(QLatin1String(""));
+            article.volumeId =
+                entry.volume >= 0 ? volumeIds.value(entry.volume) : QString(QLatin1String(""));
             article.text = entry.text;
             article.seq = ++articleSeq;
             article.wordsNumText = entry.wordsNumText;

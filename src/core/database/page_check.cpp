@@ -4,10 +4,8 @@
 #include "core/database/base/db_connection.h"
 
 #include <QFile>
-
-#include <utility>
-
 #include <sqlite3.h>
+#include <utility>
 
 PageCheck &PageCheck::instance()
 {

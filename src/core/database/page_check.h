@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <condition_variable>
 #include <functional>
 #include <mutex>

@@ -1,16 +1,15 @@
 #include "core/database/shelf_helper.h"
 
 #include "core/database/app_db.h"
+#include "core/database/base/sync_need.h"
+#include "core/database/events.h"
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_group/group_dao.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/setting/setting_utils.h"
-#include "core/sync/sync_utils.h"
 #include "core/utils/time_utils.h"
 
 #include <QHash>
-
 #include <algorithm>
 
 namespace {
@@ -65,9 +64,8 @@ QList<ShelfItem> ShelfHelper::queryList(DbConnection &db, bool onlyText)
     for (Book &book : shelf.topLevel)
         items.append(std::move(book));
     // Stable: items sharing a seq keep groups before books, each in their own order.
-    std::stable_sort(items.begin(), items.end(), [](const ShelfItem &a, const ShelfItem &b) {
-        return seqOf(a) < seqOf(b);
-    });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const ShelfItem &a, const ShelfItem &b) { return seqOf(a) < seqOf(b); });
     return items;
 }
 
@@ -101,7 +99,9 @@ QCoro::Task<WriteResult> ShelfHelper::sort(QList<ShelfItem> items)
                 if (seqOf(items[i]) == wanted)
                     continue;
                 // The order is the only change: the other fields stay as stored.
-                const auto place = [wanted](auto &row) { row.seq = wanted; };
+                const auto place = [wanted](auto &row) {
+                    row.seq = wanted;
+                };
                 bool placed = false;
                 if (const Group *group = std::get_if<Group>(&items[i]))
                     placed = AppDb::groupDao().changeStored(db, group->id, place, now).has_value();
@@ -116,7 +116,7 @@ QCoro::Task<WriteResult> ShelfHelper::sort(QList<ShelfItem> items)
         });
     };
     const WriteResult result = co_await AppDb::run(std::move(job));
-    SyncUtils::modifySync(true);
+    SyncNeed::modifySync(true);
     EventBusUtils::eventBus().fire(EventShelfSort{});
     co_return result;
 }

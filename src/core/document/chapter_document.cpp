@@ -11,7 +11,6 @@
 
 #include <QPointer>
 #include <QTimer>
-
 #include <algorithm>
 
 namespace {

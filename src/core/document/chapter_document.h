@@ -8,7 +8,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
-
 #include <memory>
 #include <optional>
 
@@ -70,10 +69,7 @@ public:
     // Saves waiting or in flight: at most one of each.
     int pendingCount() const;
     // A newer row or an edit from elsewhere waits for an input-method composition to end.
-    bool isWaitingForComposition() const
-    {
-        return m_deferred || m_deferredName || m_deferredText;
-    }
+    bool isWaitingForComposition() const { return m_deferred || m_deferredName || m_deferredText; }
     // Why the last save failed, while the document is dirty because of it; "" otherwise.
     const QString &failure() const { return m_failure; }
     // Tries a failed save again now instead of at its next retry.

@@ -1,23 +1,22 @@
 #include "core/document/chapter_document_service.h"
 
 #include "core/database/app_db.h"
+#include "core/database/events.h"
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_recycle/recycle_helper.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_host.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/next_emission.h"
 
 #include <QPointer>
-
 #include <stdexcept>
 
 ChapterDocumentService &ChapterDocumentService::instance()
 {
     static ChapterDocumentService *service = [] {
         auto *s = new ChapterDocumentService;
-        AppUtils::setChapterFlush([s] { return s->flushBeforeExit(); });
+        AppHost::setChapterFlush([s] { return s->flushBeforeExit(); });
         EventBusUtils::eventBus().on<EventSyncSuccess>(s, [s](const EventSyncSuccess &event) {
             unawaitedCall([s, event]() -> QCoro::Task<> {
                 QStringList names = event.keptNames;
@@ -65,7 +64,8 @@ ChapterDocument *ChapterDocumentService::open(const Article &row, const QObject 
     if (it == m_entries.end()) {
         auto *document = new ChapterDocument(row, this);
         const QString id = row.id;
-        connect(document, &ChapterDocument::stateChanged, this, [this, id] { onDocumentState(id); });
+        connect(document, &ChapterDocument::stateChanged, this,
+                [this, id] { onDocumentState(id); });
         connect(document, &ChapterDocument::removed, this, [this, document] {
             const Article last = document->row();
             // Words typed after the last save would go with the article: the bin keeps them.
@@ -134,8 +134,8 @@ void ChapterDocumentService::onDocumentState(const QString &articleId)
 void ChapterDocumentService::updateFailureNotice()
 {
     const QList<ChapterDocument *> failed = failedDocuments();
-    m_failureNotice.set(failed.isEmpty() ? QString()
-                                         : QStringLiteral("保存失败：") + failed.first()->failure());
+    m_failureNotice.set(
+        failed.isEmpty() ? QString() : QStringLiteral("保存失败：") + failed.first()->failure());
 }
 
 QList<ChapterDocument *> ChapterDocumentService::failedDocuments() const
@@ -166,16 +166,16 @@ bool ChapterDocumentService::settled(const ChapterDocument *document) const
 {
     // A failed save waits for its retry, a newer row for a composition to end: neither is
     // something a flush can wait out.
-    return !document->isSaving()
-           && (!document->isDirty() || !document->failure().isEmpty()
-               || document->isWaitingForComposition());
+    return !document->isSaving() && (!document->isDirty() || !document->failure().isEmpty() ||
+                                     document->isWaitingForComposition());
 }
 
 QCoro::Task<bool> ChapterDocumentService::flush()
 {
     for (;;) {
         const QList<ChapterDocument *> all = documents();
-        if (std::all_of(all.cbegin(), all.cend(), [this](const ChapterDocument *d) { return settled(d); }))
+        if (std::all_of(all.cbegin(), all.cend(),
+                        [this](const ChapterDocument *d) { return settled(d); }))
             break;
         co_await nextEmission(this, &ChapterDocumentService::changed);
     }
@@ -263,8 +263,8 @@ QCoro::Task<QStringList> ChapterDocumentService::revisit(QStringList keptIds)
     for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
         ChapterDocument *document = find(it.key());
         // Saving again or gone meanwhile: its own answer or its views decide.
-        if (!document || document->isSaving() || document->isRemoved()
-            || document->row().updateTime != bases.value(it.key()))
+        if (!document || document->isSaving() || document->isRemoved() ||
+            document->row().updateTime != bases.value(it.key()))
             continue;
         if (it.value()) {
             document->rebase(*it.value());

@@ -11,7 +11,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 
 // Every open chapter's document, by article id. A view (a tab, the phone page) opens the
@@ -77,8 +76,8 @@ public:
     using StoreStep = std::function<QCoro::Task<ArticleHelper::DocumentAnswer>(
         QString articleId, ArticleHelper::DocumentSave save)>;
     void setStoreStep(StoreStep step);
-    static QCoro::Task<ArticleHelper::DocumentAnswer> defaultStoreStep(
-        QString articleId, ArticleHelper::DocumentSave save);
+    static QCoro::Task<ArticleHelper::DocumentAnswer>
+    defaultStoreStep(QString articleId, ArticleHelper::DocumentSave save);
     QCoro::Task<ArticleHelper::DocumentAnswer> store(QString articleId,
                                                      ArticleHelper::DocumentSave save);
 

@@ -72,9 +72,9 @@ void QvTextEditingController::replace(int start, int length, const QString &text
     const QString inserted = canonical(text);
     const int end = start + int(inserted.size());
     const int newLength = int(m_text.size()) - length + int(inserted.size());
-    replaceFromOutside(start, length, inserted,
-                       clampSelection(selection.value_or(QvTextSelection::collapsed(end)),
-                                      newLength));
+    replaceFromOutside(
+        start, length, inserted,
+        clampSelection(selection.value_or(QvTextSelection::collapsed(end)), newLength));
 }
 
 void QvTextEditingController::replaceFromOutside(int start, int removed, const QString &inserted,
@@ -136,9 +136,8 @@ void QvTextEditingController::updateMatchesAround(int start, int removed, int ad
     const int newEditEnd = start + added;
     auto kept = std::partition_point(m_matches.begin(), m_matches.end(),
                                      [start](const FindBean &m) { return m.end <= start; });
-    const auto tail = std::partition_point(kept, m_matches.end(), [oldEditEnd](const FindBean &m) {
-        return m.start < oldEditEnd;
-    });
+    const auto tail = std::partition_point(
+        kept, m_matches.end(), [oldEditEnd](const FindBean &m) { return m.start < oldEditEnd; });
     const qsizetype keptCount = kept - m_matches.begin();
     const qsizetype tailIndex = tail - m_matches.begin();
     qsizetype syncIndex = m_matches.size();
@@ -203,8 +202,8 @@ bool QvTextEditingController::commitChange()
         const QString inserted = m_text.mid(m_pendStart, end - m_pendStart);
         changed = inserted != m_pendOld;
         if (changed) {
-            m_lastChange = Step{m_pendStart, std::move(m_pendOld), inserted, m_oldSelection,
-                                m_selection};
+            m_lastChange =
+                Step{m_pendStart, std::move(m_pendOld), inserted, m_oldSelection, m_selection};
         }
         if (changed && m_undoEnabled) {
             std::deque<Step> &target = m_historyMode == HistoryMode::Undoing ? m_redo : m_undo;

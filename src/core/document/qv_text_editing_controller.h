@@ -3,7 +3,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-
 #include <deque>
 #include <optional>
 #include <utility>
@@ -138,7 +137,10 @@ private:
     // Applies an edit to m_text and records it in the pending region. No signals.
     void applyEdit(int start, int removed, const QString &inserted);
     // Edits and state changes made by the field itself (already in its document).
-    void fieldEdit(int start, int removed, const QString &inserted) { applyEdit(start, removed, inserted); }
+    void fieldEdit(int start, int removed, const QString &inserted)
+    {
+        applyEdit(start, removed, inserted);
+    }
     void fieldSetSelection(QvTextSelection selection) { m_selection = selection; }
     void fieldSetComposing(int offset, const QString &text);
     void notify();

@@ -3,11 +3,11 @@
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
-
 #include <any>
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // A listener's hold on the bus. Cancelling (or destroying the owner the listener was tied to)
@@ -36,26 +36,37 @@ class EventBus final : public QObject
 public:
     using Handler = std::function<void(const std::any &event)>;
 
-    template<typename E>
-    void fire(E event)
+    template <typename E> void fire(E event)
     {
         fireAny(std::make_shared<const std::any>(std::move(event)));
     }
 
-    // Every event; the listener tells them apart by type (std::any_cast).
+    // Every event, whatever its type: for recorders (tests); a screen names its types below.
     EventSubscription on(const QObject *owner, Handler handler);
 
-    // Only events of type E.
-    template<typename E>
-    EventSubscription on(const QObject *owner, std::function<void(const E &)> handler)
+    // Only events of the named types, each handed to the handler as its own type, so one
+    // overloaded member per event does the dispatch:
+    //     bus.on<EventVolumeAdd, EventVolumeDelete>(this, [this](const auto &e) { onEvent(e); });
+    // One listener for all of them: they reach it in firing order, and it keeps its place
+    // among the other listeners of each event.
+    template <typename... E, typename F>
+    requires(sizeof...(E) > 0 && (std::is_invocable_v<const F &, const E &> &&
+                                  ...)) EventSubscription on(const QObject *owner, F handler)
     {
-        return on(owner, [handler = std::move(handler)](const std::any &event) {
-            if (const E *typed = std::any_cast<E>(&event))
-                handler(*typed);
-        });
+        return on(owner, Handler([handler = std::move(handler)](const std::any &event) {
+                      (deliverAs<E>(event, handler) || ...);
+                  }));
     }
 
 private:
+    template <typename E, typename F> static bool deliverAs(const std::any &event, const F &handler)
+    {
+        const E *typed = std::any_cast<E>(&event);
+        if (typed)
+            handler(*typed);
+        return typed != nullptr;
+    }
+
     void fireAny(std::shared_ptr<const std::any> event);
 
     QMutex m_lock;

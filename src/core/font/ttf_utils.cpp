@@ -9,7 +9,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-
 #include <stdexcept>
 #include <string>
 
@@ -29,8 +28,8 @@ ParseOutcome _readAndParse(const QString &path)
     ParseOutcome outcome;
     const FileUtils::ReadResult file = FileUtils::readAllSync(path);
     if (!file.error.isEmpty()) {
-        outcome.readError = QStringLiteral("cannot read ") + path + QStringLiteral(": ") +
-                            file.error;
+        outcome.readError =
+            QStringLiteral("cannot read ") + path + QStringLiteral(": ") + file.error;
         return outcome;
     }
     try {
@@ -80,7 +79,9 @@ QCoro::Task<std::optional<QString>> TtfUtils::parseFontName(QString path)
 {
     // A named job: gcc 12 destroys the captures of a closure passed as a temporary to a
     // coroutine twice.
-    const auto job = [path] { return _readAndParse(path); };
+    const auto job = [path] {
+        return _readAndParse(path);
+    };
     const ParseOutcome outcome = co_await WorkerMangerUtils::execute(job);
     if (!outcome.readError.isEmpty())
         throw std::runtime_error(outcome.readError.toStdString());

@@ -7,7 +7,6 @@
 #include <QCoroTask>
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 // Font files on disk and the family names in their name tables.

@@ -1,8 +1,7 @@
 #include "core/http/api.h"
 
-#include "core/utils/app_utils.h"
+#include "core/setting/device_id_utils.h"
 #include "core/utils/device_utils.h"
-
 
 #include <stdexcept>
 
@@ -23,7 +22,7 @@ HttpPostOptions options(ordered_json requestBody, int timeoutMs = HttpTimeouts::
     o.sendTimeoutMs = timeoutMs;
     o.receiveTimeoutMs = timeoutMs;
     if (device)
-        o.headers = DeviceUtils::getDeviceHeaders();
+        o.headers = DeviceIdUtils::getDeviceHeaders();
     return o;
 }
 
@@ -99,7 +98,9 @@ QCoro::Task<Result<SyncTableData>> Api::syncAll(SyncFrom from)
     // thread, and the reply read back on the pool, so the rows never pass the UI thread.
     HttpPostOptions o = options(ordered_json(), HttpTimeouts::syncMs);
     o.requestBody.reset();
-    o.bulkBody = [from = std::move(from)] { return from.toBody(); };
+    o.bulkBody = [from = std::move(from)] {
+        return from.toBody();
+    };
     QCoro::Task<Result<SyncTableData>> request =
         call<SyncTableData>(&Api::readSyncTableData, "sync/all/v3", std::move(o));
     Result<SyncTableData> result = co_await std::move(request);
@@ -131,63 +132,62 @@ QCoro::Task<Result<AppUpdateBean>> Api::checkAppUpdate(QString version)
 
 QCoro::Task<Result<User>> Api::loginByPhone(QString phone, QString code)
 {
-    return call<User>(&Api::readUser, "login/phone",
-                                  options(body({{"phone", phone}, {"code", code}}),
-                                          HttpTimeouts::defaultMs, true));
+    return call<User>(
+        &Api::readUser, "login/phone",
+        options(body({{"phone", phone}, {"code", code}}), HttpTimeouts::defaultMs, true));
 }
 
 QCoro::Task<Result<ordered_json>> Api::sendSmsCaptcha(QString phone)
 {
     return call<ordered_json>(&Api::passThrough, "login/getSmsCode",
-                                          options(body({{"phone", phone}})));
+                              options(body({{"phone", phone}})));
 }
 
 QCoro::Task<Result<User>> Api::loginByWxWeb(QString code)
 {
     return call<User>(&Api::readUser, "login/wxWeb",
-                                  options(body({{"code", code}}), HttpTimeouts::defaultMs, true));
+                      options(body({{"code", code}}), HttpTimeouts::defaultMs, true));
 }
 
 QCoro::Task<Result<User>> Api::loginByQQWeb(QString code)
 {
     return call<User>(&Api::readUser, "login/qqWeb",
-                                  options(body({{"code", code}}), HttpTimeouts::defaultMs, true));
+                      options(body({{"code", code}}), HttpTimeouts::defaultMs, true));
 }
 
 QCoro::Task<Result<User>> Api::loginByApple(ordered_json credential)
 {
     return call<User>(&Api::readUser, "login/apple",
-                                  options(std::move(credential), HttpTimeouts::defaultMs, true));
+                      options(std::move(credential), HttpTimeouts::defaultMs, true));
 }
 
 QCoro::Task<Result<User>> Api::getUserInfo()
 {
     return call<User>(&Api::readUser, "user/get",
-                                  options(ordered_json::object(), HttpTimeouts::defaultMs, true));
+                      options(ordered_json::object(), HttpTimeouts::defaultMs, true));
 }
 
 QCoro::Task<Result<QString>> Api::logout()
 {
-    return call<QString>(&Api::alwaysEmptyText, "login/logout",
-                                     options(ordered_json::object()));
+    return call<QString>(&Api::alwaysEmptyText, "login/logout", options(ordered_json::object()));
 }
 
 QCoro::Task<Result<QString>> Api::updateNickName(QString nickName)
 {
     return call<QString>(&Api::alwaysEmptyText, "user/updateNickName",
-                                     options(body({{"nickName", nickName}})));
+                         options(body({{"nickName", nickName}})));
 }
 
 QCoro::Task<Result<QString>> Api::updateAvatar(QString avatar)
 {
     return call<QString>(&Api::alwaysEmptyText, "user/updateAvatar",
-                                     options(body({{"avatar", avatar}})));
+                         options(body({{"avatar", avatar}})));
 }
 
 QCoro::Task<Result<QString>> Api::deleteAccount()
 {
     return call<QString>(&Api::alwaysEmptyText, "user/deleteAccount",
-                                     options(ordered_json::object()));
+                         options(ordered_json::object()));
 }
 
 QCoro::Task<Result<ordered_json>> Api::bindPhone(QString phone, QString smsCode)
@@ -214,11 +214,11 @@ QCoro::Task<Result<ordered_json>> Api::bindThirdLogin(QString type, QString auth
 QCoro::Task<Result<ordered_json>> Api::unBind(QString type)
 {
     return call<ordered_json>(&Api::alwaysEmptyObject, "user/unBind",
-                                          options(body({{"type", type}}), HttpTimeouts::accountMs));
+                              options(body({{"type", type}}), HttpTimeouts::accountMs));
 }
 
 QCoro::Task<Result<QString>> Api::checkDeleteAccount(DeleteAccountCheckParams params)
 {
     return call<QString>(&Api::readText, "user/deleteAccount/check",
-                                     options(params.toJson(), HttpTimeouts::accountMs));
+                         options(params.toJson(), HttpTimeouts::accountMs));
 }

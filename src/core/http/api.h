@@ -4,11 +4,11 @@
 #include "core/beans/app_info_bean.h"
 #include "core/beans/app_update_bean.h"
 #include "core/beans/delete_account_check_params.h"
+#include "core/beans/sync_from.h"
+#include "core/beans/sync_table_data.h"
+#include "core/database/base/sync.h"
 #include "core/http/http.h"
 #include "core/http/result.h"
-#include "core/sync/sync.h"
-#include "core/sync/sync_from.h"
-#include "core/sync/sync_table_data.h"
 #include "core/user/user.h"
 
 #include <QCoroTask>

@@ -5,7 +5,7 @@
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
 #include "core/user/user_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/device_utils.h"
 
 #include <QCoreApplication>
@@ -23,7 +23,6 @@
 #include <QSslConfiguration>
 #include <QUrlQuery>
 #include <QtConcurrent>
-
 #include <memory>
 
 namespace {
@@ -56,14 +55,13 @@ int defaultPort(const QUrl &url)
 HttpException::HttpException(HttpError error)
     : m_error(std::move(error))
     , m_what(HttpErrorText::handlerException(m_error).toUtf8())
-{
-}
+{}
 
 QString Http::baseUrl()
 {
     const auto &entry = SettingKeys::serviceHost;
-    QString host = KvStore::isOpen() ? KvStore::getString(entry.key, entry.defaultValue)
-                                     : entry.defaultValue;
+    QString host =
+        KvStore::isOpen() ? KvStore::getString(entry.key, entry.defaultValue) : entry.defaultValue;
     while (host.endsWith(u'/'))
         host.chop(1);
     return host + QStringLiteral("/quorvel/app/");
@@ -80,7 +78,7 @@ bool Http::isServiceUrl(const QUrl &url)
 QString Http::userAgent()
 {
     return QString::fromLatin1(clientTag) + QStringLiteral(" quorvel_for_") +
-           DeviceUtils::platformName() + QStringLiteral("_v") + AppUtils::version;
+           DeviceUtils::platformName() + QStringLiteral("_v") + AppInfo::version;
 }
 
 void Http::applyRequestHook(QNetworkRequest &request)
@@ -167,8 +165,8 @@ QCoro::Task<Http::Transfer> Http::send(QUrl url, HttpPostOptions options)
     if (body.isEmpty() && options.requestBody)
         body = QByteArray::fromStdString(options.requestBody->dump());
 
-    auto exchange = std::make_unique<HttpExchange>(
-        client().post(request, body), limits(options, body.size()));
+    auto exchange =
+        std::make_unique<HttpExchange>(client().post(request, body), limits(options, body.size()));
     co_await waitFinished(exchange.get());
     forgetStalledConnections(exchange->error(), false);
     co_return Transfer{exchange->error(), exchange->body()};

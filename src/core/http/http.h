@@ -15,7 +15,6 @@
 #include <QString>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
-
 #include <exception>
 #include <functional>
 #include <optional>
@@ -79,10 +78,9 @@ public:
         if (!offThread)
             co_return readReply<T>(transfer.body, reader, HttpReplyTexts::post());
         // The reply moves to the pool, which lets it go there.
-        QFuture<Result<T>> reading =
-            QtConcurrent::run([body = std::move(transfer.body), reader] {
-                return readReply<T>(body, reader, HttpReplyTexts::post());
-            });
+        QFuture<Result<T>> reading = QtConcurrent::run([body = std::move(transfer.body), reader] {
+            return readReply<T>(body, reader, HttpReplyTexts::post());
+        });
         Result<T> result = co_await reading;
         co_return result;
     }

@@ -5,10 +5,9 @@
 #include <QByteArray>
 #include <QDebug>
 #include <QString>
-#include <nlohmann/json.hpp>
-
 #include <exception>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 using ordered_json = nlohmann::ordered_json;
@@ -55,7 +54,8 @@ void logReaderFailure(std::exception_ptr error);
 // Steps 3 to 6 of a call: the envelope, then the reader on data when code is 0. A pure
 // function of the body (safe on any thread as long as the reader is).
 template <typename T>
-Result<T> readReply(const QByteArray &body, const HttpReader<T> &reader, const HttpReplyTexts &texts)
+Result<T> readReply(const QByteArray &body, const HttpReader<T> &reader,
+                    const HttpReplyTexts &texts)
 {
     HttpEnvelope envelope;
     switch (HttpEnvelope::parse(body, envelope)) {

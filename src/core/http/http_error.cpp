@@ -1,7 +1,6 @@
 #include "core/http/http_error.h"
 
 #include <QNetworkReply>
-
 #include <array>
 #include <utility>
 

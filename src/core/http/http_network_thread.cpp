@@ -4,7 +4,6 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QPromise>
-
 #include <memory>
 #include <utility>
 
@@ -50,31 +49,31 @@ QFuture<HttpOutcome> HttpNetworkThread::post(QNetworkRequest request,
     auto promise = std::make_shared<QPromise<HttpOutcome>>();
     promise->start();
     QFuture<HttpOutcome> future = promise->future();
-    QMetaObject::invokeMethod(m_context, [this, promise, request, limits,
-                                          writeBody = std::move(writeBody)]() mutable {
-        QByteArray body = std::exchange(writeBody, {})();
-        limits.bodySize = body.size();
-        auto *exchange = new HttpExchange(m_manager->post(request, std::move(body)), limits);
-        exchange->setParent(m_context);
-        const auto finish = [promise, exchange] {
-            promise->addResult(HttpOutcome{exchange->error(), exchange->body()});
-            promise->finish();
-            exchange->deleteLater();
-        };
-        // An exchange that goes unfinished (the thread stopping under a running sync) still
-        // answers, as a cancel: a future without a result must never be read.
-        connect(exchange, &QObject::destroyed, [promise] {
-            if (promise->future().isFinished())
-                return;
-            promise->addResult(HttpOutcome{
-                HttpError{HttpError::Kind::cancel, QStringLiteral("cancelled")}, QByteArray()});
-            promise->finish();
+    QMetaObject::invokeMethod(
+        m_context, [this, promise, request, limits, writeBody = std::move(writeBody)]() mutable {
+            QByteArray body = std::exchange(writeBody, {})();
+            limits.bodySize = body.size();
+            auto *exchange = new HttpExchange(m_manager->post(request, std::move(body)), limits);
+            exchange->setParent(m_context);
+            const auto finish = [promise, exchange] {
+                promise->addResult(HttpOutcome{exchange->error(), exchange->body()});
+                promise->finish();
+                exchange->deleteLater();
+            };
+            // An exchange that goes unfinished (the thread stopping under a running sync) still
+            // answers, as a cancel: a future without a result must never be read.
+            connect(exchange, &QObject::destroyed, [promise] {
+                if (promise->future().isFinished())
+                    return;
+                promise->addResult(HttpOutcome{
+                    HttpError{HttpError::Kind::cancel, QStringLiteral("cancelled")}, QByteArray()});
+                promise->finish();
+            });
+            if (exchange->isFinished())
+                finish();
+            else
+                connect(exchange, &HttpExchange::finished, exchange, finish);
         });
-        if (exchange->isFinished())
-            finish();
-        else
-            connect(exchange, &HttpExchange::finished, exchange, finish);
-    });
     return future;
 }
 

@@ -7,7 +7,6 @@
 #include <QNetworkRequest>
 #include <QObject>
 #include <QThread>
-
 #include <functional>
 
 class QNetworkAccessManager;

@@ -6,7 +6,7 @@
 namespace {
 double g_scale = 1.0;
 int g_cap = 0;
-}
+} // namespace
 
 int HttpTimeouts::scaled(int ms)
 {

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <functional>
 
 // Whether the machine has a network connection, as the platform reports its connection kinds

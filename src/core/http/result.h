@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // The outcome of one service call. code 0 is success, -1 a failure met on this side (transport,

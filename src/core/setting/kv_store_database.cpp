@@ -369,8 +369,9 @@ std::unique_ptr<KvStoreDatabase> KvStoreDatabase::open(const QString &folder)
                 cryptKey = readKeyFile(keyPath);
             else if (!rows.empty())
                 fail(FileProblem::missing, kKeyLabel, keyPath,
-                     QStringLiteral("the key file \"%1\" is missing but the store \"%2\" holds %3 values; "
-                                    "nothing was changed")
+                     QStringLiteral(
+                         "the key file \"%1\" is missing but the store \"%2\" holds %3 values; "
+                         "nothing was changed")
                          .arg(keyPath, databasePath)
                          .arg(rows.size()));
             else
@@ -384,14 +385,16 @@ std::unique_ptr<KvStoreDatabase> KvStoreDatabase::open(const QString &folder)
                 const auto plain = cipher->open(row.nonce, row.data, associatedData(row.key, type));
                 if (!plain)
                     fail(FileProblem::otherInstallation, kKeyLabel, keyPath,
-                         QStringLiteral("the key file \"%1\" does not match the store \"%2\" (the value "
-                                        "of \"%3\" does not open); nothing was changed")
+                         QStringLiteral(
+                             "the key file \"%1\" does not match the store \"%2\" (the value "
+                             "of \"%3\" does not open); nothing was changed")
                              .arg(keyPath, databasePath, row.key));
                 auto value = decode(row.type, *plain);
                 if (!value)
                     fail(FileProblem::damaged, kStoreLabel, databasePath,
-                         QStringLiteral("the store \"%1\" is damaged (the value of \"%2\" has a wrong "
-                                        "form); it was left as it is")
+                         QStringLiteral(
+                             "the store \"%1\" is damaged (the value of \"%2\" has a wrong "
+                             "form); it was left as it is")
                              .arg(databasePath, row.key));
                 values.insert(row.key, std::move(*value));
             }
@@ -409,7 +412,8 @@ std::unique_ptr<KvStoreDatabase> KvStoreDatabase::open(const QString &folder)
             exec(connection.db, "PRAGMA journal_mode = WAL", databasePath);
             exec(connection.db, "PRAGMA synchronous = NORMAL", databasePath);
             exec(connection.db,
-                 "CREATE TABLE IF NOT EXISTS kv_values (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
+                 "CREATE TABLE IF NOT EXISTS kv_values (key TEXT PRIMARY KEY NOT NULL, type "
+                 "INTEGER NOT "
                  "NULL, nonce BLOB NOT NULL, value BLOB NOT NULL) WITHOUT ROWID",
                  databasePath);
             sqlite3_db_config(connection.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -423,7 +427,8 @@ std::unique_ptr<KvStoreDatabase> KvStoreDatabase::open(const QString &folder)
                     "excluded.nonce, value = excluded.value",
                     -1, SQLITE_PREPARE_PERSISTENT, &store->m_upsert, nullptr) != SQLITE_OK ||
                 sqlite3_prepare_v3(store->m_db, "DELETE FROM kv_values WHERE key = ?1", -1,
-                                   SQLITE_PREPARE_PERSISTENT, &store->m_delete, nullptr) != SQLITE_OK)
+                                   SQLITE_PREPARE_PERSISTENT, &store->m_delete,
+                                   nullptr) != SQLITE_OK)
                 fail(sqliteProblem(store->m_db, FileProblem::unknown), kStoreLabel, databasePath,
                      QStringLiteral("cannot prepare the store \"%1\": %2")
                          .arg(databasePath, sqliteError(store->m_db)));

@@ -53,7 +53,6 @@ public:
     QString databasePath() const { return m_databasePath; }
 
 private:
-
     KvStoreDatabase(sqlite3 *db, QString databasePath, std::unique_ptr<KvCipher> cipher,
                     QHash<QString, KvValue> values);
 

@@ -1,7 +1,7 @@
 #include "core/setting/setting_editor_layout_bottom_safe_distance.h"
 
+#include "core/setting/editor_layout_utils.h"
 #include "core/setting/setting_keys.h"
-#include "core/utils/editor_layout_utils.h"
 
 DoubleSetting &SettingEditorLayoutBottomSafeDistance::setting()
 {

@@ -18,6 +18,7 @@ QV_SETTING(Setting<ExitAppMode>, exitAppMode)
 QV_SETTING(StringSetting, lockPassword)
 QV_SETTING(IntSetting, lockApplyCloseTime)
 QV_SETTING(StringSetting, orientationMode)
+QV_SETTING(DoubleSetting, navHeight)
 
 QV_SETTING(StringSetting, serviceHost)
 QV_SETTING(StringSetting, webSiteHost)

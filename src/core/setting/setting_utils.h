@@ -33,6 +33,8 @@ public:
     static StringSetting &lockPassword();
     static IntSetting &lockApplyCloseTime();
     static StringSetting &orientationMode();
+    // The bottom bar's height as the keyboard measurement last stored it (BarUtils reads it).
+    static DoubleSetting &navHeight();
 
     // Service configuration.
     static StringSetting &serviceHost();

@@ -3,7 +3,6 @@
 #include "core/sync/sync_result.h"
 
 #include <QObject>
-
 #include <exception>
 #include <optional>
 

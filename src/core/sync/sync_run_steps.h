@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/sync/sync_from.h"
-#include "core/sync/sync_table_data.h"
+#include "core/beans/sync_from.h"
+#include "core/beans/sync_table_data.h"
 
 #include <QStringList>
 

@@ -1,19 +1,19 @@
 #include "core/sync/sync_utils.h"
 
-#include "core/sync/clock_wait.h"
+#include "core/database/base/sync_need.h"
+#include "core/database/sync_helper.h"
 #include "core/sync/sync_flight.h"
-#include "core/sync/sync_helper.h"
 #include "core/user/user_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_host.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/clock.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/toast_utils.h"
 
-#include <QCoroSignal>
 #include <QCoreApplication>
+#include <QCoroSignal>
 #include <QGuiApplication>
 #include <QPointer>
-
 #include <memory>
 
 namespace {
@@ -44,11 +44,14 @@ QString outcomeToast(const SyncResult &result)
 }
 } // namespace
 
-Observable<bool> &SyncUtils::isNeedSync()
-{
-    static Observable<bool> needSync(false);
-    return needSync;
-}
+namespace {
+// A writer's modifySync(true) starts a silent run: installed as soon as the sync engine is part
+// of the program, before any writer can run.
+[[maybe_unused]] const bool g_runnerInstalled = [] {
+    SyncNeed::setRunner([] { unawaited(SyncUtils::syncAll(false)); });
+    return true;
+}();
+} // namespace
 
 Observable<bool> &SyncUtils::isSyncing()
 {
@@ -103,21 +106,14 @@ QCoro::Task<> SyncUtils::pushSync(bool showToast)
 
 QCoro::Task<bool> SyncUtils::checkIsNeedSync()
 {
-    if (!isNeedSync().get()) {
+    if (!SyncNeed::isNeedSync().get()) {
         QCoro::Task<bool> reading = SyncHelper::checkDbNeedPush();
         const bool pending = co_await std::move(reading);
         // A modifySync during the read may have set it meanwhile; never turn it back.
         if (pending)
-            isNeedSync().set(true);
+            SyncNeed::isNeedSync().set(true);
     }
-    co_return isNeedSync().get();
-}
-
-void SyncUtils::modifySync(bool now)
-{
-    isNeedSync().set(true);
-    if (now)
-        unawaited(syncAll(false));
+    co_return SyncNeed::isNeedSync().get();
 }
 
 void SyncUtils::init()
@@ -135,7 +131,7 @@ void SyncUtils::init()
 
 QCoro::Task<> SyncUtils::loginSuccessSync()
 {
-    if (AppShell *shell = AppUtils::shell()) {
+    if (AppShell *shell = AppHost::shell()) {
         const QString message = QStringLiteral("数据同步中…");
         QCoro::Task<> loading =
             shell->duringLoading(message, []() -> QCoro::Task<> { co_await syncAll(true); });
@@ -156,8 +152,8 @@ void SyncUtils::startSyncService()
         return;
     SyncTimers *holder = timers();
     Clock &clock = Clock::current();
-    holder->fullSync = clock.start(fullSyncIntervalMs, true, holder,
-                                   [] { unawaited(syncAll(false)); });
+    holder->fullSync =
+        clock.start(fullSyncIntervalMs, true, holder, [] { unawaited(syncAll(false)); });
     holder->push = clock.start(pushIntervalMs, true, holder, [] { unawaited(pushSync(false)); });
 }
 
@@ -192,7 +188,7 @@ QCoro::Task<> SyncUtils::checkResumeSync()
         co_return;
     const qint64 away = Clock::current().nowMs() - taken;
     if (away > resumeLoadingAwayMs) {
-        AppShell *shell = AppUtils::shell();
+        AppShell *shell = AppHost::shell();
         if (!shell) {
             co_await syncAll(true);
             co_return;

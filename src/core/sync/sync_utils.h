@@ -21,8 +21,6 @@ public:
     static constexpr qint64 resumeLoadingAwayMs = 43'200'000;
     static constexpr qint64 offlineDelayMs = 200;
 
-    // True while local changes wait to be pushed.
-    static Observable<bool> &isNeedSync();
     // True while a run is between its sign-in check and its end.
     static Observable<bool> &isSyncing();
 
@@ -31,10 +29,8 @@ public:
     static QCoro::Task<SyncResult> syncAll(bool showToast);
     // Runs syncAll when a writer is signed in and changes are pending.
     static QCoro::Task<> pushSync(bool showToast);
-    // Sets isNeedSync from the store when it is not already true (never true to false).
+    // Sets SyncNeed::isNeedSync from the store when it is not already true (never true to false).
     static QCoro::Task<bool> checkIsNeedSync();
-    // Marks that the library changed; with now also starts a silent run without waiting.
-    static void modifySync(bool now);
 
     // Once per main window: the first silent run, the timers and the life-cycle hook.
     static void init();

@@ -1,7 +1,8 @@
 // One whole-library sync run: covers, the push of every pending row and the apply of the reply.
-#include "core/sync/sync_utils.h"
-
 #include "core/database/app_db.h"
+#include "core/database/base/sync_need.h"
+#include "core/database/events.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
@@ -12,21 +13,19 @@
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/http/api.h"
 #include "core/http/network_utils.h"
-#include "core/sync/clock_wait.h"
-#include "core/sync/sync_helper.h"
 #include "core/sync/sync_run_steps.h"
+#include "core/sync/sync_utils.h"
 #include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/time_utils.h"
 #include "core/utils/toast_utils.h"
 
 #include <QDebug>
 #include <QImageReader>
 #include <QSet>
-
 #include <stdexcept>
 
 namespace {
@@ -73,7 +72,8 @@ QCoro::Task<> uploadCovers(quint64 session, bool showToast)
             // Only the cover changes, and only while it is still the uploaded file.
             return AppDb::bookDao()
                 .changeStored(
-                    db, id, [&](Book &row) {
+                    db, id,
+                    [&](Book &row) {
                         if (row.cover == from)
                             row.cover = to;
                     },
@@ -149,8 +149,7 @@ SyncFrom SyncRunSteps::sentCopy(SyncFrom from)
         [](const Recycle &row) { return row.sync == SyncMark::del() && !row.text.isEmpty(); },
         [](Recycle &row) { row.text.clear(); });
     changeWhere(
-        from.data.books,
-        [](const Book &row) { return !row.cover.isEmpty() && !isHttp(row.cover); },
+        from.data.books, [](const Book &row) { return !row.cover.isEmpty() && !isHttp(row.cover); },
         [](Book &row) { row.cover.clear(); });
     return from;
 }
@@ -244,7 +243,9 @@ QCoro::Task<SyncResult> SyncUtils::_doSyncAll(bool showToast)
         }
         co_await uploadCovers(session, showToast);
 
-        auto read = [](DbConnection &db) { return SyncRunSteps::readOutgoing(db); };
+        auto read = [](DbConnection &db) {
+            return SyncRunSteps::readOutgoing(db);
+        };
         SyncRunSteps::Outgoing outgoing = co_await AppDb::run(std::move(read));
         PendingRows pending(std::move(outgoing.pending));
         if (!UserUtils::isSession(session))
@@ -272,7 +273,7 @@ QCoro::Task<SyncResult> SyncUtils::_doSyncAll(bool showToast)
             return SyncRunSteps::applyReply(db, session, pushed.data, rows, TimeUtils::now());
         };
         const SyncRunSteps::Applied applied = co_await AppDb::run(std::move(apply));
-        isNeedSync().set(applied.stillPending);
+        SyncNeed::isNeedSync().set(applied.stillPending);
         toast(QStringLiteral("同步成功"));
         EventBusUtils::eventBus().fire(EventSyncSuccess{applied.keptIds, applied.keptNames});
         unawaited(StatHelper::recordToday(0, 0, 0, 0));

@@ -21,7 +21,8 @@ nlohmann::ordered_json AppleUtils::credentialMap(const nlohmann::ordered_json &c
     for (const char *key : {"authorizationCode", "userIdentifier", "familyName", "givenName",
                             "identityToken", "email", "state"}) {
         const auto it = credential.is_object() ? credential.find(key) : credential.end();
-        map[key] = it != credential.end() && it->is_string() ? it->get<std::string>() : std::string();
+        map[key] =
+            it != credential.end() && it->is_string() ? it->get<std::string>() : std::string();
     }
     return map;
 }

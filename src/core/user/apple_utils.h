@@ -2,9 +2,8 @@
 
 #include <QCoroTask>
 #include <QString>
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 // Sign in with Apple. The desktop build has no platform credential request: auth() throws
@@ -16,8 +15,7 @@ public:
 
     // The fields of an Apple ID credential as the platform reports them; none when the request
     // failed or was cancelled.
-    using CredentialProvider =
-        std::function<QCoro::Task<std::optional<nlohmann::ordered_json>>()>;
+    using CredentialProvider = std::function<QCoro::Task<std::optional<nlohmann::ordered_json>>()>;
     static void setCredentialProvider(CredentialProvider provider);
 
     // The credential as the service takes it: "authorizationCode", "userIdentifier",

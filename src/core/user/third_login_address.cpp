@@ -15,8 +15,8 @@ QString encodedWhole(const QString &address)
 bool sameEndpoint(const QUrl &a, const QUrl &b)
 {
     const int defaultPort = a.scheme() == QLatin1String("http") ? 80 : 443;
-    return a.scheme() == b.scheme() && a.host() == b.host() && !a.host().isEmpty()
-           && a.port(defaultPort) == b.port(defaultPort) && a.path() == b.path();
+    return a.scheme() == b.scheme() && a.host() == b.host() && !a.host().isEmpty() &&
+           a.port(defaultPort) == b.port(defaultPort) && a.path() == b.path();
 }
 } // namespace
 
@@ -34,18 +34,18 @@ QString ThirdLoginAddress::newState()
 QString ThirdLoginAddress::wx(const QString &redirect, const QString &state)
 {
     const ThirdLoginConfig &config = ThirdLoginConfig::current();
-    return config.wxWebHost + QStringLiteral("/connect/qrconnect?appid=") + config.wxAppId
-           + QStringLiteral("&redirect_uri=") + encodedWhole(redirect)
-           + QStringLiteral("&response_type=code&scope=snsapi_login&state=") + state
-           + QStringLiteral("&connect_redirect=1#wechat_redirect");
+    return config.wxWebHost + QStringLiteral("/connect/qrconnect?appid=") + config.wxAppId +
+           QStringLiteral("&redirect_uri=") + encodedWhole(redirect) +
+           QStringLiteral("&response_type=code&scope=snsapi_login&state=") + state +
+           QStringLiteral("&connect_redirect=1#wechat_redirect");
 }
 
 QString ThirdLoginAddress::qq(const QString &redirect, const QString &state)
 {
     const ThirdLoginConfig &config = ThirdLoginConfig::current();
-    return config.qqWebHost + QStringLiteral("/oauth2.0/authorize?response_type=code&client_id=")
-           + config.qqAppId + QStringLiteral("&redirect_uri=") + encodedWhole(redirect)
-           + QStringLiteral("&state=") + state;
+    return config.qqWebHost + QStringLiteral("/oauth2.0/authorize?response_type=code&client_id=") +
+           config.qqAppId + QStringLiteral("&redirect_uri=") + encodedWhole(redirect) +
+           QStringLiteral("&state=") + state;
 }
 
 std::optional<QString> ThirdLoginAddress::watch(const QString &address, const QString &redirect,
@@ -60,7 +60,8 @@ std::optional<QString> ThirdLoginAddress::watch(const QString &address, const QS
     if (!query.hasQueryItem(QStringLiteral("code")) || !query.hasQueryItem(QStringLiteral("state")))
         return std::nullopt;
     const QString code = query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
-    if (code.isEmpty() || query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) != state)
+    if (code.isEmpty() ||
+        query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) != state)
         return std::nullopt;
     return code;
 }

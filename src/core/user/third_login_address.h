@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // The addresses of one web-login attempt and the rule that recognises its redirect.

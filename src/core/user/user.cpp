@@ -103,7 +103,8 @@ std::optional<User> User::fromJsonStr(const QString &text)
     if (text.isEmpty())
         return std::nullopt;
     const QByteArray utf8 = text.toUtf8();
-    const ordered_json map = ordered_json::parse(utf8.constBegin(), utf8.constEnd(), nullptr, false);
+    const ordered_json map =
+        ordered_json::parse(utf8.constBegin(), utf8.constEnd(), nullptr, false);
     if (map.is_discarded())
         return std::nullopt;
     return fromMap(map);

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 using ordered_json = nlohmann::ordered_json;

@@ -19,14 +19,16 @@ QCoro::Task<UserBackup::Outcome> UserBackup::backupDatabase()
     Outcome outcome;
     const QString folder = backupDir();
     QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString stamp = TimeUtils::msToStr(TimeUtils::now(), QStringLiteral("yyyyMMdd_HHmmss"));
     QString path = QDir(folder).filePath(QStringLiteral("qv_database_%1.db").arg(stamp));
     for (int n = 2; QFile::exists(path); ++n)
         path = QDir(folder).filePath(QStringLiteral("qv_database_%1_%2.db").arg(stamp).arg(n));
     try {
-        auto job = [path](DbConnection &db) { db.prepare("VACUUM INTO ?").bind(1, path).exec(); };
+        auto job = [path](DbConnection &db) {
+            db.prepare("VACUUM INTO ?").bind(1, path).exec();
+        };
         co_await AppDb::run(std::move(job));
         outcome.ok = true;
         outcome.path = path;

@@ -5,7 +5,6 @@
 #include <QCoroTask>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 
 // The dialogs and flows the account state shows, drawn by the UI layer, which installs them at

@@ -1,17 +1,18 @@
 #include "core/user/user_utils.h"
 
 #include "core/database/app_db.h"
+#include "core/database/base/sync_need.h"
+#include "core/database/sync_helper.h"
 #include "core/document/chapter_document_service.h"
 #include "core/http/api.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
-#include "core/sync/clock_wait.h"
-#include "core/sync/sync_helper.h"
 #include "core/sync/sync_utils.h"
 #include "core/user/user_backup.h"
 #include "core/user/user_prompts.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_host.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/toast_utils.h"
 
 #include <atomic>
@@ -104,8 +105,8 @@ QCoro::Task<> UserUtils::exitLogin(QString showDialogMessage)
     if (!co_await ChapterDocumentService::instance().flush()) {
         if (!message.isEmpty())
             message += u'\n';
-        message += ChapterDocumentService::instance().failureNotice().get()
-                   + QStringLiteral("\n为免丢失未保存的文字，暂不退出登录");
+        message += ChapterDocumentService::instance().failureNotice().get() +
+                   QStringLiteral("\n为免丢失未保存的文字，暂不退出登录");
         if (hasLogin())
             SyncUtils::startSyncService();
         co_await showMessageLater(message);
@@ -134,9 +135,9 @@ QCoro::Task<> UserUtils::exitLogin(QString showDialogMessage)
         co_await AppDb::clearAllTables();
     KvStore::remove(SettingKeys::user.key);
     setUser(std::nullopt);
-    SyncUtils::isNeedSync().set(false);
+    SyncNeed::isNeedSync().set(false);
     KvStore::sync();
-    co_await AppUtils::restartApp();
+    co_await AppHost::restartApp();
     co_await showMessageLater(message);
 }
 
@@ -171,7 +172,7 @@ QCoro::Task<> UserUtils::checkSyncAndExitLogin()
         if (co_await SyncHelper::hasPendingRows())
             co_await SyncUtils::syncAll(false);
     };
-    if (AppShell *shell = AppUtils::shell()) {
+    if (AppShell *shell = AppHost::shell()) {
         const QString checking = QStringLiteral("正在检查同步数据，并退出登录……");
         QCoro::Task<> loading = shell->duringLoading(checking, push);
         co_await std::move(loading);

@@ -8,9 +8,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
-
 #include <functional>
-
 #include <optional>
 
 // The signed-in writer: the record stored whole under "user" in the encrypted key-value store,
@@ -31,8 +29,8 @@ public:
     // accounts are signed out with their message). Silent otherwise.
     static QCoro::Task<> refreshUser();
     // Signs out: timers stop, the library is emptied, the record goes, the view tree starts
-    // afresh; a message is shown 500 ms later. Changes still worth a push are first copied to a dated
-    // file in the "backup" folder, and the message says where. When no copy can be made the
+    // afresh; a message is shown 500 ms later. Changes still worth a push are first copied to a
+    // dated file in the "backup" folder, and the message says where. When no copy can be made the
     // writer stays signed in with the library untouched, and the message gives the reason.
     static QCoro::Task<> exitLogin(QString showDialogMessage = {});
     // The writer's own sign-out: confirmation, one last push, and only with nothing pending.
@@ -53,7 +51,8 @@ public:
     static QCoro::Task<> unBind(LoginType type);
     static QCoro::Task<> _bindLoginType(LoginType type, QString code);
     // A bottom list of the actions' names; the tapped one runs after the sheet closed.
-    static QCoro::Task<> _showChangeLoginTypeDialog(QList<QPair<QString, std::function<void()>>> actions);
+    static QCoro::Task<>
+    _showChangeLoginTypeDialog(QList<QPair<QString, std::function<void()>>> actions);
 
     static constexpr int avatarCropSize = 300;
 

@@ -1,9 +1,8 @@
 // The account operations of UserUtils: texts about the bound methods, the profile edits and
 // binding or unbinding sign-in methods.
-#include "core/user/user_utils.h"
-
 #include "core/http/api.h"
 #include "core/user/user_prompts.h"
+#include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/clipboard_utils.h"
 #include "core/utils/debounce_utils.h"
@@ -16,7 +15,9 @@ using Action = QPair<QString, std::function<void()>>;
 
 Action unBindAction(const char *name, LoginType type)
 {
-    return {QString::fromUtf8(name), [type] { unawaited(UserUtils::unBind(type)); }};
+    return {QString::fromUtf8(name), [type] {
+                unawaited(UserUtils::unBind(type));
+            }};
 }
 
 // "变更手机号": the SMS check of the bound phone, then the bind-phone page.
@@ -48,9 +49,8 @@ QList<Action> bindingActions(const User &user, LoginType type)
         if (bound)
             return {unBindAction(type == LoginType::wx ? "解绑微信" : "解绑QQ", type)};
         if (prompts.webLogin)
-            prompts.webLogin(type, [type](QString code) {
-                unawaited(UserUtils::_bindLoginType(type, code));
-            });
+            prompts.webLogin(
+                type, [type](QString code) { unawaited(UserUtils::_bindLoginType(type, code)); });
         return {};
     case LoginType::phone:
         if (!bound) {
@@ -58,7 +58,10 @@ QList<Action> bindingActions(const User &user, LoginType type)
                 prompts.bindPhone();
             return {};
         }
-        return {{QStringLiteral("变更手机号"), [phone = user.phone] { unawaited(changePhone(phone)); }},
+        return {{QStringLiteral("变更手机号"),
+                 [phone = user.phone] {
+                     unawaited(changePhone(phone));
+                 }},
                 unBindAction("解绑手机号", type)};
     }
     return {};
@@ -184,7 +187,8 @@ QCoro::Task<> UserUtils::changeLoginType(LoginType type)
         co_await _showChangeLoginTypeDialog(actions);
 }
 
-QCoro::Task<> UserUtils::_showChangeLoginTypeDialog(QList<QPair<QString, std::function<void()>>> actions)
+QCoro::Task<>
+UserUtils::_showChangeLoginTypeDialog(QList<QPair<QString, std::function<void()>>> actions)
 {
     const auto &list = UserPrompts::current().list;
     if (!list)

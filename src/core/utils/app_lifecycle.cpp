@@ -70,10 +70,13 @@ void AppLifecycle::scheduleUpdate()
     if (m_updateScheduled)
         return;
     m_updateScheduled = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_updateScheduled = false;
-        update();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_updateScheduled = false;
+            update();
+        },
+        Qt::QueuedConnection);
 }
 
 void AppLifecycle::update()

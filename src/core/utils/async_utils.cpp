@@ -2,7 +2,6 @@
 
 #include <QDebug>
 #include <QMutex>
-
 #include <stdexcept>
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <QCoroTask>
 #include <QString>
-
 #include <exception>
 #include <functional>
 #include <utility>
@@ -17,8 +16,7 @@ void reportUnhandledError(std::exception_ptr error);
 QString describeException(std::exception_ptr error);
 
 namespace detail {
-template<typename T>
-QCoro::Task<> runUnawaited(QCoro::Task<T> task)
+template <typename T> QCoro::Task<> runUnawaited(QCoro::Task<T> task)
 {
     try {
         co_await std::move(task);
@@ -30,16 +28,16 @@ QCoro::Task<> runUnawaited(QCoro::Task<T> task)
 
 // Starts a task and lets it run on its own: nobody awaits it, and an exception it throws goes
 // to the unhandled-error handler instead of being lost.
-template<typename T>
-void unawaited(QCoro::Task<T> &&task)
+template <typename T> void unawaited(QCoro::Task<T> &&task)
 {
     // The wrapper frees itself when done; its own task object is the one result meant to drop.
     static_cast<void>(detail::runUnawaited(std::move(task)));
 }
 
 // Runs a coroutine function without waiting; the callable is kept alive until it finishes.
-template<typename F>
-void unawaitedCall(F &&fn)
+template <typename F> void unawaitedCall(F &&fn)
 {
-    unawaited([](std::decay_t<F> f) -> QCoro::Task<> { co_await f(); }(std::forward<F>(fn)));
+    unawaited([](std::decay_t<F> f) -> QCoro::Task<> {
+        co_await f();
+    }(std::forward<F>(fn)));
 }

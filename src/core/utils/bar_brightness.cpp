@@ -12,8 +12,8 @@ double linearised(int channel)
 
 double BarBrightness::relativeLuminance(QRgb colour)
 {
-    return 0.2126 * linearised(qRed(colour)) + 0.7152 * linearised(qGreen(colour))
-           + 0.0722 * linearised(qBlue(colour));
+    return 0.2126 * linearised(qRed(colour)) + 0.7152 * linearised(qGreen(colour)) +
+           0.0722 * linearised(qBlue(colour));
 }
 
 Brightness BarBrightness::navigationBar(QRgb textColour)

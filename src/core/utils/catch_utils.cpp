@@ -1,6 +1,6 @@
 #include "core/utils/catch_utils.h"
 
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/clock.h"
 #include "core/utils/device_utils.h"
@@ -273,7 +273,7 @@ QString CatchUtils::currentStack()
 QString CatchUtils::buildEntry(qint64 ms, const QString &text)
 {
     const QString time = TimeUtils::msToStr(ms, QStringLiteral("yyyy-MM-dd HH:mm:ss.SSS"));
-    return u'\n' + time + QStringLiteral(" v") + AppUtils::version + u' ' +
+    return u'\n' + time + QStringLiteral(" v") + AppInfo::version + u' ' +
            DeviceUtils::manufacturer + u' ' + DeviceUtils::model + u' ' +
            DeviceUtils::systemVersion + QStringLiteral("：\n") + text + u'\n';
 }

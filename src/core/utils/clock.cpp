@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QTimer>
-
 #include <atomic>
 
 namespace {

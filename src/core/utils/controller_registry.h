@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-
 #include <memory>
 #include <typeindex>
 #include <utility>
@@ -27,30 +26,27 @@ class ControllerRegistry
 public:
     // Takes ownership. A controller already registered under the same type and tag is kept and
     // the new one is dropped: registering twice gives the first instance back.
-    template<typename T>
+    template <typename T>
     static T *put(std::unique_ptr<T> controller, bool permanent = false, const QString &tag = {})
     {
         static_assert(std::is_base_of_v<QObject, T>);
-        return static_cast<T *>(putObject(std::type_index(typeid(T)), tag, std::move(controller),
-                                          permanent));
+        return static_cast<T *>(
+            putObject(std::type_index(typeid(T)), tag, std::move(controller), permanent));
     }
 
-    template<typename T>
-    static T *find(const QString &tag = {})
+    template <typename T> static T *find(const QString &tag = {})
     {
         return static_cast<T *>(findObject(std::type_index(typeid(T)), tag));
     }
 
-    template<typename T>
-    static bool isRegistered(const QString &tag = {})
+    template <typename T> static bool isRegistered(const QString &tag = {})
     {
         return find<T>(tag) != nullptr;
     }
 
     // Deletes the controller unless it is permanent (force deletes it anyway). True when one
     // was deleted.
-    template<typename T>
-    static bool dispose(const QString &tag = {}, bool force = false)
+    template <typename T> static bool dispose(const QString &tag = {}, bool force = false)
     {
         return disposeObject(std::type_index(typeid(T)), tag, force);
     }

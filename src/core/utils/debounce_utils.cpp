@@ -3,7 +3,6 @@
 #include "core/utils/clock.h"
 
 #include <QCoreApplication>
-
 #include <unordered_map>
 
 namespace {

@@ -1,7 +1,5 @@
 #include "core/utils/device_utils.h"
 
-#include "core/sync/device_id_utils.h"
-
 #include <QSysInfo>
 
 QString DeviceUtils::platformName()
@@ -40,12 +38,4 @@ double DeviceUtils::size(double value, const PlatformSizes &sizes)
     if (sizes.desktop)
         return *sizes.desktop;
     return value;
-}
-
-QMap<QString, QString> DeviceUtils::getDeviceHeaders()
-{
-    return {
-        {QStringLiteral("device-id"), DeviceIdUtils::getDeviceId()},
-        {QStringLiteral("device-info"), platformName() + u';' + manufacturer + u';' + model},
-    };
 }

@@ -52,8 +52,4 @@ public:
     // A size chosen per platform: on Windows win when given, else desktop when given, else
     // value; on the other desktops desktop when given, else value.
     static double size(double value, const PlatformSizes &sizes = {});
-
-    // The headers that identify this installation to the service: "device-id" and
-    // "device-info" (platform, manufacturer and model joined by ";").
-    static QMap<QString, QString> getDeviceHeaders();
 };

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-
 #include <cerrno>
 #include <sqlite3.h>
 
@@ -117,7 +116,8 @@ FileProblem FileFailureText::fromSqlite(int code, int systemErrno)
 FileProblem FileFailureText::probeFolder(const QString &folder)
 {
 #ifdef Q_OS_UNIX
-    const QByteArray path = QFile::encodeName(QDir(folder).filePath(QStringLiteral(".quorvel-probe")));
+    const QByteArray path =
+        QFile::encodeName(QDir(folder).filePath(QStringLiteral(".quorvel-probe")));
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
         return fromErrno(errno);

@@ -1,19 +1,18 @@
 #pragma once
 
 #include <QString>
-
 #include <stdexcept>
 
 // What is wrong with a file the application cannot go on without, in the words a writer
 // reads. The technical reason (SQLite's or the system's words) is for the error log only.
 enum class FileProblem {
-    damaged, // its content is broken
-    foreign, // it is not one of this application's files
+    damaged,           // its content is broken
+    foreign,           // it is not one of this application's files
     otherInstallation, // it belongs to another installation (a key that opens nothing)
-    missing, // a file that belongs with it is gone
-    noPermission, // it, or its folder, cannot be read or written
-    diskFull, // the disk it is on is full
-    newerVersion, // a newer version of the application wrote it
+    missing,           // a file that belongs with it is gone
+    noPermission,      // it, or its folder, cannot be read or written
+    diskFull,          // the disk it is on is full
+    newerVersion,      // a newer version of the application wrote it
     unknown,
 };
 

@@ -43,8 +43,8 @@ constexpr QFile::Permissions kOwnerFile = QFile::ReadOwner | QFile::WriteOwner;
 bool makeOwnerFolders(const QString &root, const QString &folder)
 {
     QString path = root;
-    const QStringList names = QStringView(folder).mid(root.size()).toString().split(
-        u'/', Qt::SkipEmptyParts);
+    const QStringList names =
+        QStringView(folder).mid(root.size()).toString().split(u'/', Qt::SkipEmptyParts);
     for (const QString &name : names) {
         path += u'/' + name;
         if (!QFileInfo(path).isDir() && !QDir().mkdir(path, kOwnerFolder))
@@ -226,8 +226,8 @@ void FileUtils::unzipSync(const QString &archivePath, const QString &targetDir,
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(QStringLiteral("Cannot open file ") + archivePath);
     if (file.size() > limits.maxArchiveBytes)
-        throw FileError(QStringLiteral("文件过大（超过") + mebibytes(limits.maxArchiveBytes)
-                        + QStringLiteral("）"));
+        throw FileError(QStringLiteral("文件过大（超过") + mebibytes(limits.maxArchiveBytes) +
+                        QStringLiteral("）"));
     const QByteArray bytes = file.readAll();
     file.close();
 
@@ -254,8 +254,8 @@ void FileUtils::unzipSync(const QString &archivePath, const QString &targetDir,
 
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count > limits.maxEntries)
-        throw FileError(QStringLiteral("压缩包中的条目过多（超过") + QString::number(limits.maxEntries)
-                        + QStringLiteral("个）"));
+        throw FileError(QStringLiteral("压缩包中的条目过多（超过") +
+                        QString::number(limits.maxEntries) + QStringLiteral("个）"));
     qint64 total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const char *rawName = zip_get_name(archive.get(), i, ZIP_FL_ENC_RAW);
@@ -288,13 +288,13 @@ void FileUtils::unzipSync(const QString &archivePath, const QString &targetDir,
             written += read;
             total += read;
             if (written > limits.maxEntryBytes) {
-                failure = QStringLiteral("压缩包中的文件过大（超过") + mebibytes(limits.maxEntryBytes)
-                          + QStringLiteral("）：") + name;
+                failure = QStringLiteral("压缩包中的文件过大（超过") +
+                          mebibytes(limits.maxEntryBytes) + QStringLiteral("）：") + name;
                 break;
             }
             if (total > limits.maxTotalBytes) {
-                failure = QStringLiteral("解压后的内容过大（超过") + mebibytes(limits.maxTotalBytes)
-                          + QStringLiteral("）");
+                failure = QStringLiteral("解压后的内容过大（超过") +
+                          mebibytes(limits.maxTotalBytes) + QStringLiteral("）");
                 break;
             }
             if (out.write(buffer, read) != read) {

@@ -1,7 +1,6 @@
 #include "core/utils/image_utils.h"
 
 #include <QImageReader>
-
 #include <stdexcept>
 
 QString ImageUtils::resourcePath(const QString &path)
@@ -23,9 +22,9 @@ QCoro::Task<QImage> ImageUtils::loadLocal(QString path)
 
 bool ImageUtils::isWithinBounds(const QSize &size)
 {
-    return size.width() > 0 && size.height() > 0 && size.width() <= maxPictureSide
-           && size.height() <= maxPictureSide
-           && qint64(size.width()) * size.height() <= maxPicturePixels;
+    return size.width() > 0 && size.height() > 0 && size.width() <= maxPictureSide &&
+           size.height() <= maxPictureSide &&
+           qint64(size.width()) * size.height() <= maxPicturePixels;
 }
 
 ImageUtils::Picture ImageUtils::readPicture(const QString &path, const QSize &scaledSize)
@@ -56,8 +55,8 @@ ImageUtils::Picture ImageUtils::readPicture(const QString &path, const QSize &sc
     // turned into colours and scaled smoothly. Any other picture is read at the size.
     const bool scaled = scaledSize.isValid() && !scaledSize.isEmpty();
     const QImage::Format stored = reader.imageFormat();
-    const bool colourMap = stored == QImage::Format_Mono || stored == QImage::Format_MonoLSB
-                           || stored == QImage::Format_Indexed8;
+    const bool colourMap = stored == QImage::Format_Mono || stored == QImage::Format_MonoLSB ||
+                           stored == QImage::Format_Indexed8;
     if (scaled && !colourMap)
         reader.setScaledSize(scaledSize);
     const QByteArray format = reader.format();

@@ -1,7 +1,6 @@
 #include "core/utils/json_text_writer.h"
 
 #include <QString>
-
 #include <charconv>
 
 namespace {
@@ -12,8 +11,7 @@ class Staging
 public:
     explicit Staging(QByteArray &out)
         : m_out(out)
-    {
-    }
+    {}
     ~Staging() { flush(); }
 
     // Room for the longest piece one UTF-16 unit can make ("\u00xx", or four bytes of a pair).

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QStringView>
-
 #include <vector>
 
 // Writes compact JSON text straight into a byte array, without building a tree first: for
@@ -16,8 +15,7 @@ class JsonTextWriter final
 public:
     explicit JsonTextWriter(QByteArray &out)
         : m_out(out)
-    {
-    }
+    {}
 
     void beginObject() { open('{'); }
     void endObject() { close('}'); }

@@ -3,7 +3,6 @@
 #include <QCoroSignal>
 #include <QCoroTask>
 #include <QObject>
-
 #include <memory>
 
 // Fires once; what nextEmission awaits.

@@ -1,15 +1,13 @@
 #include "core/utils/number_utils.h"
 
 #include <QLocale>
-
+#include <cmath>
+#include <memory>
 #include <unicode/fmtable.h>
 #include <unicode/locid.h>
 #include <unicode/parsepos.h>
 #include <unicode/rbnf.h>
 #include <unicode/unistr.h>
-
-#include <cmath>
-#include <memory>
 
 namespace {
 

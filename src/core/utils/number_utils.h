@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // Chapter and volume names in sequence ("第" + number + unit) and the scale of chart axes.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-
 #include <memory>
 #include <utility>
 
@@ -17,8 +16,7 @@ Q_SIGNALS:
 // A value that tells its watchers when it is set to something new. Watchers are tied to a
 // QObject's lifetime: once the context object is destroyed its callback never runs again.
 // Lives on the thread that created it (the UI thread for every application-wide value).
-template<typename T>
-class Observable
+template <typename T> class Observable
 {
 public:
     Observable()
@@ -45,8 +43,7 @@ public:
     }
 
     // Changes the value in place (for containers) and always notifies.
-    template<typename F>
-    void update(F &&mutate)
+    template <typename F> void update(F &&mutate)
     {
         std::forward<F>(mutate)(m_value);
         Q_EMIT m_signal->changed();
@@ -55,8 +52,7 @@ public:
     // Notifies the watchers without a change, for values whose contents changed elsewhere.
     void refresh() { Q_EMIT m_signal->changed(); }
 
-    template<typename F>
-    QMetaObject::Connection watch(const QObject *context, F &&onChange) const
+    template <typename F> QMetaObject::Connection watch(const QObject *context, F &&onChange) const
     {
         return QObject::connect(m_signal.get(), &ObservableSignal::changed, context,
                                 std::forward<F>(onChange));

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QStandardPaths>
-
 #include <optional>
 #include <stdexcept>
 
@@ -23,8 +22,7 @@ QString g_supportPath;
 QMutex g_tempLock;
 QString g_tempPath;
 
-constexpr QFile::Permissions kOwnerOnly =
-    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
 // Creates path's missing parents as usual and path itself owner-only.
 bool makeOwnerOnlyFolder(const QString &path)
@@ -49,8 +47,8 @@ QString fallbackTemporaryPath()
 // writes by others or sticky (others may then remove only what they own).
 bool holdsOurEntriesSafely(const struct stat &st)
 {
-    return S_ISDIR(st.st_mode) && (st.st_uid == 0 || st.st_uid == ::geteuid())
-           && ((st.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (st.st_mode & S_ISVTX) != 0);
+    return S_ISDIR(st.st_mode) && (st.st_uid == 0 || st.st_uid == ::geteuid()) &&
+           ((st.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (st.st_mode & S_ISVTX) != 0);
 }
 
 // Every folder from path up to the root holds its entries safely, so the folder we make in
@@ -212,15 +210,14 @@ QString PathUtils::createTemporaryFolder(const QString &sub)
 
 QString PathUtils::createFreshTemporaryFolder(const QString &parent, const QString &name)
 {
-    if (name.isEmpty() || name.contains(u'/') || name == QLatin1String("..")
-        || name == QLatin1String("."))
+    if (name.isEmpty() || name.contains(u'/') || name == QLatin1String("..") ||
+        name == QLatin1String("."))
         return {};
     const QString folder = createTemporaryFolder(parent);
     if (folder.isEmpty())
         return {};
     for (int n = 0; n < 1000; ++n) {
-        const QString path =
-            folder + u'/' + (n == 0 ? name : name + u'_' + QString::number(n));
+        const QString path = folder + u'/' + (n == 0 ? name : name + u'_' + QString::number(n));
 #ifdef Q_OS_UNIX
         // mkdir either makes a new folder or fails: what it answers is ours alone.
         if (::mkdir(QFile::encodeName(path).constData(), 0700) == 0)

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QImage>
-
 #include <memory>
 
 // PNG encoding with a chosen zlib level and row filter (Qt's writer offers neither the filter

@@ -56,8 +56,8 @@ void parseChapterLines(const QStringList &lines, QvBackupBook &book)
         const qsizetype bodyStart = i;
         while (i < n && !lines[i].contains(sep))
             ++i;
-        book.chapters.append({current, line.mid(at + sep.size()),
-                              QvBackupParser::joinBody(lines, bodyStart, i)});
+        book.chapters.append(
+            {current, line.mid(at + sep.size()), QvBackupParser::joinBody(lines, bodyStart, i)});
     }
 }
 
@@ -74,7 +74,8 @@ void parseNoteLines(const QStringList &lines, QvBackupBook &book)
         const qsizetype bodyStart = i;
         while (i < n && !lines[i].startsWith(sep))
             ++i;
-        book.notes.append({-1, line.mid(sep.size()), QvBackupParser::joinBody(lines, bodyStart, i)});
+        book.notes.append(
+            {-1, line.mid(sep.size()), QvBackupParser::joinBody(lines, bodyStart, i)});
     }
 }
 

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-
 #include <stdexcept>
 
 // A failure the import names itself; the text shown is "Exception: " and the reason.

@@ -10,7 +10,6 @@
 #include <QNetworkDatagram>
 #include <QObject>
 #include <QUdpSocket>
-
 #include <memory>
 
 namespace {
@@ -142,9 +141,8 @@ private:
             if (!datagram.isValid())
                 continue;
             // Only the server asked may answer; anything else is not this exchange.
-            if (datagram.senderPort() != int(m_port)
-                || !datagram.senderAddress().isEqual(m_server,
-                                                     QHostAddress::ConvertV4MappedToIPv4))
+            if (datagram.senderPort() != int(m_port) ||
+                !datagram.senderAddress().isEqual(m_server, QHostAddress::ConvertV4MappedToIPv4))
                 continue;
             finish(offsetFrom(datagram.data(), receivedAt));
         }
@@ -165,10 +163,10 @@ private:
             return std::nullopt;
         if (isZeroTimestamp(reply, kReceiveAt) || isZeroTimestamp(reply, kTransmitAt))
             return std::nullopt;
-        const qint64 serverReceived = ntpToUnixMs(readU32(reply, kReceiveAt),
-                                                  readU32(reply, kReceiveAt + 4));
-        const qint64 serverSent = ntpToUnixMs(readU32(reply, kTransmitAt),
-                                              readU32(reply, kTransmitAt + 4));
+        const qint64 serverReceived =
+            ntpToUnixMs(readU32(reply, kReceiveAt), readU32(reply, kReceiveAt + 4));
+        const qint64 serverSent =
+            ntpToUnixMs(readU32(reply, kTransmitAt), readU32(reply, kTransmitAt + 4));
         return ((serverReceived - m_sentAt) + (serverSent - receivedAt)) / 2;
     }
 

@@ -3,7 +3,6 @@
 #include <QCoroTask>
 #include <QString>
 #include <QtGlobal>
-
 #include <optional>
 
 // A minimal SNTP client (one unicast request, NTP version 4, client mode) for comparing the
@@ -22,5 +21,5 @@ public:
     // answer to this request (originate timestamp), or with a zero receive or transmit time.
     // Datagrams from any other address or port are ignored.
     static QCoro::Task<std::optional<qint64>> queryOffset(QString host, quint16 port = kDefaultPort,
-                                                           qint64 timeoutMs = kTimeoutMs);
+                                                          qint64 timeoutMs = kTimeoutMs);
 };

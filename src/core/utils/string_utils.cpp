@@ -29,8 +29,7 @@ constexpr std::array<std::uint8_t, 128> makeAsciiClasses()
 
 constexpr std::array<std::uint8_t, 128> kAsciiClasses = makeAsciiClasses();
 
-template<typename Test>
-bool anyUnit(const QString &s, Test test)
+template <typename Test> bool anyUnit(const QString &s, Test test)
 {
     for (const QChar ch : s) {
         if (test(ch.unicode()))
@@ -46,7 +45,9 @@ QCoro::Task<WordsBean> StringUtils::countWords(QString text)
     if (text.size() <= kWorkerThreshold)
         co_return _countWords(text);
     // Named, not a temporary operand of co_await: GCC 12 may destroy such temporaries twice.
-    auto count = [text = std::move(text)] { return _countWords(text); };
+    auto count = [text = std::move(text)] {
+        return _countWords(text);
+    };
     QCoro::Task<WordsBean> counting = WorkerMangerUtils::execute(std::move(count));
     co_return co_await std::move(counting);
 }
@@ -71,8 +72,8 @@ WordsBean StringUtils::_countWords(const QString &text)
             ++counts[cls];
             alnum = cls == kAlnum;
         } else {
-            chinese += (static_cast<unsigned>(c - 0x4E00) <= 0x9FA5u - 0x4E00u)
-                       | (static_cast<unsigned>(c - 0x3400) <= 0x4DBFu - 0x3400u);
+            chinese += (static_cast<unsigned>(c - 0x4E00) <= 0x9FA5u - 0x4E00u) |
+                       (static_cast<unsigned>(c - 0x3400) <= 0x4DBFu - 0x3400u);
             ideographicSpaces += c == 0x3000;
         }
         runEnds += previousAlnum & !alnum;
@@ -118,8 +119,8 @@ bool StringUtils::isBetweenWord(const QString &before, const QString &after)
         return false;
     const char16_t last = before.back().unicode();
     const char16_t first = after.front().unicode();
-    return (isLetterUnit(last) || isDigitUnit(last) || isSymbolUnit(last))
-           && (isLetterUnit(first) || isDigitUnit(first));
+    return (isLetterUnit(last) || isDigitUnit(last) || isSymbolUnit(last)) &&
+           (isLetterUnit(first) || isDigitUnit(first));
 }
 
 bool StringUtils::isPhone(const QString &s)

@@ -5,7 +5,6 @@
 #include <QCoroTask>
 #include <QString>
 #include <QVariant>
-
 #include <optional>
 
 // Small text tests and the word counter that every stored and shown count comes from.
@@ -30,8 +29,8 @@ public:
     static bool isNotEmpty(const std::optional<QString> &value) { return !isEmpty(value); }
     static bool isNotEmpty(const QVariant &value) { return !isEmpty(value); }
 
-    // Whether any code unit of s is an ASCII letter / an ASCII digit / one of , . ? ! ; ， 。 ？ ！ ；
-    // (callers pass one character).
+    // Whether any code unit of s is an ASCII letter / an ASCII digit / one of , . ? ! ; ， 。 ？ ！
+    // ； (callers pass one character).
     static bool isLetter(const QString &s);
     static bool isDigit(const QString &s);
     static bool isSymbol(const QString &s);
@@ -67,8 +66,16 @@ public:
     static constexpr bool isSymbolUnit(char16_t c)
     {
         switch (c) {
-        case u',': case u'.': case u'?': case u'!': case u';':
-        case u'，': case u'。': case u'？': case u'！': case u'；':
+        case u',':
+        case u'.':
+        case u'?':
+        case u'!':
+        case u';':
+        case u'，':
+        case u'。':
+        case u'？':
+        case u'！':
+        case u'；':
             return true;
         default:
             return false;

@@ -5,6 +5,5 @@
 // task type is declared [[nodiscard]] here, before QCoro declares it: dropping one is a compile
 // error. This first declaration carries no default argument; QCoro's own adds it.
 namespace QCoro {
-template<typename T>
-class [[nodiscard]] Task;
+template <typename T> class [[nodiscard]] Task;
 } // namespace QCoro

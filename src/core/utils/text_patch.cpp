@@ -1,7 +1,6 @@
 #include "core/utils/text_patch.h"
 
 #include <QStringView>
-
 #include <cstring>
 
 TextPatch TextPatch::single(int start, QString removed, QString inserted)
@@ -29,8 +28,8 @@ std::pair<qsizetype, qsizetype> TextPatch::commonEnds(QStringView a, QStringView
         ++prefix;
     qsizetype suffix = 0;
     const qsizetype rest = limit - prefix;
-    while (suffix + block <= rest
-           && std::memcmp(x + a.size() - suffix - block, y + b.size() - suffix - block, blockBytes) == 0)
+    while (suffix + block <= rest && std::memcmp(x + a.size() - suffix - block,
+                                                 y + b.size() - suffix - block, blockBytes) == 0)
         suffix += block;
     while (suffix < rest && x[a.size() - 1 - suffix] == y[b.size() - 1 - suffix])
         ++suffix;

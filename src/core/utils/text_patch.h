@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
-
 #include <utility>
 
 // A change of a text as a few replaced ranges, so that a history of changes holds what changed

@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QUrlQuery>
-
 #include <cstdlib>
 #include <stdexcept>
 
@@ -83,7 +82,14 @@ void appendField(QString &out, char16_t letter, int count, const QDateTime &time
 bool isFieldLetter(char16_t c)
 {
     switch (c) {
-    case u'y': case u'M': case u'd': case u'H': case u'h': case u'm': case u's': case u'S':
+    case u'y':
+    case u'M':
+    case u'd':
+    case u'H':
+    case u'h':
+    case u'm':
+    case u's':
+    case u'S':
         return true;
     default:
         return false;
@@ -187,8 +193,8 @@ QString TimeUtils::msToDurationDigits(qint64 ms)
     const auto pad = [](quint64 value) {
         return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
     };
-    const QString digits = pad(magnitude / 3'600'000) + u':' + pad(magnitude % 3'600'000 / 60'000)
-                           + u':' + pad(magnitude % 60'000 / 1000);
+    const QString digits = pad(magnitude / 3'600'000) + u':' + pad(magnitude % 3'600'000 / 60'000) +
+                           u':' + pad(magnitude % 60'000 / 1000);
     return ms < 0 ? u'-' + digits : digits;
 }
 

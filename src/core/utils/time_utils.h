@@ -4,7 +4,6 @@
 #include <QString>
 #include <QUrl>
 #include <QtGlobal>
-
 #include <functional>
 
 // The texts of the warning shown when the device clock is off network time; the UI layer's
@@ -13,7 +12,8 @@
 // TimeUtils::clockSearchUrl() in the system browser.
 namespace ClockWarning {
 inline const QString title = QStringLiteral("设备时间异常");
-inline const QString message = QStringLiteral("当前设备系统时间不准确，可能引起多端同步错误，请及时调整。");
+inline const QString message =
+    QStringLiteral("当前设备系统时间不准确，可能引起多端同步错误，请及时调整。");
 inline const QString cancelText = QStringLiteral("取消");
 inline const QString confirmText = QStringLiteral("查看网络时间");
 } // namespace ClockWarning
@@ -37,7 +37,8 @@ public:
     // letter writes the number without padding, text in single quotes is copied ('' is a
     // quote), every other character is copied as it is. Throws std::out_of_range beyond
     // ±8,640,000,000,000,000 ms.
-    static QString msToStr(qint64 ms, const QString &format = QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    static QString msToStr(qint64 ms,
+                           const QString &format = QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 
     // "刚刚" under 30 s (and for times after now), whole seconds + "秒前" under a minute, whole
     // minutes + "分钟前" under an hour, else msToStr(ms, "yyyy-MM-dd HH:mm").

@@ -1,7 +1,6 @@
 #include "core/utils/worker_manger_utils.h"
 
 #include <QThreadPool>
-
 #include <atomic>
 
 namespace {

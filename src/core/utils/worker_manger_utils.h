@@ -3,7 +3,6 @@
 #include <QCoroFuture>
 #include <QCoroTask>
 #include <QtConcurrent/QtConcurrentRun>
-
 #include <stdexcept>
 #include <type_traits>
 
@@ -20,8 +19,7 @@ public:
     static void shutdown();
     static QThreadPool *pool();
 
-    template<typename F>
-    static QCoro::Task<std::invoke_result_t<F>> execute(F task)
+    template <typename F> static QCoro::Task<std::invoke_result_t<F>> execute(F task)
     {
         QThreadPool *workers = pool();
         if (!workers)

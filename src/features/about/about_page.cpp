@@ -1,9 +1,9 @@
 #include "features/about/about_page.h"
 
 #include "core/config/urls.h"
-#include "core/setting/settings.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/setting/settings.h"
+#include "core/utils/app_info.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/clipboard_utils.h"
 #include "core/utils/open_utils.h"
@@ -95,27 +95,30 @@ QWidget *AboutPage::buildColumn()
     column->addWidget(buildHead());
 
     const QString site = Urls::webSite();
-    m_cards << new QvCard(QString(),
-                          {linkRow(QStringLiteral("检查更新"), [] { OpenUtils::openStoreQuorvel(); }),
-                           webRow(QStringLiteral("版本说明"), &Urls::versionInfo),
-                           linkRow(QStringLiteral("墨屿官网"),
-                                   [] { OpenUtils::openBrowser(Urls::webSite()); }, site)});
+    m_cards << new QvCard(
+        QString(),
+        {linkRow(QStringLiteral("检查更新"), [] { OpenUtils::openStoreQuorvel(); }),
+         webRow(QStringLiteral("版本说明"), &Urls::versionInfo),
+         linkRow(
+             QStringLiteral("墨屿官网"), [] { OpenUtils::openBrowser(Urls::webSite()); }, site)});
     m_cards << new QvCard(
         QStringLiteral("联系我们"),
-        {linkRow(QStringLiteral("微信公众号"),
-                 [] {
-                     copyWithNotice(SettingUtils::officialAccountName().getValue(),
-                                    QStringLiteral("公众号已复制"),
-                                    QStringLiteral("打开微信搜索关注后，可以给客服留言反馈与咨询。"));
-                 },
-                 QStringLiteral("支持反馈与咨询"), false),
-         linkRow(QStringLiteral("电子邮箱"),
-                 [] {
-                     copyWithNotice(SettingUtils::supportEmail().getValue(),
-                                    QStringLiteral("邮箱地址已复制"),
-                                    QStringLiteral("请使用您自己的邮箱发送邮件联系我们。"));
-                 },
-                 SettingUtils::supportEmail().getValue())});
+        {linkRow(
+             QStringLiteral("微信公众号"),
+             [] {
+                 copyWithNotice(SettingUtils::officialAccountName().getValue(),
+                                QStringLiteral("公众号已复制"),
+                                QStringLiteral("打开微信搜索关注后，可以给客服留言反馈与咨询。"));
+             },
+             QStringLiteral("支持反馈与咨询"), false),
+         linkRow(
+             QStringLiteral("电子邮箱"),
+             [] {
+                 copyWithNotice(SettingUtils::supportEmail().getValue(),
+                                QStringLiteral("邮箱地址已复制"),
+                                QStringLiteral("请使用您自己的邮箱发送邮件联系我们。"));
+             },
+             SettingUtils::supportEmail().getValue())});
     m_cards << new QvCard(QStringLiteral("政策与协议"),
                           {webRow(QStringLiteral("隐私政策"), &Urls::privacyPolicy),
                            webRow(QStringLiteral("个人信息收集清单"), &Urls::infoList),
@@ -144,7 +147,7 @@ QWidget *AboutPage::buildHead()
     logo->setFixedSize(kLogoSize, kLogoSize);
     column->addWidget(logo, 0, Qt::AlignHCenter);
 
-    m_versionText = new QvText(QStringLiteral("墨屿写作 v") + AppUtils::version);
+    m_versionText = new QvText(QStringLiteral("墨屿写作 v") + AppInfo::version);
     m_versionText->setFontSize(16);
     m_versionText->setFontWeight(QFont::Bold);
     m_versionText->setColorRole(&QvBaseTheme::text33);
@@ -162,9 +165,8 @@ void AboutPage::buildPrivacyCard()
         Settings::privacy().setEnabled(on);
         ToastUtils::show(QStringLiteral("设置成功，重启APP后生效"));
     });
-    privacy.observable().watch(m_adSwitch, [this] {
-        m_adSwitch->setValue(Settings::privacy().isEnabled());
-    });
+    privacy.observable().watch(m_adSwitch,
+                               [this] { m_adSwitch->setValue(Settings::privacy().isEnabled()); });
     auto *card = new QvCard(
         QStringLiteral("隐私设置"),
         {new QvItem({.name = QStringLiteral("个性化广告推荐"),
@@ -180,11 +182,10 @@ QWidget *AboutPage::buildFooter()
     auto *column = new QVBoxLayout(footer);
     column->setContentsMargins(0, 10, 0, 0);
     column->setSpacing(8);
-    m_filing = centredText(QStringLiteral("APP备案号：") + SettingUtils::appFilingNumber().getValue()
-                               + QStringLiteral("  >"),
+    m_filing = centredText(QStringLiteral("APP备案号：") +
+                               SettingUtils::appFilingNumber().getValue() + QStringLiteral("  >"),
                            12);
-    m_filing->setOnTap(
-        [] { OpenUtils::openBrowser(SettingUtils::filingLookupHost().getValue()); });
+    m_filing->setOnTap([] { OpenUtils::openBrowser(SettingUtils::filingLookupHost().getValue()); });
     m_filing->setCursor(Qt::PointingHandCursor);
     column->addWidget(m_filing, 0, Qt::AlignHCenter);
     column->addWidget(centredText(SettingUtils::aboutClosingLine().getValue(), 11), 0,

@@ -1,27 +1,18 @@
 #include "features/book/book_logic.h"
 
+#include "core/database/events.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
-#include "core/event/events.h"
-#include "core/setting/kv_store.h"
-#include "core/setting/quick_words_setting.h"
-#include "core/sync/clock_wait.h"
+#include "core/font/font_utils.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/coro_guard.h"
 #include "core/utils/debounce_utils.h"
-#include "core/utils/font_utils.h"
-#include "core/utils/string_utils.h"
-#include "features/book/book_tab_controller.h"
 #include "features/book/catalog/catalog_logic.h"
 #include "features/book/live_record.h"
-#include "features/book/tab_list_rules.h"
 #include "features/book/tag_logic_access.h"
-#include "features/start/ui_report.h"
-#include "widgets/qv_dialog/qv_message_dialog.h"
-#include "widgets/qv_popup/qv_popup_view.h"
-
-#include <QKeyEvent>
+#include "features/editor/editor_workspace.h"
 
 namespace {
 const QString refreshBookKey = QStringLiteral("bookLogicRefreshBook");
@@ -34,7 +25,7 @@ BookLogic::BookLogic(const Book &value, QObject *parent)
     : Controller(parent)
     , book(value)
 {
-    m_tabController = new BookTabController(0, 0, this);
+    m_workspace = new EditorWorkspace(value.id, this);
 }
 
 BookLogic::~BookLogic()
@@ -70,20 +61,13 @@ CatalogLogic &BookLogic::readerCatalogLogic()
     return catalogLogic(CatalogScene::readerPage);
 }
 
-QuickWordsSetting &BookLogic::quickWords()
-{
-    if (!m_quickWords)
-        m_quickWords = std::make_unique<QuickWordsSetting>(book.get().id);
-    return *m_quickWords;
-}
-
 void BookLogic::onInitState()
 {
     const CoroGuard alive(this);
     unawaitedCall([this, alive]() -> QCoro::Task<> {
         QStringList fonts = co_await FontSettingUtils::loadFontList();
         if (alive)
-            fontList.set(std::move(fonts));
+            m_workspace->fontList.set(std::move(fonts));
     });
     unawaited(refreshBook());
     unawaited(refreshCatalogNodes());
@@ -93,20 +77,8 @@ void BookLogic::onInitState()
 
 void BookLogic::onDispose()
 {
-    const QList<TagLogic *> tabs = tagLogics.get();
-    if (!tabs.isEmpty() || curTagLogic.get()) {
-        curTagLogic.set(nullptr);
-        tagLogics.update([](QList<TagLogic *> &list) { list.clear(); });
-        for (TagLogic *tab : tabs)
-            TagLogicAccess::dispose(tab);
-    }
-    if (m_tabController) {
-        m_tabController->disconnect(this);
-        m_tabController->deleteLater();
-        m_tabController = nullptr;
-    }
+    m_workspace->dispose();
     m_eventSubscription.cancel();
-    disconnect(m_documentRemoved);
     DebounceUtils::cancel(refreshBookKey);
 }
 
@@ -117,181 +89,16 @@ void BookLogic::onClose()
 
 // ---- tabs
 
-TagLogic *BookLogic::tabOf(const QString &articleId) const
-{
-    for (TagLogic *tab : tagLogics.get()) {
-        if (TagLogicAccess::articleId(tab) == articleId)
-            return tab;
-    }
-    return nullptr;
-}
-
-void BookLogic::removeTabs(const QList<TagLogic *> &removed)
-{
-    for (TagLogic *tab : removed)
-        TagLogicAccess::dispose(tab);
-}
-
-void BookLogic::openTabPage(const Article &article, bool clearOthers)
-{
-    if (clearOthers && !tagLogics.get().isEmpty()) {
-        const QList<TagLogic *> dropped = tagLogics.get();
-        tagLogics.update([](QList<TagLogic *> &list) { list.clear(); });
-        removeTabs(dropped);
-    }
-    const QList<TagLogic *> &tabs = tagLogics.get();
-    for (int i = 0; i < tabs.size(); ++i) {
-        if (TagLogicAccess::articleId(tabs[i]) == article.id) {
-            if (m_tabController)
-                m_tabController->animateTo(i);
-            return;
-        }
-    }
-    TagLogic *tab = TagLogicAccess::create(article, this);
-    if (!tab)
-        return;
-    tagLogics.update([tab](QList<TagLogic *> &list) { list.append(tab); });
-    setTabController(int(tagLogics.get().size()) - 1);
-}
-
-void BookLogic::setTabController(int index)
-{
-    if (tagLogics.get().size() > TabListRules::maxTabs) {
-        TagLogic *first = tagLogics.get().first();
-        tagLogics.update([](QList<TagLogic *> &list) { list.removeFirst(); });
-        removeTabs({first});
-        --index;
-    }
-    if (m_tabController) {
-        m_tabController->disconnect(this);
-        m_tabController->deleteLater();
-    }
-    const QList<TagLogic *> &tabs = tagLogics.get();
-    m_tabController = new BookTabController(int(tabs.size()), std::max(index, 0), this);
-    connect(m_tabController, &BookTabController::ticked, this, &BookLogic::followSelection);
-    if (!tabs.isEmpty()) {
-        TagLogic *current = tabs[m_tabController->index()];
-        curTagLogic.set(current);
-        TagLogicAccess::onShow(current);
-    } else {
-        curTagLogic.set(nullptr);
-    }
-    recordLastOpenStatus();
-}
-
-void BookLogic::followSelection()
-{
-    const QList<TagLogic *> &tabs = tagLogics.get();
-    if (!m_tabController || tabs.isEmpty())
-        return;
-    const int selected = m_tabController->selectedIndex();
-    if (selected < 0 || selected >= tabs.size())
-        return;
-    TagLogic *next = tabs[selected];
-    if (next != curTagLogic.get()) {
-        if (TagLogic *old = curTagLogic.get())
-            TagLogicAccess::onHide(old);
-        curTagLogic.set(next);
-        TagLogicAccess::onShow(next);
-    }
-    recordLastOpenStatus();
-}
-
-void BookLogic::closeTabPage(const Article &article)
-{
-    const QList<TagLogic *> &tabs = tagLogics.get();
-    int removed = -1;
-    for (int i = 0; i < tabs.size(); ++i) {
-        if (TagLogicAccess::articleId(tabs[i]) == article.id) {
-            removed = i;
-            break;
-        }
-    }
-    if (removed < 0)
-        return;
-    const int current = m_tabController ? m_tabController->index() : 0;
-    TagLogic *tab = tabs[removed];
-    tagLogics.update([removed](QList<TagLogic *> &list) { list.removeAt(removed); });
-    removeTabs({tab});
-    setTabController(TabListRules::indexAfterClose(current, removed));
-}
-
-void BookLogic::closeAllTabPage()
-{
-    const QList<TagLogic *> dropped = tagLogics.get();
-    tagLogics.update([](QList<TagLogic *> &list) { list.clear(); });
-    removeTabs(dropped);
-    setTabController(0);
-}
-
-void BookLogic::closeOtherTabPage(const Article &article)
-{
-    QList<TagLogic *> kept;
-    QList<TagLogic *> dropped;
-    for (TagLogic *tab : tagLogics.get())
-        (TagLogicAccess::articleId(tab) == article.id ? kept : dropped).append(tab);
-    tagLogics.update([&kept](QList<TagLogic *> &list) { list = kept; });
-    removeTabs(dropped);
-    setTabController(0);
-}
-
-void BookLogic::sortTagViews(int from, int to)
-{
-    tagLogics.update([from, to](QList<TagLogic *> &list) { TabListRules::moveTab(list, from, to); });
-    setTabController(int(tagLogics.get().indexOf(curTagLogic.get())));
-}
-
-void BookLogic::recordLastOpenStatus()
-{
-    QStringList ids;
-    for (TagLogic *tab : tagLogics.get())
-        ids.append(TagLogicAccess::articleId(tab));
-    const QString bookId = book.get().id;
-    KvStore::putString(TabListRules::tabIdsKey(bookId), TabListRules::joinIds(ids));
-    TagLogic *current = curTagLogic.get();
-    KvStore::putString(TabListRules::currentTabIdKey(bookId),
-                       current ? TagLogicAccess::articleId(current) : QString());
-    if (UiReport::enabled())
-        UiReport::line(QStringLiteral("open tabs %1; current %2")
-                           .arg(ids.join(u','),
-                                current ? TagLogicAccess::articleId(current) : QString()));
-}
-
 QCoro::Task<> BookLogic::recoverLastOpenStatus()
 {
     const CoroGuard alive(this);
-    const QString bookId = book.get().id;
-    const QStringList ids =
-        TabListRules::splitIds(KvStore::getString(TabListRules::tabIdsKey(bookId), {}));
-    bool restored = false;
-    for (const QString &id : ids) {
-        const std::optional<Article> article = LiveRecord::live(co_await ArticleHelper::queryById(id));
-        if (!alive)
-            co_return;
-        if (!article || article->bookId != bookId)
-            continue;
-        if (TagLogic *tab = TagLogicAccess::create(*article, this)) {
-            tagLogics.update([tab](QList<TagLogic *> &list) { list.append(tab); });
-            restored = true;
-        }
-    }
-    if (!restored)
+    const bool restored = co_await m_workspace->recoverLastOpenStatus();
+    if (!alive || !restored)
         co_return;
-    const QString currentId =
-        KvStore::getString(TabListRules::currentTabIdKey(bookId), {});
-    const QList<TagLogic *> &tabs = tagLogics.get();
-    int index = 0;
-    for (int i = 0; i < tabs.size(); ++i) {
-        if (TagLogicAccess::articleId(tabs[i]) == currentId) {
-            index = i;
-            break;
-        }
-    }
-    setTabController(index);
     co_await clockWait(restoreScrollDelayMs);
     if (!alive)
         co_return;
-    if (TagLogic *current = curTagLogic.get())
+    if (TagLogic *current = m_workspace->curTagLogic.get())
         co_await editorCatalogLogic().animateToNode(TagLogicAccess::articleId(current));
 }
 
@@ -300,7 +107,8 @@ QCoro::Task<> BookLogic::recoverLastOpenStatus()
 QCoro::Task<> BookLogic::refreshBook()
 {
     const CoroGuard alive(this);
-    const std::optional<Book> stored = LiveRecord::live(co_await BookHelper::queryById(book.get().id));
+    const std::optional<Book> stored =
+        LiveRecord::live(co_await BookHelper::queryById(book.get().id));
     if (alive && stored)
         book.set(*stored);
 }
@@ -312,9 +120,9 @@ QCoro::Task<> BookLogic::refreshCatalogNodes()
     // Built from the tree shown now, not when the read began: a volume opened meanwhile stays
     // open, and the rows of a re-read that overtook this one keep their data.
     if (alive)
-        replaceNodes(catalogNodes,
-                     BookHelper::catalogNodesOf(rows, BookHelper::getExpandNodeIds(catalogNodes.get()),
-                                                catalogNodes.get()));
+        replaceNodes(catalogNodes, BookHelper::catalogNodesOf(
+                                       rows, BookHelper::getExpandNodeIds(catalogNodes.get()),
+                                       catalogNodes.get()));
 }
 
 QCoro::Task<> BookLogic::refreshRelateNodes()
@@ -358,36 +166,28 @@ void BookLogic::initEventBus()
 {
     m_eventSubscription.cancel();
     m_eventSubscription =
-        EventBusUtils::eventBus().on(this, [this](const std::any &event) { onEvent(event); });
+        EventBusUtils::eventBus()
+            .on<EventArticleUpdate, EventVolumeAdd, EventVolumeUpdate, EventVolumeDelete,
+                EventVolumeSort, EventArticleAdd, EventArticleDelete, EventArticleSort,
+                EventMoveToVolume, EventBookUpdate, EventSyncSuccess>(
+                this, [this](const auto &event) {
+                    // The handlers that read the store run as tasks; the keystroke's own event
+                    // (an article saved) is handled at once.
+                    if constexpr (std::is_void_v<decltype(onEvent(event))>)
+                        onEvent(event);
+                    else
+                        unawaited(onEvent(event));
+                });
     // A chapter gone from the store while its tab was open (a sync removed it): the tab closes
     // and says so; its document kept what was typed.
-    disconnect(m_documentRemoved);
-    m_documentRemoved = connect(&ChapterDocumentService::instance(), &ChapterDocumentService::removed,
-                                this, [this](const QString &articleId, const Article &row) {
-                                    if (tabOf(articleId))
-                                        closeRemovedTab(row);
-                                });
+    m_workspace->followDocuments();
 }
 
-void BookLogic::closeRemovedTab(const Article &row)
-{
-    closeTabPage(row);
-    auto *dialog = new QvMessageDialog(QStringLiteral("未找到文章"),
-                                       QStringLiteral("文章\"") + StringUtils::isolated(row.name)
-                                           + QStringLiteral("\"未找到"),
-                                       QStringLiteral("知道了"));
-    unawaited(dialog->show());
-}
-
-void BookLogic::onEvent(const std::any &event)
+void BookLogic::onEvent(const EventArticleUpdate &event)
 {
     // The keystroke path stays synchronous: no task, no store access.
-    if (const auto *update = std::any_cast<EventArticleUpdate>(&event)) {
-        if (isOwn(update->article.bookId))
-            onArticleUpdate(update->article);
-        return;
-    }
-    unawaited(handleEvent(std::make_shared<const std::any>(event)));
+    if (isOwn(event.article.bookId))
+        onArticleUpdate(event.article);
 }
 
 void BookLogic::onArticleUpdate(const Article &article)
@@ -421,122 +221,114 @@ QCoro::Task<> BookLogic::scrollTo(QString id)
     co_return;
 }
 
-QCoro::Task<> BookLogic::handleEvent(std::shared_ptr<const std::any> holder)
+QCoro::Task<> BookLogic::refreshCatalogThenScroll(QString id)
 {
     const CoroGuard alive(this);
-    const std::any &event = *holder;
-    const QString chapter = ArticleHelper::chapterType();
-    const QString relate = ArticleHelper::relateType();
+    co_await refreshBook();
+    if (alive)
+        co_await refreshCatalogNodes();
+    if (alive)
+        co_await scrollTo(id);
+}
 
-    if (const auto *e = std::any_cast<EventVolumeAdd>(&event)) {
-        if (!isOwn(e->volume.bookId))
-            co_return;
-        co_await refreshBook();
-        if (alive) co_await refreshCatalogNodes();
-        if (alive) co_await scrollTo(e->volume.id);
-    } else if (const auto *e = std::any_cast<EventVolumeUpdate>(&event)) {
-        if (!isOwn(e->volume.bookId))
-            co_return;
-        co_await refreshBook();
-        if (alive) co_await refreshCatalogNodes();
-        if (alive) co_await scrollTo(e->volume.id);
-    } else if (const auto *e = std::any_cast<EventVolumeDelete>(&event)) {
-        if (!isOwn(e->bookId))
-            co_return;
-        co_await refreshBook();
-        if (alive) co_await refreshCatalogNodes();
-        // The store deletes a volume's chapters without article events: their tabs go here.
-        if (alive) co_await closeGoneTabs();
-    } else if (std::any_cast<EventVolumeSort>(&event)) {
+QCoro::Task<> BookLogic::onEvent(EventVolumeAdd event)
+{
+    if (isOwn(event.volume.bookId))
+        co_await refreshCatalogThenScroll(event.volume.id);
+}
+
+QCoro::Task<> BookLogic::onEvent(EventVolumeUpdate event)
+{
+    if (isOwn(event.volume.bookId))
+        co_await refreshCatalogThenScroll(event.volume.id);
+}
+
+QCoro::Task<> BookLogic::onEvent(EventVolumeDelete event)
+{
+    if (!isOwn(event.bookId))
+        co_return;
+    const CoroGuard alive(this);
+    co_await refreshBook();
+    if (alive)
         co_await refreshCatalogNodes();
-    } else if (const auto *e = std::any_cast<EventArticleAdd>(&event)) {
-        if (!isOwn(e->article.bookId))
-            co_return;
-        co_await refreshBook();
-        if (!alive)
-            co_return;
-        if (e->article.type == chapter) {
-            co_await refreshCatalogNodes();
-        } else if (e->article.type == relate) {
-            co_await refreshRelateNodes();
-        } else {
-            co_return;
-        }
-        if (alive) co_await scrollTo(e->article.id);
-    } else if (const auto *e = std::any_cast<EventArticleDelete>(&event)) {
-        if (isOwn(e->article.bookId)) {
-            co_await refreshBook();
-            if (alive && e->article.type == chapter)
-                co_await refreshCatalogNodes();
-            else if (alive && e->article.type == relate)
-                co_await refreshRelateNodes();
-        }
-        if (!alive)
-            co_return;
-        const QList<TagLogic *> tabs = tagLogics.get();
-        for (TagLogic *tab : tabs) {
-            if (tagLogics.get().contains(tab) && TagLogicAccess::articleId(tab) == e->article.id)
-                closeTabPage(e->article);
-        }
-    } else if (const auto *e = std::any_cast<EventArticleSort>(&event)) {
-        if (!isOwn(e->bookId))
-            co_return;
-        if (e->type == chapter)
-            co_await refreshCatalogNodes();
-        else if (e->type == relate)
-            co_await refreshRelateNodes();
-    } else if (const auto *e = std::any_cast<EventMoveToVolume>(&event)) {
-        if (!isOwn(e->article.bookId) || e->article.type != chapter)
-            co_return;
+    // The store deletes a volume's chapters without article events: their tabs go here.
+    if (alive)
+        co_await m_workspace->closeGoneTabs();
+}
+
+QCoro::Task<> BookLogic::onEvent(EventVolumeSort)
+{
+    co_await refreshCatalogNodes();
+}
+
+QCoro::Task<> BookLogic::onEvent(EventArticleAdd event)
+{
+    if (!isOwn(event.article.bookId))
+        co_return;
+    const CoroGuard alive(this);
+    co_await refreshBook();
+    if (!alive)
+        co_return;
+    if (event.article.type == ArticleHelper::chapterType())
         co_await refreshCatalogNodes();
-        if (!alive)
-            co_return;
-        if (const std::optional<QvNode> node = getNode(e->article.id)) {
-            node->data->set(SimpleArticle::from(e->article));
-            co_await scrollTo(e->article.id);
-        }
-    } else if (const auto *e = std::any_cast<EventBookUpdate>(&event)) {
-        if (isOwn(e->bookId))
-            co_await refreshBook();
-    } else if (std::any_cast<EventSyncSuccess>(&event)) {
+    else if (event.article.type == ArticleHelper::relateType())
+        co_await refreshRelateNodes();
+    else
+        co_return;
+    if (alive)
+        co_await scrollTo(event.article.id);
+}
+
+QCoro::Task<> BookLogic::onEvent(EventArticleDelete event)
+{
+    const CoroGuard alive(this);
+    if (isOwn(event.article.bookId)) {
         co_await refreshBook();
-        if (alive) co_await refreshCatalogNodes();
-        if (alive) co_await refreshRelateNodes();
+        if (alive && event.article.type == ArticleHelper::chapterType())
+            co_await refreshCatalogNodes();
+        else if (alive && event.article.type == ArticleHelper::relateType())
+            co_await refreshRelateNodes();
+    }
+    if (alive)
+        m_workspace->closeTabsOf(event.article);
+}
+
+QCoro::Task<> BookLogic::onEvent(EventArticleSort event)
+{
+    if (!isOwn(event.bookId))
+        co_return;
+    if (event.type == ArticleHelper::chapterType())
+        co_await refreshCatalogNodes();
+    else if (event.type == ArticleHelper::relateType())
+        co_await refreshRelateNodes();
+}
+
+QCoro::Task<> BookLogic::onEvent(EventMoveToVolume event)
+{
+    if (!isOwn(event.article.bookId) || event.article.type != ArticleHelper::chapterType())
+        co_return;
+    const CoroGuard alive(this);
+    co_await refreshCatalogNodes();
+    if (!alive)
+        co_return;
+    if (const std::optional<QvNode> node = getNode(event.article.id)) {
+        node->data->set(SimpleArticle::from(event.article));
+        co_await scrollTo(event.article.id);
     }
 }
 
-QCoro::Task<> BookLogic::closeGoneTabs()
+QCoro::Task<> BookLogic::onEvent(EventBookUpdate event)
 {
-    const CoroGuard alive(this);
-    const QList<TagLogic *> tabs = tagLogics.get();
-    for (TagLogic *tab : tabs) {
-        if (!alive)
-            co_return;
-        if (!tagLogics.get().contains(tab))
-            continue;
-        const Article held = TagLogicAccess::article(tab);
-        const std::optional<Article> stored = LiveRecord::live(co_await ArticleHelper::queryById(held.id));
-        if (alive && !stored && tagLogics.get().contains(tab))
-            closeTabPage(held);
-    }
+    if (isOwn(event.bookId))
+        co_await refreshBook();
 }
 
-// ---- keys
-
-bool BookLogic::keyHandler(const QKeyEvent &event)
+QCoro::Task<> BookLogic::onEvent(EventSyncSuccess)
 {
-    if (event.type() != QEvent::KeyPress || event.isAutoRepeat())
-        return false;
-    const bool control = event.modifiers().testFlag(Qt::ControlModifier);
-    if (control && event.key() == Qt::Key_F) {
-        findBarLogic.replaceMode.set(false);
-        findBarLogic.show();
-    } else if (control && event.key() == Qt::Key_R) {
-        findBarLogic.replaceMode.set(true);
-        findBarLogic.show();
-    } else if (event.key() == Qt::Key_Escape) {
-        if (findBarLogic.visible.get() && QvPopupView::shownCount() == 0)
-            findBarLogic.hide();
-    }
-    return false;
+    const CoroGuard alive(this);
+    co_await refreshBook();
+    if (alive)
+        co_await refreshCatalogNodes();
+    if (alive)
+        co_await refreshRelateNodes();
 }

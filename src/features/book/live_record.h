@@ -8,8 +8,7 @@
 // tombstone (a row marked "del" waiting to be synced away).
 namespace LiveRecord {
 
-template<typename T>
-std::optional<T> live(std::optional<T> record)
+template <typename T> std::optional<T> live(std::optional<T> record)
 {
     if (record && record->sync == SyncMark::del())
         return std::nullopt;

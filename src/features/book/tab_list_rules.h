@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <algorithm>
 
 // The index arithmetic of the open-tab list, apart from the tabs themselves.
@@ -25,8 +24,7 @@ inline int insertIndexAfterMove(int from, int to)
     return from < to ? to - 1 : to;
 }
 
-template<typename T>
-void moveTab(QList<T> &tabs, int from, int to)
+template <typename T> void moveTab(QList<T> &tabs, int from, int to)
 {
     if (from < 0 || from >= tabs.size())
         return;

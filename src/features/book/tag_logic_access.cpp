@@ -18,13 +18,13 @@ TagLogic *create(const Article &article, QObject *parent)
         // A shown tab runs the open find bar's text; the body's Tab reaches the current tab.
         TagLogic::setFindBarText([]() -> std::optional<QString> {
             BookLogic *book = BookLogic::find();
-            if (!book || !book->findBarLogic.visible.get())
+            if (!book || !book->workspace().findBarLogic.visible.get())
                 return std::nullopt;
-            return book->findBarLogic.findController.text();
+            return book->workspace().findBarLogic.findController.text();
         });
         QvFocusNode::setInsertSymbolHandler([](const QString &text) {
             if (BookLogic *book = BookLogic::find())
-                if (TagLogic *tab = book->curTagLogic.get())
+                if (TagLogic *tab = book->workspace().curTagLogic.get())
                     tab->insertSymbol(text);
         });
         return true;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/database/tb_article/article.h"
-
 #include "core/utils/observable.h"
 
 #include <QObject>

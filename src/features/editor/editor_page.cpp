@@ -2,32 +2,32 @@
 
 #include "core/database/tb_article/article_helper.h"
 #include "core/extensions/num_unit_extension.h"
+#include "core/screen/bar_utils.h"
+#include "core/screen/keyboard_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/setting/settings.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/bar_utils.h"
-#include "core/utils/keyboard_utils.h"
 #include "core/utils/toast_utils.h"
-#include "features/editor/widgets/save_failure_notice.h"
 #include "features/book/book_logic.h"
 #include "features/book/live_record.h"
 #include "features/editor/editor_tab_host.h"
 #include "features/editor/modules/bg/editor_bg.h"
+#include "features/editor/modules/bg/editor_bg_sheet.h"
 #include "features/editor/modules/bottom_info_bar/editor_bottom_info_bar.h"
 #include "features/editor/modules/find_replace/find_replace_bar.h"
-#include "features/editor/modules/quick_input_bar/quick_input_bar.h"
-#include "features/editor/modules/bg/editor_bg_sheet.h"
 #include "features/editor/modules/font/editor_font_dialog.h"
 #include "features/editor/modules/layout/editor_layout_dialog.h"
+#include "features/editor/modules/quick_input_bar/quick_input_bar.h"
 #include "features/editor/modules/speed/editor_speed_card.h"
 #include "features/editor/modules/speed/editor_speed_dialog.h"
 #include "features/editor/modules/theme/editor_theme_dialog.h"
-#include "features/editor/more_dialog/editor_more_dialog.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
+#include "features/editor/more_dialog/editor_more_dialog.h"
 #include "features/editor/tag_page/editor_tab_bar.h"
 #include "features/editor/tag_page/editor_tab_swipe.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/title_bar/editor_page_title_bar.h"
+#include "features/editor/widgets/save_failure_notice.h"
 #include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_geometry.h"
 #include "widgets/qv_stack.h"
@@ -52,7 +52,8 @@ public:
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->addWidget(new QvStatusBar);
-        SettingUtils::editorLayoutTransparentTitleBar().observable().watch(this, [this] { update(); });
+        SettingUtils::editorLayoutTransparentTitleBar().observable().watch(this,
+                                                                           [this] { update(); });
         connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, [this] { update(); });
         EditorThemeUtils::watch(this, [this] { update(); });
     }
@@ -98,7 +99,7 @@ QCoro::Task<> openArticle(QString articleId)
     // made inside a sized window and lays the chapter out once, at its real width, instead of
     // at a widget's default width and again when the page is placed.
     NavigatorUtils::pushPage(new EditorPage(logic), EditorPage::routeName);
-    logic->openTabPage(*article, true);
+    logic->workspace().openTabPage(*article, true);
 }
 } // namespace
 
@@ -111,9 +112,8 @@ void plugMoreEntries()
         EditorMoreDialog::setEntryAction(QStringLiteral("主题"), [](Entry) {
             unawaited(EditorBgSheet::showSheet(new EditorThemeDialog));
         });
-        EditorMoreDialog::setEntryAction(QStringLiteral("字体"), [](Entry) {
-            unawaited((new EditorFontDialog)->showSheet());
-        });
+        EditorMoreDialog::setEntryAction(
+            QStringLiteral("字体"), [](Entry) { unawaited((new EditorFontDialog)->showSheet()); });
         EditorMoreDialog::setEntryAction(QStringLiteral("页面布局"), [](Entry) {
             unawaited((new EditorLayoutDialog)->showSheet());
         });
@@ -149,19 +149,19 @@ EditorPage::EditorPage(BookLogic *bookLogic, QWidget *parent)
     m_tabBar = new EditorTabBar(bookLogic);
     column->addWidget(m_tabBar);
     column->addWidget(new SaveFailureNotice);
-    m_tabHost = new EditorTabHost(bookLogic);
+    m_tabHost = new EditorTabHost(&bookLogic->workspace());
     // The strip above is the tabs' only bar.
     m_tabHost->tabBar()->hide();
-    m_swipe = new EditorTabSwipe(bookLogic, m_tabHost);
+    m_swipe = new EditorTabSwipe(&bookLogic->workspace(), m_tabHost);
     column->addWidget(m_tabHost, 1);
     m_infoBar = new EditorBottomInfoBar(bookLogic);
     column->addWidget(m_infoBar);
-    m_findBar = new FindReplaceBar(bookLogic);
+    m_findBar = new FindReplaceBar(&bookLogic->workspace());
     column->addWidget(m_findBar);
     m_bottomSpacer = new QWidget;
     m_bottomSpacer->setObjectName(QStringLiteral("editorPageBottomSpacer"));
     column->addWidget(m_bottomSpacer);
-    m_quickInputBar = new QuickInputBar(bookLogic);
+    m_quickInputBar = new QuickInputBar(&bookLogic->workspace());
     column->addWidget(m_quickInputBar);
     stack->addChild(m_inner);
     // Made once and shown while its setting is on; the stack keeps it above the column.
@@ -174,17 +174,19 @@ EditorPage::EditorPage(BookLogic *bookLogic, QWidget *parent)
     };
     KeyboardUtils::state().watch(this, keyboard);
     KeyboardUtils::height().watch(this, keyboard);
-    SettingUtils::editorLayoutBottomInfoBar().observable().watch(this, [this] { refreshBottomSpacer(); });
+    SettingUtils::editorLayoutBottomInfoBar().observable().watch(this,
+                                                                 [this] { refreshBottomSpacer(); });
     Settings::editorSpeed().isShow.observable().watch(this, [this] { refreshSpeedCard(); });
     if (m_bookLogic) {
-        m_bookLogic->findBarLogic.visible.watch(this, [this] { refreshBottomSpacer(); });
-        m_bookLogic->tagLogics.watch(this, [this] { placeSpeedCard(); });
+        m_bookLogic->workspace().findBarLogic.visible.watch(this,
+                                                            [this] { refreshBottomSpacer(); });
+        m_bookLogic->workspace().tagLogics.watch(this, [this] { placeSpeedCard(); });
         const QPointer<BookLogic> logic = m_bookLogic;
         // A tab shown while the find bar is open finds the bar's text.
         TagLogic::setFindBarText([logic]() -> std::optional<QString> {
-            if (!logic || !logic->findBarLogic.visible.get())
+            if (!logic || !logic->workspace().findBarLogic.visible.get())
                 return std::nullopt;
-            return logic->findBarLogic.findController.text();
+            return logic->workspace().findBarLogic.findController.text();
         });
     }
     keyboard();
@@ -195,7 +197,7 @@ EditorPage::~EditorPage()
 {
     // The book's controller stays with the book page; only this page's find bar closes.
     if (m_bookLogic) {
-        m_bookLogic->findBarLogic.hide();
+        m_bookLogic->workspace().findBarLogic.hide();
         TagLogic::setFindBarText({});
     }
 }
@@ -255,7 +257,7 @@ void EditorPage::refreshKeyboard()
 
 void EditorPage::refreshBottomSpacer()
 {
-    const bool findVisible = m_bookLogic && m_bookLogic->findBarLogic.visible.get();
+    const bool findVisible = m_bookLogic && m_bookLogic->workspace().findBarLogic.visible.get();
     const double height = bottomSpacerHeight(KeyboardUtils::isShow(),
                                              SettingUtils::editorLayoutBottomInfoBar().getValue(),
                                              findVisible, BarUtils::getNavBarHeightSmall());
@@ -274,7 +276,7 @@ void EditorPage::placeSpeedCard()
         return;
     Position at;
     at.right = kSpeedCardRight;
-    at.top = speedCardTop(int(m_bookLogic->tagLogics.get().size()));
+    at.top = speedCardTop(int(m_bookLogic->workspace().tagLogics.get().size()));
     QvLayoutProps::setPosition(m_speedCard, at);
     QCoreApplication::postEvent(body(), new QEvent(QEvent::LayoutRequest));
 }

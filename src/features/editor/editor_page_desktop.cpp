@@ -2,26 +2,26 @@
 
 #include "core/database/tb_article/article_helper.h"
 #include "core/document/chapter_document_service.h"
-#include "core/sync/clock_wait.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/coro_guard.h"
 #include "core/utils/toast_utils.h"
 #include "features/book/book_logic.h"
 #include "features/book/live_record.h"
 #include "features/book/tag_logic_access.h"
 #include "features/editor/editor_tab_host.h"
-#include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/modules/bg/editor_bg.h"
 #include "features/editor/modules/bottom_bar/editor_bottom_bar.h"
 #include "features/editor/modules/find_replace/find_replace_bar.h"
-#include "features/editor/modules/quick_input_bar/quick_input_bar.h"
 #include "features/editor/modules/find_replace/tag_find_replace.h"
+#include "features/editor/modules/quick_input_bar/quick_input_bar.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/tag_page/editor_tab_bar.h"
+#include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/title_bar/editor_title_bar.h"
+#include "features/editor/widgets/save_failure_notice.h"
 #include "features/editor/window/editor_border_line.h"
 #include "features/editor/window/editor_window_strip.h"
-#include "features/editor/widgets/save_failure_notice.h"
 #include "features/editor/window/editor_working_row.h"
 #include "features/search/search_page.h"
 #include "features/start/ui_report.h"
@@ -71,8 +71,8 @@ QCoro::Task<> EditorPageDesktop::closeOf(QString bookId)
     // The open chapters' queued saves reach the store before their tabs go. Saves that keep
     // failing stay with their documents, which try again; the exit asks about them.
     if (!co_await ChapterDocumentService::instance().flush())
-        ToastUtils::showLong(ChapterDocumentService::instance().failureNotice().get()
-                             + QStringLiteral("，将自动重试"));
+        ToastUtils::showLong(ChapterDocumentService::instance().failureNotice().get() +
+                             QStringLiteral("，将自动重试"));
     for (const QPointer<EditorPageDesktop> &page : QList(openPages())) {
         if (page && page->book().id == bookId)
             NavigatorUtils::close(page);
@@ -97,12 +97,12 @@ void EditorPageDesktop::startWorkspace(const QString &articleId, const QString &
     const QPointer<BookLogic> logic = m_bookLogic;
     // A tab shown while the find bar is open finds the bar's text.
     TagLogic::setFindBarText([logic]() -> std::optional<QString> {
-        if (!logic || !logic->findBarLogic.visible.get())
+        if (!logic || !logic->workspace().findBarLogic.visible.get())
             return std::nullopt;
-        return logic->findBarLogic.findController.text();
+        return logic->workspace().findBarLogic.findController.text();
     });
     m_keyHandlerId = HardwareKeyboard::instance().addHandler(this, [logic](const QKeyEvent &event) {
-        return logic ? logic->keyHandler(event) : false;
+        return logic ? logic->workspace().keyHandler(event) : false;
     });
 }
 
@@ -111,7 +111,7 @@ void EditorPageDesktop::closeWorkspace()
     if (m_bookLogic) {
         // Hidden first: clearing the find field finds "" on the current tab, which the
         // dispose below deletes.
-        m_bookLogic->findBarLogic.hide();
+        m_bookLogic->workspace().findBarLogic.hide();
         m_bookLogic->onDispose();
     }
     if (m_bookLogic)
@@ -134,12 +134,12 @@ QCoro::Task<> EditorPageDesktop::openSearchArticle(QString articleId, QString se
     co_await clockWait(searchOpenDelayMs);
     if (!alive || !m_bookLogic)
         co_return;
-    m_bookLogic->openTabPage(*article, false);
-    TagLogic *current = m_bookLogic->curTagLogic.get();
+    m_bookLogic->workspace().openTabPage(*article, false);
+    TagLogic *current = m_bookLogic->workspace().curTagLogic.get();
     if (!current)
         co_return;
-    m_bookLogic->findBarLogic.show();
-    m_bookLogic->findBarLogic.findController.setText(searchKey);
+    m_bookLogic->workspace().findBarLogic.show();
+    m_bookLogic->workspace().findBarLogic.findController.setText(searchKey);
     TagLogicAccess::find(current, searchKey);
 }
 
@@ -154,13 +154,15 @@ void EditorPageDesktop::buildLayout()
     column->addWidget(m_strip);
     EditorTitleBar::WindowActions actions;
     const QString bookId = m_book.id;
-    actions.closeEditor = [bookId] { unawaited(closeOf(bookId)); };
+    actions.closeEditor = [bookId] {
+        unawaited(closeOf(bookId));
+    };
     const QPointer<BookLogic> logic = m_bookLogic;
     actions.search = [logic] {
         if (logic)
             SearchPage::startWithBook(logic->book.get());
     };
-    m_titleBar = new EditorTitleBar(m_bookLogic, actions);
+    m_titleBar = new EditorTitleBar(&m_bookLogic->workspace(), actions);
     column->addWidget(m_titleBar);
     column->addWidget(new EditorBorderLine(Qt::Horizontal));
 
@@ -172,10 +174,10 @@ void EditorPageDesktop::buildLayout()
     m_tabBar = new EditorTabBar(m_bookLogic, centre);
     centreColumn->addWidget(m_tabBar);
     centreColumn->addWidget(new SaveFailureNotice(centre));
-    m_findBar = new FindReplaceBar(m_bookLogic, centre);
+    m_findBar = new FindReplaceBar(&m_bookLogic->workspace(), centre);
     centreColumn->addWidget(m_findBar);
     m_pages = new QStackedWidget;
-    m_tabHost = new EditorTabHost(m_bookLogic);
+    m_tabHost = new EditorTabHost(&m_bookLogic->workspace());
     // The strip above replaces the host's own bar.
     m_tabHost->tabBar()->hide();
     m_pages->addWidget(m_tabHost);
@@ -202,7 +204,7 @@ void EditorPageDesktop::buildLayout()
     m_pages->addWidget(m_empty);
     centreColumn->addWidget(m_pages, 1);
     // It shows itself only while a soft keyboard is up, so on a desktop it takes no room.
-    m_quickInputBar = new QuickInputBar(m_bookLogic, centre);
+    m_quickInputBar = new QuickInputBar(&m_bookLogic->workspace(), centre);
     centreColumn->addWidget(m_quickInputBar);
 
     m_row = new EditorWorkingRow(m_bookLogic, centre);
@@ -211,12 +213,12 @@ void EditorPageDesktop::buildLayout()
     m_bottomBar = new EditorBottomBar(m_bookLogic);
     column->addWidget(m_bottomBar);
 
-    m_bookLogic->tagLogics.watch(this, [this] { refreshCentre(); });
+    m_bookLogic->workspace().tagLogics.watch(this, [this] { refreshCentre(); });
     refreshCentre();
 }
 
 void EditorPageDesktop::refreshCentre()
 {
-    const bool anyTab = m_bookLogic && !m_bookLogic->tagLogics.get().isEmpty();
+    const bool anyTab = m_bookLogic && !m_bookLogic->workspace().tagLogics.get().isEmpty();
     m_pages->setCurrentWidget(anyTab ? static_cast<QWidget *>(m_tabHost) : m_empty);
 }

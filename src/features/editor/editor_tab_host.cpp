@@ -1,18 +1,18 @@
 #include "features/editor/editor_tab_host.h"
 
 #include "core/utils/string_utils.h"
-#include "features/book/book_logic.h"
 #include "features/book/book_tab_controller.h"
 #include "features/book/tag_logic_access.h"
+#include "features/editor/editor_workspace.h"
 #include "features/editor/tag_page/tag_page_factory.h"
 
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
 
-EditorTabHost::EditorTabHost(BookLogic *bookLogic, QWidget *parent)
+EditorTabHost::EditorTabHost(EditorWorkspace *tabs, QWidget *parent)
     : QWidget(parent)
-    , m_bookLogic(bookLogic)
+    , m_workspace(tabs)
     , m_bar(new QTabBar(this))
     , m_stack(new QStackedWidget(this))
 {
@@ -28,16 +28,16 @@ EditorTabHost::EditorTabHost(BookLogic *bookLogic, QWidget *parent)
     layout->addWidget(m_stack, 1);
 
     connect(m_bar, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (m_bookLogic && index >= 0 && m_bookLogic->tabController())
-            m_bookLogic->tabController()->animateTo(index);
+        if (m_workspace && index >= 0 && m_workspace->tabController())
+            m_workspace->tabController()->animateTo(index);
     });
     connect(m_bar, &QTabBar::tabCloseRequested, this, [this](int index) {
-        if (!m_bookLogic || index < 0 || index >= m_bookLogic->tagLogics.get().size())
+        if (!m_workspace || index < 0 || index >= m_workspace->tagLogics.get().size())
             return;
-        m_bookLogic->closeTabPage(TagLogicAccess::article(m_bookLogic->tagLogics.get()[index]));
+        m_workspace->closeTabPage(TagLogicAccess::article(m_workspace->tagLogics.get()[index]));
     });
-    bookLogic->tagLogics.watch(this, [this] { syncTabs(); });
-    bookLogic->curTagLogic.watch(this, [this] { syncCurrent(); });
+    tabs->tagLogics.watch(this, [this] { syncTabs(); });
+    tabs->curTagLogic.watch(this, [this] { syncCurrent(); });
     syncTabs();
 }
 
@@ -48,9 +48,9 @@ QWidget *EditorTabHost::currentPage() const
 
 void EditorTabHost::syncTabs()
 {
-    if (!m_bookLogic)
+    if (!m_workspace)
         return;
-    const QList<TagLogic *> tabs = m_bookLogic->tagLogics.get();
+    const QList<TagLogic *> tabs = m_workspace->tagLogics.get();
     // Pages of closed tabs go with their tabs.
     for (auto it = m_pages.begin(); it != m_pages.end();) {
         if (!tabs.contains(it.key())) {
@@ -78,10 +78,10 @@ void EditorTabHost::syncTabs()
 
 void EditorTabHost::syncCurrent()
 {
-    if (!m_bookLogic)
+    if (!m_workspace)
         return;
-    TagLogic *current = m_bookLogic->curTagLogic.get();
-    const int index = int(m_bookLogic->tagLogics.get().indexOf(current));
+    TagLogic *current = m_workspace->curTagLogic.get();
+    const int index = int(m_workspace->tagLogics.get().indexOf(current));
     if (index >= 0 && index < m_bar->count())
         m_bar->setCurrentIndex(index);
     if (QWidget *page = m_pages.value(current))

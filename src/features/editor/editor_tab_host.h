@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class BookLogic;
+class EditorWorkspace;
 class QStackedWidget;
 class QTabBar;
 class TagLogic;
@@ -15,7 +15,7 @@ class EditorTabHost final : public QWidget
 {
     Q_OBJECT
 public:
-    explicit EditorTabHost(BookLogic *bookLogic, QWidget *parent = nullptr);
+    explicit EditorTabHost(EditorWorkspace *tabs, QWidget *parent = nullptr);
 
     QTabBar *tabBar() const { return m_bar; }
     QWidget *pageOf(TagLogic *tab) const { return m_pages.value(tab); }
@@ -25,7 +25,7 @@ private:
     void syncTabs();
     void syncCurrent();
 
-    QPointer<BookLogic> m_bookLogic;
+    QPointer<EditorWorkspace> m_workspace;
     QTabBar *m_bar;
     QStackedWidget *m_stack;
     QHash<TagLogic *, QPointer<QWidget>> m_pages;

@@ -6,10 +6,10 @@
 #include "core/utils/string_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/book/book_page.h"
+#include "widgets/dialog/dialog_collection.h"
 #include "widgets/qv_dialog/qv_dialog_cancel.h"
 #include "widgets/qv_dialog/qv_dialog_title.h"
 #include "widgets/qv_item/qv_item.h"
-#include "widgets/dialog/dialog_collection.h"
 
 #include <QCoroTimer>
 #include <QPointer>
@@ -20,8 +20,7 @@
 BookMoveDialog::BookMoveDialog(Book book, QWidget *parent)
     : QvBottomDialog(parent)
     , book(std::move(book))
-{
-}
+{}
 
 QCoro::Task<RouteResult> BookMoveDialog::show()
 {

@@ -1,6 +1,5 @@
 #include "features/group/group_page.h"
 
-#include "widgets/dialog/navigator_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/string_utils.h"
 #include "features/group/group_page_logic.h"
@@ -10,6 +9,8 @@
 #include "features/home/shelf_mode/grid_shelf.h"
 #include "features/home/shelf_mode/shelf_drag_state.h"
 #include "features/home/shelf_mode/shelf_order.h"
+#include "widgets/dialog/dialog_collection.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "widgets/navigator/app_navigation.h"
 #include "widgets/navigator/qv_window.h"
 #include "widgets/qv_container.h"
@@ -17,7 +18,6 @@
 #include "widgets/qv_image.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
-#include "widgets/dialog/dialog_collection.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -98,8 +98,8 @@ GroupPage::GroupPage(Group group, QWidget *parent)
 
     m_frame = new GroupFrame(groupId);
     m_frame->setParent(this);
-    m_grid = new GridShelf(m_logic->books, GridShelf::kGroupScale, &m_logic->scrollController,
-                           m_frame);
+    m_grid =
+        new GridShelf(m_logic->books, GridShelf::kGroupScale, &m_logic->scrollController, m_frame);
     m_empty = new QvText(emptyText, m_frame);
     m_empty->setFontSize(15);
     m_empty->setColorRole(&QvBaseTheme::text99);

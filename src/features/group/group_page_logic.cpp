@@ -1,25 +1,18 @@
 #include "features/group/group_page_logic.h"
 
+#include "core/database/events.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_group/group_helper.h"
-#include "core/event/events.h"
 #include "core/utils/async_utils.h"
-#include "widgets/scroll_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/home/shelf_mode/shelf_drag_state.h"
 #include "features/home/shelf_mode/shelf_order.h"
+#include "widgets/scroll_utils.h"
 
-GroupPageLogic::Reaction GroupPageLogic::reactionTo(const std::any &event, const QString &groupId)
+GroupPageLogic::Reaction GroupPageLogic::reactionTo(const EventBookAdd &event,
+                                                    const QString &groupId)
 {
-    if (const auto *added = std::any_cast<EventBookAdd>(&event))
-        return added->book.groupId == groupId ? Reaction::ReloadAndScroll : Reaction::None;
-    const std::type_info &type = event.type();
-    if (type == typeid(EventShelfSort) || type == typeid(EventGroupUpdate)
-        || type == typeid(EventGroupDelete) || type == typeid(EventBookUpdate)
-        || type == typeid(EventBookDelete)) {
-        return Reaction::Reload;
-    }
-    return Reaction::None;
+    return event.book.groupId == groupId ? Reaction::ReloadAndScroll : Reaction::None;
 }
 
 GroupPageLogic::GroupPageLogic(Group group, QObject *parent)
@@ -27,9 +20,11 @@ GroupPageLogic::GroupPageLogic(Group group, QObject *parent)
     , group(std::move(group))
 {
     unawaited(refresh());
-    m_subscription = EventBusUtils::eventBus().on(this, [this](const std::any &event) {
-        onEvent(event);
-    });
+    m_subscription = EventBusUtils::eventBus()
+                         .on<EventBookAdd, EventShelfSort, EventGroupUpdate, EventGroupDelete,
+                             EventBookUpdate, EventBookDelete>(this, [this](const auto &event) {
+                             react(reactionTo(event, this->group.get().id));
+                         });
 }
 
 QCoro::Task<> GroupPageLogic::refresh()
@@ -50,9 +45,9 @@ QCoro::Task<> GroupPageLogic::refresh()
     books.set(items);
 }
 
-void GroupPageLogic::onEvent(const std::any &event)
+void GroupPageLogic::react(Reaction reaction)
 {
-    switch (reactionTo(event, group.get().id)) {
+    switch (reaction) {
     case Reaction::None:
         return;
     case Reaction::Reload:

@@ -5,8 +5,6 @@
 #include "core/utils/clock.h"
 #include "features/home/home_assets.h"
 #include "features/home/home_page_logic.h"
-#include "features/home/shelf_mode/shelf_view.h"
-#include "features/image/image_pick_utils.h"
 #include "features/home/home_tip_bar.h"
 #include "features/home/popups/shelf_context_menu.h"
 #include "features/home/shelf_mode/classic_shelf.h"
@@ -14,11 +12,14 @@
 #include "features/home/shelf_mode/list_shelf.h"
 #include "features/home/shelf_mode/shelf_cell.h"
 #include "features/home/shelf_mode/shelf_order.h"
+#include "features/home/shelf_mode/shelf_view.h"
+#include "features/image/image_pick_utils.h"
 #include "features/start/ui_report.h"
 #include "widgets/qv_image.h"
 #include "widgets/qv_text.h"
 
 #include <QMouseEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,7 +70,9 @@ HomePageDesktop::HomePageDesktop(QWidget *parent)
     rebuildView();
     m_logic->setEventBus();
 
-    auto refreshPage = [this] { refresh(); };
+    auto refreshPage = [this] {
+        refresh();
+    };
     // For the whole-application tests: what the shelf ends with after each reload, and where
     // its last item shows (the view built its cells first: it watches the items too).
     m_logic->shelfItems.watch(this, [this] {
@@ -80,19 +83,30 @@ HomePageDesktop::HomePageDesktop(QWidget *parent)
             UiReport::line(QStringLiteral("shelf holds 0"));
             return;
         }
-        UiReport::line(QStringLiteral("shelf holds %1, last %2")
-                           .arg(items.size())
-                           .arg(std::visit([](const auto &last) { return last.name; },
-                                           items.last())));
-        if (m_view)
-            UiReport::positionAtFirstPaint(QStringLiteral("last shelf item"),
-                                           m_view->cellOf(ShelfOrder::idOf(items.last())));
+        UiReport::line(
+            QStringLiteral("shelf holds %1, last %2")
+                .arg(items.size())
+                .arg(std::visit([](const auto &last) { return last.name; }, items.last())));
+        reportLastShelfItem(ShelfOrder::idOf(items.last()));
     });
     m_logic->shelfItems.watch(this, refreshPage);
     UserUtils::user().watch(this, refreshPage);
     SettingUtils::loginTipCloseTime().observable().watch(this, refreshPage);
     SettingUtils::shelfMode().observable().watch(this, [this] { rebuildView(); });
     refresh();
+}
+
+// Where the shelf's last item shows, once it is painted. A large shelf (or a slice that started
+// late on a busy machine) builds its cells over several turns, so the cell may not exist yet.
+void HomePageDesktop::reportLastShelfItem(const QString &id)
+{
+    if (!m_view)
+        return;
+    if (ShelfCell *cell = m_view->cellOf(id)) {
+        UiReport::positionAtFirstPaint(QStringLiteral("last shelf item"), cell);
+    } else if (!m_view->isComplete()) {
+        QTimer::singleShot(10, this, [this, id] { reportLastShelfItem(id); });
+    }
 }
 
 HomePageDesktop::~HomePageDesktop()
@@ -117,8 +131,8 @@ void HomePageDesktop::rebuildView()
         m_view = new ClassicShelf(m_logic->shelfItems, &m_logic->scrollController);
         break;
     case Mode::Grid:
-        m_view = new GridShelf(m_logic->shelfItems, GridShelf::kShelfScale,
-                               &m_logic->scrollController);
+        m_view =
+            new GridShelf(m_logic->shelfItems, GridShelf::kShelfScale, &m_logic->scrollController);
         break;
     }
     m_column->addWidget(m_view, 1);
@@ -138,7 +152,8 @@ void HomePageDesktop::refresh()
 
 void HomePageDesktop::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::RightButton && !m_tipBar->geometry().contains(event->position().toPoint())) {
+    if (event->button() == Qt::RightButton &&
+        !m_tipBar->geometry().contains(event->position().toPoint())) {
         ShelfContextMenu::show(this, event->globalPosition().toPoint(), QString());
         return;
     }

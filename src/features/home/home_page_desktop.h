@@ -33,6 +33,7 @@ protected:
 
 private:
     void rebuildView();
+    void reportLastShelfItem(const QString &id);
     void refresh();
 
     HomePageLogic *m_logic;

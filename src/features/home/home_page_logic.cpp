@@ -1,36 +1,16 @@
 #include "features/home/home_page_logic.h"
 
-#include "core/event/events.h"
+#include "core/database/events.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/debounce_utils.h"
-#include "widgets/scroll_utils.h"
 #include "features/home/shelf_mode/shelf_drag_state.h"
+#include "widgets/scroll_utils.h"
 
 #include <QTimer>
 
-namespace {
-template<typename... E>
-bool isOneOf(const std::any &event)
+HomePageLogic::Reaction HomePageLogic::reactionTo(const EventBookAdd &event)
 {
-    return ((event.type() == typeid(E)) || ...);
-}
-} // namespace
-
-HomePageLogic::Reaction HomePageLogic::reactionTo(const std::any &event)
-{
-    if (isOneOf<EventGroupAdd>(event))
-        return Reaction::ReloadAndScroll;
-    if (const auto *added = std::any_cast<EventBookAdd>(&event))
-        return added->book.groupId.isEmpty() ? Reaction::ReloadAndScroll : Reaction::Reload;
-    // A whole-book replace changes counts and names as typing does, in one event.
-    if (isOneOf<EventArticleUpdate, EventArticleReplace>(event))
-        return Reaction::DebouncedReload;
-    if (isOneOf<EventSyncSuccess, EventShelfSort, EventGroupUpdate, EventGroupDelete,
-                EventBookUpdate, EventBookDelete, EventVolumeAdd, EventVolumeUpdate,
-                EventVolumeDelete, EventArticleAdd, EventArticleDelete>(event)) {
-        return Reaction::Reload;
-    }
-    return Reaction::None;
+    return event.book.groupId.isEmpty() ? Reaction::ReloadAndScroll : Reaction::Reload;
 }
 
 HomePageLogic::HomePageLogic(QObject *parent)
@@ -78,9 +58,9 @@ QCoro::Task<> HomePageLogic::reloadThenScroll()
         co_await ScrollUtils::scrollToEnd(scrollController.data());
 }
 
-void HomePageLogic::onEvent(const std::any &event)
+void HomePageLogic::react(Reaction reaction)
 {
-    switch (reactionTo(event)) {
+    switch (reaction) {
     case Reaction::None:
         return;
     case Reaction::Reload:
@@ -106,9 +86,12 @@ void HomePageLogic::onEvent(const std::any &event)
 void HomePageLogic::setEventBus()
 {
     cancelEventBus();
-    m_subscription = EventBusUtils::eventBus().on(this, [this](const std::any &event) {
-        onEvent(event);
-    });
+    m_subscription = EventBusUtils::eventBus()
+                         .on<EventGroupAdd, EventBookAdd, EventArticleUpdate, EventArticleReplace,
+                             EventSyncSuccess, EventShelfSort, EventGroupUpdate, EventGroupDelete,
+                             EventBookUpdate, EventBookDelete, EventVolumeAdd, EventVolumeUpdate,
+                             EventVolumeDelete, EventArticleAdd, EventArticleDelete>(
+                             this, [this](const auto &event) { react(reactionTo(event)); });
 }
 
 void HomePageLogic::cancelEventBus()

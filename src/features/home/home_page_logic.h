@@ -1,15 +1,14 @@
 #pragma once
 
+#include "core/database/events.h"
 #include "core/database/shelf_helper.h"
 #include "core/event/event_bus.h"
 #include "core/utils/observable.h"
 
+#include <QAbstractScrollArea>
 #include <QCoroTask>
 #include <QObject>
-#include <QAbstractScrollArea>
 #include <QPointer>
-
-#include <any>
 
 // The shelf page's controller: the shelf list, kept current by the library events, and the
 // scroll controller of whichever shelf view shows it.
@@ -20,9 +19,26 @@ public:
     static inline const QString refreshKey = QStringLiteral("homeRefreshList");
     static constexpr qint64 kArticleDebounceMs = 2000;
 
-    // What an event on the bus does to the shelf.
+    // What each library event the shelf follows does to it. It follows no sort of volumes or
+    // articles and no move between volumes: nothing the shelf shows changes with them.
     enum class Reaction { None, Reload, ReloadAndScroll, DebouncedReload };
-    static Reaction reactionTo(const std::any &event);
+    static Reaction reactionTo(const EventGroupAdd &) { return Reaction::ReloadAndScroll; }
+    // A book added outside any group lands at the end of the shelf.
+    static Reaction reactionTo(const EventBookAdd &event);
+    // A whole-book replace changes counts and names as typing does, in one event.
+    static Reaction reactionTo(const EventArticleUpdate &) { return Reaction::DebouncedReload; }
+    static Reaction reactionTo(const EventArticleReplace &) { return Reaction::DebouncedReload; }
+    static Reaction reactionTo(const EventSyncSuccess &) { return Reaction::Reload; }
+    static Reaction reactionTo(const EventShelfSort &) { return Reaction::Reload; }
+    static Reaction reactionTo(const EventGroupUpdate &) { return Reaction::Reload; }
+    static Reaction reactionTo(const EventGroupDelete &) { return Reaction::Reload; }
+    static Reaction reactionTo(const EventBookUpdate &) { return Reaction::Reload; }
+    static Reaction reactionTo(const EventBookDelete &) { return Reaction::Reload; }
+    static Reaction reactionTo(const EventVolumeAdd &) { return Reaction::Reload; }
+    static Reaction reactionTo(const EventVolumeUpdate &) { return Reaction::Reload; }
+    static Reaction reactionTo(const EventVolumeDelete &) { return Reaction::Reload; }
+    static Reaction reactionTo(const EventArticleAdd &) { return Reaction::Reload; }
+    static Reaction reactionTo(const EventArticleDelete &) { return Reaction::Reload; }
 
     // Starts the first load at once.
     explicit HomePageLogic(QObject *parent = nullptr);
@@ -39,7 +55,7 @@ public:
 
     void setEventBus();
     void cancelEventBus();
-    void onEvent(const std::any &event);
+    void react(Reaction reaction);
 
 private:
     QCoro::Task<> reloadThenScroll();

@@ -6,8 +6,8 @@
 #include "widgets/qv_container.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
 #include "widgets/qv_svg.h"
-#include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_text.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -43,8 +43,9 @@ void HomeTipBar::confirmClose()
 {
     auto *dialog = new QvConfirmDialog(
         QStringLiteral("提示"),
-        QStringLiteral("为避免因【设备损坏、丢失、系统重装、刷机、恢复出厂设置】等情况造成数据无法找回，"
-                       "强烈建议您【登录使用】！\n\n如果坚持不登陆使用，请注意自行【定期备份】您的作品数据。"),
+        QStringLiteral(
+            "为避免因【设备损坏、丢失、系统重装、刷机、恢复出厂设置】等情况造成数据无法找回，"
+            "强烈建议您【登录使用】！\n\n如果坚持不登陆使用，请注意自行【定期备份】您的作品数据。"),
         false, false, QStringLiteral("取消"), QStringLiteral("15天内不再提示"),
         [](QvConfirmDialog &confirm) {
             SettingUtils::loginTipCloseTime().setValue(Clock::current().nowMs());

@@ -84,7 +84,8 @@ QPointF CropArea::cornerOf(const QRectF &rect, Corner corner)
 
 std::optional<CropArea::Corner> CropArea::cornerAt(QPointF at) const
 {
-    for (Corner corner : {Corner::BottomRight, Corner::TopLeft, Corner::TopRight, Corner::BottomLeft}) {
+    for (Corner corner :
+         {Corner::BottomRight, Corner::TopLeft, Corner::TopRight, Corner::BottomLeft}) {
         const QPointF point = cornerOf(m_selection, corner);
         if (qAbs(at.x() - point.x()) <= kHandle && qAbs(at.y() - point.y()) <= kHandle)
             return corner;
@@ -119,8 +120,8 @@ QRect CropArea::selectionInImage() const
         return {};
     const qreal factor = m_image.width() / picture.width();
     const QRectF inImage((m_selection.left() - picture.left()) * factor,
-                         (m_selection.top() - picture.top()) * factor,
-                         m_selection.width() * factor, m_selection.height() * factor);
+                         (m_selection.top() - picture.top()) * factor, m_selection.width() * factor,
+                         m_selection.height() * factor);
     return inImage.toRect().intersected(m_image.rect());
 }
 
@@ -157,7 +158,8 @@ void CropArea::paintEvent(QPaintEvent *)
 
     // A mark on each corner, each of which resizes the rectangle.
     const qreal out = kMarkWidth / 2;
-    for (Corner corner : {Corner::TopLeft, Corner::TopRight, Corner::BottomLeft, Corner::BottomRight}) {
+    for (Corner corner :
+         {Corner::TopLeft, Corner::TopRight, Corner::BottomLeft, Corner::BottomRight}) {
         const QPointF point = cornerOf(m_selection, corner);
         const qreal sx = corner == Corner::TopLeft || corner == Corner::BottomLeft ? 1 : -1;
         const qreal sy = corner == Corner::TopLeft || corner == Corner::TopRight ? 1 : -1;

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QWidget>
-
 #include <optional>
 
 // The crop control: the picture fitted on white, a dimmed mask outside the rectangle, the

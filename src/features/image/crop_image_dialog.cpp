@@ -1,12 +1,12 @@
 #include "features/image/crop_image_dialog.h"
 
-#include "widgets/dialog/dialog_utils.h"
 #include "core/utils/id_utils.h"
 #include "core/utils/image_utils.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/image/crop_area.h"
 #include "features/start/ui_report.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 
 #include <QBuffer>

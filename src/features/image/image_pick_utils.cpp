@@ -1,7 +1,7 @@
 #include "features/image/image_pick_utils.h"
 
 #include "features/image/crop_image_dialog.h"
-#include "platform/file_dialogs.h"
+#include "widgets/dialog/file_dialogs.h"
 #include "widgets/qv_image_picker.h"
 
 QCoro::Task<QString> ImagePickUtils::pickImage(int width, int height)

@@ -1,10 +1,10 @@
 #include "features/image/share_image_page.h"
 
+#include "core/font/font_utils.h"
+#include "core/setting/editor_layout_utils.h"
 #include "core/setting/setting_editor_layout_horizontal_padding.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/editor_layout_utils.h"
-#include "core/utils/font_utils.h"
 #include "core/utils/string_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/editor/editor_page.h"
@@ -165,7 +165,8 @@ ShareImagePage::ShareImagePage(std::optional<Book> book, Article article, QWidge
     for (QvText *button : {m_save, m_share, m_cancel})
         button->setParent(this);
 
-    EditorThemeUtils::watch(this, [this, area] { area->setBackground(EditorThemeUtils::getEditorBg()); });
+    EditorThemeUtils::watch(this,
+                            [this, area] { area->setBackground(EditorThemeUtils::getEditorBg()); });
     // The system bars over the picture read as they do over the editor's text.
     unawaited(m_bars.setBarBrightness(EditorPage::getStatusBarBrightness() == Brightness::dark,
                                       EditorPage::getNavBarBrightness() == Brightness::dark));

@@ -5,7 +5,6 @@
 #include "widgets/sys_bar_controller.h"
 
 #include <QWidget>
-
 #include <optional>
 
 class QScrollArea;

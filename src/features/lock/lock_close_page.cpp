@@ -1,10 +1,10 @@
 #include "features/lock/lock_close_page.h"
 
+#include "core/document/qv_text_editing_controller.h"
 #include "features/lock/lock_utils.h"
 #include "features/lock/lock_views.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_page.h"
-#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
@@ -29,8 +29,8 @@ LockClosePage::LockClosePage(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(LockViews::buildDialogPage(QStringLiteral("关闭应用锁"), content,
-                                                 [this] { confirm(); }));
+    layout->addWidget(
+        LockViews::buildDialogPage(QStringLiteral("关闭应用锁"), content, [this] { confirm(); }));
 }
 
 void LockClosePage::start()
@@ -40,7 +40,8 @@ void LockClosePage::start()
 
 void LockClosePage::confirm()
 {
-    LockViews::confirm(this, QStringLiteral("关闭应用锁成功"), [this](auto onError, auto onSuccess) {
-        return LockUtils::closeLock(onError, onSuccess, m_code->text());
-    });
+    LockViews::confirm(this, QStringLiteral("关闭应用锁成功"),
+                       [this](auto onError, auto onSuccess) {
+                           return LockUtils::closeLock(onError, onSuccess, m_code->text());
+                       });
 }

@@ -60,7 +60,8 @@ void LockCover::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0xFF1F2A44));
-    painter.drawImage(rect(), QvAssets::load(QStringLiteral("assets/images/img_app_lock_bg.png"), size()));
+    painter.drawImage(rect(),
+                      QvAssets::load(QStringLiteral("assets/images/img_app_lock_bg.png"), size()));
 }
 
 void LockCover::mousePressEvent(QMouseEvent *event)

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QStringList>
-
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -25,8 +24,8 @@ std::optional<QByteArray> derive(const QString &code, const QByteArray &salt, in
 
 std::optional<QByteArray> strictBase64(const QString &text, int expectedBytes)
 {
-    const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() != expectedBytes)
         return std::nullopt;
     return decoded.decoded;
@@ -52,8 +51,8 @@ std::optional<QString> LockDigest::make(const QString &code, int iterations)
     const std::optional<QByteArray> digest = derive(code, salt, iterations);
     if (!digest)
         return std::nullopt;
-    return kScheme + u'$' + QString::number(iterations) + u'$'
-           + QString::fromLatin1(salt.toBase64()) + u'$' + QString::fromLatin1(digest->toBase64());
+    return kScheme + u'$' + QString::number(iterations) + u'$' +
+           QString::fromLatin1(salt.toBase64()) + u'$' + QString::fromLatin1(digest->toBase64());
 }
 
 bool LockDigest::matches(const QString &stored, const QString &code)
@@ -63,8 +62,8 @@ bool LockDigest::matches(const QString &stored, const QString &code)
         return false;
     bool isNumber = false;
     const int iterations = parts[1].toInt(&isNumber);
-    if (!isNumber || iterations < 1 || iterations > kMaxIterations
-        || parts[1] != QString::number(iterations))
+    if (!isNumber || iterations < 1 || iterations > kMaxIterations ||
+        parts[1] != QString::number(iterations))
         return false;
     const std::optional<QByteArray> salt = strictBase64(parts[2], kSaltBytes);
     const std::optional<QByteArray> expected = strictBase64(parts[3], kDigestBytes);

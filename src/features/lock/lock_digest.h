@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // The one-way form in which the app-lock code is kept: PBKDF2-HMAC-SHA256 over the code with a

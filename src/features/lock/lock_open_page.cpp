@@ -1,12 +1,12 @@
 #include "features/lock/lock_open_page.h"
 
+#include "core/document/qv_text_editing_controller.h"
 #include "features/lock/lock_utils.h"
 #include "features/lock/lock_views.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_divider.h"
 #include "widgets/qv_page.h"
 #include "widgets/qv_text.h"
-#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
@@ -19,8 +19,8 @@ LockOpenPage::LockOpenPage(QWidget *parent)
 {
     setObjectName(routeName);
     const QvBaseTheme palette = QvThemeUtils::getColors(parent);
-    m_codeField = LockViews::buildTextField(palette, true, m_code,
-                                            QStringLiteral("请输入密码（4位数字）"));
+    m_codeField =
+        LockViews::buildTextField(palette, true, m_code, QStringLiteral("请输入密码（4位数字）"));
     m_repeatField = LockViews::buildTextField(palette, false, m_repeat,
                                               QStringLiteral("请再次输入密码（4位数字）"));
 
@@ -49,8 +49,8 @@ LockOpenPage::LockOpenPage(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(LockViews::buildDialogPage(QStringLiteral("设置应用锁"), content,
-                                                 [this] { confirm(); }));
+    layout->addWidget(
+        LockViews::buildDialogPage(QStringLiteral("设置应用锁"), content, [this] { confirm(); }));
 }
 
 void LockOpenPage::start()
@@ -60,7 +60,8 @@ void LockOpenPage::start()
 
 void LockOpenPage::confirm()
 {
-    LockViews::confirm(this, QStringLiteral("设置应用锁成功"), [this](auto onError, auto onSuccess) {
-        return LockUtils::openLock(onError, onSuccess, m_code->text(), m_repeat->text());
-    });
+    LockViews::confirm(
+        this, QStringLiteral("设置应用锁成功"), [this](auto onError, auto onSuccess) {
+            return LockUtils::openLock(onError, onSuccess, m_code->text(), m_repeat->text());
+        });
 }

@@ -1,19 +1,19 @@
 #include "features/lock/lock_page.h"
 
-#include "widgets/dialog/navigator_utils.h"
 #include "core/utils/async_utils.h"
 #include "features/lock/lock_assets.h"
 #include "features/lock/lock_cover.h"
 #include "features/lock/lock_page_logic.h"
 #include "features/lock/lock_utils.h"
 #include "features/lock/lock_views.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_assets.h"
 #include "widgets/qv_dialog/hardware_keyboard.h"
 #include "widgets/qv_image.h"
-#include "widgets/scroll_utils.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_title_bar/qv_drag_to_move_area.h"
 #include "widgets/qv_title_bar/qv_windows_control_bar.h"
+#include "widgets/scroll_utils.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -7,7 +7,6 @@
 
 #include <QKeyEvent>
 #include <QPointer>
-
 #include <utility>
 
 LockPageLogic::LockPageLogic(std::function<void()> onUnlocked, QObject *parent)

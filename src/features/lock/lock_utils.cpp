@@ -20,23 +20,23 @@ void showRemaining(qint64 remaining)
 {
     auto *dialog = new QvMessageDialog(
         QStringLiteral("正在申请解除"),
-        QStringLiteral("　　密码将在") + TimeUtils::msToDurationStr(remaining)
-            + QStringLiteral("后自动解除，若您在此期间输入了正确的密码，该申请将会终止。"),
+        QStringLiteral("　　密码将在") + TimeUtils::msToDurationStr(remaining) +
+            QStringLiteral("后自动解除，若您在此期间输入了正确的密码，该申请将会终止。"),
         QStringLiteral("好的"));
     unawaited(dialog->show());
 }
 
 void showReleased(std::function<void()> enterApp)
 {
-    auto *dialog = new QvMessageDialog(
-        QStringLiteral("应用锁已解除！"), QString(), QStringLiteral("进入应用"), true,
-        [enterApp = std::move(enterApp)](QvMessageDialog &self) {
-            self.closeDialog();
-            SettingUtils::lockPassword().setValue(QString());
-            clearRequest();
-            if (enterApp)
-                enterApp();
-        });
+    auto *dialog =
+        new QvMessageDialog(QStringLiteral("应用锁已解除！"), QString(), QStringLiteral("进入应用"),
+                            true, [enterApp = std::move(enterApp)](QvMessageDialog &self) {
+                                self.closeDialog();
+                                SettingUtils::lockPassword().setValue(QString());
+                                clearRequest();
+                                if (enterApp)
+                                    enterApp();
+                            });
     unawaited(dialog->show());
 }
 
@@ -84,7 +84,9 @@ QCoro::Task<> LockUtils::openLock(OnError onError, OnSuccess onSuccess, QString 
         co_return;
     }
     // Named job and task: GCC 12 destroys a temporary operand of co_await twice.
-    auto job = [code] { return LockDigest::make(code); };
+    auto job = [code] {
+        return LockDigest::make(code);
+    };
     QCoro::Task<std::optional<QString>> digest = WorkerMangerUtils::execute(std::move(job));
     const std::optional<QString> stored = co_await std::move(digest);
     if (!stored) {
@@ -117,7 +119,9 @@ QCoro::Task<bool> LockUtils::matches(QString code)
     const QString stored = SettingUtils::lockPassword().getValue();
     if (stored.isEmpty())
         co_return false;
-    auto job = [stored, code] { return LockDigest::matches(stored, code); };
+    auto job = [stored, code] {
+        return LockDigest::matches(stored, code);
+    };
     QCoro::Task<bool> check = WorkerMangerUtils::execute(std::move(job));
     co_return co_await std::move(check);
 }

@@ -2,7 +2,6 @@
 
 #include <QCoroTask>
 #include <QString>
-
 #include <functional>
 
 // The app lock: whether one is set, setting and clearing the code, and the release that a

@@ -1,15 +1,15 @@
 #include "features/lock/lock_views.h"
 
-#include "widgets/dialog/dialog_utils.h"
-#include "widgets/dialog/navigator_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/toast_utils.h"
+#include "widgets/dialog/dialog_utils.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_dialog/qv_dialog.h"
 #include "widgets/qv_page.h"
-#include "widgets/scroll_utils.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_title_bar/qv_title_bar.h"
+#include "widgets/scroll_utils.h"
 
 #include <QPointer>
 #include <QScrollArea>

@@ -106,11 +106,12 @@ QvDialog *LoginPage::start()
 
 LoginPage::LoginPage(QWidget *parent)
     : QWidget(parent)
-    , m_logic(new LoginPageLogic([this] {
-                  if (m_dialog)
-                      m_dialog->closeDialog();
-              },
-                                 this))
+    , m_logic(new LoginPageLogic(
+          [this] {
+              if (m_dialog)
+                  m_dialog->closeDialog();
+          },
+          this))
     , m_sms(new SmsCodeLogic(this))
 {
     LoginAssets::ensureLoaded();
@@ -201,7 +202,8 @@ QWidget *LoginPage::buildMethods()
         QWidget *button = methodButton(QString::fromLatin1(m.icon), QString::fromUtf8(m.label),
                                        [this, type] { m_logic->onTapLoginButton(type); });
         m_buttons.append(button);
-        UiReport::positionAtFirstPaint(QStringLiteral("login method ") + QString::fromUtf8(m.label), button);
+        UiReport::positionAtFirstPaint(QStringLiteral("login method ") + QString::fromUtf8(m.label),
+                                       button);
         row->addWidget(button);
         row->addStretch(1);
     }
@@ -225,7 +227,8 @@ QWidget *LoginPage::buildInputRow(const QString &icon, QvTextField *field, QWidg
     return row;
 }
 
-QvTextField *LoginPage::digitField(QvTextEditingController *controller, const QString &hint, int max)
+QvTextField *LoginPage::digitField(QvTextEditingController *controller, const QString &hint,
+                                   int max)
 {
     auto *field = new QvTextField(controller);
     field->setMaxLines(1);
@@ -241,7 +244,8 @@ QWidget *LoginPage::buildForm()
 {
     m_phoneField = digitField(m_logic->phoneController(), QStringLiteral("请输入您的手机号"), 11);
     m_codeField = digitField(m_logic->codeController(), QStringLiteral("请输入短信验证码"), 6);
-    connect(m_phoneField, &QvTextField::submitted, m_codeField, [this] { m_codeField->setFocus(); });
+    connect(m_phoneField, &QvTextField::submitted, m_codeField,
+            [this] { m_codeField->setFocus(); });
 
     m_getCode = new QvText;
     m_getCode->setFontSize(13);
@@ -271,9 +275,11 @@ QWidget *LoginPage::buildForm()
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 10, 0, 0);
     column->setSpacing(0);
-    column->addWidget(buildInputRow(QStringLiteral("assets/icons/ic_login_input_phone.png"), m_phoneField, nullptr));
+    column->addWidget(buildInputRow(QStringLiteral("assets/icons/ic_login_input_phone.png"),
+                                    m_phoneField, nullptr));
     column->addWidget(thinRule());
-    column->addWidget(buildInputRow(QStringLiteral("assets/icons/ic_login_input_captcha.png"), m_codeField, m_getCode));
+    column->addWidget(buildInputRow(QStringLiteral("assets/icons/ic_login_input_captcha.png"),
+                                    m_codeField, m_getCode));
     column->addWidget(thinRule());
     column->addSpacing(28);
     column->addWidget(login);
@@ -294,7 +300,8 @@ QWidget *LoginPage::buildAgreement()
     layout->setSpacing(0);
     layout->addStretch(1);
     layout->addWidget(tick, 0, Qt::AlignVCenter);
-    layout->addWidget(text(QStringLiteral("已阅读并同意"), 11, &QvBaseTheme::text99), 0, Qt::AlignVCenter);
+    layout->addWidget(text(QStringLiteral("已阅读并同意"), 11, &QvBaseTheme::text99), 0,
+                      Qt::AlignVCenter);
     layout->addWidget(accentLink(QStringLiteral("《隐私政策》"), 11, true,
                                  [] { OpenUtils::openBrowser(Urls::privacyPolicy()); }),
                       0, Qt::AlignVCenter);

@@ -46,7 +46,8 @@ public:
 
     // The phone form's pieces, shared with the bind-phone page: a one-line digits-only field
     // of at most max digits, and a row of an input icon, the field and an optional control.
-    static QvTextField *digitField(QvTextEditingController *controller, const QString &hint, int max);
+    static QvTextField *digitField(QvTextEditingController *controller, const QString &hint,
+                                   int max);
     static QWidget *buildInputRow(const QString &icon, QvTextField *field, QWidget *trailing);
     // The get-code text of sms's state: the accent colour while a code may be requested.
     static void showCountdown(QvText *getCode, const SmsCodeLogic &sms);

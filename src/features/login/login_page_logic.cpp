@@ -2,6 +2,7 @@
 
 #include "core/config/app_config_utils.h"
 #include "core/database/tb_book/book_helper.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "core/http/api.h"
 #include "core/sync/sync_utils.h"
 #include "core/user/apple_utils.h"
@@ -14,7 +15,6 @@
 #include "core/utils/toast_utils.h"
 #include "widgets/navigator/route.h"
 #include "widgets/qv_dialog/qv_loading_dialog.h"
-#include "core/document/qv_text_editing_controller.h"
 
 #include <QPointer>
 
@@ -27,8 +27,7 @@ LoginPageLogic::LoginPageLogic(std::function<void()> closeDialog, QObject *paren
     , m_closeDialog(std::move(closeDialog))
     , m_phone(new QvTextEditingController({}, this))
     , m_code(new QvTextEditingController({}, this))
-{
-}
+{}
 
 LoginPageLogic::~LoginPageLogic() = default;
 
@@ -88,8 +87,10 @@ QCoro::Task<> LoginPageLogic::login(LoginType type)
         if (!confirm)
             co_return;
         const QString title = QStringLiteral("温馨提示");
-        const QString message = QStringLiteral("检测到您当前存在离线作品，登录后这些作品将会绑定至您登录的账号上，请知悉！");
-        QCoro::Task<bool> asking = confirm(title, message, QStringLiteral("取消"), QStringLiteral("仍然登录"));
+        const QString message = QStringLiteral(
+            "检测到您当前存在离线作品，登录后这些作品将会绑定至您登录的账号上，请知悉！");
+        QCoro::Task<bool> asking =
+            confirm(title, message, QStringLiteral("取消"), QStringLiteral("仍然登录"));
         const bool goOn = co_await std::move(asking);
         if (!self || !goOn)
             co_return;
@@ -166,7 +167,8 @@ QCoro::Task<> LoginPageLogic::_loginByApple()
     try {
         credential = co_await AppleUtils::auth();
     } catch (const std::exception &e) {
-        unawaited(CatchUtils::saveErrorLog(QStringLiteral("Apple sign-in: ") + QString::fromUtf8(e.what())));
+        unawaited(CatchUtils::saveErrorLog(QStringLiteral("Apple sign-in: ") +
+                                           QString::fromUtf8(e.what())));
         co_return;
     }
     if (!self)

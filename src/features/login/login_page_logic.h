@@ -8,7 +8,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
-
 #include <functional>
 
 class QvTextEditingController;
@@ -37,7 +36,8 @@ public:
     // "手机号不能为空", "手机号格式有误", or "" for a mainland mobile number.
     static QString checkPhone(const QString &phone);
 
-    static inline const QString agreeFirstText = QStringLiteral("请先勾选阅读并同意隐私政策后再登录");
+    static inline const QString agreeFirstText =
+        QStringLiteral("请先勾选阅读并同意隐私政策后再登录");
 
 private:
     QCoro::Task<> _loginByPhone();

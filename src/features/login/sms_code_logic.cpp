@@ -9,8 +9,7 @@
 
 SmsCodeLogic::SmsCodeLogic(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 SmsCodeLogic::~SmsCodeLogic()
 {

@@ -6,7 +6,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
-
 #include <memory>
 
 // One SMS-code request with its 60-second countdown on the application clock. Each page that

@@ -53,8 +53,8 @@ void MainHeaderLead::setPills(const QList<QWidget *> &pills)
 
 QSize MainHeaderLead::sizeHint() const
 {
-    int width = kLeftPadding + kLogoSize + kLogoGap + kLettering + kTitleGap
-                + m_title->sizeHint().width();
+    int width =
+        kLeftPadding + kLogoSize + kLogoGap + kLettering + kTitleGap + m_title->sizeHint().width();
     for (QWidget *pill : m_pills)
         width += (pill == m_pills.first() ? kPillsGap : kPillSpacing) + pill->sizeHint().width();
     return QSize(width, kLogoSize);
@@ -76,7 +76,9 @@ bool MainHeaderLead::event(QEvent *event)
 void MainHeaderLead::relayout()
 {
     const int h = height();
-    auto centredY = [h](int itemHeight) { return (h - itemHeight) / 2; };
+    auto centredY = [h](int itemHeight) {
+        return (h - itemHeight) / 2;
+    };
     // The logos are clipped by the lead's edge when even they do not fit.
     int x = kLeftPadding;
     m_logo->setGeometry(x, centredY(kLogoSize), kLogoSize, kLogoSize);

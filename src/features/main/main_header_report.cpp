@@ -50,7 +50,8 @@ void MainHeaderReport::report(const MainHeader *header)
             name = QStringLiteral("lead");
             // The title is one line, however narrow: its height tells.
             const QvText *title = header->lead()->titleText();
-            parts.append({QStringLiteral("title"), QRect(title->mapTo(header, QPoint(0, 0)), title->size())});
+            parts.append({QStringLiteral("title"),
+                          QRect(title->mapTo(header, QPoint(0, 0)), title->size())});
         }
         parts.append({name, at});
     }
@@ -59,5 +60,7 @@ void MainHeaderReport::report(const MainHeader *header)
     QStringList described;
     for (const Part &part : parts)
         described << describe(part);
-    UiReport::line(QStringLiteral("header laid out at %1: %2").arg(header->width()).arg(described.join(QStringLiteral("; "))));
+    UiReport::line(QStringLiteral("header laid out at %1: %2")
+                       .arg(header->width())
+                       .arg(described.join(QStringLiteral("; "))));
 }

@@ -1,6 +1,5 @@
 #include "features/main/main_page_desktop.h"
 
-#include "widgets/dialog/navigator_utils.h"
 #include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/controller_registry.h"
@@ -13,6 +12,7 @@
 #include "features/main/main_rail_item.h"
 #include "features/main/main_user_item.h"
 #include "features/start/ui_report.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_page_view.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
@@ -21,7 +21,6 @@
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
-
 
 namespace {
 MainPageLogic *registerLogic()
@@ -70,18 +69,21 @@ MainPageDesktop::MainPageDesktop(MainPageLogic *logic, QWidget *parent)
         const char *icon2;
     };
     const Entry entries[] = {
-        {MainPageLogic::kHome, "首页", "assets/svgs/main_home_1.svg", "assets/svgs/main_home_2.svg"},
-        {MainPageLogic::kFind, "发现", "assets/svgs/main_find_1.svg", "assets/svgs/main_find_2.svg"},
+        {MainPageLogic::kHome, "首页", "assets/svgs/main_home_1.svg",
+         "assets/svgs/main_home_2.svg"},
+        {MainPageLogic::kFind, "发现", "assets/svgs/main_find_1.svg",
+         "assets/svgs/main_find_2.svg"},
         {MainPageLogic::kRecycle, "回收站", "assets/svgs/main_recycle_1.svg",
          "assets/svgs/main_recycle_2.svg"},
     };
     for (const Entry &entry : entries) {
         const int index = entry.index;
-        auto *item = new MainRailItem(QString::fromUtf8(entry.label), QString::fromUtf8(entry.icon1),
-                                      QString::fromUtf8(entry.icon2), [this, index] {
-                                          if (m_logic)
-                                              unawaited(m_logic->jumpToPage(index));
-                                      });
+        auto *item =
+            new MainRailItem(QString::fromUtf8(entry.label), QString::fromUtf8(entry.icon1),
+                             QString::fromUtf8(entry.icon2), [this, index] {
+                                 if (m_logic)
+                                     unawaited(m_logic->jumpToPage(index));
+                             });
         m_items.append(item);
         column->addWidget(item);
     }
@@ -170,8 +172,8 @@ void MainPageDesktop::paintEvent(QPaintEvent *event)
                 logic->minePage();
         });
         if (UiReport::enabled()) {
-            UiReport::line(QStringLiteral("main window painted %1")
-                               .arg(QDateTime::currentMSecsSinceEpoch()));
+            UiReport::line(
+                QStringLiteral("main window painted %1").arg(QDateTime::currentMSecsSinceEpoch()));
             // After this paint, when the window buttons are laid out where they are shown.
             QTimer::singleShot(0, this, [this] {
                 UiReport::position(QStringLiteral("close button"), m_header->closeButton());

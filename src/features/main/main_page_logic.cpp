@@ -16,11 +16,10 @@
 #include "features/mine/mine_page.h"
 #include "features/mine/mine_page_logic.h"
 #include "features/recycle/recycle_page_desktop.h"
-#include "features/user/user_page_desktop.h"
 #include "features/settings/setting_page_desktop.h"
+#include "features/user/user_page_desktop.h"
 
 #include <QTimer>
-
 #include <algorithm>
 #include <optional>
 
@@ -129,17 +128,30 @@ MainPageLogic::StartupTasks MainPageLogic::defaultStartupTasks()
 {
     StartupTasks tasks;
     // The automatic backup has no desktop form.
-    tasks.autoBackup = [] {};
-    tasks.recordToday = [] { unawaited(StatHelper::recordToday(0, 0, 0, 0)); };
-    tasks.deleteExpiredRecycle = [] { unawaited(RecycleHelper::deleteExpired()); };
-    tasks.syncInit = [] { SyncUtils::init(); };
+    tasks.autoBackup = [] {
+    };
+    tasks.recordToday = [] {
+        unawaited(StatHelper::recordToday(0, 0, 0, 0));
+    };
+    tasks.deleteExpiredRecycle = [] {
+        unawaited(RecycleHelper::deleteExpired());
+    };
+    tasks.syncInit = [] {
+        SyncUtils::init();
+    };
     tasks.lockCheck = [] {
         if (LockUtils::isOpenLock())
             LockPage::start();
     };
-    tasks.checkClock = [] { unawaited(TimeUtils::checkSyncTimeException()); };
-    tasks.requestConfig = [] { unawaited(AppConfigUtils::request(QStringLiteral("launch"))); };
-    tasks.checkUpdate = [] { unawaited(AppUpdateUtils::check(false)); };
+    tasks.checkClock = [] {
+        unawaited(TimeUtils::checkSyncTimeException());
+    };
+    tasks.requestConfig = [] {
+        unawaited(AppConfigUtils::request(QStringLiteral("launch")));
+    };
+    tasks.checkUpdate = [] {
+        unawaited(AppUpdateUtils::check(false));
+    };
     return tasks;
 }
 

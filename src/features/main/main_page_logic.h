@@ -8,7 +8,6 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
-
 #include <functional>
 #include <memory>
 #include <optional>

@@ -9,8 +9,7 @@
 MainRailRow::MainRailRow(std::function<void()> onTap, QWidget *parent)
     : QWidget(parent)
     , m_onTap(std::move(onTap))
-{
-}
+{}
 
 QFont MainRailRow::paintSelection(QPainter &painter, const QvBaseTheme &colors, bool selected,
                                   int verticalInset, int fontPixelSize) const

@@ -14,7 +14,8 @@ class MainUserItem final : public MainRailRow
     Q_OBJECT
 public:
     static inline const QString signedOutText = QStringLiteral("未登录");
-    static inline const QString defaultAvatar = QStringLiteral("assets/images/img_avatar_default.png");
+    static inline const QString defaultAvatar =
+        QStringLiteral("assets/images/img_avatar_default.png");
 
     explicit MainUserItem(std::function<void()> onTap, QWidget *parent = nullptr);
 

@@ -3,8 +3,8 @@
 #include "core/document/chapter_document.h"
 #include "core/utils/file_utils.h"
 #include "features/start/ui_report.h"
-#include "platform/file_dialogs.h"
 #include "widgets/dialog/dialog_utils.h"
+#include "widgets/dialog/file_dialogs.h"
 #include "widgets/qv_dialog/qv_dialog.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
@@ -12,7 +12,6 @@
 
 #include <QPointer>
 #include <QSaveFile>
-
 #include <memory>
 
 namespace UnsavedChaptersDialog {
@@ -64,10 +63,10 @@ QCoro::Task<Choice> askOnce(const QString &reason, const QList<ChapterDocument *
     title->setColorRole(&QvBaseTheme::text33);
     title->setBoxPadding(QMarginsF(20, 15, 20, 0));
     dialog->setHeader(title);
-    auto *message = new QvText(QStringLiteral("保存失败：") + reason + QStringLiteral("\n")
-                               + namesOf(unsaved)
-                               + QStringLiteral("中还有未保存的文字。退出前可以再试一次，"
-                                                "或把这些文字另存为文件。"));
+    auto *message =
+        new QvText(QStringLiteral("保存失败：") + reason + QStringLiteral("\n") + namesOf(unsaved) +
+                   QStringLiteral("中还有未保存的文字。退出前可以再试一次，"
+                                  "或把这些文字另存为文件。"));
     message->setColorRole(&QvBaseTheme::text66);
     message->setLineHeight(1.5);
     message->setBoxPadding(QMarginsF(20, 15, 20, 20));
@@ -83,14 +82,13 @@ QCoro::Task<Choice> askOnce(const QString &reason, const QList<ChapterDocument *
         UiReport::positionAtFirstPaint(QStringLiteral("unsaved dialog ") + text, made);
         return made;
     };
-    dialog->setFooter(new QvDialogFooter(
-        {button(QStringLiteral("仍然退出"), &QvBaseTheme::danger, QvFooterCorners::BottomLeft,
-                Choice::quit),
-         button(QStringLiteral("另存为文件"), &QvBaseTheme::text33, QvFooterCorners{0},
-                Choice::keepInFile),
-         button(QStringLiteral("重试"), &QvBaseTheme::theme, QvFooterCorners::BottomRight,
-                Choice::retry)},
-        1));
+    dialog->setFooter(new QvDialogFooter({button(QStringLiteral("仍然退出"), &QvBaseTheme::danger,
+                                                 QvFooterCorners::BottomLeft, Choice::quit),
+                                          button(QStringLiteral("另存为文件"), &QvBaseTheme::text33,
+                                                 QvFooterCorners{0}, Choice::keepInFile),
+                                          button(QStringLiteral("重试"), &QvBaseTheme::theme,
+                                                 QvFooterCorners::BottomRight, Choice::retry)},
+                                         1));
     co_await DialogUtils::showCenterDialog(dialog, true);
     co_return *choice;
 }
@@ -105,8 +103,8 @@ QCoro::Task<Choice> ask(QString reason, QList<ChapterDocument *> unsaved)
             co_return choice;
         const QString suggested =
             FileUtils::toValidFileName(unsaved.isEmpty() ? QStringLiteral("未保存的章节")
-                                                         : unsaved.first()->title().text())
-            + QStringLiteral(".txt");
+                                                         : unsaved.first()->title().text()) +
+            QStringLiteral(".txt");
         const QString path = co_await FileDialogs::getSaveFileName(
             QStringLiteral("另存为文件"), suggested, QStringLiteral("文本文件 (*.txt)"));
         if (path.isEmpty())

@@ -60,8 +60,8 @@ MinePageItem::MinePageItem(const QString &word, const QString &label, std::funct
 
 QString MinePageItem::iconPath(const QString &word, int index)
 {
-    return QStringLiteral("assets/icons/ic_mine_item_") + word + u'_' + QString::number(index)
-           + QStringLiteral(".png");
+    return QStringLiteral("assets/icons/ic_mine_item_") + word + u'_' + QString::number(index) +
+           QStringLiteral(".png");
 }
 
 QString MinePageItem::label() const

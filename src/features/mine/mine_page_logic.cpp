@@ -1,7 +1,7 @@
 #include "features/mine/mine_page_logic.h"
 
+#include "core/database/events.h"
 #include "core/database/tb_stat/stat_helper.h"
-#include "core/event/events.h"
 #include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/coro_guard.h"
@@ -53,10 +53,8 @@ void MinePageLogic::onShow()
 void MinePageLogic::setEventBus()
 {
     cancelEventBus();
-    m_subscription = EventBusUtils::eventBus().on(this, [this](const std::any &event) {
-        if (std::any_cast<EventSyncSuccess>(&event))
-            unawaited(initStat());
-    });
+    m_subscription = EventBusUtils::eventBus().on<EventSyncSuccess>(
+        this, [this](const EventSyncSuccess &) { unawaited(initStat()); });
 }
 
 void MinePageLogic::cancelEventBus()

@@ -5,7 +5,6 @@
 
 #include <QCoroTask>
 #include <QObject>
-
 #include <functional>
 
 // The controller of the phone-layout "mine" page: the library's three counts, kept current by

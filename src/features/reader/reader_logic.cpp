@@ -2,12 +2,12 @@
 
 #include "core/database/tb_article/article_helper.h"
 #include "core/extensions/num_unit_extension.h"
+#include "core/font/font_utils.h"
+#include "core/screen/bar_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/bar_utils.h"
 #include "core/utils/clock.h"
 #include "core/utils/coro_guard.h"
-#include "core/utils/font_utils.h"
 #include "core/utils/screen_utils.h"
 #include "features/book/book_logic.h"
 #include "features/book/catalog/catalog_logic.h"
@@ -16,10 +16,9 @@
 #include "widgets/sys_bar_controller.h"
 
 #include <QTimer>
-#include <qcoro/qcorotimer.h>
-
 #include <chrono>
 #include <cmath>
+#include <qcoro/qcorotimer.h>
 
 namespace {
 
@@ -57,9 +56,8 @@ ReaderLogic::ReaderLogic(const Article &article, QObject *parent)
 {
     // The catalog's reader scene asks the registry for the open reader.
     static const bool located = [] {
-        CatalogReader::setLocator([]() -> CatalogReader * {
-            return ControllerRegistry::find<ReaderLogic>();
-        });
+        CatalogReader::setLocator(
+            []() -> CatalogReader * { return ControllerRegistry::find<ReaderLogic>(); });
         return true;
     }();
     Q_UNUSED(located)
@@ -71,10 +69,11 @@ void ReaderLogic::onInit()
 {
     m_landscape = isLandscape(ScreenUtils::getScreenSize());
     ScreenUtils::screenSize().watch(this, [this] { onScreenSizeChanged(); });
-    connect(&pageController, &ReaderPageController::pageChanged, this,
-            &ReaderLogic::onPageChanged);
+    connect(&pageController, &ReaderPageController::pageChanged, this, &ReaderLogic::onPageChanged);
     pages.watch(this, [this] { updateCurArticle(); });
-    const auto restyle = [this] { Q_EMIT lookChanged(); };
+    const auto restyle = [this] {
+        Q_EMIT lookChanged();
+    };
     SettingUtils::readerStyle().observable().watch(this, restyle);
     SettingUtils::isReaderDarkMode().observable().watch(this, restyle);
     QvThemeUtils::appTheme().watch(this, restyle);
@@ -182,9 +181,9 @@ ReaderTextStyle ReaderLogic::textStyle() const
     const QString editorFamily = FontSettingUtils::editorFontFamily().get();
     style.family = editorFamily.isEmpty() ? defaultFamily : editorFamily;
     style.fallbackFamily = defaultFamily;
-    style.weight = applyQvFontWeight(QvTextWeightStyle{style.colour, style.fontSize,
-                                                       QFont::Normal, {}, 0},
-                                     SettingUtils::qvFontWeight().getValue());
+    style.weight =
+        applyQvFontWeight(QvTextWeightStyle{style.colour, style.fontSize, QFont::Normal, {}, 0},
+                          SettingUtils::qvFontWeight().getValue());
     // A blur of a fraction of a pixel only shaves the strokes: drawn as the next lighter weight.
     if (style.weight.innerBlurSigma > 0)
         style.weight.weight = QFont::Weight(qMax(100, int(style.weight.weight) - 50));

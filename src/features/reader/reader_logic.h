@@ -14,7 +14,6 @@
 #include <QList>
 #include <QPointer>
 #include <QSizeF>
-
 #include <memory>
 #include <optional>
 

@@ -1,9 +1,9 @@
 #include "features/reader/reader_page.h"
 
 #include "core/enums/keyboard_state.h"
+#include "core/font/font_utils.h"
+#include "core/screen/keyboard_utils.h"
 #include "core/utils/controller_registry.h"
-#include "core/utils/font_utils.h"
-#include "core/utils/keyboard_utils.h"
 #include "features/editor/modules/bg/editor_bg_composer.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/reader/reader_assets.h"
@@ -22,9 +22,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <qcoro/qcorotimer.h>
-
 #include <chrono>
+#include <qcoro/qcorotimer.h>
 
 namespace {
 
@@ -65,7 +64,8 @@ ReaderPage::ReaderPage(const Article &article, QWidget *parent)
             return new ReaderPageItem(m_logic->pages.get().value(index), m_look, parent);
         },
         m_body);
-    m_functionView = new ReaderFunctionView(*m_logic, [this] { close(); }, m_body);
+    m_functionView = new ReaderFunctionView(
+        *m_logic, [this] { close(); }, m_body);
     body->addChild(m_pageView);
     body->addChild(m_functionView);
     m_functionView->hide();
@@ -107,7 +107,8 @@ ReaderPage::~ReaderPage()
 QCoro::Task<> ReaderPage::start(Article article)
 {
     if (KeyboardUtils::isShow()) {
-        const bool external = KeyboardUtils::state().get() == KeyboardState::showIpadExternalKeyboard;
+        const bool external =
+            KeyboardUtils::state().get() == KeyboardState::showIpadExternalKeyboard;
         co_await QCoro::sleepFor(std::chrono::milliseconds(external ? 800 : 350));
     } else if (QWidget *focused = QApplication::focusWidget()) {
         focused->clearFocus();

@@ -3,7 +3,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
-
 #include <limits>
 
 ReaderTextPainter::ReaderTextPainter(const ReaderTextStyle &style)
@@ -48,7 +47,7 @@ int ReaderTextPainter::paragraphLines(QStringView paragraph, qreal width, int st
 }
 
 int ReaderTextPainter::paragraphLineStarts(QStringView paragraph, qreal width,
-                                          std::vector<int> &starts)
+                                           std::vector<int> &starts)
 {
     setParagraph(paragraph);
     m_layout.beginLayout();
@@ -81,7 +80,7 @@ qreal ReaderTextPainter::singleLineWidth(QStringView text)
 }
 
 void ReaderTextPainter::paint(QPainter &painter, const QString &text, const QPointF &topLeft,
-                             qreal width, qreal maxHeight)
+                              qreal width, qreal maxHeight)
 {
     const qreal lh = lineHeight();
     QList<QPair<QPointF, QColor>> passes;

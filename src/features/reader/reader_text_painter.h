@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QStringView>
 #include <QTextLayout>
-
 #include <memory>
 #include <vector>
 

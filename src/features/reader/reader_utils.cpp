@@ -4,7 +4,6 @@
 
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -16,8 +15,8 @@ namespace {
 
 bool splitsSurrogatePair(const QString &text, qsizetype at)
 {
-    return at > 0 && at < text.size() && text.at(at - 1).isHighSurrogate()
-           && text.at(at).isLowSurrogate();
+    return at > 0 && at < text.size() && text.at(at - 1).isHighSurrogate() &&
+           text.at(at).isLowSurrogate();
 }
 
 // The end of the candidate T[from, to) as it is measured: one trailing "\n" is dropped (the
@@ -30,7 +29,7 @@ qsizetype measuredEnd(const QString &text, qsizetype from, qsizetype to)
 // Where the page starting at d ends by the pagination's bisection, with the measurement left to
 // fits(from, to, firstPage): does T[from, to) fit a page? Every cut shares it, so cuts can only
 // differ in what they measure.
-template<typename Fits>
+template <typename Fits>
 qsizetype pageEnd(const QString &text, qsizetype d, qint64 estimate, Fits &&fits)
 {
     const qsizetype length = text.size();
@@ -62,8 +61,7 @@ qsizetype pageEnd(const QString &text, qsizetype d, qint64 estimate, Fits &&fits
 }
 
 // The pages from the first on, each ending where endOf(its start) says.
-template<typename EndOf>
-QStringList collectPages(const QString &text, EndOf &&endOf)
+template <typename EndOf> QStringList collectPages(const QString &text, EndOf &&endOf)
 {
     QStringList pages;
     for (qsizetype d = 0; d < text.size();) {
@@ -76,8 +74,7 @@ QStringList collectPages(const QString &text, EndOf &&endOf)
     return pages;
 }
 
-template<typename Fits>
-QStringList bisect(const QString &text, qint64 estimate, Fits &&fits)
+template <typename Fits> QStringList bisect(const QString &text, qint64 estimate, Fits &&fits)
 {
     return collectPages(text, [&](qsizetype d) { return pageEnd(text, d, estimate, fits); });
 }
@@ -91,7 +88,9 @@ constexpr int kNoStop = std::numeric_limits<int>::max() - 1;
 int linesThatFit(qreal limit, qreal lineHeight)
 {
     constexpr int kMax = kNoStop;
-    const auto fit = [&](qint64 n) { return n * lineHeight <= limit; };
+    const auto fit = [&](qint64 n) {
+        return n * lineHeight <= limit;
+    };
     if (!fit(1))
         return 0;
     if (!(lineHeight > 0) || std::isinf(limit))
@@ -149,8 +148,8 @@ public:
     {
         constexpr qsizetype minParagraphs = 256;
         constexpr qsizetype chunkParagraphs = 64;
-        if (count() < minParagraphs || QThreadPool::globalInstance()->maxThreadCount() < 2
-            || !measurer.clone())
+        if (count() < minParagraphs || QThreadPool::globalInstance()->maxThreadCount() < 2 ||
+            !measurer.clone())
             return;
         m_lineStarts.resize(m_lines.size());
         QList<std::pair<qsizetype, qsizetype>> chunks;
@@ -159,8 +158,8 @@ public:
         QtConcurrent::blockingMap(chunks, [&](const std::pair<qsizetype, qsizetype> &chunk) {
             const std::unique_ptr<ReaderTextMeasurer> own = measurer.clone();
             for (qsizetype k = chunk.first; k < chunk.second; ++k)
-                m_lines[k] = own->paragraphLineStarts(view(start(k), end(k)), m_width,
-                                                      m_lineStarts[k]);
+                m_lines[k] =
+                    own->paragraphLineStarts(view(start(k), end(k)), m_width, m_lineStarts[k]);
         });
     }
 
@@ -183,8 +182,7 @@ public:
     CandidateMeasure(ParagraphIndex &index, ReaderTextMeasurer &measurer)
         : m_index(index)
         , m_measurer(measurer)
-    {
-    }
+    {}
 
     // Does T[from, to) fit in maxLines lines?
     bool fits(qsizetype from, qsizetype to, int maxLines)
@@ -254,8 +252,7 @@ class GuessMeasure
 public:
     explicit GuessMeasure(const ParagraphIndex &index)
         : m_index(index)
-    {
-    }
+    {}
 
     bool fits(qsizetype from, qsizetype to, int maxLines) const
     {
@@ -275,8 +272,8 @@ private:
     qsizetype lineAt(qsizetype k, qsizetype at) const
     {
         const std::vector<int> &starts = m_index.lineStarts(k);
-        return std::max<qsizetype>(
-            0, std::upper_bound(starts.begin(), starts.end(), at) - starts.begin() - 1);
+        return std::max<qsizetype>(0, std::upper_bound(starts.begin(), starts.end(), at) -
+                                          starts.begin() - 1);
     }
     qint64 span(qsizetype k, qsizetype from, qsizetype to) const
     {
@@ -296,7 +293,7 @@ private:
 // start, each from the bisection at its real start; where that start was never cut, the guesses
 // went astray, and they begin afresh from it, as far ahead as the last ones held. So the pages
 // are exactly those of cutting one after another.
-template<typename FitsWith>
+template <typename FitsWith>
 QStringList cutGuessedPagesInParallel(ParagraphIndex &index, ReaderTextMeasurer &measurer,
                                       qint64 estimate, FitsWith &&fitsWith)
 {
@@ -372,7 +369,8 @@ QStringList cutGuessedPagesInParallel(ParagraphIndex &index, ReaderTextMeasurer 
 qreal freshHeight(const QString &text, qsizetype from, qsizetype to, ReaderTextMeasurer &measurer,
                   qreal width)
 {
-    const QStringView candidate = QStringView(text).sliced(from, measuredEnd(text, from, to) - from);
+    const QStringView candidate =
+        QStringView(text).sliced(from, measuredEnd(text, from, to) - from);
     qint64 lines = 0;
     for (const QStringView paragraph : candidate.split(QLatin1Char('\n')))
         lines += measurer.paragraphLines(paragraph, width, kNoStop);
@@ -392,8 +390,8 @@ qint64 ReaderUtils::estimateCharsPerPage(QSizeF size, ReaderTextMeasurer &measur
 {
     const qreal probeWidth = measurer.singleLineWidth(kProbe);
     const qreal probeHeight = measurer.lineHeight();
-    const qreal estimate = std::floor(size.width() / (probeWidth / kProbe.size())
-                                      * (size.height() / probeHeight));
+    const qreal estimate =
+        std::floor(size.width() / (probeWidth / kProbe.size()) * (size.height() / probeHeight));
     if (std::isnan(estimate) || estimate <= 0)
         return 0;
     if (estimate >= qreal(kMaxEstimate))

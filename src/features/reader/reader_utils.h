@@ -22,8 +22,7 @@ public:
     // The text area of a page in a window of windowSize with a navigation bar navBarHeight
     // high: width - 40 by height - 70 - navBarHeight, plus half of one line's extra leading
     // (fontSize x (lineHeight - 1) / 2), which may reach into the bottom margin.
-    static QSizeF pageArea(QSizeF windowSize, qreal navBarHeight, qreal fontSize,
-                           qreal lineHeight);
+    static QSizeF pageArea(QSizeF windowSize, qreal navBarHeight, qreal fontSize, qreal lineHeight);
 
     // About how many characters fill a page of size: the characters of the probe's average
     // width that fit a line times the lines that fit the height, rounded down. Never negative;

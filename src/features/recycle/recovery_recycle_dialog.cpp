@@ -7,11 +7,11 @@
 #include "core/utils/string_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/start/ui_report.h"
+#include "widgets/dialog/dialog_collection.h"
 #include "widgets/dialog/popup_utils.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_item/qv_item_check_box.h"
 #include "widgets/qv_text.h"
-#include "widgets/dialog/dialog_collection.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -85,8 +85,10 @@ RecoveryRecycleDialog::RecoveryRecycleDialog(std::function<void()> done, QList<R
     column->addLayout(bookRow);
     auto *typeRow = new QHBoxLayout;
     typeRow->addWidget(rowLabel(QStringLiteral("类型")));
-    m_chapterOption = typeOption(QStringLiteral("章节"), ArticleHelper::chapterType(), m_chapterMark);
-    m_relateOption = typeOption(QStringLiteral("作品相关"), ArticleHelper::relateType(), m_relateMark);
+    m_chapterOption =
+        typeOption(QStringLiteral("章节"), ArticleHelper::chapterType(), m_chapterMark);
+    m_relateOption =
+        typeOption(QStringLiteral("作品相关"), ArticleHelper::relateType(), m_relateMark);
     typeRow->addWidget(m_chapterOption);
     typeRow->addSpacing(24);
     typeRow->addWidget(m_relateOption);
@@ -96,9 +98,9 @@ RecoveryRecycleDialog::RecoveryRecycleDialog(std::function<void()> done, QList<R
 
     m_cancel = new QvDialogFooterButton(QStringLiteral("取消"), &QvBaseTheme::text66,
                                         QvFooterCorners::BottomLeft, [this] { closeDialog(); });
-    m_confirm = new QvDialogFooterButton(QStringLiteral("确定"), &QvBaseTheme::theme,
-                                         QvFooterCorners::BottomRight,
-                                         [this] { unawaited(onConfirm()); });
+    m_confirm =
+        new QvDialogFooterButton(QStringLiteral("确定"), &QvBaseTheme::theme,
+                                 QvFooterCorners::BottomRight, [this] { unawaited(onConfirm()); });
     setFooter(new QvDialogFooter({m_cancel, m_confirm}, 0.5));
 
     UiReport::positionAtFirstPaint(QStringLiteral("recovery book field"), m_bookField);

@@ -6,7 +6,6 @@
 #include "widgets/qv_dialog/qv_dialog.h"
 
 #include <QCoroTask>
-
 #include <functional>
 #include <optional>
 

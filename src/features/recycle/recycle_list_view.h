@@ -5,7 +5,6 @@
 #include <QList>
 #include <QRectF>
 #include <QWidget>
-
 #include <functional>
 
 class RecyclePageLogic;

@@ -43,9 +43,13 @@ protected:
         font.setBold(true);
         painter.setFont(font);
         painter.setPen(colours.text33);
-        static const QString titles[RecycleColumns::kCount] = {
-            QStringLiteral("文章名称"), QStringLiteral("删除时间"), QStringLiteral("剩余"),
-            QStringLiteral("类型"), QStringLiteral("字数"), QStringLiteral("原作品名"), QString()};
+        static const QString titles[RecycleColumns::kCount] = {QStringLiteral("文章名称"),
+                                                               QStringLiteral("删除时间"),
+                                                               QStringLiteral("剩余"),
+                                                               QStringLiteral("类型"),
+                                                               QStringLiteral("字数"),
+                                                               QStringLiteral("原作品名"),
+                                                               QString()};
         const QList<QRectF> columns = RecycleColumns::rects(width(), height());
         // In a narrow window a title is cut at its column, never drawn over the next one.
         const QFontMetricsF metrics(font);
@@ -125,9 +129,11 @@ RecyclePageDesktop::RecyclePageDesktop(QWidget *parent)
     m_count->setMaxLines(1);
     m_count->setElide(true);
     row->addWidget(m_count, 1, Qt::AlignVCenter);
-    m_recover = barButton(QStringLiteral("recover"), [this] { unawaited(m_logic->showRecoveryDialog()); });
+    m_recover =
+        barButton(QStringLiteral("recover"), [this] { unawaited(m_logic->showRecoveryDialog()); });
     m_recover->setBoxBackground(QvThemeUtils::getColors(this).theme);
-    m_delete = barButton(QStringLiteral("delete"), [this] { unawaited(m_logic->showDeleteDialog()); });
+    m_delete =
+        barButton(QStringLiteral("delete"), [this] { unawaited(m_logic->showDeleteDialog()); });
     m_delete->setBoxBackground(QColor::fromRgba(0xFFFF5555));
     row->addWidget(m_recover, 0, Qt::AlignVCenter);
     row->addWidget(m_delete, 0, Qt::AlignVCenter);

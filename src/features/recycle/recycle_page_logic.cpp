@@ -1,17 +1,17 @@
 #include "features/recycle/recycle_page_logic.h"
 
+#include "core/database/base/sync_need.h"
+#include "core/database/events.h"
 #include "core/database/tb_recycle/recycle_helper.h"
-#include "core/event/events.h"
-#include "core/sync/sync_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/clipboard_utils.h"
 #include "core/utils/coro_guard.h"
 #include "core/utils/toast_utils.h"
 #include "features/recycle/recovery_recycle_dialog.h"
+#include "widgets/dialog/dialog_collection.h"
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/dialog/popup_utils.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
-#include "widgets/dialog/dialog_collection.h"
 
 #include <QPointer>
 #include <any>
@@ -29,11 +29,10 @@ RecyclePageLogic::RecyclePageLogic()
 {
     // Deleting chapters, volumes or books moves articles into the bin; a sync may bring or
     // take entries.
-    m_subscription = EventBusUtils::eventBus().on(this, [this](const std::any &event) {
-        if (event.type() == typeid(EventArticleDelete) || event.type() == typeid(EventVolumeDelete) ||
-            event.type() == typeid(EventBookDelete) || event.type() == typeid(EventSyncSuccess))
-            unawaited(initList());
-    });
+    m_subscription =
+        EventBusUtils::eventBus()
+            .on<EventArticleDelete, EventVolumeDelete, EventBookDelete, EventSyncSuccess>(
+                this, [this](const auto &) { unawaited(initList()); });
     unawaited(initList());
 }
 
@@ -71,7 +70,7 @@ QCoro::Task<> RecyclePageLogic::showClearDialog()
                 }
                 if (RecyclePageLogic *logic = ControllerRegistry::find<RecyclePageLogic>())
                     co_await logic->initList();
-                SyncUtils::modifySync(true);
+                SyncNeed::modifySync(true);
             });
         });
     (void)co_await dialog->show();
@@ -87,8 +86,9 @@ QCoro::Task<> RecyclePageLogic::showDeleteDialog()
     QPointer<RecyclePageLogic> self(this);
     auto *dialog = new QvConfirmDialog(
         QStringLiteral("彻底删除"),
-        QStringLiteral("彻底删除已选中的") + QString::number(count) + QStringLiteral("项吗？"), true,
-        false, QStringLiteral("取消"), QStringLiteral("彻底删除"), [self](QvConfirmDialog &confirm) {
+        QStringLiteral("彻底删除已选中的") + QString::number(count) + QStringLiteral("项吗？"),
+        true, false, QStringLiteral("取消"), QStringLiteral("彻底删除"),
+        [self](QvConfirmDialog &confirm) {
             confirm.closeDialog();
             if (self)
                 unawaited(DialogCollection::showingFailure(QStringLiteral("删除失败"),
@@ -103,7 +103,7 @@ QCoro::Task<> RecyclePageLogic::deleteCheckedRecycles()
     co_await RecycleHelper::deleteList(checkedList.get());
     if (self)
         co_await initList();
-    SyncUtils::modifySync(true);
+    SyncNeed::modifySync(true);
 }
 
 QCoro::Task<> RecyclePageLogic::showRecoveryDialog()
@@ -149,13 +149,13 @@ void RecyclePageLogic::showItemPopup(QWidget *context, QPointF position, const R
 QCoro::Task<> RecyclePageLogic::showPreviewDialog(Recycle entry)
 {
     const QString text = entry.text;
-    auto *dialog = new QvConfirmDialog(QStringLiteral("预览"), text, false, false,
-                                       QStringLiteral("取消"), QStringLiteral("复制全文"),
-                                       [text](QvConfirmDialog &confirm) {
-                                           confirm.closeDialog();
-                                           ClipboardUtils::copy(text);
-                                           ToastUtils::show(QStringLiteral("复制成功"));
-                                       });
+    auto *dialog =
+        new QvConfirmDialog(QStringLiteral("预览"), text, false, false, QStringLiteral("取消"),
+                            QStringLiteral("复制全文"), [text](QvConfirmDialog &confirm) {
+                                confirm.closeDialog();
+                                ClipboardUtils::copy(text);
+                                ToastUtils::show(QStringLiteral("复制成功"));
+                            });
     dialog->setBodyMaxHeightFactor(0.6);
     (void)co_await dialog->show();
 }

@@ -19,8 +19,7 @@ void SearchBookCover::paintEvent(QPaintEvent *)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const QRectF box(rect());
     const QImage image = CoverImageCache::instance().image(
-        m_source, (box.size() * devicePixelRatioF()).toSize(), this,
-        [this] { update(); });
+        m_source, (box.size() * devicePixelRatioF()).toSize(), this, [this] { update(); });
     if (image.isNull())
         return;
     QPainterPath rounded;

@@ -5,7 +5,6 @@
 #include "core/database/tb_volume/volume.h"
 
 #include <QWidget>
-
 #include <functional>
 
 // One clickable hit of the search result: a book (cover, name, author), a volume (name, book)

@@ -6,7 +6,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-
 #include <cmath>
 
 SearchKeyText::SearchKeyText(const QString &text, const QString &key, qreal fontSize, bool bold,

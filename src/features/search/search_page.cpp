@@ -23,7 +23,10 @@ constexpr int kIconBox = 36;
 class SearchBodyArea final : public QScrollArea
 {
 public:
-    QSize sizeHint() const override { return {QScrollArea::sizeHint().width(), SearchPage::kBodyHeight}; }
+    QSize sizeHint() const override
+    {
+        return {QScrollArea::sizeHint().width(), SearchPage::kBodyHeight};
+    }
 };
 } // namespace
 
@@ -54,7 +57,9 @@ SearchPage::SearchPage(std::optional<Book> book, QWidget *parent)
     setObjectName(routeName);
     setDialogWidth(kWidth);
     setPadding(QMarginsF(20, 20, 20, 0));
-    m_logic->closeDialog = [this] { closeDialog(); };
+    m_logic->closeDialog = [this] {
+        closeDialog();
+    };
     setHeader(buildHeader());
     setBody(buildBody());
 }

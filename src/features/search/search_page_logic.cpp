@@ -4,8 +4,8 @@
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_history/history_utils.h"
 #include "core/database/tb_volume/volume_helper.h"
-#include "core/sync/clock_wait.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/coro_guard.h"
 #include "core/utils/string_utils.h"
 #include "core/utils/toast_utils.h"
@@ -159,13 +159,13 @@ QCoro::Task<> SearchPageLogic::onTapArticle(ArticleSearchResult hit)
     co_await clockWait(openWaitMs);
     if (!logic)
         co_return;
-    logic->openTabPage(*article, false);
-    TagLogic *current = logic->curTagLogic.get();
+    logic->workspace().openTabPage(*article, false);
+    TagLogic *current = logic->workspace().curTagLogic.get();
     if (!current)
         co_return;
     // A note's row lies in the catalog's "相关" tab, which the catalog switches to first.
     unawaited(logic->editorCatalogLogic().animateToNode(TagLogicAccess::articleId(current)));
-    logic->findBarLogic.show();
-    logic->findBarLogic.findController.setText(key);
+    logic->workspace().findBarLogic.show();
+    logic->workspace().findBarLogic.findController.setText(key);
     TagLogicAccess::find(current, key);
 }

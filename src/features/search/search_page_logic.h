@@ -1,14 +1,13 @@
 #pragma once
 
 #include "core/database/tb_book/book.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "core/utils/observable.h"
 #include "features/search/search_result.h"
-#include "core/document/qv_text_editing_controller.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QStringList>
-
 #include <functional>
 #include <optional>
 

@@ -49,7 +49,8 @@ AppUpdateDialog::AppUpdateDialog(AppUpdateBean record, QWidget *parent)
     AppUpdateUtils::status().watch(this, [this] { refresh(); });
     AppUpdateUtils::progress().watch(this, [this] { refresh(); });
     AppUpdateUtils::totalKnown().watch(this, [this] { refresh(); });
-    QvThemeUtils::appTheme().watch(this, [this] { m_bar->setStyleSheet(barStyle(QvThemeUtils::getColors(this))); });
+    QvThemeUtils::appTheme().watch(
+        this, [this] { m_bar->setStyleSheet(barStyle(QvThemeUtils::getColors(this))); });
     refresh();
 }
 
@@ -77,7 +78,8 @@ QWidget *AppUpdateDialog::buildHeaderRow()
     layout->setSpacing(10);
     auto *warn = new QvSvg(QStringLiteral("assets/icons/ic_common_warn.svg"));
     warn->setSvgSize(18, 18);
-    auto *title = textOf(QStringLiteral("发现新版本v") + m_record.version, 15.5, &QvBaseTheme::text33);
+    auto *title =
+        textOf(QStringLiteral("发现新版本v") + m_record.version, 15.5, &QvBaseTheme::text33);
     title->setFontWeight(QFont::Bold);
     layout->addWidget(warn, 0, Qt::AlignVCenter);
     layout->addWidget(title, 0, Qt::AlignVCenter);

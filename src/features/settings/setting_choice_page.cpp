@@ -29,10 +29,10 @@ SettingChoicePage::SettingChoicePage(const QString &title, const QList<Choice> &
     for (const Choice &choice : choices) {
         auto *check = new QvItemCheckBox(false);
         const QString value = choice.value;
-        auto *row = new QvItem({.name = choice.label,
-                                .trailing = check,
-                                .largeName = true,
-                                .onTap = [this, value] { choose(value); }});
+        auto *row = new QvItem(
+            {.name = choice.label, .trailing = check, .largeName = true, .onTap = [this, value] {
+                 choose(value);
+             }});
         m_rows.append(row);
         m_checks.append(check);
         rows.append(row);

@@ -177,8 +177,7 @@ QWidget *SettingPageDesktop::buildExitRow()
     QList<QWidget *> radios;
     for (const auto &entry : EnumInfo<ExitAppMode>::entries) {
         const ExitAppMode mode = entry.value;
-        SettingRadio *radio = buildRadio(entry.label.toString(),
-                                         false,
+        SettingRadio *radio = buildRadio(entry.label.toString(), false,
                                          [mode] { SettingUtils::exitAppMode().setValue(mode); });
         m_exitRadios.append(radio);
         radios.append(radio);
@@ -198,17 +197,17 @@ QWidget *SettingPageDesktop::buildVersionRow()
     m_update->setCursor(Qt::PointingHandCursor);
     AppUpdateUtils::needUpdateApp().watch(this, [this] { updateUpdateButton(); });
     updateUpdateButton();
-    QvText *notes = linkText(QStringLiteral("查看版本说明"),
-                             [] { openBrowser(Urls::versionInfo()); });
+    QvText *notes =
+        linkText(QStringLiteral("查看版本说明"), [] { openBrowser(Urls::versionInfo()); });
     return buildItem(QStringLiteral("版本号"), row({version, m_update, notes}));
 }
 
 QWidget *SettingPageDesktop::buildPolicyRow()
 {
-    QvText *privacy = linkText(QStringLiteral("《隐私政策》"),
-                               [] { openBrowser(Urls::privacyPolicy()); });
-    QvText *agreement = linkText(QStringLiteral("《用户服务协议》"),
-                                 [] { openBrowser(Urls::userAgreement()); });
+    QvText *privacy =
+        linkText(QStringLiteral("《隐私政策》"), [] { openBrowser(Urls::privacyPolicy()); });
+    QvText *agreement =
+        linkText(QStringLiteral("《用户服务协议》"), [] { openBrowser(Urls::userAgreement()); });
     return buildItem(QStringLiteral("政策与协议"), row({privacy, agreement}, 8));
 }
 
@@ -222,9 +221,9 @@ QWidget *SettingPageDesktop::buildAboutRow()
                            selectableText(SettingUtils::officialAccountName().getValue())},
                           0));
     const QString site = SettingUtils::webSiteHost().getValue();
-    column->addWidget(
-        row({plainText(QStringLiteral("墨屿官网：")), linkText(site, [site] { openBrowser(site); })},
-            0));
+    column->addWidget(row(
+        {plainText(QStringLiteral("墨屿官网：")), linkText(site, [site] { openBrowser(site); })},
+        0));
     column->addWidget(row({plainText(QStringLiteral("邮箱地址：")),
                            selectableText(SettingUtils::supportEmail().getValue())},
                           0));

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QWidget>
-
 #include <functional>
 
 class QLabel;
@@ -23,7 +22,8 @@ public:
 
     // A row: the label in the fixed first column, then the content.
     static QWidget *buildItem(const QString &label, QWidget *content);
-    static SettingRadio *buildRadio(const QString &label, bool selected, std::function<void()> onTap);
+    static SettingRadio *buildRadio(const QString &label, bool selected,
+                                    std::function<void()> onTap);
 
     // The labels of the rows from top to bottom.
     QStringList rowLabels() const;

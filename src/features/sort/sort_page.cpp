@@ -1,19 +1,19 @@
 #include "features/sort/sort_page.h"
 
 #include "core/database/tb_book/book_helper.h"
-#include "widgets/dialog/navigator_utils.h"
 #include "core/extensions/num_unit_extension.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/home/home_assets.h"
 #include "features/home/shelf_mode/shelf_order.h"
+#include "widgets/dialog/dialog_collection.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_divider.h"
-#include "widgets/sort_utils.h"
 #include "widgets/qv_svg.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_title_bar/qv_title_bar.h"
-#include "widgets/dialog/dialog_collection.h"
+#include "widgets/sort_utils.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -141,11 +141,12 @@ QCoro::Task<> SortPage::startByShelfSort(QString groupId)
         for (const Book &book : co_await BookHelper::queryListByGroupId(groupId))
             items.append(book);
     }
-    auto *page = new SortPage(items, [](QList<ShelfItem> list) -> QCoro::Task<> {
-        co_await ShelfHelper::sort(list);
-    });
+    auto *page = new SortPage(
+        items, [](QList<ShelfItem> list) -> QCoro::Task<> { co_await ShelfHelper::sort(list); });
     // Named: GCC 12 destroys a closure made inside a co_await statement twice.
-    const NavigatorUtils::Builder build = [page] { return page; };
+    const NavigatorUtils::Builder build = [page] {
+        return page;
+    };
     co_await NavigatorUtils::startPage(build);
 }
 
@@ -197,7 +198,8 @@ int SortPage::dropIndexAt(int y) const
 
 void SortPage::dropRow(int oldIndex, int newIndex)
 {
-    sortItems.update([&](QList<ShelfItem> &list) { ShelfOrder::reorder(list, oldIndex, newIndex); });
+    sortItems.update(
+        [&](QList<ShelfItem> &list) { ShelfOrder::reorder(list, oldIndex, newIndex); });
     rebuildRows();
 }
 

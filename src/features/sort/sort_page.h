@@ -5,7 +5,6 @@
 #include "widgets/qv_page.h"
 
 #include <QCoroTask>
-
 #include <functional>
 
 class QVBoxLayout;

@@ -1,10 +1,10 @@
 #include "features/start/agreement_utils.h"
 
-#include "widgets/dialog/dialog_utils.h"
 #include "core/setting/bool_setting.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/open_utils.h"
 #include "features/start/ui_report.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
@@ -61,22 +61,27 @@ AgreementDialog::AgreementDialog(std::function<void()> onAgree, std::function<vo
     links->setTextFormat(Qt::RichText);
     links->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     links->setOpenExternalLinks(false);
-    const QString link = QStringLiteral("<a href=\"%1\" style=\"color:%2;text-decoration:none\">%3</a>");
+    const QString link =
+        QStringLiteral("<a href=\"%1\" style=\"color:%2;text-decoration:none\">%3</a>");
     const QString linkColor = colors.linkBlue.name();
-    links->setText(QStringLiteral("<span style=\"color:%1;line-height:150%\">").arg(colors.text33.name())
-                   + QStringLiteral("本软件尊重并保护所有使用服务用户的个人隐私权。使用之前，请您认真阅读并理解我们的")
-                   + link.arg(QStringLiteral("/page/agreement.html"), linkColor, QStringLiteral("《隐私政策》"))
-                   + QStringLiteral("和")
-                   + link.arg(QStringLiteral("/page/agreementUser.html"), linkColor,
-                              QStringLiteral("《用户服务协议》"))
-                   + QStringLiteral("。</span>"));
+    links->setText(
+        QStringLiteral("<span style=\"color:%1;line-height:150%\">").arg(colors.text33.name()) +
+        QStringLiteral(
+            "本软件尊重并保护所有使用服务用户的个人隐私权。使用之前，请您认真阅读并理解我们的") +
+        link.arg(QStringLiteral("/page/agreement.html"), linkColor,
+                 QStringLiteral("《隐私政策》")) +
+        QStringLiteral("和") +
+        link.arg(QStringLiteral("/page/agreementUser.html"), linkColor,
+                 QStringLiteral("《用户服务协议》")) +
+        QStringLiteral("。</span>"));
     QFont font = links->font();
     font.setPixelSize(qRound(QvText::kDefaultFontSize));
     links->setFont(font);
     connect(links, &QLabel::linkActivated, this,
             [](const QString &path) { OpenUtils::openBrowser(webPage(path)); });
     column->addWidget(links);
-    column->addWidget(paragraph(QStringLiteral("如您同意，请点击“同意并继续”开始接受我们的服务。")));
+    column->addWidget(
+        paragraph(QStringLiteral("如您同意，请点击“同意并继续”开始接受我们的服务。")));
     setBody(body);
 
     m_agree = new QvDialogFooterButton(QStringLiteral("同意并继续"), &QvBaseTheme::theme,

@@ -1,13 +1,14 @@
 #include "features/start/start_page.h"
 
+#include "core/app/app_utils.h"
 #include "core/config/platform_update_utils.h"
 #include "core/database/app_db.h"
-#include "core/utils/app_utils.h"
+#include "core/screen/keyboard_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/catch_utils.h"
 #include "core/utils/coro_guard.h"
 #include "core/utils/device_utils.h"
-#include "core/utils/keyboard_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/main/main_page_desktop.h"
 #include "features/start/agreement_utils.h"
@@ -34,7 +35,7 @@ QCoro::Task<> onAgree()
 {
     // The crash reporter has no desktop build: nothing to start.
     co_await DeviceUtils::init();
-    co_await AppUtils::init();
+    co_await AppInfo::init();
     CatchUtils::postErrorLog(QStringLiteral("init info success"));
     KeyboardUtils::init();
     // The check of the file's pages may have refused the library meanwhile.
@@ -55,13 +56,12 @@ void showDatabaseFailure(const QString &message)
 {
     g_libraryRefused = true;
     AppUtils::setExitStatus(1);
-    auto *dialog = new QvMessageDialog(StartPage::dbFailTitle, message, StartPage::dbFailButton,
-                                       false, [](QvMessageDialog &) {
-                                           unawaited(AppUtils::exitApp());
-                                       });
+    auto *dialog =
+        new QvMessageDialog(StartPage::dbFailTitle, message, StartPage::dbFailButton, false,
+                            [](QvMessageDialog &) { unawaited(AppUtils::exitApp()); });
     unawaited(dialog->show());
-    UiReport::line(QStringLiteral("database failure says ")
-                   + QString(message).replace(u'\n', QStringLiteral("\\n")));
+    UiReport::line(QStringLiteral("database failure says ") +
+                   QString(message).replace(u'\n', QStringLiteral("\\n")));
     QTimer::singleShot(0, dialog, [dialog] {
         UiReport::position(QStringLiteral("database failure button"), dialog->button());
     });

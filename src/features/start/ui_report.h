@@ -5,7 +5,6 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
-
 #include <cstdio>
 #include <functional>
 #include <utility>

@@ -67,8 +67,8 @@ private:
     static void reportFileDialogPart(QFileDialog *dialog, QWidget *widget)
     {
         const QString what = QStringLiteral("file dialog ") + dialog->windowTitle();
-        if (qobject_cast<QLineEdit *>(widget)
-            && widget->objectName() == QStringLiteral("fileNameEdit")) {
+        if (qobject_cast<QLineEdit *>(widget) &&
+            widget->objectName() == QStringLiteral("fileNameEdit")) {
             if (firstTime(widget))
                 UiReport::position(what + QStringLiteral(" name field"), widget);
             return;

@@ -1,11 +1,11 @@
 #include "features/sync/backup_page.h"
 
-#include "widgets/dialog/navigator_utils.h"
+#include "core/database/qv_file_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/sync/sync_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_host.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/qv_file_utils.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_card.h"
 #include "widgets/qv_item/qv_item.h"
 #include "widgets/qv_page.h"
@@ -18,7 +18,7 @@
 namespace {
 QCoro::Task<> syncNow()
 {
-    AppShell *shell = AppUtils::shell();
+    AppShell *shell = AppHost::shell();
     if (!shell) {
         QCoro::Task<SyncResult> run = SyncUtils::syncAll(true);
         co_await std::move(run);
@@ -39,9 +39,8 @@ BackupPage::BackupPage(QWidget *parent)
     BoolSetting &setting = SettingUtils::showEditorSyncButton();
     m_switch = new QvSwitch(setting.getValue(),
                             [](bool on) { SettingUtils::showEditorSyncButton().setValue(on); });
-    setting.observable().watch(m_switch, [this] {
-        m_switch->setValue(SettingUtils::showEditorSyncButton().getValue());
-    });
+    setting.observable().watch(
+        m_switch, [this] { m_switch->setValue(SettingUtils::showEditorSyncButton().getValue()); });
 
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -56,12 +55,12 @@ BackupPage::BackupPage(QWidget *parent)
          new QvItem({.name = QStringLiteral("显示写作页面同步按钮"),
                      .subtitle = QStringLiteral("实时了解同步状态，黄点表示有修改未同步至云端"),
                      .trailing = m_switch})}));
-    column->addWidget(new QvCard(
-        QStringLiteral("恢复"),
-        {new QvItem({.name = QStringLiteral("导入作品"),
-                     .subtitle = QStringLiteral("选择qv备份文件进行作品恢复"),
-                     .onTap = [] { unawaited(QvFileUtils::importQvFileBySelect()); },
-                     .arrow = true})}));
+    column->addWidget(
+        new QvCard(QStringLiteral("恢复"),
+                   {new QvItem({.name = QStringLiteral("导入作品"),
+                                .subtitle = QStringLiteral("选择qv备份文件进行作品恢复"),
+                                .onTap = [] { unawaited(QvFileUtils::importQvFileBySelect()); },
+                                .arrow = true})}));
     column->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);

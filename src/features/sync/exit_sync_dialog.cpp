@@ -1,11 +1,11 @@
 #include "features/sync/exit_sync_dialog.h"
 
-#include "widgets/dialog/dialog_utils.h"
 #include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
-#include "features/sync/exit_sync_logic.h"
 #include "features/start/ui_report.h"
+#include "features/sync/exit_sync_logic.h"
 #include "features/sync/sync_status_mark.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/qv_dialog/qv_dialog.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
@@ -54,7 +54,8 @@ QLabel *selectableLabel(qreal size, qreal lineHeight)
     font.setPixelSize(qRound(size));
     label->setFont(font);
     // The line height as a factor of the size, for the wrapped lines.
-    label->setStyleSheet(QStringLiteral("QLabel { line-height: %1%; }").arg(qRound(lineHeight * 100)));
+    label->setStyleSheet(
+        QStringLiteral("QLabel { line-height: %1%; }").arg(qRound(lineHeight * 100)));
     return label;
 }
 } // namespace
@@ -95,7 +96,8 @@ ExitSyncView::ExitSyncView(ExitSyncLogic *logic, QWidget *parent)
     m_detailArea->setWidget(m_detail);
     m_detailArea->setMaximumHeight(180);
     m_detail->setContentsMargins(20, 10, 20, 0);
-    m_detailArea->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    m_detailArea->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     column->addWidget(m_detailArea);
 
     m_buttons = new QWidget;
@@ -115,7 +117,8 @@ ExitSyncView::ExitSyncView(ExitSyncLogic *logic, QWidget *parent)
 void ExitSyncView::applyColors()
 {
     const QvBaseTheme colors = QvThemeUtils::getColors(this);
-    for (auto [label, colour] : {std::pair{m_message, colors.text33}, std::pair{m_detail, colors.text66}}) {
+    for (auto [label, colour] :
+         {std::pair{m_message, colors.text33}, std::pair{m_detail, colors.text66}}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, colour);
         palette.setColor(QPalette::Text, colour);
@@ -127,9 +130,9 @@ void ExitSyncView::rebuild()
 {
     const std::optional<SyncResult> &result = m_logic->result.get();
     const bool failed = result && !result->success;
-    m_mark->setKind(!result ? SyncStatusMark::Kind::running
-                            : result->success ? SyncStatusMark::Kind::success
-                                              : SyncStatusMark::Kind::failure);
+    m_mark->setKind(!result           ? SyncStatusMark::Kind::running
+                    : result->success ? SyncStatusMark::Kind::success
+                                      : SyncStatusMark::Kind::failure);
     m_message->setText(ExitSyncLogic::messageText(result));
     if (result)
         UiReport::line(QStringLiteral("exit sync shows ") + m_message->text());
@@ -210,12 +213,13 @@ QvDialog *ExitSyncDialog::build(std::function<void()> onExit, std::function<void
 {
     auto *dialog = new QvDialog;
     QPointer<QvDialog> guard(dialog);
-    auto *logic = new ExitSyncLogic(std::move(onExit), std::move(onCancel),
-                                    [guard] {
-                                        if (guard)
-                                            guard->closeDialog();
-                                    },
-                                    dialog);
+    auto *logic = new ExitSyncLogic(
+        std::move(onExit), std::move(onCancel),
+        [guard] {
+            if (guard)
+                guard->closeDialog();
+        },
+        dialog);
     dialog->setBody(new ExitSyncView(logic));
     QObject::connect(dialog, &QObject::destroyed, logic, [logic] { logic->markClosed(); });
     return dialog;

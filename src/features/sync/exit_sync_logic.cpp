@@ -1,7 +1,7 @@
 #include "features/sync/exit_sync_logic.h"
 
-#include "core/sync/clock_wait.h"
 #include "core/sync/sync_utils.h"
+#include "core/utils/clock_wait.h"
 
 #include <QPointer>
 
@@ -11,15 +11,15 @@ ExitSyncLogic::ExitSyncLogic(std::function<void()> onExit, std::function<void()>
     , m_onExit(std::move(onExit))
     , m_onCancel(std::move(onCancel))
     , m_closeDialog(std::move(closeDialog))
-{
-}
+{}
 
 QCoro::Task<> ExitSyncLogic::startSync()
 {
     QPointer<ExitSyncLogic> self(this);
     result.set(std::nullopt);
     forceExit.set(false);
-    m_timer = Clock::current().start(forceExitDelayMs, false, this, [this] { forceExit.set(true); });
+    m_timer =
+        Clock::current().start(forceExitDelayMs, false, this, [this] { forceExit.set(true); });
 
     QCoro::Task<SyncResult> running = SyncUtils::syncAll(false);
     const SyncResult outcome = co_await std::move(running);

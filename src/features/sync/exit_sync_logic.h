@@ -6,7 +6,6 @@
 
 #include <QCoroTask>
 #include <QObject>
-
 #include <functional>
 #include <memory>
 #include <optional>

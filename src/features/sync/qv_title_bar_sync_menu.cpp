@@ -1,5 +1,6 @@
 #include "features/sync/qv_title_bar_sync_menu.h"
 
+#include "core/database/base/sync_need.h"
 #include "core/sync/sync_utils.h"
 #include "core/utils/async_utils.h"
 #include "features/sync/sync_status_mark.h"
@@ -16,7 +17,7 @@ QvTitleBarSyncMenu::QvTitleBarSyncMenu(QColor iconColor, QWidget *parent)
     setFixedSize(32, 32);
     setCursor(Qt::PointingHandCursor);
     SyncUtils::isSyncing().watch(this, [this] { refresh(); });
-    SyncUtils::isNeedSync().watch(this, [this] { refresh(); });
+    SyncNeed::isNeedSync().watch(this, [this] { refresh(); });
     refresh();
 }
 
@@ -42,7 +43,7 @@ bool QvTitleBarSyncMenu::showsSpinner() const
 
 bool QvTitleBarSyncMenu::showsDot() const
 {
-    return !SyncUtils::isSyncing().get() && SyncUtils::isNeedSync().get();
+    return !SyncUtils::isSyncing().get() && SyncNeed::isNeedSync().get();
 }
 
 void QvTitleBarSyncMenu::refresh()

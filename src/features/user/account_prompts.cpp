@@ -24,16 +24,16 @@ void showInput(QString title, QString text, QString hint, QString confirmText,
 {
     if (!AppNavigation::navigator())
         return;
-    auto *dialog = new QvInputDialog(title, text, hint, confirmText,
-                                     [onConfirm](QvInputDialog &self, const QString &typed) {
-                                         QPointer<QvInputDialog> guard(&self);
-                                         unawaitedCall([guard, onConfirm, typed]() -> QCoro::Task<> {
-                                             QCoro::Task<bool> accepting = onConfirm(typed);
-                                             const bool accepted = co_await std::move(accepting);
-                                             if (accepted && guard)
-                                                 guard->closeDialog();
-                                         });
-                                     });
+    auto *dialog = new QvInputDialog(
+        title, text, hint, confirmText, [onConfirm](QvInputDialog &self, const QString &typed) {
+            QPointer<QvInputDialog> guard(&self);
+            unawaitedCall([guard, onConfirm, typed]() -> QCoro::Task<> {
+                QCoro::Task<bool> accepting = onConfirm(typed);
+                const bool accepted = co_await std::move(accepting);
+                if (accepted && guard)
+                    guard->closeDialog();
+            });
+        });
     unawaited(dialog->show());
 }
 
@@ -42,7 +42,8 @@ QCoro::Task<int> showList(QStringList actions)
     if (!AppNavigation::navigator())
         co_return -1;
     auto chosen = std::make_shared<int>(-1);
-    auto builder = [actions, chosen](QvListDialog<QString> &sheet, const QString &name) -> QWidget * {
+    auto builder = [actions, chosen](QvListDialog<QString> &sheet,
+                                     const QString &name) -> QWidget * {
         QvItem::Options options;
         options.name = name;
         options.largeName = true;
@@ -85,7 +86,9 @@ void AccountPrompts::install()
     };
     prompts.input = showInput;
     prompts.list = showList;
-    prompts.pickImage = [](int width, int height) { return ImagePickUtils::pickImage(width, height); };
+    prompts.pickImage = [](int width, int height) {
+        return ImagePickUtils::pickImage(width, height);
+    };
     prompts.webLogin = [](LoginType type, std::function<void(QString)> onCode) {
         if (type == LoginType::wx)
             WxUtils::login(std::move(onCode));
@@ -94,11 +97,15 @@ void AccountPrompts::install()
     };
     // Reached only from the phone-layout user page: the desktop windows bind on the phone.
     prompts.smsCheck = [](QString phone, QString title) -> QCoro::Task<bool> {
-        const RouteResult passed = co_await SmsCodePage::start({}, std::move(phone), std::move(title));
+        const RouteResult passed =
+            co_await SmsCodePage::start({}, std::move(phone), std::move(title));
         co_return passed && passed->toBool();
     };
-    prompts.bindPhone = [] { BindPhonePage::start(); };
-    AppUpdateUtils::setDialogPresenter([](const AppUpdateBean &record) { AppUpdateDialog::show(record); });
+    prompts.bindPhone = [] {
+        BindPhonePage::start();
+    };
+    AppUpdateUtils::setDialogPresenter(
+        [](const AppUpdateBean &record) { AppUpdateDialog::show(record); });
 }
 
 void AccountPrompts::uninstall()

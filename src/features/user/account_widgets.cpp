@@ -29,7 +29,9 @@ QvText *AccountWidgets::pillButton(const QString &text, const QColor &colour, bo
 QvText *AccountWidgets::dangerPillButton(const QString &text, std::function<void()> onTap)
 {
     QvText *button = pillButton(text, QColor(), true, std::move(onTap));
-    const auto paint = [button] { button->setBoxBackground(QvThemeUtils::getColors(button).danger); };
+    const auto paint = [button] {
+        button->setBoxBackground(QvThemeUtils::getColors(button).danger);
+    };
     QvThemeUtils::appTheme().watch(button, paint);
     paint();
     return button;

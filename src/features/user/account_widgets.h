@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QString>
-
 #include <functional>
 
 class QvText;
@@ -13,7 +12,8 @@ namespace AccountWidgets {
 inline constexpr int pillHeight = 44;
 
 // A full-width pill button of white text on colour.
-QvText *pillButton(const QString &text, const QColor &colour, bool bold, std::function<void()> onTap);
+QvText *pillButton(const QString &text, const QColor &colour, bool bold,
+                   std::function<void()> onTap);
 // The same on the palette's danger colour, following the theme.
 QvText *dangerPillButton(const QString &text, std::function<void()> onTap);
 // The grey "未登录" of an account page while nobody is signed in.

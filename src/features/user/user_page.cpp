@@ -37,7 +37,8 @@ QWidget *copyButton()
     auto *box = new QWidget;
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 4, 0);
-    layout->addWidget(UserPageDesktop::buildButton(QStringLiteral("复制"), [] { UserUtils::copyUserId(); }));
+    layout->addWidget(
+        UserPageDesktop::buildButton(QStringLiteral("复制"), [] { UserUtils::copyUserId(); }));
     return box;
 }
 } // namespace
@@ -150,9 +151,10 @@ QWidget *UserPage::buildRows()
                                  .trailing = copyButton(),
                                  .value = QString::number(user.id),
                                  .emphasised = true}));
-    auto *created = named(new QvItem({.name = QStringLiteral("注册日期"),
-                                      .value = TimeUtils::msToStr(user.createTime, QStringLiteral("yyyy-MM-dd")),
-                                      .emphasised = true}));
+    auto *created = named(
+        new QvItem({.name = QStringLiteral("注册日期"),
+                    .value = TimeUtils::msToStr(user.createTime, QStringLiteral("yyyy-MM-dd")),
+                    .emphasised = true}));
     auto *remove = named(new QvItem({.name = QStringLiteral("注销账号"),
                                      .onTap = [] { DeleteAccountPage::start(); },
                                      .value = QStringLiteral("注销后无法恢复，请谨慎操作"),

@@ -62,7 +62,8 @@ QWidget *UserPageDesktop::row(const QString &label) const
 {
     if (!m_content)
         return nullptr;
-    const QList<QWidget *> rows = m_content->findChildren<QWidget *>(QStringLiteral("row:") + label);
+    const QList<QWidget *> rows =
+        m_content->findChildren<QWidget *>(QStringLiteral("row:") + label);
     return rows.isEmpty() ? nullptr : rows.first();
 }
 
@@ -160,23 +161,29 @@ QWidget *UserPageDesktop::buildRows()
     exit->setBoxPadding(QMarginsF(18, 0, 18, 0));
     exit->setBoxRadius(4);
     exit->setBoxAlignment(Qt::AlignCenter);
-    const auto danger = [exit] { exit->setBoxBackground(QvThemeUtils::getColors(exit).danger); };
+    const auto danger = [exit] {
+        exit->setBoxBackground(QvThemeUtils::getColors(exit).danger);
+    };
     QvThemeUtils::appTheme().watch(exit, danger);
     danger();
     exit->setOnTap([] { unawaited(UserUtils::checkSyncAndExitLogin()); });
     exit->setCursor(Qt::PointingHandCursor);
 
     column->addWidget(buildItem(QStringLiteral("头像"), {}, avatarBox));
-    column->addWidget(buildItem(QStringLiteral("昵称"), user.nickName,
-                                buildButton(QStringLiteral("修改"), [] { UserUtils::modifyNickName(); })));
-    column->addWidget(buildItem(QStringLiteral("用户ID"), QString::number(user.id),
-                                buildButton(QStringLiteral("复制"), [] { UserUtils::copyUserId(); })));
+    column->addWidget(
+        buildItem(QStringLiteral("昵称"), user.nickName,
+                  buildButton(QStringLiteral("修改"), [] { UserUtils::modifyNickName(); })));
+    column->addWidget(
+        buildItem(QStringLiteral("用户ID"), QString::number(user.id),
+                  buildButton(QStringLiteral("复制"), [] { UserUtils::copyUserId(); })));
     column->addWidget(buildItem(QStringLiteral("注册日期"),
-                                TimeUtils::msToStr(user.createTime, QStringLiteral("yyyy-MM-dd")), nullptr));
-    column->addWidget(buildItem(QStringLiteral("已绑定登录方式"), UserUtils::getLoginTypeByDesktop(),
-                                buildButton(QStringLiteral("说明"), [] {
-                                    showNotice(QStringLiteral("出于安全考虑，请在手机端绑定、解绑或变更登录方式。"));
-                                })));
+                                TimeUtils::msToStr(user.createTime, QStringLiteral("yyyy-MM-dd")),
+                                nullptr));
+    column->addWidget(buildItem(
+        QStringLiteral("已绑定登录方式"), UserUtils::getLoginTypeByDesktop(),
+        buildButton(QStringLiteral("说明"), [] {
+            showNotice(QStringLiteral("出于安全考虑，请在手机端绑定、解绑或变更登录方式。"));
+        })));
     column->addWidget(buildItem(QStringLiteral("注销账号"), {}, deleteTap));
     column->addWidget(buildItem(QStringLiteral("操作"), {}, exit));
     column->addStretch(1);

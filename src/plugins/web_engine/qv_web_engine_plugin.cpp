@@ -27,7 +27,8 @@ QWidget *QvWebEnginePlugin::createView(QObject *profile, QWidget *parent, OnUrlC
 {
     auto *view = new QWebEngineView(parent);
     auto *webProfile = qobject_cast<QWebEngineProfile *>(profile);
-    auto *page = new QWebEnginePage(webProfile ? webProfile : QWebEngineProfile::defaultProfile(), view);
+    auto *page =
+        new QWebEnginePage(webProfile ? webProfile : QWebEngineProfile::defaultProfile(), view);
     view->setPage(page);
     QObject::connect(page, &QWebEnginePage::urlChanged, view,
                      [onUrlChanged = std::move(onUrlChanged)](const QUrl &url) {

@@ -1,12 +1,12 @@
 #include "widgets/dialog/dialog_collection.h"
 
 #include "core/database/app_db.h"
+#include "core/database/base/sync_need.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_group/group_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/document/chapter_document_service.h"
-#include "core/sync/sync_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/device_utils.h"
 #include "core/utils/number_utils.h"
@@ -122,30 +122,30 @@ QCoro::Task<> DialogCollection::showingFailure(QString title, QCoro::Task<> step
 QCoro::Task<> DialogCollection::showCreateGroupDialog()
 {
     StoreStep step = [](QString name) -> QCoro::Task<Outcome> {
-            const std::optional<Group> group = co_await GroupHelper::insert(name);
-            if (!group) {
-                ToastUtils::showLong(QStringLiteral("新建作品分组失败"));
-                co_return Outcome::stayOpen;
-            }
-            SyncUtils::modifySync(true);
-            co_return Outcome::close;
-        };
-    co_await showNameDialog(
-        QStringLiteral("新建作品分组"), QString(), QStringLiteral("请输入分组名称"), groupRule,
-        QStringLiteral("新建失败"), std::move(step));
+        const std::optional<Group> group = co_await GroupHelper::insert(name);
+        if (!group) {
+            ToastUtils::showLong(QStringLiteral("新建作品分组失败"));
+            co_return Outcome::stayOpen;
+        }
+        SyncNeed::modifySync(true);
+        co_return Outcome::close;
+    };
+    co_await showNameDialog(QStringLiteral("新建作品分组"), QString(),
+                            QStringLiteral("请输入分组名称"), groupRule, QStringLiteral("新建失败"),
+                            std::move(step));
 }
 
 QCoro::Task<> DialogCollection::showRenameGroupDialog(Group group)
 {
     StoreStep step = [id = group.id](QString name) -> QCoro::Task<Outcome> {
-            // Only the name is written, onto the row as stored: the held record may be stale.
-            (void)co_await GroupHelper::rename(id, name);
-            SyncUtils::modifySync(true);
-            co_return Outcome::close;
-        };
-    co_await showNameDialog(
-        QStringLiteral("分组重命名"), group.name, QStringLiteral("请输入新的分组名"), groupRule,
-        QStringLiteral("重命名失败"), std::move(step));
+        // Only the name is written, onto the row as stored: the held record may be stale.
+        (void)co_await GroupHelper::rename(id, name);
+        SyncNeed::modifySync(true);
+        co_return Outcome::close;
+    };
+    co_await showNameDialog(QStringLiteral("分组重命名"), group.name,
+                            QStringLiteral("请输入新的分组名"), groupRule,
+                            QStringLiteral("重命名失败"), std::move(step));
 }
 
 QCoro::Task<> DialogCollection::showAddVolumeDialog(QString bookId)
@@ -154,48 +154,47 @@ QCoro::Task<> DialogCollection::showAddVolumeDialog(QString bookId)
     const QString initial = NumberUtils::getNextName(
         volumes.isEmpty() ? QString() : volumes.last().name, QStringLiteral("卷"));
     StoreStep step = [bookId](QString name) -> QCoro::Task<Outcome> {
-            const std::optional<Volume> volume = co_await VolumeHelper::insert(name, bookId, true);
-            if (!volume) {
-                ToastUtils::show(QStringLiteral("新建分卷失败"));
-                co_return Outcome::stayOpen;
-            }
-            SyncUtils::modifySync(true);
-            co_return Outcome::close;
-        };
-    co_await showNameDialog(
-        QStringLiteral("新建分卷"), initial, QStringLiteral("请输入分卷名"), volumeRule,
-        QStringLiteral("新建失败"), std::move(step));
+        const std::optional<Volume> volume = co_await VolumeHelper::insert(name, bookId, true);
+        if (!volume) {
+            ToastUtils::show(QStringLiteral("新建分卷失败"));
+            co_return Outcome::stayOpen;
+        }
+        SyncNeed::modifySync(true);
+        co_return Outcome::close;
+    };
+    co_await showNameDialog(QStringLiteral("新建分卷"), initial, QStringLiteral("请输入分卷名"),
+                            volumeRule, QStringLiteral("新建失败"), std::move(step));
 }
 
 QCoro::Task<> DialogCollection::showAddRelateDialog(QString bookId)
 {
     StoreStep step = [bookId](QString name) -> QCoro::Task<Outcome> {
-            const std::optional<Article> article = co_await ArticleHelper::insert(
-                ArticleHelper::relateType(), name, bookId, QString(), true);
-            SyncUtils::modifySync(true);
-            if (!article) {
-                ToastUtils::show(QStringLiteral("新建作品相关失败"));
-                co_return Outcome::stayOpen;
-            }
-            co_return Outcome::close;
-        };
-    co_await showNameDialog(
-        QStringLiteral("新建作品相关"), QString(), QStringLiteral("请输入作品相关名称"),
-        relateRule, QStringLiteral("新建失败"), std::move(step));
+        const std::optional<Article> article = co_await ArticleHelper::insert(
+            ArticleHelper::relateType(), name, bookId, QString(), true);
+        SyncNeed::modifySync(true);
+        if (!article) {
+            ToastUtils::show(QStringLiteral("新建作品相关失败"));
+            co_return Outcome::stayOpen;
+        }
+        co_return Outcome::close;
+    };
+    co_await showNameDialog(QStringLiteral("新建作品相关"), QString(),
+                            QStringLiteral("请输入作品相关名称"), relateRule,
+                            QStringLiteral("新建失败"), std::move(step));
 }
 
 QCoro::Task<> DialogCollection::showRenameVolumeDialog(Volume volume)
 {
     StoreStep step = [id = volume.id](QString name) -> QCoro::Task<Outcome> {
-            if (!co_await VolumeHelper::rename(id, name))
-                ToastUtils::show(QStringLiteral("分卷不存在"));
-            else
-                SyncUtils::modifySync(true);
-            co_return Outcome::close;
-        };
-    co_await showNameDialog(
-        QStringLiteral("重命名分卷"), volume.name, QStringLiteral("请输入新的分卷名"),
-        volumeRule, QStringLiteral("重命名失败"), std::move(step));
+        if (!co_await VolumeHelper::rename(id, name))
+            ToastUtils::show(QStringLiteral("分卷不存在"));
+        else
+            SyncNeed::modifySync(true);
+        co_return Outcome::close;
+    };
+    co_await showNameDialog(QStringLiteral("重命名分卷"), volume.name,
+                            QStringLiteral("请输入新的分卷名"), volumeRule,
+                            QStringLiteral("重命名失败"), std::move(step));
 }
 
 QCoro::Task<> DialogCollection::showRenameArticleDialog(Article article)
@@ -204,17 +203,16 @@ QCoro::Task<> DialogCollection::showRenameArticleDialog(Article article)
     // An open chapter takes the new name in its document, as if typed into its title: the
     // next key in the tab keeps it, and undo brings the old one back.
     StoreStep step = [id = article.id](QString name) -> QCoro::Task<Outcome> {
-            QCoro::Task<bool> renamed = ChapterDocumentService::instance().rename(id, name);
-            if (!co_await std::move(renamed))
-                ToastUtils::show(QStringLiteral("文章不存在"));
-            else
-                SyncUtils::modifySync(true);
-            co_return Outcome::close;
-        };
-    co_await showNameDialog(
-        label + QStringLiteral("重命名"), article.name,
-        QStringLiteral("请输入新的") + label + QStringLiteral("名"), articleRule(label),
-        QStringLiteral("重命名失败"), std::move(step));
+        QCoro::Task<bool> renamed = ChapterDocumentService::instance().rename(id, name);
+        if (!co_await std::move(renamed))
+            ToastUtils::show(QStringLiteral("文章不存在"));
+        else
+            SyncNeed::modifySync(true);
+        co_return Outcome::close;
+    };
+    co_await showNameDialog(label + QStringLiteral("重命名"), article.name,
+                            QStringLiteral("请输入新的") + label + QStringLiteral("名"),
+                            articleRule(label), QStringLiteral("重命名失败"), std::move(step));
 }
 
 QCoro::Task<> DialogCollection::showDeleteArticleDialog(Article article)
@@ -230,7 +228,7 @@ QCoro::Task<> DialogCollection::showDeleteArticleDialog(Article article)
                     // Keys typed just before go into the text the bin keeps.
                     co_await ChapterDocumentService::instance().flush(article.id);
                     co_await ArticleHelper::remove(article, true);
-                    SyncUtils::modifySync(true);
+                    SyncNeed::modifySync(true);
                 } catch (...) {
                     showFailure(QStringLiteral("删除失败"), std::current_exception());
                 }
@@ -253,7 +251,7 @@ QCoro::Task<> DialogCollection::showDeleteVolumeDialog(Volume volume)
                     co_await ChapterDocumentService::instance().flush();
                     co_await VolumeHelper::remove(volume, true);
                     loading->dismiss();
-                    SyncUtils::modifySync(true);
+                    SyncNeed::modifySync(true);
                 } catch (...) {
                     loading->dismiss();
                     showFailure(QStringLiteral("删除失败"), std::current_exception());
@@ -265,9 +263,9 @@ QCoro::Task<> DialogCollection::showDeleteVolumeDialog(Volume volume)
 
 QCoro::Task<> DialogCollection::showArticleDetailsDialog(Article article)
 {
-    auto *dialog = new QvMessageDialog(QStringLiteral("详细信息"),
-                                       ArticleHelper::queryArticleInfo(article),
-                                       QStringLiteral("知道了"));
+    auto *dialog =
+        new QvMessageDialog(QStringLiteral("详细信息"), ArticleHelper::queryArticleInfo(article),
+                            QStringLiteral("知道了"));
     co_await dialog->show();
 }
 
@@ -281,8 +279,8 @@ QCoro::Task<> DialogCollection::showVolumeDetailsDialog(Volume volume)
 QString DialogCollection::appVersionText()
 {
     return QStringLiteral("墨屿写作") + QStringLiteral(" for ") + DeviceUtils::platformName() +
-           QStringLiteral(" v") + AppUtils::version + QStringLiteral(" (") +
-           AppUtils::buildNumber + QStringLiteral(")");
+           QStringLiteral(" v") + AppInfo::version + QStringLiteral(" (") + AppInfo::buildNumber +
+           QStringLiteral(")");
 }
 
 QCoro::Task<> DialogCollection::showAppVersionDialog()

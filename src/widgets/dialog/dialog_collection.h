@@ -5,9 +5,8 @@
 #include "core/database/tb_volume/volume.h"
 
 #include <QCoroTask>
-
-#include <exception>
 #include <QString>
+#include <exception>
 
 // The small input, confirm and message dialogs of the library's items. A name dialog stays open
 // while its name is refused or its store call fails; a failure is told to the writer.

@@ -18,9 +18,9 @@ public:
 
     // Shows dialog centred on the barrier; with isDismissible false neither a tap outside nor
     // Escape closes it. Completes with the value it was closed with.
-    static QCoro::Task<RouteResult> showCenterDialog(QWidget *dialog, bool isDismissible = true,
-                                                     const QString &name = {},
-                                                     QColor barrierColor = QColor::fromRgba(centerBarrier));
+    static QCoro::Task<RouteResult>
+    showCenterDialog(QWidget *dialog, bool isDismissible = true, const QString &name = {},
+                     QColor barrierColor = QColor::fromRgba(centerBarrier));
     // The same without waiting; the route, or null when there is no navigator.
     static Route *pushCenterDialog(QWidget *dialog, bool isDismissible = true,
                                    const QString &name = {},
@@ -30,13 +30,13 @@ public:
     // barrier closes it. Slides in over enterMs and out over exitMs (0: at once). forceDarkTheme
     // draws it in the dark palette whatever the application shows; without isScrollControlled
     // the sheet takes at most 9/16 of the window height. Completes when it closes.
-    static QCoro::Task<RouteResult> showBottomDialog(QWidget *sheet,
-                                                     QColor barrierColor = QColor::fromRgba(bottomBarrier),
-                                                     int enterMs = 250, int exitMs = 200,
-                                                     qreal elevation = 0, const QString &name = {},
-                                                     bool forceDarkTheme = false,
-                                                     bool isScrollControlled = false);
-    static Route *pushBottomDialog(QWidget *sheet, QColor barrierColor = QColor::fromRgba(bottomBarrier),
+    static QCoro::Task<RouteResult>
+    showBottomDialog(QWidget *sheet, QColor barrierColor = QColor::fromRgba(bottomBarrier),
+                     int enterMs = 250, int exitMs = 200, qreal elevation = 0,
+                     const QString &name = {}, bool forceDarkTheme = false,
+                     bool isScrollControlled = false);
+    static Route *pushBottomDialog(QWidget *sheet,
+                                   QColor barrierColor = QColor::fromRgba(bottomBarrier),
                                    int enterMs = 250, int exitMs = 200, const QString &name = {},
                                    bool forceDarkTheme = false, bool isScrollControlled = false);
 

@@ -3,7 +3,6 @@
 #include "widgets/navigator/route.h"
 
 #include <QCoroTask>
-
 #include <functional>
 
 class Navigator;

@@ -31,8 +31,7 @@ QCoro::Task<> PopupUtils::show(QWidget *context, QPointF position, QWidget *chil
     open() = view;
 }
 
-QCoro::Task<> PopupUtils::showList(QWidget *context, QList<QvPopupItem> items,
-                                   QPointF position)
+QCoro::Task<> PopupUtils::showList(QWidget *context, QList<QvPopupItem> items, QPointF position)
 {
     co_await show(context, position, new QvListPopup(items));
 }

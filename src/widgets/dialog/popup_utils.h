@@ -17,8 +17,7 @@ public:
     // Opens child at position (window coordinates) unless context is gone or a popup is open.
     // Takes ownership of child (it is deleted when it cannot be shown).
     static QCoro::Task<> show(QWidget *context, QPointF position, QWidget *child);
-    static QCoro::Task<> showList(QWidget *context, QList<QvPopupItem> items,
-                                  QPointF position);
+    static QCoro::Task<> showList(QWidget *context, QList<QvPopupItem> items, QPointF position);
     // Removes the open popup, if any.
     static void dismiss();
 

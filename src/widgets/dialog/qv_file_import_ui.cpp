@@ -1,7 +1,7 @@
 #include "widgets/dialog/qv_file_import_ui.h"
 
-#include "core/utils/qv_file_utils.h"
-#include "platform/file_dialogs.h"
+#include "core/database/qv_file_utils.h"
+#include "widgets/dialog/file_dialogs.h"
 #include "widgets/qv_dialog/qv_loading_dialog.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 
@@ -15,8 +15,7 @@ void QvFileImportUi::install()
                                                         QStringLiteral("墨屿备份文件 (*.qv)"),
                                                         FileDialogs::Folder::Documents);
     };
-    ui.duringLoading = [](QString message,
-                          std::function<QCoro::Task<>()> step) -> QCoro::Task<> {
+    ui.duringLoading = [](QString message, std::function<QCoro::Task<>()> step) -> QCoro::Task<> {
         auto loading = std::make_unique<QvLoadingDialog>(message, false);
         // A statement of its own: GCC 12 destroys by-value arguments inside a co_await
         // expression twice.

@@ -4,9 +4,9 @@
 #include "core/utils/file_utils.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/toast_utils.h"
-#include "platform/file_dialogs.h"
 #include "platform/gallery_saver.h"
-#include "platform/native_utils.h"
+#include "widgets/dialog/file_dialogs.h"
+#include "widgets/native_utils.h"
 #include "widgets/navigator/route.h"
 #include "widgets/qv_dialog/qv_loading_dialog.h"
 
@@ -97,8 +97,8 @@ QCoro::Task<> ShareUtils::saveScreenshot(Capture capture, QString loadMsg)
         });
     } catch (...) {
         // C++ exceptions carry no stack trace: the line after the error stays empty.
-        ToastUtils::show(QStringLiteral("保存失败:") + describeException(std::current_exception())
-                         + QLatin1Char('\n'));
+        ToastUtils::show(QStringLiteral("保存失败:") + describeException(std::current_exception()) +
+                         QLatin1Char('\n'));
     }
 }
 
@@ -107,8 +107,8 @@ QCoro::Task<std::optional<QString>> FileDialogUtils::saveTxtFileToPickDir(QStrin
 {
     const QString valid = FileUtils::toValidFileName(name);
     // A statement of its own (see shareFile).
-    QCoro::Task<QString> choosing =
-        FileDialogs::getSaveFileName(QString(), valid + QStringLiteral(".txt"), QStringLiteral("*.txt"));
+    QCoro::Task<QString> choosing = FileDialogs::getSaveFileName(
+        QString(), valid + QStringLiteral(".txt"), QStringLiteral("*.txt"));
     const QString target = co_await std::move(choosing);
     if (target.isEmpty())
         co_return std::nullopt;

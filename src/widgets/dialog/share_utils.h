@@ -3,7 +3,6 @@
 #include <QCoroTask>
 #include <QImage>
 #include <QString>
-
 #include <functional>
 #include <optional>
 

@@ -4,9 +4,9 @@
 #include "widgets/navigator/route_host.h"
 
 #include <QApplication>
+#include <QCoroSignal>
 #include <QMouseEvent>
 #include <QWindow>
-#include <QCoroSignal>
 
 // ---- Route -----------------------------------------------------------------------------------
 
@@ -16,8 +16,7 @@ Route::Route(Navigator *navigator, QWidget *content, RouteOptions options)
     , m_content(content)
     , m_options(std::move(options))
     , m_completion(std::make_shared<RouteCompletion>())
-{
-}
+{}
 
 bool Route::isCurrent() const
 {
@@ -53,8 +52,8 @@ Navigator::Navigator(QWidget *parent)
 bool Navigator::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
-        || !watched->isWindowType() || watched != window()->windowHandle())
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) ||
+        !watched->isWindowType() || watched != window()->windowHandle())
         return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);
     if (type == QEvent::MouseButtonPress && !(mouse->flags() & Qt::MouseEventCreatedDoubleClick)) {
@@ -82,8 +81,8 @@ Route *Navigator::push(QWidget *content, RouteOptions options)
         content->setParent(host);
         content->show();
         // A screen that deletes itself takes its route with it.
-        route->m_contentGone = connect(content, &QObject::destroyed, route,
-                                       [this, route] { remove(route); });
+        route->m_contentGone =
+            connect(content, &QObject::destroyed, route, [this, route] { remove(route); });
     }
     route->m_active = true;
     if (previous) {
@@ -171,8 +170,8 @@ void Navigator::finish(Route *route, RouteResult result, bool animate)
     auto *host = static_cast<RouteHost *>(route->host());
     // The route object goes with its host, so a QPointer to either turns null together.
     route->setParent(host);
-    const bool slide = animate && route->isModal()
-                       && route->options().placement == ModalPlacement::Bottom;
+    const bool slide =
+        animate && route->isModal() && route->options().placement == ModalPlacement::Bottom;
     host->animateOutAndDelete(slide ? route->options().exitDurationMs : 0);
     route->m_completion->done = true;
     route->m_completion->value = std::move(result);

@@ -12,11 +12,23 @@ class NavigatorObserver
 {
 public:
     virtual ~NavigatorObserver() = default;
-    virtual void didPush(Route *route, Route *previous) { Q_UNUSED(route) Q_UNUSED(previous) }
-    virtual void didPop(Route *route, Route *previous) { Q_UNUSED(route) Q_UNUSED(previous) }
+    virtual void didPush(Route *route, Route *previous)
+    {
+        Q_UNUSED(route)
+        Q_UNUSED(previous)
+    }
+    virtual void didPop(Route *route, Route *previous)
+    {
+        Q_UNUSED(route)
+        Q_UNUSED(previous)
+    }
     // A route taken out without being popped: one below the top closed by identity, or one
     // cleared by pushAndRemoveAll.
-    virtual void didRemove(Route *route, Route *previous) { Q_UNUSED(route) Q_UNUSED(previous) }
+    virtual void didRemove(Route *route, Route *previous)
+    {
+        Q_UNUSED(route)
+        Q_UNUSED(previous)
+    }
 };
 
 // A widget that wants to know when its own route is covered and uncovered.
@@ -25,7 +37,7 @@ class RouteAware
 public:
     virtual ~RouteAware() = default;
     virtual void didPush() {}
-    virtual void didPopNext() {} // the route above this one was popped
+    virtual void didPopNext() {}  // the route above this one was popped
     virtual void didPushNext() {} // a route was pushed above this one
     virtual void didPop() {}
 };

@@ -1,7 +1,7 @@
 #include "widgets/navigator/qv_window.h"
 
-#include "widgets/dialog/popup_utils.h"
 #include "core/utils/controller_registry.h"
+#include "widgets/dialog/popup_utils.h"
 #include "widgets/navigator/app_navigation.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/qv_popup/qv_popup_navigator_observer.h"
@@ -63,7 +63,8 @@ void QvWindow::restart()
 {
     // Posted: the request may come from a click handler or a coroutine inside the old tree,
     // which must be left before anything of it goes.
-    QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { rebuild(); }, Qt::QueuedConnection);
 }
 
 void QvWindow::rebuild()

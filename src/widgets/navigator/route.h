@@ -7,7 +7,6 @@
 #include <QString>
 #include <QVariant>
 #include <QWidget>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,7 +14,7 @@
 class Navigator;
 
 enum class RouteKind {
-    Page, // fills the navigator and hides the routes below it
+    Page,  // fills the navigator and hides the routes below it
     Modal, // drawn over the routes below on a barrier; they stay visible but take no input
 };
 

@@ -29,7 +29,7 @@ QRect RouteHost::contentRect() const
     }
     // Bottom sheet: full width unless the sheet caps its own width.
     int w = content->maximumWidth() < QWIDGETSIZE_MAX ? qMin(content->maximumWidth(), width())
-                                                     : width();
+                                                      : width();
     int h = content->hasHeightForWidth() ? content->heightForWidth(w) : hint.height();
     h = qMin(qMax(h, content->minimumHeight()), height());
     const int y = height() - h + static_cast<int>(m_slide * h);

@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
-
 #include <optional>
 
 class QVariantAnimation;

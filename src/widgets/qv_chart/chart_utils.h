@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QList>
 #include <QString>
-
 #include <array>
 
 // The rules the three charts share: the top of the value axis, which category labels show,

@@ -5,7 +5,6 @@
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QValueAxis>
-
 #include <cmath>
 
 QvBarChart::QvBarChart(QList<QvSpot> spots, const QString &unit, QWidget *parent)
@@ -86,8 +85,8 @@ int QvBarChart::barAt(QPointF pos) const
     int nearest = -1;
     qreal best = 0;
     for (int i = 0; i < spots().size(); ++i) {
-        const QRectF reach = barRect(i).adjusted(-kReachAside, -kReachAlong, kReachAside,
-                                                 kReachAlong);
+        const QRectF reach =
+            barRect(i).adjusted(-kReachAside, -kReachAlong, kReachAside, kReachAlong);
         if (!reach.contains(pos))
             continue;
         const qreal distance = std::abs(reach.center().x() - pos.x());

@@ -8,7 +8,6 @@
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
-
 #include <cmath>
 
 QvLineChart::QvLineChart(QList<QvSpot> spots, QWidget *parent)
@@ -29,8 +28,8 @@ QvLineChart::QvLineChart(QList<QvSpot> spots, QWidget *parent)
     chart()->addSeries(m_area);
     chart()->addSeries(m_line);
     setCategoryAxis(m_axisX);
-    for (QAbstractSeries *series : {static_cast<QAbstractSeries *>(m_area),
-                                    static_cast<QAbstractSeries *>(m_line)}) {
+    for (QAbstractSeries *series :
+         {static_cast<QAbstractSeries *>(m_area), static_cast<QAbstractSeries *>(m_line)}) {
         series->attachAxis(valueAxis());
         series->attachAxis(m_axisX);
     }
@@ -123,8 +122,7 @@ QRectF QvLineChart::tooltipRect(const QList<int> &group) const
     // indicator line leads up to it and the dot on the line stays in sight.
     const qreal x = group.isEmpty() ? 0 : spotPosition(group.first()).x();
     const QRectF chart = chartRect();
-    return groupTooltip(group).rectOver(QPointF(x, plotRect().top()), chart.left(),
-                                        chart.right());
+    return groupTooltip(group).rectOver(QPointF(x, plotRect().top()), chart.left(), chart.right());
 }
 
 void QvLineChart::paintOverlay(QPainter &painter)

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
-
 #include <cmath>
 #include <numbers>
 
@@ -84,9 +83,8 @@ QList<QvPieChart::Shape> QvPieChart::targetShapes() const
     const qint64 sum = total();
     QList<Shape> shapes;
     for (int i = 0; i < m_spots.size(); ++i) {
-        const qreal sweep = sum > 0 && m_spots[i].value != 0
-                                ? static_cast<qreal>(m_spots[i].value) / sum * 360
-                                : 0;
+        const qreal sweep =
+            sum > 0 && m_spots[i].value != 0 ? static_cast<qreal>(m_spots[i].value) / sum * 360 : 0;
         shapes.append({sweep, radiusOf(i)});
     }
     return shapes;
@@ -171,8 +169,7 @@ QString QvPieChart::badgeText() const
     if (point < 0 || point >= m_spots.size() || total() <= 0)
         return {};
     const qreal share = static_cast<qreal>(m_spots[point].value) / total() * 100;
-    return legendText(point) + QLatin1Char(' ') + QString::number(share, 'f', 2) +
-           QLatin1Char('%');
+    return legendText(point) + QLatin1Char(' ') + QString::number(share, 'f', 2) + QLatin1Char('%');
 }
 
 QvChartTooltip QvPieChart::badge() const

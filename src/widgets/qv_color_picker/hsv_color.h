@@ -7,10 +7,10 @@
 // the moment the writer drags away from grey.
 struct HsvColor
 {
-    double hue = 0; // 0..360
+    double hue = 0;        // 0..360
     double saturation = 0; // 0..1
-    double value = 0; // 0..1
-    double alpha = 1; // 0..1
+    double value = 0;      // 0..1
+    double alpha = 1;      // 0..1
 
     static HsvColor fromColor(const QColor &color, double keepHue = 0);
     QColor toColor() const;

@@ -3,7 +3,6 @@
 #include "widgets/qv_color_picker/hsv_color.h"
 
 #include <QWidget>
-
 #include <functional>
 
 // The saturation (left to right) and value (top to bottom) area of one hue, or the hue bar;

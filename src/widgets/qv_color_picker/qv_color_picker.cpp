@@ -1,11 +1,11 @@
 #include "widgets/qv_color_picker/qv_color_picker.h"
 
+#include "core/document/qv_text_editing_controller.h"
 #include "core/utils/color_utils.h"
 #include "core/utils/toast_utils.h"
 #include "widgets/qv_color_picker/qv_color_area.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_text.h"
-#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QHBoxLayout>
@@ -99,10 +99,10 @@ QvColorPicker::QvColorPicker(const QColor &defaultColor,
     m_field->setMaxLength(6);
     m_field->setInputFormatters({hexFormatter()});
     m_field->setHintText(QStringLiteral("请输入颜色值"));
-    m_field->setTextStyle({12.5 / QvTextField::platformSizeFactor, std::nullopt, colors.text66,
-                           std::nullopt});
-    m_field->setHintStyle({12.5 / QvTextField::platformSizeFactor, std::nullopt, colors.textAA,
-                           std::nullopt});
+    m_field->setTextStyle(
+        {12.5 / QvTextField::platformSizeFactor, std::nullopt, colors.text66, std::nullopt});
+    m_field->setHintStyle(
+        {12.5 / QvTextField::platformSizeFactor, std::nullopt, colors.textAA, std::nullopt});
     connect(m_field, &QvTextField::submitted, this, [this] { onApply(); });
     inner->addWidget(m_field, 1);
     hexRow->addWidget(hexBox);

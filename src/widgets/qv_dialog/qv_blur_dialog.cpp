@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
-
 #include <cmath>
 
 namespace {

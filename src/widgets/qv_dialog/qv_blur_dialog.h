@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
-
 #include <functional>
 
 // A full-window popup over a dimmed (0x80000000), optionally blurred picture of the window. The

@@ -22,7 +22,8 @@ QvBottomSheetFrame::QvBottomSheetFrame(QWidget *content, bool forceDarkTheme,
     }
     if (forceDarkTheme)
         QvThemeUtils::setOverride(this, QvDarkTheme());
-    QObject::connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, [this] { update(); });
+    QObject::connect(QvThemeUtils::changed(), &ObservableSignal::changed, this,
+                     [this] { update(); });
 }
 
 int QvBottomSheetFrame::maxHeight() const

@@ -50,8 +50,8 @@ QvConfirmDialog::QvConfirmDialog(const QString &title, const QString &message, b
     setBody(m_message);
     setBodyMaxHeightFactor(0.6);
 
-    m_cancel = new QvDialogFooterButton(cancelText, &QvBaseTheme::text66, QvFooterCorners::BottomLeft,
-                                        [this] { closeDialog(); });
+    m_cancel = new QvDialogFooterButton(cancelText, &QvBaseTheme::text66,
+                                        QvFooterCorners::BottomLeft, [this] { closeDialog(); });
     m_confirm = new QvDialogFooterButton(confirmText,
                                          isDanger ? &QvBaseTheme::danger : &QvBaseTheme::text33,
                                          QvFooterCorners::BottomRight, [this] {

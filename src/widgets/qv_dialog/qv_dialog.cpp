@@ -14,8 +14,8 @@ int qvHeightAt(const QWidget *widget, int width)
 {
     if (!widget || widget->isHidden())
         return 0;
-    const int h = widget->hasHeightForWidth() ? widget->heightForWidth(width)
-                                              : widget->sizeHint().height();
+    const int h =
+        widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
     return qMax(h, widget->minimumHeight());
 }
 
@@ -190,8 +190,8 @@ int QvDialog::maxHeight() const
 int QvDialog::naturalHeight(int width) const
 {
     const int inner = qMax(0, width - qRound(m_padding.left() + m_padding.right()));
-    const int h = qvHeightAt(m_header, inner) + bodyHeight(inner)
-                  + qvHeightAt(m_footer, inner) + qRound(m_padding.top() + m_padding.bottom());
+    const int h = qvHeightAt(m_header, inner) + bodyHeight(inner) + qvHeightAt(m_footer, inner) +
+                  qRound(m_padding.top() + m_padding.bottom());
     return qMax(h, qRound(kMinHeight));
 }
 

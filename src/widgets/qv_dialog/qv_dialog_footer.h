@@ -3,7 +3,6 @@
 #include "widgets/qv_theme/qv_base_theme.h"
 
 #include <QWidget>
-
 #include <functional>
 
 // Which bottom corners a footer button rounds.
@@ -21,7 +20,11 @@ public:
     QString text() const { return m_text; }
     QColor textColor() const;
     bool isPressed() const { return m_pressed; }
-    void setColorRole(QColor QvBaseTheme::*colour) { m_colour = colour; update(); }
+    void setColorRole(QColor QvBaseTheme::*colour)
+    {
+        m_colour = colour;
+        update();
+    }
 
     QSize sizeHint() const override { return QSize(100, 48); }
 

@@ -9,9 +9,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-QvDialogItemCircle::QvDialogItemCircle(const QString &label, const QString &iconPath,
-                                       bool isDanger, std::function<void()> onTap,
-                                       QWidget *parent)
+QvDialogItemCircle::QvDialogItemCircle(const QString &label, const QString &iconPath, bool isDanger,
+                                       std::function<void()> onTap, QWidget *parent)
     : QWidget(parent)
     , m_onTap(std::move(onTap))
 {
@@ -44,8 +43,8 @@ QvDialogItemCircle::QvDialogItemCircle(const QString &label, const QString &icon
 
 void QvDialogItemCircle::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
-        && m_onTap) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        m_onTap) {
         event->accept();
         m_onTap();
         return;

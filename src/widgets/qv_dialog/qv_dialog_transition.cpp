@@ -83,9 +83,10 @@ void QvDialogTransition::fade(Route *route, int durationMs)
         if (!host)
             return;
         // The dialog as it stood, at the opacity it had reached.
-        const qreal opacity = contentGuard->graphicsEffect()
-                                  ? static_cast<QGraphicsOpacityEffect *>(contentGuard->graphicsEffect())->opacity()
-                                  : 1.0;
+        const qreal opacity =
+            contentGuard->graphicsEffect()
+                ? static_cast<QGraphicsOpacityEffect *>(contentGuard->graphicsEffect())->opacity()
+                : 1.0;
         contentGuard->setGraphicsEffect(nullptr);
         if (opacity <= 0.01)
             return;

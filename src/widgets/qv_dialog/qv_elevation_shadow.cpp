@@ -54,8 +54,9 @@ QImage QvElevationShadow::render(QSize surface, qreal radius)
             QPainter shapePainter(&shape);
             shapePainter.setRenderHint(QPainter::Antialiasing);
             QPainterPath path;
-            const QRectF box = QRectF(QPointF(kMargin, kMargin + layer.dy), QSizeF(surface))
-                                   .adjusted(-layer.spread, -layer.spread, layer.spread, layer.spread);
+            const QRectF box =
+                QRectF(QPointF(kMargin, kMargin + layer.dy), QSizeF(surface))
+                    .adjusted(-layer.spread, -layer.spread, layer.spread, layer.spread);
             path.addRoundedRect(box, radius + layer.spread, radius + layer.spread);
             shapePainter.fillPath(path, QColor(0, 0, 0, int(layer.alpha * 255)));
         }

@@ -12,9 +12,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-QvInputDialog::QvInputDialog(const QString &title, const QString &initialText,
-                             const QString &hint, const QString &confirmText,
-                             OnConfirm onConfirm, QWidget *parent)
+QvInputDialog::QvInputDialog(const QString &title, const QString &initialText, const QString &hint,
+                             const QString &confirmText, OnConfirm onConfirm, QWidget *parent)
     : QvDialog(nullptr, parent)
     , m_onConfirm(std::move(onConfirm))
 {
@@ -50,8 +49,8 @@ QvInputDialog::QvInputDialog(const QString &title, const QString &initialText,
 
     m_cancel = new QvDialogFooterButton(QStringLiteral("取消"), &QvBaseTheme::text66,
                                         QvFooterCorners::BottomLeft, [this] { closeDialog(); });
-    m_confirm = new QvDialogFooterButton(confirmText, &QvBaseTheme::text33, QvFooterCorners::BottomRight,
-                                         [this] { confirm(); });
+    m_confirm = new QvDialogFooterButton(confirmText, &QvBaseTheme::text33,
+                                         QvFooterCorners::BottomRight, [this] { confirm(); });
     setFooter(new QvDialogFooter({m_cancel, m_confirm}, 0.5));
 
     m_keyHandler = HardwareKeyboard::instance().addHandler(

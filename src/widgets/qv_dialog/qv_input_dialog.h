@@ -4,7 +4,6 @@
 #include "widgets/qv_dialog/qv_dialog.h"
 
 #include <QCoroTask>
-
 #include <functional>
 
 class QvDialogFooterButton;

@@ -6,14 +6,12 @@
 
 #include <QList>
 #include <QVBoxLayout>
-
 #include <functional>
 
 // A sheet listing choices: the title with its help text, one control per item (built by the
 // item builder, in list order), and "取消". Choosing is the item controls' business: they
 // close the sheet and apply the choice.
-template<typename T>
-class QvListDialog final : public QvBottomDialog
+template <typename T> class QvListDialog final : public QvBottomDialog
 {
 public:
     using ItemBuilder = std::function<QWidget *(QvListDialog &dialog, const T &item)>;

@@ -7,8 +7,8 @@
 #include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QPainter>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace {
 // A circular spinner in the theme colour: a turning arc of stroke 3.
@@ -50,8 +50,7 @@ QvLoadingDialog::QvLoadingDialog(const QString &msg, bool isDismissible, QObject
     , message(msg)
     , showing(false)
     , m_dismissible(isDismissible)
-{
-}
+{}
 
 QvLoadingDialog::~QvLoadingDialog()
 {

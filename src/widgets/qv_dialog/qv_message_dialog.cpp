@@ -25,13 +25,13 @@ QvMessageDialog::QvMessageDialog(const QString &title, const QString &message,
     text->setBoxPadding(QMarginsF(20, 0, 20, 20));
     setBody(text);
 
-    m_button = new QvDialogFooterButton(buttonText, &QvBaseTheme::text33,
-                                        QvFooterCorners::Both, [this] {
-                                            if (m_onTap)
-                                                m_onTap(*this);
-                                            else
-                                                closeDialog();
-                                        });
+    m_button =
+        new QvDialogFooterButton(buttonText, &QvBaseTheme::text33, QvFooterCorners::Both, [this] {
+            if (m_onTap)
+                m_onTap(*this);
+            else
+                closeDialog();
+        });
     setFooter(new QvDialogFooter({m_button}, 0.5));
 }
 

@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-
 #include <functional>
 #include <optional>
 
@@ -20,7 +19,7 @@ class QvDropDown final : public QWidget
 public:
     struct Entry
     {
-        QString label; // in the open list
+        QString label;      // in the open list
         QString shortLabel; // in the closed box
     };
 

@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QWidget>
-
 #include <functional>
 
 class QvText;
@@ -16,9 +15,9 @@ struct QvItemOptions
     bool largeName = false; // the name is 14 instead of 12
     std::function<void()> onTap;
     QString value;
-    bool emphasised = false; // the value is bold and text33
+    bool emphasised = false;  // the value is bold and text33
     bool highlighted = false; // the value is linkBlue
-    bool arrow = false; // a right chevron closes the row
+    bool arrow = false;       // a right chevron closes the row
 };
 
 // A settings row, 40 high: the name (with its grey subtitle under it), free space, the value

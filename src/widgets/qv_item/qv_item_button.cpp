@@ -10,7 +10,9 @@ QvItemButton::QvItemButton(std::function<void()> onTap, QWidget *parent)
     setBoxPadding(QMarginsF(10, 3, 10, 3));
     setBoxMargin(QMarginsF(10, 0, 10, 0));
     setBoxRadius(20);
-    auto applyBorder = [this] { setBoxBorder(QvBorder{QvThemeUtils::getColors(this).borderCC, 1}); };
+    auto applyBorder = [this] {
+        setBoxBorder(QvBorder{QvThemeUtils::getColors(this).borderCC, 1});
+    };
     applyBorder();
     QObject::connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, applyBorder);
     setOnTap(std::move(onTap));

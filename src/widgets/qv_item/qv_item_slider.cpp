@@ -9,11 +9,10 @@
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
-
 #include <cmath>
 
-QvItemSlider::QvItemSlider(double value, std::optional<double> defaultValue, double min,
-                           double max, int divisions, std::function<QString(double)> valueLabel,
+QvItemSlider::QvItemSlider(double value, std::optional<double> defaultValue, double min, double max,
+                           int divisions, std::function<QString(double)> valueLabel,
                            std::function<void(double)> onChanged,
                            std::function<void(double)> onChangeEnd, QWidget *parent)
     : QWidget(parent)

@@ -9,15 +9,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
-
 #include <functional>
 
 // Segmented options: equal-width options with spacing 4, each 26 high; the selected one filled
 // with `theme` and labelled in `textFF`. A tap calls the change action; the look follows the
 // caller's state (read by the selected test) at every paint, so it changes once that state has.
 // Takes flex 100 in its row.
-template<typename T>
-class QvItemTabs final : public QWidget
+template <typename T> class QvItemTabs final : public QWidget
 {
 public:
     static constexpr qreal kSpacing = 4;
@@ -39,7 +37,7 @@ public:
     }
 
     // Redraws whenever value changes (an observable the label or selected functions read).
-    template<typename V> void watch(const Observable<V> &value)
+    template <typename V> void watch(const Observable<V> &value)
     {
         value.watch(this, [this] { update(); });
     }

@@ -8,7 +8,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-
 #include <cmath>
 
 static constexpr int kGap = 6;
@@ -80,7 +79,8 @@ qreal QvItemTickSlider::stripHeight() const
     const QFontMetricsF metrics(labelFont());
     qreal tallest = 0;
     for (const QString &label : m_labels)
-        tallest = qMax(tallest, label.isEmpty() ? metrics.height() : metrics.boundingRect(label).height());
+        tallest = qMax(tallest,
+                       label.isEmpty() ? metrics.height() : metrics.boundingRect(label).height());
     return qMax(tallest, metrics.height());
 }
 
@@ -111,8 +111,8 @@ void QvItemTickSlider::setValue(double value)
 
 QSize QvItemTickSlider::sizeHint() const
 {
-    return QSize(200, qCeil(m_padding.top() + m_slider->sizeHint().height() + kGap + stripHeight()
-                            + m_padding.bottom()));
+    return QSize(200, qCeil(m_padding.top() + m_slider->sizeHint().height() + kGap + stripHeight() +
+                            m_padding.bottom()));
 }
 
 void QvItemTickSlider::resizeEvent(QResizeEvent *event)

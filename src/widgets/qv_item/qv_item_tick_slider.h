@@ -3,7 +3,6 @@
 #include <QMarginsF>
 #include <QStringList>
 #include <QWidget>
-
 #include <functional>
 
 class QvSlider;

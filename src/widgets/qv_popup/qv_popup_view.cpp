@@ -73,10 +73,10 @@ QPoint QvPopupView::placement(QPointF point, QSize frame, QSize area, int bottom
 {
     const qreal rightLimit = area.width() - 6;
     const qreal bottomLimit = area.height() - bottomInset - 6;
-    const qreal left = point.x() + frame.width() > rightLimit ? rightLimit - frame.width()
-                                                              : point.x() + 1;
-    const qreal top = point.y() + frame.height() > bottomLimit ? bottomLimit - frame.height()
-                                                               : point.y() + 1;
+    const qreal left =
+        point.x() + frame.width() > rightLimit ? rightLimit - frame.width() : point.x() + 1;
+    const qreal top =
+        point.y() + frame.height() > bottomLimit ? bottomLimit - frame.height() : point.y() + 1;
     return QPoint(qRound(left), qRound(top));
 }
 
@@ -108,8 +108,8 @@ void QvPopupView::followWithShadow()
 {
     if (!m_shadow)
         return;
-    m_shadow->setGeometry(geometry().adjusted(-shadowMargin, -shadowMargin, shadowMargin,
-                                              shadowMargin));
+    m_shadow->setGeometry(
+        geometry().adjusted(-shadowMargin, -shadowMargin, shadowMargin, shadowMargin));
     m_shadow->setVisible(isVisible());
     m_shadow->stackUnder(this);
 }

@@ -5,7 +5,6 @@
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
-
 #include <functional>
 
 // The floating frame of a popup or context menu, a child of the navigator (never a Qt::Popup

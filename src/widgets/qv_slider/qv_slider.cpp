@@ -3,7 +3,6 @@
 #include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QMouseEvent>
-
 #include <cmath>
 
 QvSlider::QvSlider(double value, double min, double max, int divisions, QWidget *parent)

@@ -3,7 +3,6 @@
 #include "widgets/qv_slider/qv_slider_shapes.h"
 
 #include <QWidget>
-
 #include <functional>
 #include <optional>
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtGlobal>
-
 #include <vector>
 
 // Running totals over a list of non-negative values (a Fenwick tree): the total before an

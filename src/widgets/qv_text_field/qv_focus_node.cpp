@@ -45,8 +45,8 @@ void QvFocusNode::unfocus()
 
 bool QvFocusNode::handleKeyEvent(QKeyEvent *event)
 {
-    if (!m_handleTab || !hasFocus() || event->type() != QEvent::KeyPress
-        || event->key() != Qt::Key_Tab || event->isAutoRepeat())
+    if (!m_handleTab || !hasFocus() || event->type() != QEvent::KeyPress ||
+        event->key() != Qt::Key_Tab || event->isAutoRepeat())
         return false;
     if (const InsertSymbol &insert = insertSymbolHandler()) {
         try {

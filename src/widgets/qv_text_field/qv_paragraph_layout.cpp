@@ -1,13 +1,12 @@
 #include "widgets/qv_text_field/qv_paragraph_layout.h"
 
 #include <QElapsedTimer>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTimerEvent>
-
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -47,8 +46,7 @@ qreal dpiScale(const QPaintDevice *device)
 
 QvParagraphLayout::QvParagraphLayout(QTextDocument *document)
     : QAbstractTextDocumentLayout(document)
-{
-}
+{}
 
 QvParagraphLayout::Frame QvParagraphLayout::currentFrame() const
 {
@@ -58,8 +56,8 @@ QvParagraphLayout::Frame QvParagraphLayout::currentFrame() const
     Frame frame;
     const qreal pageWidth = qMax(qreal(0), doc->pageSize().width());
     frame.width = real(fixed(format.width().value(pageWidth)));
-    const qint64 contents = fixed(frame.width) - 2 * edge - fixed(format.leftMargin())
-                            - fixed(format.rightMargin());
+    const qint64 contents =
+        fixed(frame.width) - 2 * edge - fixed(format.leftMargin()) - fixed(format.rightMargin());
     frame.left = fixed(format.leftMargin()) + edge;
     frame.right = frame.left + contents;
     frame.top = fixed(format.topMargin()) + edge;
@@ -135,7 +133,8 @@ void QvParagraphLayout::documentChanged(int from, int charsRemoved, int charsAdd
     }
     m_laid += newSpan - oldSpan;
     QTextBlock block = first;
-    for (int n = firstNumber; n < firstNumber + newSpan && block.isValid(); ++n, block = block.next())
+    for (int n = firstNumber; n < firstNumber + newSpan && block.isValid();
+         ++n, block = block.next())
         layOut(block);
     // The paragraph below may now sit under another margin.
     if (block.isValid() && block.blockNumber() < m_laid) {
@@ -189,14 +188,15 @@ std::vector<QvParagraphLayout::LineSpan> QvParagraphLayout::lineSpans(const QTex
     spans.reserve(size_t(layout->lineCount()));
     for (int i = 0; i < layout->lineCount(); ++i) {
         const QTextLine line = layout->lineAt(i);
-        spans.push_back({line.textStart(), line.textLength(), y + line.y(), y + line.y() + line.height()});
+        spans.push_back(
+            {line.textStart(), line.textLength(), y + line.y(), y + line.y() + line.height()});
     }
     return spans;
 }
 
 QRectF QvParagraphLayout::changedLines(const std::vector<LineSpan> &before,
-                                      const std::vector<LineSpan> &after, int at, int removed,
-                                      int added)
+                                       const std::vector<LineSpan> &after, int at, int removed,
+                                       int added)
 {
     QRectF changed;
     const int shift = added - removed;
@@ -214,7 +214,8 @@ QRectF QvParagraphLayout::changedLines(const std::vector<LineSpan> &before,
             changed |= QRectF(0, now.top, qreal(INT_MAX), now.bottom - now.top);
     }
     if (before.size() != after.size())
-        return QRectF(0, after.front().top, qreal(INT_MAX), after.back().bottom - after.front().top);
+        return QRectF(0, after.front().top, qreal(INT_MAX),
+                      after.back().bottom - after.front().top);
     return changed;
 }
 
@@ -326,7 +327,8 @@ void QvParagraphLayout::layOut(const QTextBlock &block) const
         const qint64 lineBottom = fixed(format.lineHeight(line.height(), scale));
         qint64 adjustment = 0;
         if (format.lineHeightType() == QTextBlockFormat::FixedHeight)
-            adjustment = fixed(line.ascent() + qMax(line.leading(), qreal(0))) - (lineHeight * 4) / 5;
+            adjustment =
+                fixed(line.ascent() + qMax(line.leading(), qreal(0))) - (lineHeight * 4) / 5;
         else if (format.lineHeightType() == QTextBlockFormat::MinimumHeight)
             adjustment = fixed(line.height()) - lineHeight;
         line.setPosition(QPointF(real(lineLeft - m_frame.left), real(y - blockTop - adjustment)));
@@ -339,8 +341,7 @@ void QvParagraphLayout::layOut(const QTextBlock &block) const
     m_slots.set(number, margin + (y - blockTop));
 }
 
-template<typename More>
-void QvParagraphLayout::layOutWhile(More more) const
+template <typename More> void QvParagraphLayout::layOutWhile(More more) const
 {
     const qreal before = laidHeight();
     for (QTextBlock block = document()->findBlockByNumber(m_laid);
@@ -485,9 +486,9 @@ int QvParagraphLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accurac
     QTextLine line = layout->lineAt(0);
     for (int i = 1; i < layout->lineCount() && at.y() >= layout->lineAt(i).y(); ++i)
         line = layout->lineAt(i);
-    if (accuracy == Qt::ExactHit
-        && (at.y() < line.y() || at.y() >= line.y() + line.height() || at.x() < line.x()
-            || at.x() > line.x() + line.naturalTextWidth()))
+    if (accuracy == Qt::ExactHit &&
+        (at.y() < line.y() || at.y() >= line.y() + line.height() || at.x() < line.x() ||
+         at.x() > line.x() + line.naturalTextWidth()))
         return -1;
     return block.position() + line.xToCursor(at.x());
 }
@@ -498,8 +499,8 @@ void QvParagraphLayout::draw(QPainter *painter, const PaintContext &context)
 {
     if (!canLayOut() || m_slots.size() == 0)
         return;
-    const QRectF clip = context.clip.isValid() ? context.clip
-                                               : QRectF(0, 0, qreal(INT_MAX), qreal(INT_MAX));
+    const QRectF clip =
+        context.clip.isValid() ? context.clip : QRectF(0, 0, qreal(INT_MAX), qreal(INT_MAX));
     m_painting = true;
     ensureLaidOutTo(clip.bottom());
     m_painting = false;
@@ -510,8 +511,8 @@ void QvParagraphLayout::draw(QPainter *painter, const PaintContext &context)
     // in its slot, or higher): one paragraph more on each side.
     int number = qMax(0, blockNumberAt(clip.top()) - 1);
     bool pastBottom = false;
-    for (QTextBlock block = document()->findBlockByNumber(number); block.isValid() && number < m_laid;
-         block = block.next(), ++number) {
+    for (QTextBlock block = document()->findBlockByNumber(number);
+         block.isValid() && number < m_laid; block = block.next(), ++number) {
         if (!block.isVisible())
             continue;
         if (real(topOf(number)) > clip.bottom()) {

@@ -5,7 +5,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBasicTimer>
 #include <QTextBlock>
-
 #include <vector>
 
 // The layout of a multi-line field's document: paragraphs of plain text one below the other in
@@ -67,8 +66,7 @@ private:
     // Lays out the paragraphs up to and including number last.
     void ensureLaidOutThrough(int last) const;
     // Lays out the next paragraphs from the first one not laid out, while more() holds.
-    template<typename More>
-    void layOutWhile(More more) const;
+    template <typename More> void layOutWhile(More more) const;
     // Lays out paragraph number n (all before it laid out) and books its height.
     void layOut(const QTextBlock &block) const;
     // The space above paragraph n: the larger of its top margin and the bottom margin of the

@@ -1,11 +1,11 @@
 #include "widgets/qv_text_field/qv_text_field.h"
 
-#include "fix_qv/fix_drag_text_for_text_field.h"
 #include "fix_qv/fix_ime_position.h"
 #include "fix_qv/fix_layout_metrics_for_text_field.h"
 #include "fix_qv/fix_selected_empty_line_box.h"
 #include "widgets/qv_popup/qv_list_popup.h"
 #include "widgets/qv_popup/qv_popup_view.h"
+#include "widgets/qv_text_field/fix_drag_text_for_text_field.h"
 #include "widgets/qv_text_field/qv_focus_node.h"
 #include "widgets/qv_text_field/qv_paragraph_layout.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
@@ -27,7 +27,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
-
 #include <cmath>
 #include <utility>
 
@@ -573,7 +572,7 @@ QvTextEditingValue QvTextField::currentValue() const
 }
 
 QvTextEditingValue QvTextField::runFormatters(const QvTextEditingValue &old,
-                                             QvTextEditingValue next) const
+                                              QvTextEditingValue next) const
 {
     for (const QvInputFormatter &formatter : m_formatters)
         if (formatter)
@@ -647,13 +646,13 @@ void QvTextField::onControllerValueChanged()
 
 bool QvTextField::event(QEvent *e)
 {
-    if ((e->type() == QEvent::ScreenChangeInternal || e->type() == QEvent::ParentChange)
-        && m_layoutMetrics)
+    if ((e->type() == QEvent::ScreenChangeInternal || e->type() == QEvent::ParentChange) &&
+        m_layoutMetrics)
         m_layoutMetrics->refresh();
     else if (e->type() == QEvent::LayoutDirectionChange)
         applyTextDirection();
-    if (e->type() == QEvent::KeyPress && m_focusNode
-        && m_focusNode->handleKeyEvent(static_cast<QKeyEvent *>(e)))
+    if (e->type() == QEvent::KeyPress && m_focusNode &&
+        m_focusNode->handleKeyEvent(static_cast<QKeyEvent *>(e)))
         return true;
     beginBatch();
     const bool result = QTextEdit::event(e);
@@ -723,8 +722,8 @@ void QvTextField::relayoutLine()
     // until the width is the viewport's. One line costs nothing to lay out.
     for (int pass = 0; pass < 2; ++pass) {
         setLineWrapColumnOrWidth(lineWrapColumnOrWidth());
-        if (document()->pageSize().width() == viewport()->width()
-            || !document()->documentLayout()->property("contentHasAlignment").toBool())
+        if (document()->pageSize().width() == viewport()->width() ||
+            !document()->documentLayout()->property("contentHasAlignment").toBool())
             break;
     }
 }
@@ -751,8 +750,8 @@ void QvTextField::focusInEvent(QFocusEvent *e)
         // (Even moving a cursor to the end measures the last line, laying out all before it.)
         const int end = document()->characterCount() - 1;
         QTextCursor cursor(document());
-        if (e->reason() == Qt::ActiveWindowFocusReason
-            && cursorForPosition(viewport()->rect().bottomRight()).position() != end) {
+        if (e->reason() == Qt::ActiveWindowFocusReason &&
+            cursorForPosition(viewport()->rect().bottomRight()).position() != end) {
             cursor = cursorForPosition(viewport()->rect().topLeft());
         } else {
             cursor.movePosition(QTextCursor::End);
@@ -777,8 +776,8 @@ void QvTextField::keepCaretOutsideLineBreak()
     if (cursor.hasSelection() || cursor.position() == 0)
         return;
     const int p = cursor.position();
-    if (document()->characterAt(p - 1).unicode() == crPlaceholder
-        && document()->characterAt(p) == QChar::ParagraphSeparator) {
+    if (document()->characterAt(p - 1).unicode() == crPlaceholder &&
+        document()->characterAt(p) == QChar::ParagraphSeparator) {
         cursor.setPosition(p - 1);
         setTextCursor(cursor);
     }
@@ -803,8 +802,8 @@ bool QvTextField::moveUserText(int start, int end, int to)
         return false;
     const QString &text = m_controller->text();
     const int length = int(text.size());
-    if (start < 0 || end <= start || end > length || to < 0 || to > length
-        || (to >= start && to <= end))
+    if (start < 0 || end <= start || end > length || to < 0 || to > length ||
+        (to >= start && to <= end))
         return false;
     // The rules see the moved text arrive at its new place, as a paste there would.
     QvTextEditingValue old;
@@ -819,8 +818,8 @@ bool QvTextField::moveUserText(int start, int end, int to)
     const QvTextEditingValue next = runFormatters(old, proposed);
     // Cutting to the limit would drop words that were already there: a move that would take the
     // text over it is refused (a text already over it, set from outside, may still be moved).
-    if (next.text == text
-        || (isOverLimit(next.text) && graphemeCount(next.text) > graphemeCount(text)))
+    if (next.text == text ||
+        (isOverLimit(next.text) && graphemeCount(next.text) > graphemeCount(text)))
         return false;
     // One replaced range covering the move: the field sees one edit, history one step.
     const auto [prefix, suffix] = QvTextEditingController::commonEnds(text, next.text);
@@ -860,15 +859,17 @@ void QvTextField::keyPressEvent(QKeyEvent *e)
             insertUserText(QStringLiteral("\n"));
         return;
     }
-    if (!isReadOnly() && (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete)
-        && e->modifiers() == Qt::NoModifier && !textCursor().hasSelection()) {
+    if (!isReadOnly() && (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) &&
+        e->modifiers() == Qt::NoModifier && !textCursor().hasSelection()) {
         // "\r\n" is one line break: it goes as a whole.
         const int p = textCursor().position();
         const QTextDocument *doc = document();
-        auto at = [doc](int i) { return doc->characterAt(i).unicode(); };
+        auto at = [doc](int i) {
+            return doc->characterAt(i).unicode();
+        };
         int from = -1, to = -1;
-        if (e->key() == Qt::Key_Backspace && p >= 2 && at(p - 1) == 0x2029
-            && at(p - 2) == crPlaceholder) {
+        if (e->key() == Qt::Key_Backspace && p >= 2 && at(p - 1) == 0x2029 &&
+            at(p - 2) == crPlaceholder) {
             from = p - 2;
             to = p;
         } else if (e->key() == Qt::Key_Delete && at(p) == crPlaceholder && at(p + 1) == 0x2029) {
@@ -925,8 +926,8 @@ void QvTextField::inputMethodEvent(QInputMethodEvent *e)
 QVariant QvTextField::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     QVariant value = QTextEdit::inputMethodQuery(query);
-    if ((query == Qt::ImCursorRectangle || query == Qt::ImAnchorRectangle)
-        && (value.userType() == QMetaType::QRectF || value.userType() == QMetaType::QRect)) {
+    if ((query == Qt::ImCursorRectangle || query == Qt::ImAnchorRectangle) &&
+        (value.userType() == QMetaType::QRectF || value.userType() == QMetaType::QRect)) {
         QRectF rect = value.toRectF();
         rect.setWidth(qMax(rect.width(), cursorWidthPx));
         rect.setHeight(qMax(rect.height(), 1.0));
@@ -1029,7 +1030,8 @@ QList<QvTextField::FindBox> QvTextField::findBoxes(const QRect &area) const
         const QTextLayout *layout = block.layout();
         if (!layout || layout->lineCount() == 0)
             return;
-        const QPointF origin = document()->documentLayout()->blockBoundingRect(block).topLeft() - scroll;
+        const QPointF origin =
+            document()->documentLayout()->blockBoundingRect(block).topLeft() - scroll;
         for (QTextLine line = layout->lineForTextPosition(from); line.isValid();
              line = layout->lineAt(line.lineNumber() + 1)) {
             const int lineEnd = line.textStart() + line.textLength();
@@ -1063,7 +1065,8 @@ QList<QvTextField::FindBox> QvTextField::findBoxes(const QRect &area) const
     return boxes;
 }
 
-void QvTextField::drawDocument(QPainter &painter, const QRect &area, const QRegion &clip, QColor text)
+void QvTextField::drawDocument(QPainter &painter, const QRect &area, const QRegion &clip,
+                               QColor text)
 {
     painter.save();
     painter.setClipRegion(clip);
@@ -1110,8 +1113,8 @@ QList<QRectF> QvTextField::getBoxesForSelection(int start, int end, bool all)
     std::optional<std::pair<int, int>> visible;
     if (!all)
         visible = visibleRange();
-    QList<QRectF> boxes = FixSelectedEmptyLineBox::documentBoxes(
-        document(), m_controller->text(), start, end, m_fontPx, visible);
+    QList<QRectF> boxes = FixSelectedEmptyLineBox::documentBoxes(document(), m_controller->text(),
+                                                                 start, end, m_fontPx, visible);
     for (QRectF &box : boxes)
         box.translate(-scroll);
     return boxes;
@@ -1157,9 +1160,11 @@ void QvTextField::paintEvent(QPaintEvent *e)
             painter.setFont(hintFont);
             painter.setPen(m_hintStyle.color.value_or(palette().color(QPalette::PlaceholderText)));
             const qreal margin = document()->documentMargin();
-            const QRectF area = QRectF(viewport()->rect()).adjusted(margin, margin, -margin, -margin);
-            painter.drawText(area, int(document()->defaultTextOption().alignment() | Qt::AlignTop)
-                                       | Qt::TextSingleLine,
+            const QRectF area =
+                QRectF(viewport()->rect()).adjusted(margin, margin, -margin, -margin);
+            painter.drawText(area,
+                             int(document()->defaultTextOption().alignment() | Qt::AlignTop) |
+                                 Qt::TextSingleLine,
                              m_hint);
         }
     }
@@ -1247,7 +1252,13 @@ void QvTextField::showContextMenu(QPoint viewportPosition)
     QPointer<QvTextField> self(this);
     auto *list = new QvListPopup(contextMenuItems());
     const QPointF at = host->mapFromGlobal(viewport()->mapToGlobal(viewportPosition));
-    m_menu = new QvPopupView(at, [self] { if (self) self->hideToolbar(); }, list, host);
+    m_menu = new QvPopupView(
+        at,
+        [self] {
+            if (self)
+                self->hideToolbar();
+        },
+        list, host);
     m_menu->show();
     m_menu->raise();
 }
@@ -1282,13 +1293,29 @@ QList<QvPopupItem> QvTextField::contextMenuItems()
         }
     }
     items += QList<QvPopupItem>{
-        {QStringLiteral("全选  A"), {}, action([](QvTextField *f) { f->selectAll(); }), false,
-         !m_controller->text().isEmpty(), false},
-        {QStringLiteral("剪切  X"), {}, action([](QvTextField *f) { f->cut(); }), false,
-         editable && hasSelection, false},
-        {QStringLiteral("复制  C"), {}, action([](QvTextField *f) { f->copy(); }), false,
-         hasSelection, false},
-        {QStringLiteral("粘贴  V"), {}, action([](QvTextField *f) { f->paste(); }), false, canPaste,
+        {QStringLiteral("全选  A"),
+         {},
+         action([](QvTextField *f) { f->selectAll(); }),
+         false,
+         !m_controller->text().isEmpty(),
+         false},
+        {QStringLiteral("剪切  X"),
+         {},
+         action([](QvTextField *f) { f->cut(); }),
+         false,
+         editable && hasSelection,
+         false},
+        {QStringLiteral("复制  C"),
+         {},
+         action([](QvTextField *f) { f->copy(); }),
+         false,
+         hasSelection,
+         false},
+        {QStringLiteral("粘贴  V"),
+         {},
+         action([](QvTextField *f) { f->paste(); }),
+         false,
+         canPaste,
          false},
     };
     return items;

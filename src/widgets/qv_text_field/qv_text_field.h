@@ -1,15 +1,14 @@
 #pragma once
 
+#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_popup/qv_popup_view.h"
 #include "widgets/qv_text_field/qv_focus_node.h"
-#include "core/document/qv_text_editing_controller.h"
 
 #include <QColor>
 #include <QMargins>
 #include <QPointer>
 #include <QTextEdit>
 #include <QTimer>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,9 +38,8 @@ struct QvTextEditingValue
 };
 
 // An input rule: from the value before a user edit and the value after it, the value to keep.
-using QvInputFormatter =
-    std::function<QvTextEditingValue(const QvTextEditingValue &oldValue,
-                                     const QvTextEditingValue &newValue)>;
+using QvInputFormatter = std::function<QvTextEditingValue(const QvTextEditingValue &oldValue,
+                                                          const QvTextEditingValue &newValue)>;
 
 namespace QvInputFormatters {
 // Keeps only the digits 0-9.

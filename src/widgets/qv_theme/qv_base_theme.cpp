@@ -16,7 +16,9 @@ QColor withAlpha(QRgb rgb, qreal alpha)
 
 QColor blend(const QColor &a, const QColor &b, qreal t)
 {
-    const auto mix = [t](float x, float y) { return x + (y - x) * static_cast<float>(t); };
+    const auto mix = [t](float x, float y) {
+        return x + (y - x) * static_cast<float>(t);
+    };
     QColor out;
     out.setRgbF(mix(a.redF(), b.redF()), mix(a.greenF(), b.greenF()), mix(a.blueF(), b.blueF()),
                 mix(a.alphaF(), b.alphaF()));
@@ -124,7 +126,8 @@ QPalette QvBaseTheme::themeData() const
 
 QvBaseTheme QvBaseTheme::lerp(const QvBaseTheme &other, qreal t) const
 {
-    QvBaseTheme fresh = isDark ? QvBaseTheme(QvDarkTheme()) : QvBaseTheme(QvLightTheme(name, theme));
+    QvBaseTheme fresh =
+        isDark ? QvBaseTheme(QvDarkTheme()) : QvBaseTheme(QvLightTheme(name, theme));
     fresh.theme = blend(theme, other.theme, t);
     fresh.titleBarBg = blend(titleBarBg, other.titleBarBg, t);
     fresh.text00 = blend(text00, other.text00, t);

@@ -7,7 +7,6 @@
 #include "core/setting/settings.h"
 
 #include <QPointer>
-
 #include <vector>
 
 // The settings exist once the key-value store is open. Before that (the first frames of

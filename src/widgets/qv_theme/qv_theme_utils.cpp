@@ -1,6 +1,6 @@
 #include "widgets/qv_theme/qv_theme_utils.h"
 
-#include "core/utils/font_utils.h"
+#include "core/font/font_utils.h"
 #include "platform/system_theme.h"
 #include "widgets/navigator/app_navigation.h"
 #include "widgets/navigator/navigator.h"

@@ -4,7 +4,6 @@
 #include "widgets/qv_theme/qv_base_theme.h"
 
 #include <QList>
-
 #include <optional>
 
 class QWidget;

@@ -49,8 +49,8 @@ void QvDragToMoveArea::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_pressed || !(event->buttons() & Qt::LeftButton))
         return QWidget::mouseMoveEvent(event);
-    if ((event->position().toPoint() - m_pressPos).manhattanLength()
-        < QApplication::startDragDistance())
+    if ((event->position().toPoint() - m_pressPos).manhattanLength() <
+        QApplication::startDragDistance())
         return;
     m_pressed = false;
     controllerOf(this).startDragging();
@@ -104,8 +104,8 @@ static Qt::CursorShape cursorFor(Qt::Edges edges)
     const bool h = edges & (Qt::LeftEdge | Qt::RightEdge);
     const bool v = edges & (Qt::TopEdge | Qt::BottomEdge);
     if (h && v) {
-        const bool main = (edges & Qt::LeftEdge && edges & Qt::TopEdge)
-                          || (edges & Qt::RightEdge && edges & Qt::BottomEdge);
+        const bool main = (edges & Qt::LeftEdge && edges & Qt::TopEdge) ||
+                          (edges & Qt::RightEdge && edges & Qt::BottomEdge);
         return main ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
     }
     return h ? Qt::SizeHorCursor : Qt::SizeVerCursor;

@@ -22,9 +22,9 @@ QvTitleBar::QvTitleBar(Options options, QWidget *parent)
     m_title->setColorRole(m_options.lightBackground ? &QvBaseTheme::text00
                                                     : &QvBaseTheme::titleBarText);
     if (m_options.showBack) {
-        m_back = new QvTitleBarIconMenu(QString(), QStringLiteral("assets/icons/ic_common_back.png"),
-                                        [] { NavigatorUtils::pop(); }, m_options.lightBackground,
-                                        this);
+        m_back = new QvTitleBarIconMenu(
+            QString(), QStringLiteral("assets/icons/ic_common_back.png"),
+            [] { NavigatorUtils::pop(); }, m_options.lightBackground, this);
     }
     m_actions = new QWidget(this);
     auto *row = new QHBoxLayout(m_actions);

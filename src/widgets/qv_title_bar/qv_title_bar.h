@@ -11,7 +11,7 @@ struct QvTitleBarOptions
     QString title;
     bool showBack = false;
     bool noBorder = false;
-    QList<QWidget *> actions; // placed at the right, owned by the bar
+    QList<QWidget *> actions;     // placed at the right, owned by the bar
     bool lightBackground = false; // the card colour with dark text instead of the bar colour
 };
 

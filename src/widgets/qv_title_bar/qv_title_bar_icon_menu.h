@@ -13,9 +13,8 @@ class QvTitleBarIconMenu final : public QvTitleBarTapTarget
 {
     Q_OBJECT
 public:
-    QvTitleBarIconMenu(const QString &tooltip, const QString &iconPath,
-                       std::function<void()> onTap, bool lightBackground = false,
-                       QWidget *parent = nullptr);
+    QvTitleBarIconMenu(const QString &tooltip, const QString &iconPath, std::function<void()> onTap,
+                       bool lightBackground = false, QWidget *parent = nullptr);
 
     QvSvg *icon() const { return m_icon; }
     QColor iconColor() const;

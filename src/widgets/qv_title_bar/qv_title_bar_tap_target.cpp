@@ -5,8 +5,7 @@
 QvTitleBarTapTarget::QvTitleBarTapTarget(std::function<void()> onTap, QWidget *parent)
     : QWidget(parent)
     , m_onTap(std::move(onTap))
-{
-}
+{}
 
 void QvTitleBarTapTarget::mousePressEvent(QMouseEvent *event)
 {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <functional>
 
 // The tap behaviour every title-bar button shares: a left press arms it (other buttons go on to

@@ -65,7 +65,9 @@ WindowController &controllerFor(QWidget *bar)
 QvWindowsControlBar::QvWindowsControlBar(const QColor &iconColor, QWidget *parent)
     : QWidget(parent)
 {
-    auto greyHover = [] { return QColor::fromRgba(kHover); };
+    auto greyHover = [] {
+        return QColor::fromRgba(kHover);
+    };
     m_min = new QvWindowButton(QStringLiteral("assets/icons/ic_windows_min.svg"), 7.5, greyHover,
                                iconColor, [this] { controllerFor(this).minimize(); });
     m_max = new QvWindowButton(QStringLiteral("assets/icons/ic_windows_max.svg"), 7.5, greyHover,
@@ -76,9 +78,10 @@ QvWindowsControlBar::QvWindowsControlBar(const QColor &iconColor, QWidget *paren
                                    else
                                        controller.maximize();
                                });
-    m_close = new QvWindowButton(QStringLiteral("assets/icons/ic_windows_close.svg"), 6.5,
-                                 [this] { return QvThemeUtils::getColors(this).danger; },
-                                 iconColor, [this] { controllerFor(this).close(); });
+    m_close = new QvWindowButton(
+        QStringLiteral("assets/icons/ic_windows_close.svg"), 6.5,
+        [this] { return QvThemeUtils::getColors(this).danger; }, iconColor,
+        [this] { controllerFor(this).close(); });
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

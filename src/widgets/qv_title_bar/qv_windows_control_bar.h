@@ -4,7 +4,6 @@
 #include "widgets/qv_title_bar/qv_title_bar_tap_target.h"
 
 #include <QColor>
-
 #include <functional>
 
 class QvSvg;

@@ -7,5 +7,6 @@
 void QQUtils::_loginByWeb(std::function<void(QString code)> onCode)
 {
     const QString state = ThirdLoginAddress::newState();
-    ThirdLoginBrowser::open(ThirdLoginAddress::qq(Urls::thirdLoginRedirect(), state), std::move(onCode));
+    ThirdLoginBrowser::open(ThirdLoginAddress::qq(Urls::thirdLoginRedirect(), state),
+                            std::move(onCode));
 }

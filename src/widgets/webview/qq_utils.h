@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 // QQ sign-in: on the desktop always the QQ Connect web login.

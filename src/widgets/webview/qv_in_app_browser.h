@@ -6,7 +6,6 @@
 #include <QSslCertificate>
 #include <QUrl>
 #include <QWidget>
-
 #include <functional>
 
 class QvWebEngine;

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QUrl>
 #include <QWidget>
-
 #include <functional>
 
 // The embedded browser engine behind the web-login window. Qt WebEngine brings Chromium, Qml

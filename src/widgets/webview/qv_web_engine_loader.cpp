@@ -10,7 +10,6 @@
 #include <QPluginLoader>
 #include <QStringList>
 #include <QSurfaceFormat>
-
 #include <memory>
 
 // QtGui's setter of the global share context, declared in its private headers (which Debian
@@ -64,7 +63,8 @@ void shareOpenGLContexts()
 QvWebEngine *loadFrom(const QString &folder, QStringList &reasons)
 {
     // An absolute path: QPluginLoader looks a bare name up on Qt's plugin path.
-    const QString path = QDir(folder).absoluteFilePath(QString::fromLatin1(QvWebEngineLoader::pluginName));
+    const QString path =
+        QDir(folder).absoluteFilePath(QString::fromLatin1(QvWebEngineLoader::pluginName));
     auto loader = std::make_unique<QPluginLoader>(path);
     if (loader->fileName().isEmpty()) {
         reasons << QStringLiteral("no plugin in ") + QDir(folder).absolutePath();
@@ -74,9 +74,9 @@ QvWebEngine *loadFrom(const QString &folder, QStringList &reasons)
     // plugin, or was built against another version of the interface, ever runs.
     const QString iid = loader->metaData().value(QStringLiteral("IID")).toString();
     if (iid != QLatin1StringView(QvWebEngine_iid)) {
-        reasons << loader->fileName()
-                       + (iid.isEmpty() ? QStringLiteral(" is not a Qt plugin")
-                                        : QString(QStringLiteral(" is a plugin of ") + iid));
+        reasons << loader->fileName() + (iid.isEmpty()
+                                             ? QStringLiteral(" is not a Qt plugin")
+                                             : QString(QStringLiteral(" is a plugin of ") + iid));
         return nullptr;
     }
     shareOpenGLContexts();
@@ -106,7 +106,8 @@ QvWebEngine *QvWebEngineLoader::engine()
             return engine;
         }
     }
-    CatchUtils::postErrorLog(QStringLiteral("web engine plugin not loaded: ") + reasons.join(QStringLiteral("; ")));
+    CatchUtils::postErrorLog(QStringLiteral("web engine plugin not loaded: ") +
+                             reasons.join(QStringLiteral("; ")));
     return nullptr;
 }
 

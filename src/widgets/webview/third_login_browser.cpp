@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QPointer>
 #include <QUrlQuery>
-
 #include <memory>
 
 namespace {
@@ -94,7 +93,8 @@ void ThirdLoginBrowser::open(const QString &address, std::function<void(QString 
         }
         auto attempt = std::make_shared<Attempt>();
         attempt->redirect = Urls::thirdLoginRedirect();
-        attempt->state = QUrlQuery(QUrl(address)).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
+        attempt->state =
+            QUrlQuery(QUrl(address)).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
         attempt->onCode = std::move(onCode);
 
         auto *browser = new QvInAppBrowser(*engine, profile());
@@ -104,9 +104,9 @@ void ThirdLoginBrowser::open(const QString &address, std::function<void(QString 
         });
         browser->openUrl(
             [attempt](QvInAppBrowser &window, const QUrl &url) {
-                const auto code = ThirdLoginAddress::watch(url.toString(QUrl::FullyEncoded),
-                                                           attempt->redirect, attempt->state,
-                                                           attempt->done);
+                const auto code =
+                    ThirdLoginAddress::watch(url.toString(QUrl::FullyEncoded), attempt->redirect,
+                                             attempt->state, attempt->done);
                 if (!code)
                     return;
                 attempt->done = true;

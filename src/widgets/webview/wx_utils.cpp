@@ -7,5 +7,6 @@
 void WxUtils::_loginByWeb(std::function<void(QString code)> onCode)
 {
     const QString state = ThirdLoginAddress::newState();
-    ThirdLoginBrowser::open(ThirdLoginAddress::wx(Urls::thirdLoginRedirect(), state), std::move(onCode));
+    ThirdLoginBrowser::open(ThirdLoginAddress::wx(Urls::thirdLoginRedirect(), state),
+                            std::move(onCode));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 // WeChat sign-in: on the desktop always the QR-connect web login.

@@ -10,12 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <sqlite3.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -353,9 +352,9 @@ TEST_F(AppDbTest, VersionFourKeepsAnIndexThatExists)
 {
     const QString path = file();
     sqliteFile(path,
-              {kV5Book, kGroup, kVolume, kArticle, kHistory, kRecycle, kStatV5,
-               QStringLiteral("CREATE INDEX idx_article_seq ON tb_article (seq)")},
-              4);
+               {kV5Book, kGroup, kVolume, kArticle, kHistory, kRecycle, kStatV5,
+                QStringLiteral("CREATE INDEX idx_article_seq ON tb_article (seq)")},
+               4);
     const QString before = one(path, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE "
                                                     "name = 'idx_article_seq'"));
     ASSERT_EQ(openError(path), QString());
@@ -395,8 +394,8 @@ TEST_F(AppDbTest, ANewerFileIsRefusedAndLeftByteForByte)
 {
     const QString path = file();
     sqliteFile(path,
-              {kGroup, QStringLiteral("INSERT INTO tb_group VALUES ('g', '', 1, 1, 'x', 1, '')")},
-              6);
+               {kGroup, QStringLiteral("INSERT INTO tb_group VALUES ('g', '', 1, 1, 'x', 1, '')")},
+               6);
     const QByteArray before = fileHash(path);
     EXPECT_EQ(openError(path),
               QStringLiteral("数据库版本不兼容（old:6, new:5），请下载安装最新版本。"));
@@ -551,7 +550,9 @@ TEST_F(AppDbTest, AForeignEmptiedNewerOrDamagedFileIsRefusedAtOpenAndLeftAsItWas
         const char *headline;
     };
     const auto sqlite = [](const QStringList &statements, int version) {
-        return [statements, version](const QString &path) { sqliteFile(path, statements, version); };
+        return [statements, version](const QString &path) {
+            sqliteFile(path, statements, version);
+        };
     };
     const Case cases[] = {
         {"another program's SQLite file",
@@ -567,8 +568,8 @@ TEST_F(AppDbTest, AForeignEmptiedNewerOrDamagedFileIsRefusedAtOpenAndLeftAsItWas
         {"version 5 without its tables", sqlite({}, 5), FileProblem::damaged,
          "书库的数据库文件不完整，缺少它的数据表。"},
         {"version 5 without its statistics",
-         sqlite({kGroup, kV5Book, kVolume, kArticle, kHistory, kRecycle}, 5),
-         FileProblem::damaged, "书库的数据库文件不完整，缺少它的数据表。"},
+         sqlite({kGroup, kV5Book, kVolume, kArticle, kHistory, kRecycle}, 5), FileProblem::damaged,
+         "书库的数据库文件不完整，缺少它的数据表。"},
         {"a newer version", sqlite({kGroup}, 6), FileProblem::newerVersion,
          "数据库版本不兼容（old:6, new:5），请下载安装最新版本。"},
         {"an older version with damaged pages",

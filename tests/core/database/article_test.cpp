@@ -1,16 +1,17 @@
+#include "core/database/base/sync_need.h"
+#include "core/database/events.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_history/history_dao.h"
 #include "core/database/tb_recycle/recycle_dao.h"
-#include "core/database/tb_stat/stat_dao.h"
 #include "core/database/tb_stat/running_input_writer.h"
+#include "core/database/tb_stat/stat_dao.h"
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
-#include "core/event/events.h"
-#include "core/utils/async_utils.h"
 #include "core/setting/setting_keys.h"
-#include "core/sync/sync_helper.h"
+#include "core/utils/async_utils.h"
 #include "db_fixture.h"
 
 #include <functional>
@@ -27,7 +28,7 @@ protected:
             c.execScript("INSERT INTO tb_book (id, sync, createTime, updateTime, name, seq, "
                          "groupId) VALUES ('book', 'add', 1, 1, '长夜', 2, '')");
         });
-        SyncUtils::isNeedSync().set(false);
+        SyncNeed::isNeedSync().set(false);
     }
     Article chapter(const QString &name = QStringLiteral("第一章"),
                     const QString &volumeId = QString())
@@ -69,7 +70,7 @@ TEST_F(ArticleTest, NewRowsTakeTheNextSeqOfTheWholeTable)
     EXPECT_EQ(a.createTime, TimeUtils::now());
     EXPECT_EQ(eventsOf<EventVolumeAdd>().size(), 1u);
     EXPECT_TRUE(eventsOf<EventArticleAdd>().empty());
-    EXPECT_FALSE(SyncUtils::isNeedSync().get());
+    EXPECT_FALSE(SyncNeed::isNeedSync().get());
 }
 
 TEST_F(ArticleTest, SavingTheSameTextWritesNothingButRefreshesToday)
@@ -77,14 +78,14 @@ TEST_F(ArticleTest, SavingTheSameTextWritesNothingButRefreshesToday)
     const Article a = chapter();
     await(ArticleHelper::updateText(a.id, QStringLiteral("你好")));
     clearEvents();
-    SyncUtils::isNeedSync().set(false);
+    SyncNeed::isNeedSync().set(false);
     const Article before = stored(a.id);
     db([](DbConnection &c) { c.execScript("DELETE FROM tb_stat"); });
     clock.advance(5000);
     await(ArticleHelper::updateText(a.id, QStringLiteral("你好")));
     EXPECT_EQ(stored(a.id), before);
     EXPECT_TRUE(eventsOf<EventArticleUpdate>().empty());
-    EXPECT_FALSE(SyncUtils::isNeedSync().get());
+    EXPECT_FALSE(SyncNeed::isNeedSync().get());
     ASSERT_TRUE(todayRow());
     EXPECT_EQ(todayRow()->wordsAllTotal, 2);
 }
@@ -205,7 +206,7 @@ TEST_F(ArticleTest, ASaveMarksTheRowFiresOnceAndRaisesTheFlag)
     const auto updates = eventsOf<EventArticleUpdate>();
     ASSERT_EQ(updates.size(), 1u);
     EXPECT_EQ(updates.front().article, after);
-    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+    EXPECT_TRUE(SyncNeed::isNeedSync().get());
 }
 
 TEST_F(ArticleTest, TheDaysInputFollowsTheSaveDeltas)
@@ -264,8 +265,9 @@ TEST_F(ArticleTest, TwoSavesIssuedBackToBackNeverInterleave)
     EXPECT_EQ(after.text, words(20));
     EXPECT_EQ(after.wordsNumAll, 20);
     EXPECT_EQ(todayRow()->wordsAllInput, 20); // +10 then +10, not +10 and +20
-    EXPECT_EQ(RunningInputWriter::value(SettingKeys::articleTodayInputKey(TimeUtils::today(), a.id), 0),
-              20);
+    EXPECT_EQ(
+        RunningInputWriter::value(SettingKeys::articleTodayInputKey(TimeUtils::today(), a.id), 0),
+        20);
     EXPECT_EQ(eventsOf<EventArticleUpdate>().size(), 2u);
 }
 
@@ -301,11 +303,11 @@ TEST_F(ArticleTest, RenamingToThePresentNameDoesNothing)
     const Article a = chapter();
     await(ArticleHelper::updateTitle(a.id, a.name));
     EXPECT_TRUE(eventsOf<EventArticleUpdate>().empty());
-    EXPECT_FALSE(SyncUtils::isNeedSync().get());
+    EXPECT_FALSE(SyncNeed::isNeedSync().get());
     EXPECT_EQ(stored(a.id), a);
     await(ArticleHelper::updateTitle(a.id, QStringLiteral("新名")));
     EXPECT_EQ(eventsOf<EventArticleUpdate>().size(), 1u);
-    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+    EXPECT_TRUE(SyncNeed::isNeedSync().get());
     // A missing id does nothing.
     await(ArticleHelper::updateTitle(QStringLiteral("missing"), QStringLiteral("x")));
     await(ArticleHelper::updateText(QStringLiteral("missing"), QStringLiteral("x")));
@@ -341,7 +343,7 @@ TEST_F(ArticleTest, SortingAndMoving)
     const Article last = await(ArticleHelper::moveToVolume(a, v.id)).value();
     EXPECT_EQ(last.seq, 2); // highest of the table (a: 1) plus 1
     EXPECT_EQ(eventsOf<EventMoveToVolume>().size(), 2u);
-    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+    EXPECT_TRUE(SyncNeed::isNeedSync().get());
 }
 
 TEST_F(ArticleTest, DeletingAVolumeSendsItsChaptersToTheBin)
@@ -447,15 +449,16 @@ TEST_F(ArticleTest, ReplacingAcrossTheBookTouchesEveryLiveArticleAndNothingElse)
         *await(VolumeHelper::insert(QStringLiteral("猫卷"), QStringLiteral("book"), true));
     const Article inVolume = chapter(QStringLiteral("第一章"), volume.id);
     const Article loose = chapter(QStringLiteral("第二章"));
-    const Article note = *await(ArticleHelper::insert(QStringLiteral("relate"),
-                                                      QStringLiteral("猫的设定"),
-                                                      QStringLiteral("book"), QString(), false));
+    const Article note =
+        *await(ArticleHelper::insert(QStringLiteral("relate"), QStringLiteral("猫的设定"),
+                                     QStringLiteral("book"), QString(), false));
     db([](DbConnection &c) {
         c.execScript("INSERT INTO tb_book (id, sync, createTime, updateTime, name, seq, groupId) "
                      "VALUES ('other', 'add', 1, 1, '猫书', 3, '')");
     });
-    const Article elsewhere = *await(ArticleHelper::insert(
-        QStringLiteral("chapter"), QStringLiteral("猫"), QStringLiteral("other"), QString(), false));
+    const Article elsewhere =
+        *await(ArticleHelper::insert(QStringLiteral("chapter"), QStringLiteral("猫"),
+                                     QStringLiteral("other"), QString(), false));
     await(ArticleHelper::updateText(inVolume.id, QStringLiteral("猫猫猫")));
     await(ArticleHelper::updateText(loose.id, QStringLiteral("没有")));
     await(ArticleHelper::updateText(note.id, QStringLiteral("aaa猫")));
@@ -480,11 +483,10 @@ TEST_F(ArticleTest, ReplacingAcrossTheBookTouchesEveryLiveArticleAndNothingElse)
     // Book and volume names, and other books, stay.
     EXPECT_EQ(stored(elsewhere.id).text, QStringLiteral("猫"));
     EXPECT_EQ(await(VolumeHelper::queryById(volume.id))->name, QStringLiteral("猫卷"));
-    const QList<History> snapshots = db([id = inVolume.id](DbConnection &c) {
-        return AppDb::historyDao().queryList(c, id);
-    });
+    const QList<History> snapshots =
+        db([id = inVolume.id](DbConnection &c) { return AppDb::historyDao().queryList(c, id); });
     EXPECT_FALSE(snapshots.isEmpty());
-    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+    EXPECT_TRUE(SyncNeed::isNeedSync().get());
 }
 
 TEST_F(ArticleTest, SearchSnippets)
@@ -589,7 +591,7 @@ TEST_F(ArticleTest, AGoneChapterTakesNoWriteNoEventAndNoFlag)
                 db([&a](DbConnection &d) { return AppDb::articleDao().query(d, a.id); });
             ASSERT_EQ(before.has_value(), synced);
             clearEvents();
-            SyncUtils::isNeedSync().set(false);
+            SyncNeed::isNeedSync().set(false);
             clock.advance(180'000);
 
             EXPECT_TRUE(c.write(a));
@@ -599,7 +601,7 @@ TEST_F(ArticleTest, AGoneChapterTakesNoWriteNoEventAndNoFlag)
             EXPECT_EQ(after, before); // nothing stored, the tombstone as it was
             EXPECT_TRUE(eventsOf<EventArticleUpdate>().empty());
             EXPECT_TRUE(eventsOf<EventMoveToVolume>().empty());
-            EXPECT_FALSE(SyncUtils::isNeedSync().get());
+            EXPECT_FALSE(SyncNeed::isNeedSync().get());
             EXPECT_TRUE(await(HistoryHelper::queryList(a.id)).isEmpty());
         }
     }

@@ -1,11 +1,12 @@
 #include "core/database/backup_import_store.h"
+#include "core/database/base/sync_need.h"
+#include "core/database/events.h"
+#include "core/database/qv_file_utils.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
-#include "core/event/events.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/qv_backup_parser.h"
-#include "core/utils/qv_file_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "db_fixture.h"
 
@@ -45,26 +46,43 @@ const std::string kHead = "书名：书\n作者：人\n标签：签\n";
 TEST(BackupParserTest, ChaptersVolumesAndBodiesFollowTheFileOrder)
 {
     const std::vector<ParseCase> cases = {
-        {"same volume twice shares it", kHead + "卷一 | 第一章\n甲\n卷一 | 第二章\n乙",
-         {"卷一"}, {{0, "第一章", "甲"}, {0, "第二章", "乙"}}},
+        {"same volume twice shares it",
+         kHead + "卷一 | 第一章\n甲\n卷一 | 第二章\n乙",
+         {"卷一"},
+         {{0, "第一章", "甲"}, {0, "第二章", "乙"}}},
         {"a name after an empty one opens a second volume",
-         kHead + "卷一 | A\n | B\n卷一 | C\n", {"卷一", "卷一"},
+         kHead + "卷一 | A\n | B\n卷一 | C\n",
+         {"卷一", "卷一"},
          {{0, "A", ""}, {-1, "B", ""}, {1, "C", ""}}},
-        {"a name coming back gives a third volume", kHead + "卷一 | A\n卷二 | B\n卷一 | C",
-         {"卷一", "卷二", "卷一"}, {{0, "A", ""}, {1, "B", ""}, {2, "C", ""}}},
-        {"split at the first separator only", kHead + "卷 | 甲 | 乙\n卷 | ", {"卷"},
+        {"a name coming back gives a third volume",
+         kHead + "卷一 | A\n卷二 | B\n卷一 | C",
+         {"卷一", "卷二", "卷一"},
+         {{0, "A", ""}, {1, "B", ""}, {2, "C", ""}}},
+        {"split at the first separator only",
+         kHead + "卷 | 甲 | 乙\n卷 | ",
+         {"卷"},
          {{0, "甲 | 乙", ""}, {0, "", ""}}},
         {"leading empty lines dropped, trailing ones kept",
-         kHead + " | 章\n\n\n甲\n\n乙\n\n", {}, {{-1, "章", "甲\n\n乙\n"}}},
-        {"blank and full-width space lines are not empty", kHead + " | 章\n \n\u3000\n甲", {},
+         kHead + " | 章\n\n\n甲\n\n乙\n\n",
+         {},
+         {{-1, "章", "甲\n\n乙\n"}}},
+        {"blank and full-width space lines are not empty",
+         kHead + " | 章\n \n\u3000\n甲",
+         {},
          {{-1, "章", " \n\u3000\n甲"}}},
-        {"lines before the first header belong to nothing", kHead + "前言\n | 章\n正文", {},
+        {"lines before the first header belong to nothing",
+         kHead + "前言\n | 章\n正文",
+         {},
          {{-1, "章", "正文"}}},
         {"a title with a separator is also a chapter",
-         "书名：上 | 下\n作者：人\n标签：签\n", {"书名：上"}, {{0, "下", "作者：人\n标签：签"}}},
+         "书名：上 | 下\n作者：人\n标签：签\n",
+         {"书名：上"},
+         {{0, "下", "作者：人\n标签：签"}}},
         {"only the header: no chapters", kHead, {}, {}},
         {"CR LF and a lone CR end lines like LF",
-         "书名：书\r\n作者：人\r标签：签\r\n | 章\r\n甲\r乙\r\n", {}, {{-1, "章", "甲\n乙"}}},
+         "书名：书\r\n作者：人\r标签：签\r\n | 章\r\n甲\r乙\r\n",
+         {},
+         {{-1, "章", "甲\n乙"}}},
     };
     for (const ParseCase &c : cases) {
         const QvBackupBook book = QvBackupParser::parse(q(c.main), QString());
@@ -92,8 +110,9 @@ TEST(BackupParserTest, HeaderValuesAreUntrimmedAndRequired)
     ASSERT_EQ(book.chapters.size(), 1);
     EXPECT_EQ(book.volumes, QStringList{QStringLiteral("标签：a")});
 
-    for (const QString &bad : {QStringLiteral("书名：a\n作者：b"), QStringLiteral("书名：a\n作者：b\n标签"),
-                               QStringLiteral("作者：b\n书名：a\n标签：c"), QString()}) {
+    for (const QString &bad :
+         {QStringLiteral("书名：a\n作者：b"), QStringLiteral("书名：a\n作者：b\n标签"),
+          QStringLiteral("作者：b\n书名：a\n标签：c"), QString()}) {
         try {
             QvBackupParser::parse(bad, QString());
             ADD_FAILURE() << bad.toStdString();
@@ -106,8 +125,8 @@ TEST(BackupParserTest, HeaderValuesAreUntrimmedAndRequired)
 TEST(BackupParserTest, NotesStartAtLinesBeginningWithTheSeparator)
 {
     QvBackupBook book;
-    QvBackupParser::parseNotes(
-        QStringLiteral("无主\n | 人物\n\n甲 | 乙\n | 大纲\n | \n尾\n"), book);
+    QvBackupParser::parseNotes(QStringLiteral("无主\n | 人物\n\n甲 | 乙\n | 大纲\n | \n尾\n"),
+                               book);
     ASSERT_EQ(book.notes.size(), 3);
     EXPECT_EQ(book.notes[0].name, QStringLiteral("人物"));
     EXPECT_EQ(book.notes[0].text, QStringLiteral("甲 | 乙"));
@@ -133,13 +152,14 @@ struct Entry
 void makeZip(const QString &path, const std::vector<Entry> &entries)
 {
     int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t *archive =
+        zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     ASSERT_NE(archive, nullptr);
     for (const Entry &e : entries) {
         zip_source_t *source = zip_source_buffer(archive, e.data.constData(), e.data.size(), 0);
-        const zip_int64_t index = zip_file_add(archive, e.name.constData(), source,
-                                               (e.utf8Flag ? ZIP_FL_ENC_UTF_8 : ZIP_FL_ENC_GUESS) |
-                                                   ZIP_FL_OVERWRITE);
+        const zip_int64_t index =
+            zip_file_add(archive, e.name.constData(), source,
+                         (e.utf8Flag ? ZIP_FL_ENC_UTF_8 : ZIP_FL_ENC_GUESS) | ZIP_FL_OVERWRITE);
         ASSERT_GE(index, 0) << zip_strerror(archive);
         if (e.kind == Entry::symlink)
             zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX,
@@ -163,7 +183,7 @@ protected:
     {
         DbFixture::SetUp();
         await(WorkerMangerUtils::init());
-        SyncUtils::isNeedSync().set(false);
+        SyncNeed::isNeedSync().set(false);
         QvFileUtils::setUnzipLimits({});
     }
     void TearDown() override
@@ -234,8 +254,10 @@ TEST_F(BackupImportTest, ImportsTheWholeBookInOneGoWithoutTouchingTodaysStatisti
 {
     const QString before = dump();
     const QString file = archive({
-        {kMain, "\xEF\xBB\xBF" + QByteArray("书名：长夜\r\n作者：某人\r\n标签：悬疑\r\n卷一 | 第一章\r\n\r\n甲乙丙\r\n"
-                                      "卷一 | 第二章\r\n丁\r\n | 番外\r\n戊")},
+        {kMain,
+         "\xEF\xBB\xBF" +
+             QByteArray("书名：长夜\r\n作者：某人\r\n标签：悬疑\r\n卷一 | 第一章\r\n\r\n甲乙丙\r\n"
+                        "卷一 | 第二章\r\n丁\r\n | 番外\r\n戊")},
         {kRelate, "\xEF\xBB\xBF" + utf8(q(" | 人物\n张三\n"))},
         {"other/readme.md", "ignored"},
     });
@@ -250,15 +272,15 @@ TEST_F(BackupImportTest, ImportsTheWholeBookInOneGoWithoutTouchingTodaysStatisti
     EXPECT_EQ(book.flag, QStringLiteral("悬疑"));
     EXPECT_EQ(book.cover, QString());
     EXPECT_EQ(book.groupId, QString());
-    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+    EXPECT_TRUE(SyncNeed::isNeedSync().get());
     EXPECT_TRUE(eventsOf<EventArticleUpdate>().empty());
 
     const QList<Volume> volumes = await(VolumeHelper::queryListByBookId(book.id));
     ASSERT_EQ(volumes.size(), 1);
     EXPECT_EQ(volumes[0].name, QStringLiteral("卷一"));
     EXPECT_EQ(volumes[0].sync, QStringLiteral("add"));
-    const QList<Article> chapters = await(ArticleHelper::queryArticles(
-        ArticleHelper::chapterType(), book.id, volumes[0].id));
+    const QList<Article> chapters =
+        await(ArticleHelper::queryArticles(ArticleHelper::chapterType(), book.id, volumes[0].id));
     ASSERT_EQ(chapters.size(), 2);
     EXPECT_EQ(chapters[0].name, QStringLiteral("第一章"));
     EXPECT_EQ(chapters[0].text, QStringLiteral("甲乙丙"));
@@ -338,7 +360,7 @@ TEST_F(BackupImportTest, TheBookIsUnpackedOnlyIntoFoldersOfOurOwn)
     auto mode = [](const QString &path) {
         struct stat st = {};
         return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777)
-                                                                       : -1;
+                                                                      : -1;
     };
     enum class Before { nothing, othersOpenFolder, link, missingTmpDir };
     const struct
@@ -362,8 +384,9 @@ TEST_F(BackupImportTest, TheBookIsUnpackedOnlyIntoFoldersOfOurOwn)
         if (c.before == Before::missingTmpDir && !rootWasFree)
             continue; // never touch what someone keeps at the root
         qputenv("TMPDIR", savedTmpDir);
-        for (const QString &folder : QStringList{system + name, elsewhere,
-                                      PathUtils::applicationSupportPath() + QStringLiteral("/tmp")}) {
+        for (const QString &folder :
+             QStringList{system + name, elsewhere,
+                         PathUtils::applicationSupportPath() + QStringLiteral("/tmp")}) {
             QFile::remove(folder);
             QDir(folder).removeRecursively();
         }
@@ -388,8 +411,9 @@ TEST_F(BackupImportTest, TheBookIsUnpackedOnlyIntoFoldersOfOurOwn)
 
         // Where the book went: the one working folder holding its main text.
         QStringList found;
-        for (const QString &root : QStringList{PathUtils::temporaryPath(), PathUtils::applicationSupportPath(),
-                                    system + name, elsewhere, atRoot}) {
+        for (const QString &root :
+             QStringList{PathUtils::temporaryPath(), PathUtils::applicationSupportPath(),
+                         system + name, elsewhere, atRoot}) {
             QDirIterator it(root, {QString::fromUtf8(kMain)}, QDir::Files,
                             QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
             while (it.hasNext())
@@ -406,11 +430,12 @@ TEST_F(BackupImportTest, TheBookIsUnpackedOnlyIntoFoldersOfOurOwn)
             EXPECT_EQ(QFileInfo(folder).ownerId(), ::geteuid()) << qPrintable(folder);
             EXPECT_EQ(mode(folder), 0700) << qPrintable(folder);
         }
-        for (const QString &unpacked : QStringList{work + QStringLiteral("/extra"),
-                                        work + QStringLiteral("/extra/more")})
+        for (const QString &unpacked :
+             QStringList{work + QStringLiteral("/extra"), work + QStringLiteral("/extra/more")})
             EXPECT_EQ(mode(unpacked), 0700) << qPrintable(unpacked);
-        for (const QString &unpacked : QStringList{found[0], work + u'/' + QString::fromUtf8(kRelate),
-                                        work + QStringLiteral("/extra/more/notes.txt")})
+        for (const QString &unpacked :
+             QStringList{found[0], work + u'/' + QString::fromUtf8(kRelate),
+                         work + QStringLiteral("/extra/more/notes.txt")})
             EXPECT_EQ(mode(unpacked), 0600) << qPrintable(unpacked);
 
         // Nothing went into what another user made, and nothing to the root of the disk.
@@ -444,16 +469,21 @@ TEST_F(BackupImportTest, EveryFailureLeavesTheLibraryAsItWas)
         many.push_back({"f" + QByteArray::number(i), "x"});
     const std::vector<FailCase> cases = {
         {"no main text", {{kRelate, ""}}, QStringLiteral("无法读取正文.txt：")},
-        {"texts in a subfolder", {{"书/" + kMain, good}, {"书/" + kRelate, ""}},
+        {"texts in a subfolder",
+         {{"书/" + kMain, good}, {"书/" + kRelate, ""}},
          QStringLiteral("无法读取正文.txt：")},
         {"no note file", {{kMain, good}}, QStringLiteral("无法读取作品相关.txt：")},
-        {"main text not UTF-8", {{kMain, "\xD5\xFD\xCE\xC4"}, {kRelate, ""}},
+        {"main text not UTF-8",
+         {{kMain, "\xD5\xFD\xCE\xC4"}, {kRelate, ""}},
          QStringLiteral("正文.txt不是UTF-8编码的文本")},
-        {"notes not UTF-8", {{kMain, good}, {kRelate, " | \xFF"}},
+        {"notes not UTF-8",
+         {{kMain, good}, {kRelate, " | \xFF"}},
          QStringLiteral("作品相关.txt不是UTF-8编码的文本")},
-        {"header missing", {{kMain, QByteArray("卷 | 章\n文")}, {kRelate, ""}},
+        {"header missing",
+         {{kMain, QByteArray("卷 | 章\n文")}, {kRelate, ""}},
          QStringLiteral("Exception: 文件内容格式错误")},
-        {"an entry inflating past its cap", {{kMain, good + QByteArray(5000, ' ')}, {kRelate, ""}},
+        {"an entry inflating past its cap",
+         {{kMain, good + QByteArray(5000, ' ')}, {kRelate, ""}},
          QStringLiteral("压缩包中的文件过大")},
         {"all entries past the total cap",
          {{kMain, good}, {"a", QByteArray(3500, 'a')}, {"b", QByteArray(3500, 'b')}, {kRelate, ""}},
@@ -468,7 +498,7 @@ TEST_F(BackupImportTest, EveryFailureLeavesTheLibraryAsItWas)
         EXPECT_EQ(filesOutsideWorkingFolders(), QStringList()) << c.what;
     }
     EXPECT_TRUE(eventsOf<EventBookAdd>().empty());
-    EXPECT_FALSE(SyncUtils::isNeedSync().get());
+    EXPECT_FALSE(SyncNeed::isNeedSync().get());
 
     // Not an archive at all, and an archive over the file cap.
     QFile junk(dir.filePath(QStringLiteral("junk.qv")));
@@ -488,12 +518,14 @@ TEST_F(BackupImportTest, AStoreFailureMidwayRollsTheWholeBookBack)
                      "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     });
     const QString before = dump();
-    const QString file = archive({{kMain, utf8(q(kHead + "卷 | 好\n文\n卷 | 坏\n文"))}, {kRelate, ""}});
+    const QString file =
+        archive({{kMain, utf8(q(kHead + "卷 | 好\n文\n卷 | 坏\n文"))}, {kRelate, ""}});
     EXPECT_EQ(importError(file), QStringLiteral("Exception: 章节创建失败"));
     EXPECT_EQ(dump(), before);
 
-    const QString notes = archive({{kMain, utf8(q(kHead + "卷 | 好\n文"))}, {kRelate, utf8(q(" | 坏\n"))}},
-                                  QStringLiteral("n.qv"));
+    const QString notes =
+        archive({{kMain, utf8(q(kHead + "卷 | 好\n文"))}, {kRelate, utf8(q(" | 坏\n"))}},
+                QStringLiteral("n.qv"));
     EXPECT_EQ(importError(notes), QStringLiteral("Exception: 作品相关创建失败"));
     EXPECT_EQ(dump(), before);
     EXPECT_TRUE(eventsOf<EventBookAdd>().empty());

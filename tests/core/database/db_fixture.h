@@ -2,8 +2,8 @@
 
 #include "core/database/app_db.h"
 #include "core/event/event_bus.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/sync/sync_utils.h"
 #include "core/utils/time_utils.h"
 #include "support/fake_clock.h"

@@ -1,3 +1,4 @@
+#include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
@@ -5,7 +6,6 @@
 #include "core/database/tb_stat/stat_dao.h"
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/database/tb_volume/volume_helper.h"
-#include "core/sync/sync_helper.h"
 #include "db_fixture.h"
 
 namespace {
@@ -205,9 +205,8 @@ TEST_F(MarkersTest, TableAccessBasics)
     putBook(QStringLiteral("b"), QStringLiteral("add"));
     Book other = *book(QStringLiteral("b"));
     other.name = QStringLiteral("其他");
-    EXPECT_THROW(
-        await(AppDb::run([other](DbConnection &c) { AppDb::bookDao().insert(c, other); })),
-        DbError);
+    EXPECT_THROW(await(AppDb::run([other](DbConnection &c) { AppDb::bookDao().insert(c, other); })),
+                 DbError);
     EXPECT_EQ(book(QStringLiteral("b"))->name, QStringLiteral("b"));
     // needPush(2) on statistics with one pending row is false.
     db([](DbConnection &c) {

@@ -1,3 +1,4 @@
+#include "core/database/base/sync.h"
 #include "core/database/tb_article/article.h"
 #include "core/database/tb_book/book.h"
 #include "core/database/tb_group/group.h"
@@ -7,7 +8,6 @@
 #include "core/database/tb_volume/volume.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_utils.h"
-#include "core/sync/sync.h"
 #include "support/test_utils.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
+#include "core/database/base/sync_need.h"
+#include "core/database/events.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_recycle/recycle_dao.h"
 #include "core/database/tb_recycle/recycle_helper.h"
-#include "core/event/events.h"
 #include "db_fixture.h"
 
 namespace {
@@ -13,10 +14,11 @@ protected:
     void SetUp() override
     {
         DbFixture::SetUp();
-        SyncUtils::isNeedSync().set(false);
+        SyncNeed::isNeedSync().set(false);
     }
     // An entry deleted at the given moment.
-    Recycle entry(const QString &name, qint64 deletedAt, const QString &type = QStringLiteral("chapter"))
+    Recycle entry(const QString &name, qint64 deletedAt,
+                  const QString &type = QStringLiteral("chapter"))
     {
         const qint64 now = TimeUtils::now();
         clock.setNow(deletedAt);
@@ -81,8 +83,8 @@ TEST_F(RecycleTest, DaysLeftCountFromTodaysMidnight)
         EXPECT_EQ(listed().contains(e.name), c.listed);
     }
     // Newest deletion first.
-    EXPECT_EQ(listed(), strs({"today 15:00", "today 00:00", "yesterday 23:00",
-                                     "30 days ago 10:00", "exactly at the deadline"}));
+    EXPECT_EQ(listed(), strs({"today 15:00", "today 00:00", "yesterday 23:00", "30 days ago 10:00",
+                              "exactly at the deadline"}));
 }
 
 TEST_F(RecycleTest, ThePurgeRemovesOnlyExpiredEntriesAndRaisesTheFlagOnlyThen)
@@ -92,12 +94,12 @@ TEST_F(RecycleTest, ThePurgeRemovesOnlyExpiredEntriesAndRaisesTheFlagOnlyThen)
     entry(QStringLiteral("最后一天"), localMs(2026, 2, 8, 10));
     await(RecycleHelper::deleteExpired());
     EXPECT_EQ(storedNames(), strs({"边界", "最后一天"}));
-    EXPECT_FALSE(SyncUtils::isNeedSync().get());
+    EXPECT_FALSE(SyncNeed::isNeedSync().get());
 
     entry(QStringLiteral("过期"), deadline - 1);
     await(RecycleHelper::deleteExpired());
     EXPECT_EQ(storedNames(), strs({"边界", "最后一天"}));
-    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+    EXPECT_TRUE(SyncNeed::isNeedSync().get());
 
     // The next day's start purges the last day's entries.
     clock.setNow(localMs(2026, 3, 11, 0, 0, 1));
@@ -110,7 +112,9 @@ TEST_F(RecycleTest, DeletingForGoodLeavesATombstoneOnlyForSyncedEntries)
 {
     const Recycle fresh = entry(QStringLiteral("未同步"), TimeUtils::now());
     const Recycle synced = entry(QStringLiteral("已同步"), TimeUtils::now());
-    db([](DbConnection &c) { c.execScript("UPDATE tb_recycle SET sync = '' WHERE name = '已同步'"); });
+    db([](DbConnection &c) {
+        c.execScript("UPDATE tb_recycle SET sync = '' WHERE name = '已同步'");
+    });
     await(RecycleHelper::deleteList({fresh, synced}));
     EXPECT_TRUE(listed().isEmpty());
     const QStringList rows = db([](DbConnection &c) {
@@ -148,7 +152,7 @@ TEST_F(RecycleTest, RecoveryBringsEntriesBackAsNewArticlesCountedAfresh)
     EXPECT_TRUE(storedNames().isEmpty());
     EXPECT_EQ(eventsOf<EventArticleAdd>().size(), 2u);
     EXPECT_EQ(eventsOf<EventArticleUpdate>().size(), 2u);
-    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+    EXPECT_TRUE(SyncNeed::isNeedSync().get());
 }
 
 TEST_F(RecycleTest, DeletingAnArticleCopiesWhatIsStoredThen)

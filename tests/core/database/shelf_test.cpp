@@ -1,3 +1,5 @@
+#include "core/database/base/sync_need.h"
+#include "core/database/events.h"
 #include "core/database/shelf_helper.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
@@ -8,7 +10,6 @@
 #include "core/database/tb_stat/stat_dao.h"
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/database/tb_volume/volume_helper.h"
-#include "core/event/events.h"
 #include "core/setting/quick_words_setting.h"
 #include "core/setting/setting_keys.h"
 #include "core/setting/setting_utils.h"
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         DbFixture::SetUp();
-        SyncUtils::isNeedSync().set(false);
+        SyncNeed::isNeedSync().set(false);
     }
     Book book(const QString &name, const QString &groupId = QString(),
               const QString &author = QString())
@@ -58,8 +59,8 @@ protected:
     }
     Article chapter(const Book &b, const QString &name, const QString &volumeId = QString())
     {
-        return *await(ArticleHelper::insert(ArticleHelper::chapterType(), name, b.id, volumeId,
-                                            false));
+        return *await(
+            ArticleHelper::insert(ArticleHelper::chapterType(), name, b.id, volumeId, false));
     }
 };
 
@@ -87,9 +88,9 @@ TEST_F(ShelfTest, ItemsAtTheEndTakeTheHighestSeqPlusTwo)
 
 TEST_F(ShelfTest, ANewBookWithRelateGetsFourNotesAndOneEvent)
 {
-    const Book b = *await(BookHelper::insert(QStringLiteral("长夜"), QStringLiteral("林"),
-                                             QStringLiteral("悬疑"), QString(), true, true,
-                                             QString()));
+    const Book b =
+        *await(BookHelper::insert(QStringLiteral("长夜"), QStringLiteral("林"),
+                                  QStringLiteral("悬疑"), QString(), true, true, QString()));
     EXPECT_EQ(b.author, QStringLiteral("林"));
     EXPECT_EQ(b.flag, QStringLiteral("悬疑"));
     const QList<Article> notes =
@@ -108,9 +109,9 @@ TEST_F(ShelfTest, ANewBookWithRelateGetsFourNotesAndOneEvent)
 
     const Book plain = *await(BookHelper::insert(QStringLiteral("孤城"), QString(), QString(),
                                                  QString(), false, false, QString()));
-    EXPECT_TRUE(await(ArticleHelper::queryArticles(ArticleHelper::relateType(), plain.id,
-                                                   QString()))
-                    .isEmpty());
+    EXPECT_TRUE(
+        await(ArticleHelper::queryArticles(ArticleHelper::relateType(), plain.id, QString()))
+            .isEmpty());
     EXPECT_EQ(eventsOf<EventBookAdd>().size(), 1u);
 }
 
@@ -165,8 +166,7 @@ TEST_F(ShelfTest, AGroupShowsTheCoversOfItsFirstFourBooks)
                                  g.id));
     }
     const QList<Group> groups = await(GroupHelper::queryAll());
-    EXPECT_EQ(groups[0].covers,
-              strs({"http://c/1.jpg", "", "http://c/3.jpg", "http://c/4.jpg"}));
+    EXPECT_EQ(groups[0].covers, strs({"http://c/1.jpg", "", "http://c/3.jpg", "http://c/4.jpg"}));
     EXPECT_EQ(groups[0].bookCount, 5);
 }
 
@@ -219,8 +219,8 @@ TEST_F(ShelfTest, DeletingAGroupMovesItsBooksToTheEndInTheGroupsOrder)
 TEST_F(ShelfTest, SortingWritesOnlyTheItemsWhoseSeqChanges)
 {
     const Group g = group(QStringLiteral("组")); // 2
-    const Book a = book(QStringLiteral("甲"));  // 4
-    const Book b = book(QStringLiteral("乙"));  // 6
+    const Book a = book(QStringLiteral("甲"));   // 4
+    const Book b = book(QStringLiteral("乙"));   // 6
     exec("UPDATE tb_group SET sync = ''; UPDATE tb_book SET sync = ''");
     exec("UPDATE tb_book SET seq = 1 WHERE name = '甲'");
     clock.advance(1000);
@@ -241,7 +241,7 @@ TEST_F(ShelfTest, SortingWritesOnlyTheItemsWhoseSeqChanges)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         exec("UPDATE tb_group SET sync = ''; UPDATE tb_book SET sync = ''");
-        SyncUtils::isNeedSync().set(false);
+        SyncNeed::isNeedSync().set(false);
         clearEvents();
         await(ShelfHelper::sort(c.items));
         EXPECT_EQ(shelf(), c.shelf);
@@ -250,17 +250,17 @@ TEST_F(ShelfTest, SortingWritesOnlyTheItemsWhoseSeqChanges)
                                     "SELECT name FROM tb_group WHERE sync = 'update'");
         });
         EXPECT_EQ(written, c.written);
-        EXPECT_TRUE(SyncUtils::isNeedSync().get());
+        EXPECT_TRUE(SyncNeed::isNeedSync().get());
         EXPECT_EQ(eventsOf<EventShelfSort>().size(), 1u);
     }
 }
 
 TEST_F(ShelfTest, SortingAGroupsBooksPlacesThemAboveEveryShelfSeq)
 {
-    const Group g = group(QStringLiteral("组")); // 2
+    const Group g = group(QStringLiteral("组"));     // 2
     const Book a = book(QStringLiteral("甲"), g.id); // 4
     const Book b = book(QStringLiteral("乙"), g.id); // 6
-    book(QStringLiteral("外")); // 8, the highest
+    book(QStringLiteral("外"));                      // 8, the highest
     // A stale copy: its other fields must not overwrite the stored row.
     Book staleB = b;
     staleB.name = QStringLiteral("旧名");
@@ -294,7 +294,7 @@ TEST_F(ShelfTest, MovingABookPutsItAtTheEndOfItsNewPlace)
     const std::vector<EventBookUpdate> updates = eventsOf<EventBookUpdate>();
     ASSERT_EQ(updates.size(), 1u);
     EXPECT_EQ(updates.front().bookId, a.id);
-    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+    EXPECT_TRUE(SyncNeed::isNeedSync().get());
     EXPECT_EQ(await(BookHelper::moveToGroup(moved, QString()))->groupId, QString());
     EXPECT_EQ(storedBook(a.id).seq, 10);
 }
@@ -387,9 +387,8 @@ TEST_F(ShelfTest, TheCatalogTreeIsBuiltFromOneRead)
     const Article b1 = chapter(b, QStringLiteral("三"), v2.id);
     const Article loose = chapter(b, QStringLiteral("番外"));
     chapter(book(QStringLiteral("别的")), QStringLiteral("不属于"));
-    const Article note = *await(ArticleHelper::insert(ArticleHelper::relateType(),
-                                                      QStringLiteral("设定"), b.id, QString(),
-                                                      false));
+    const Article note = *await(ArticleHelper::insert(
+        ArticleHelper::relateType(), QStringLiteral("设定"), b.id, QString(), false));
     // Stored order is seq, not creation.
     exec("UPDATE tb_article SET seq = 100 WHERE name = '一'");
 
@@ -417,17 +416,17 @@ TEST_F(ShelfTest, TheCatalogTreeIsBuiltFromOneRead)
     auto ids = [](const QList<QvNode> &rows) {
         QStringList out;
         for (const QvNode &row : rows)
-            out.append(row.isFolder ? row.volume()->name : row.article()->name);
+            out.append(row.volume()    ? row.volume()->name
+                       : row.article() ? row.article()->name
+                                       : QString());
         return out;
     };
     EXPECT_EQ(ids(flattenNodes(nodes, false)), strs({"卷一", "卷二", "三", "番外"}));
     QList<QvNode> opened = nodes;
     opened[0] = nodes[0].withExpanded(true);
     EXPECT_EQ(opened[0].data, nodes[0].data);
-    EXPECT_EQ(ids(flattenNodes(opened, false)),
-              strs({"卷一", "二", "一", "卷二", "三", "番外"}));
-    EXPECT_EQ(ids(flattenNodes(opened, true)),
-              strs({"卷二", "三", "卷一", "一", "二", "番外"}));
+    EXPECT_EQ(ids(flattenNodes(opened, false)), strs({"卷一", "二", "一", "卷二", "三", "番外"}));
+    EXPECT_EQ(ids(flattenNodes(opened, true)), strs({"卷二", "三", "卷一", "一", "二", "番外"}));
     Q_UNUSED(b1);
 }
 
@@ -499,11 +498,14 @@ TEST_F(ShelfTest, CoversAreCopiedIntoTheOwnFolderAndOnlyThoseCount)
         {QString(), false},
         // Another library's cover folder (moved or copied from elsewhere): the file of that
         // name here, when there is one.
-        {QStringLiteral("/home/old/.local/share/quorvel/cover/") + QFileInfo(copied).fileName(), true},
-        {QStringLiteral("C:\\Users\\old\\AppData\\Roaming\\quorvel\\cover\\")
-             + QFileInfo(copied).fileName(), true},
+        {QStringLiteral("/home/old/.local/share/quorvel/cover/") + QFileInfo(copied).fileName(),
+         true},
+        {QStringLiteral("C:\\Users\\old\\AppData\\Roaming\\quorvel\\cover\\") +
+             QFileInfo(copied).fileName(),
+         true},
         {QStringLiteral("/home/old/.local/share/quorvel/cover/missing.jpg"), false},
-        {QStringLiteral("/home/old/.local/share/quorvel/covers/") + QFileInfo(copied).fileName(), false},
+        {QStringLiteral("/home/old/.local/share/quorvel/covers/") + QFileInfo(copied).fileName(),
+         false},
         {QStringLiteral("/home/old/cover/.."), false},
         {QStringLiteral("/home/old/cover/"), false},
     };
@@ -522,15 +524,16 @@ TEST_F(ShelfTest, CoversAreCopiedIntoTheOwnFolderAndOnlyThoseCount)
 TEST_F(ShelfTest, InfoTextsReadTheirCounts)
 {
     clock.setNow(localMs(2026, 3, 10, 8, 5, 9));
-    const Book b = *await(BookHelper::insert(QStringLiteral("长夜"), QStringLiteral("林"),
-                                             QStringLiteral("悬疑"), QString(), false, false,
-                                             QString()));
+    const Book b =
+        *await(BookHelper::insert(QStringLiteral("长夜"), QStringLiteral("林"),
+                                  QStringLiteral("悬疑"), QString(), false, false, QString()));
     EXPECT_EQ(await(BookHelper::queryBookInfo(b)),
               QStringLiteral("作品：长夜\n作者：林\n标签：悬疑\n分卷：0卷\n章节：0章\n作品相关："
                              "0个\n总字数：0字\n创建时间：2026-03-10 08:05:09\n修改时间：2026-"
                              "03-10 08:05:09"));
     await(VolumeHelper::insert(QStringLiteral("卷"), b.id, false));
-    await(ArticleHelper::updateText(chapter(b, QStringLiteral("一")).id, QStringLiteral("四个字啊")));
+    await(
+        ArticleHelper::updateText(chapter(b, QStringLiteral("一")).id, QStringLiteral("四个字啊")));
     await(ArticleHelper::insert(ArticleHelper::relateType(), QStringLiteral("设定"), b.id,
                                 QString(), false));
     EXPECT_TRUE(await(BookHelper::queryBookInfo(b))

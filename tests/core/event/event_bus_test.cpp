@@ -1,10 +1,10 @@
 #include "core/event/event_bus.h"
-
 #include "support/test_utils.h"
 
 #include <QObject>
-
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 struct Ping
@@ -12,6 +12,9 @@ struct Ping
     int n;
 };
 struct Pong
+{
+};
+struct Pang
 {
 };
 } // namespace
@@ -50,6 +53,27 @@ TEST(EventBusTest, TypedListenerSeesOnlyItsType)
     bus.fire(Ping{7});
     TestUtils::drainEvents();
     EXPECT_EQ(seen, std::vector<int>{7});
+}
+
+TEST(EventBusTest, ListenerOfSeveralTypesGetsEachAsItsOwnTypeInFiringOrderAndKeepsItsPlace)
+{
+    EventBus bus;
+    QObject first;
+    QObject second;
+    std::vector<std::string> seen;
+    struct Visitor
+    {
+        std::vector<std::string> *seen;
+        void operator()(const Ping &p) const { seen->push_back("ping" + std::to_string(p.n)); }
+        void operator()(const Pong &) const { seen->push_back("pong"); }
+    };
+    auto both = bus.on<Ping, Pong>(&first, Visitor{&seen});
+    auto after = bus.on<Pong>(&second, [&](const Pong &) { seen.push_back("second pong"); });
+    bus.fire(Pong{});
+    bus.fire(Pang{});
+    bus.fire(Ping{3});
+    TestUtils::drainEvents();
+    EXPECT_EQ(seen, (std::vector<std::string>{"pong", "second pong", "ping3"}));
 }
 
 TEST(EventBusTest, CancelledOrDestroyedListenersGetNothingAlreadyQueued)

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 #include <QtEndian>
-
 #include <optional>
 
 // Builders for small font files: a table directory with a "name" table and nothing else that
@@ -66,7 +65,10 @@ inline void set32(QByteArray &data, qsizetype at, quint32 value)
 constexpr qsizetype numTablesAt = 4;
 constexpr qsizetype nameRecordAt = 12 + 16; // the "name" entry is the second table record
 constexpr qsizetype nameTableAt = 12 + 16 * 2;
-inline qsizetype nameRecordField(int j, int field) { return nameTableAt + 6 + 12 * j + field; }
+inline qsizetype nameRecordField(int j, int field)
+{
+    return nameTableAt + 6 + 12 * j + field;
+}
 
 // An sfnt with two table records, "head" (pointing nowhere useful) and "name", followed by
 // the name table with the records in the given order and their strings.

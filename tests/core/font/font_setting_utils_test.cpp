@@ -1,8 +1,8 @@
+#include "core/font/font_utils.h"
 #include "core/font/ttf_utils.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/font_utils.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/toast_utils.h"
 #include "core/utils/worker_manger_utils.h"
@@ -17,7 +17,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 using namespace FontFixture;
@@ -39,7 +38,8 @@ protected:
         await(KvStore::init());
         await(WorkerMangerUtils::init());
         ToastUtils::setPresenter({[this](const QString &text, int) { m_toasts.append(text); },
-                                  [] {}});
+                                  [] {
+                                  }});
     }
     void TearDown() override
     {
@@ -55,12 +55,23 @@ protected:
 TEST(FontSortTest, OrdersDefaultThenChineseByPinyinThenCodeUnits)
 {
     const QStringList input = {
-        QStringLiteral("Noto Sans SC"), QStringLiteral("华文楷体"),  QString(),
-        QStringLiteral("arial"),        QStringLiteral("宋体"),      QStringLiteral("Arial"),
-        QStringLiteral("楷体: /f/kai.ttf"), QStringLiteral("黑体"),  QStringLiteral("微软雅黑"),
-        QStringLiteral("华文彩云"),     QStringLiteral("楷体"),      QStringLiteral("黑体"),
-        QStringLiteral("Yu Gothic"),    QStringLiteral("等线 Light"), QStringLiteral("等线"),
-        QStringLiteral("仿宋"),         QString(),
+        QStringLiteral("Noto Sans SC"),
+        QStringLiteral("华文楷体"),
+        QString(),
+        QStringLiteral("arial"),
+        QStringLiteral("宋体"),
+        QStringLiteral("Arial"),
+        QStringLiteral("楷体: /f/kai.ttf"),
+        QStringLiteral("黑体"),
+        QStringLiteral("微软雅黑"),
+        QStringLiteral("华文彩云"),
+        QStringLiteral("楷体"),
+        QStringLiteral("黑体"),
+        QStringLiteral("Yu Gothic"),
+        QStringLiteral("等线 Light"),
+        QStringLiteral("等线"),
+        QStringLiteral("仿宋"),
+        QString(),
     };
     // 等 deng, 仿 fang, 黑 hei, 华 hua, 楷 kai, 宋 song, 微 wei; equal pinyin falls back to the
     // whole text (华文彩云 before 华文楷体 by 彩 U+5F69 < 楷 U+6977).
@@ -90,8 +101,8 @@ TEST(FontSortTest, PinyinDecidesBeforeCodeUnits)
     EXPECT_EQ(FontSettingUtils::sortFontList({QStringLiteral("华文楷体"), QStringLiteral("黑体")}),
               (QStringList{QStringLiteral("黑体"), QStringLiteral("华文楷体")}));
     // A character outside U+4E00..U+9FA5 sorts with the others.
-    EXPECT_EQ(FontSettingUtils::sortFontList({QStringLiteral("〇号"), QStringLiteral("A"),
-                                              QStringLiteral("一号")}),
+    EXPECT_EQ(FontSettingUtils::sortFontList(
+                  {QStringLiteral("〇号"), QStringLiteral("A"), QStringLiteral("一号")}),
               (QStringList{QStringLiteral("一号"), QStringLiteral("A"), QStringLiteral("〇号")}));
 }
 
@@ -123,7 +134,8 @@ TEST_F(FontSettingUtilsTest, DefaultFamilyAndLinuxCounterparts)
     EXPECT_EQ(FontSettingUtils::defaultFontFamilyFallback().get(),
               QStringList{QStringLiteral("Noto Sans CJK SC")});
     // The Windows names in lists and settings draw with the Noto counterparts.
-    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("黑体"))).family(), QStringLiteral("Noto Sans CJK SC"));
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("黑体"))).family(),
+              QStringLiteral("Noto Sans CJK SC"));
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("微软雅黑"))).family(),
               QStringLiteral("Noto Sans CJK SC"));
     if (hasFamily(QStringLiteral("Noto Serif CJK SC"))) {
@@ -218,7 +230,8 @@ TEST_F(FontSettingUtilsTest, PickFontFileCopiesAndApplies)
     });
     await(FontSettingUtils::pickFontFile());
 
-    const QString copied = PathUtils::applicationSupportPath() + QStringLiteral("/font/DejaVuSans.ttf");
+    const QString copied =
+        PathUtils::applicationSupportPath() + QStringLiteral("/font/DejaVuSans.ttf");
     EXPECT_TRUE(QFile::exists(copied));
     EXPECT_EQ(SettingUtils::editorFontFamily().getValue(), copied);
     EXPECT_EQ(FontSettingUtils::editorFontFamily().get(), copied);

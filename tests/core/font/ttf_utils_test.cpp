@@ -30,8 +30,8 @@ protected:
 
     static QByteArray fontNamed(const QString &name)
     {
-        return buildFont({windowsName(1033, QStringLiteral("English Name")),
-                          windowsName(2052, name)});
+        return buildFont(
+            {windowsName(1033, QStringLiteral("English Name")), windowsName(2052, name)});
     }
 
     static QString cacheKey(const QString &file)
@@ -50,12 +50,18 @@ TEST_F(TtfUtilsTest, ListsFontFilesOfAtLeastTwoMebibytes)
 {
     const qint64 limit = TtfUtils::minFontFileSize;
     ASSERT_EQ(limit, 2097152);
-    ASSERT_TRUE(writeFontFile(path(QStringLiteral("exact.ttf")), fontNamed(QStringLiteral("刚好")), limit));
-    ASSERT_TRUE(writeFontFile(path(QStringLiteral("short.ttf")), fontNamed(QStringLiteral("差一")), limit - 1));
-    ASSERT_TRUE(writeFontFile(path(QStringLiteral("UPPER.OTF")), fontNamed(QStringLiteral("大写")), limit + 10));
-    ASSERT_TRUE(writeFontFile(path(QStringLiteral("notes.txt")), fontNamed(QStringLiteral("文本")), limit));
-    ASSERT_TRUE(writeFontFile(path(QStringLiteral("sub/inner.ttf")), fontNamed(QStringLiteral("子目录")), limit));
-    ASSERT_TRUE(writeFontFile(path(QStringLiteral(" My Collection .ttc")), buildCollectionHeader(), limit));
+    ASSERT_TRUE(
+        writeFontFile(path(QStringLiteral("exact.ttf")), fontNamed(QStringLiteral("刚好")), limit));
+    ASSERT_TRUE(writeFontFile(path(QStringLiteral("short.ttf")), fontNamed(QStringLiteral("差一")),
+                              limit - 1));
+    ASSERT_TRUE(writeFontFile(path(QStringLiteral("UPPER.OTF")), fontNamed(QStringLiteral("大写")),
+                              limit + 10));
+    ASSERT_TRUE(
+        writeFontFile(path(QStringLiteral("notes.txt")), fontNamed(QStringLiteral("文本")), limit));
+    ASSERT_TRUE(writeFontFile(path(QStringLiteral("sub/inner.ttf")),
+                              fontNamed(QStringLiteral("子目录")), limit));
+    ASSERT_TRUE(
+        writeFontFile(path(QStringLiteral(" My Collection .ttc")), buildCollectionHeader(), limit));
     ASSERT_TRUE(writeFontFile(path(QStringLiteral("No Name.ttf")),
                               buildFont({windowsName(1033, QStringLiteral("style"), 2)}), limit));
 
@@ -83,7 +89,8 @@ TEST_F(TtfUtilsTest, DamagedFileIsSkippedAndNotCached)
 {
     QByteArray damaged = fontNamed(QStringLiteral("坏"));
     set32(damaged, nameRecordAt + 8, 0x7FFFFFF0u);
-    ASSERT_TRUE(writeFontFile(path(QStringLiteral("a-damaged.ttf")), damaged, TtfUtils::minFontFileSize));
+    ASSERT_TRUE(
+        writeFontFile(path(QStringLiteral("a-damaged.ttf")), damaged, TtfUtils::minFontFileSize));
     ASSERT_TRUE(writeFontFile(path(QStringLiteral("b-good.ttf")), fontNamed(QStringLiteral("好")),
                               TtfUtils::minFontFileSize));
 
@@ -114,9 +121,9 @@ TEST_F(TtfUtilsTest, CachedFamilyIsUsedUntilTheFileChanges)
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
     }
-    ASSERT_EQ(cacheKey(file), SettingKeys::fontFamilyCacheKey(
-                                  QFileInfo(file).absoluteFilePath(),
-                                  modified.toMSecsSinceEpoch(), TtfUtils::minFontFileSize));
+    ASSERT_EQ(cacheKey(file), SettingKeys::fontFamilyCacheKey(QFileInfo(file).absoluteFilePath(),
+                                                              modified.toMSecsSinceEpoch(),
+                                                              TtfUtils::minFontFileSize));
     EXPECT_EQ(await(TtfUtils::loadFontList(m_dir.path())).value(0).family, QStringLiteral("旧名"));
 
     // Touching the file gives it a new key: read again.

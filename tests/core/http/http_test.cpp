@@ -1,8 +1,8 @@
 #include "core/http/api.h"
 #include "core/http/http.h"
 #include "core/http/network_utils.h"
-#include "core/sync/device_id_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/setting/device_id_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/device_utils.h"
 #include "support/service_fixture.h"
 
@@ -48,8 +48,8 @@ TEST(HttpEnvelopeTest, EnvelopeAndReaders)
         {R"({"code":0,"msg":"m","data":null})", &Api::alwaysEmptyText, 0, "m", true},
     };
     for (const Case &c : cases) {
-        const Result<QString> r = readReply<QString>(QByteArray(c.body), c.reader,
-                                                     HttpReplyTexts::post());
+        const Result<QString> r =
+            readReply<QString>(QByteArray(c.body), c.reader, HttpReplyTexts::post());
         EXPECT_EQ(r.code, c.code) << c.body;
         EXPECT_EQ(r.msg, QString::fromUtf8(c.msg)) << c.body;
         EXPECT_EQ(r.isSuccess(), c.success) << c.body;
@@ -65,14 +65,14 @@ TEST(HttpEnvelopeTest, EnvelopeAndReaders)
               QStringLiteral("数据返回错误"));
 
     // Data passed through as it comes: without data, code 0 but no success.
-    const auto sms = readReply<Json>("{\"code\":0,\"msg\":\"m\"}", &Api::passThrough,
-                                     HttpReplyTexts::post());
+    const auto sms =
+        readReply<Json>("{\"code\":0,\"msg\":\"m\"}", &Api::passThrough, HttpReplyTexts::post());
     EXPECT_EQ(sms.code, 0);
     EXPECT_FALSE(sms.isSuccess());
 
     // A user record with a wrongly typed field is no record: code 0 without data.
-    const auto user = readReply<User>(R"({"code":0,"msg":"m","data":{"id":"7"}})",
-                                      &Api::readUser, HttpReplyTexts::post());
+    const auto user = readReply<User>(R"({"code":0,"msg":"m","data":{"id":"7"}})", &Api::readUser,
+                                      HttpReplyTexts::post());
     EXPECT_EQ(user.code, 0);
     EXPECT_FALSE(user.isSuccess());
     EXPECT_EQ(readTextReply(R"({"code":0,"msg":"m","data":"https://x/y.jpg"})").data,
@@ -98,7 +98,8 @@ TEST(HttpEnvelopeTest, TransportErrorMessages)
         {{Kind::unknown, u"boom"_qs}, "网络未知错误：boom"},
         {{Kind::other, u"boom"_qs}, "未知网络异常：boom"},
         {{Kind::connectionError, u"x"_qs, 0, QNetworkReply::HostNotFoundError}, "DNS解析失败"},
-        {{Kind::connectionError, u"x"_qs, 0, QNetworkReply::ConnectionRefusedError}, "无法连接到服务器"},
+        {{Kind::connectionError, u"x"_qs, 0, QNetworkReply::ConnectionRefusedError},
+         "无法连接到服务器"},
         {{Kind::connectionError, u"x"_qs, 0, QNetworkReply::RemoteHostClosedError}, "连接被中断"},
         {{Kind::connectionError, u"Failed Host Lookup: 'a'"_qs}, "DNS解析失败"},
     };
@@ -129,8 +130,8 @@ TEST(HttpEnvelopeTest, TransportErrorMessages)
 TEST(HttpEnvelopeTest, ConnectivityKinds)
 {
     EXPECT_FALSE(NetworkUtils::isConnected(QList<QString>{QStringLiteral("none")}));
-    EXPECT_TRUE(NetworkUtils::isConnected(
-        QList<QString>{QStringLiteral("none"), QStringLiteral("wifi")}));
+    EXPECT_TRUE(
+        NetworkUtils::isConnected(QList<QString>{QStringLiteral("none"), QStringLiteral("wifi")}));
     EXPECT_FALSE(NetworkUtils::isConnected(QList<QString>{}));
 }
 
@@ -140,7 +141,7 @@ class HttpTest : public ServiceFixture
 
 TEST_F(HttpTest, HeadersAndTheTokenGoOnlyToTheService)
 {
-    await(AppUtils::init());
+    await(AppInfo::init());
     await(DeviceUtils::init());
     server.on("user/get", [](const auto &) {
         return TestHttpsServer::ok(Json{{"token", "t-new"}, {"id", 7}, {"nickName", "甲"}});
@@ -158,7 +159,8 @@ TEST_F(HttpTest, HeadersAndTheTokenGoOnlyToTheService)
     EXPECT_EQ(out.headers.value("content-type"), "application/json; charset=utf-8");
     EXPECT_EQ(out.body, "{}");
     EXPECT_FALSE(out.headers.contains("device-id"));
-    server.on("oss/upload", [](const auto &) { return TestHttpsServer::ok(Json("https://cdn/x.jpg")); });
+    server.on("oss/upload",
+              [](const auto &) { return TestHttpsServer::ok(Json("https://cdn/x.jpg")); });
     QTemporaryDir files;
     QFile picture(files.filePath(QStringLiteral("p.jpg")));
     ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
@@ -177,7 +179,8 @@ TEST_F(HttpTest, HeadersAndTheTokenGoOnlyToTheService)
     EXPECT_EQ(in.headers.value("device-info"), "linux;linux;");
 
     // The sync's post goes from the network thread's manager, under the same hook.
-    server.on("sync/all/v3", [](const auto &) { return TestHttpsServer::ok(SyncTableData().toJson()); });
+    server.on("sync/all/v3",
+              [](const auto &) { return TestHttpsServer::ok(SyncTableData().toJson()); });
     ASSERT_TRUE(await(Api::syncAll(SyncFrom{})).isSuccess());
     const auto &sync = server.requests().last();
     EXPECT_EQ(sync.path, "sync/all/v3");
@@ -229,10 +232,8 @@ TEST_F(HttpTest, TransportFailures)
         const char *message;
     };
     const Case cases[] = {
-        {"status/500", "网络响应错误500"},
-        {"status/302", "网络响应错误302"},
-        {"silent", "网络响应超时"},
-        {"drop", "连接被中断"},
+        {"status/500", "网络响应错误500"}, {"status/302", "网络响应错误302"},
+        {"silent", "网络响应超时"},        {"drop", "连接被中断"},
         {"missing", "网络响应错误404"},
     };
     // The same from the UI thread's manager and, for a body of megabytes, the network thread's.
@@ -240,7 +241,9 @@ TEST_F(HttpTest, TransportFailures)
         for (const Case &c : cases) {
             HttpPostOptions o;
             if (bulk)
-                o.bulkBody = [] { return QByteArray("{}"); };
+                o.bulkBody = [] {
+                    return QByteArray("{}");
+                };
             const Result<QString> r = await(Http::post<QString>(
                 &Api::readText, Http::url(QString::fromLatin1(c.path)), std::move(o)));
             EXPECT_EQ(r.code, -1) << c.path << " bulk " << bulk;
@@ -258,7 +261,9 @@ TEST_F(HttpTest, StalledPhasesAndUntrustedPeers)
     auto post = [](QByteArray body = {}, bool bulk = false) {
         HttpPostOptions o;
         if (bulk)
-            o.bulkBody = [body] { return body; };
+            o.bulkBody = [body] {
+                return body;
+            };
         else
             o.rawBody = std::move(body);
         return await(Http::post<QString>(&Api::readText, Http::url(QStringLiteral("x")), o));
@@ -283,11 +288,13 @@ TEST_F(HttpTest, StalledPhasesAndUntrustedPeers)
     // Nobody listens.
     const quint16 port = server.serverPort();
     server.close();
-    KvStore::putString(QStringLiteral("serviceHost"), QStringLiteral("https://127.0.0.1:%1").arg(port));
+    KvStore::putString(QStringLiteral("serviceHost"),
+                       QStringLiteral("https://127.0.0.1:%1").arg(port));
     EXPECT_EQ(post().msg, QStringLiteral("无法连接到服务器"));
 
     // Plain http is never spoken.
-    KvStore::putString(QStringLiteral("serviceHost"), QStringLiteral("http://127.0.0.1:%1").arg(port));
+    KvStore::putString(QStringLiteral("serviceHost"),
+                       QStringLiteral("http://127.0.0.1:%1").arg(port));
     EXPECT_EQ(post().code, -1);
 }
 
@@ -337,9 +344,9 @@ TEST_F(HttpTest, DownloadAndUpload)
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("a.bin"));
     qint64 lastReceived = 0;
-    const Result<QString> got = await(Http::download(
-        [&](qint64 received, qint64) { lastReceived = received; }, target,
-        server.origin() + QStringLiteral("/files/a.bin")));
+    const Result<QString> got =
+        await(Http::download([&](qint64 received, qint64) { lastReceived = received; }, target,
+                             server.origin() + QStringLiteral("/files/a.bin")));
     ASSERT_TRUE(got.isSuccess());
     EXPECT_EQ(got.msg, QStringLiteral("下载成功"));
     EXPECT_EQ(*got.data, target);
@@ -394,13 +401,15 @@ TEST_F(HttpTest, ASlowDownloadSucceedsWhileEachPieceComesInTime)
 TEST_F(HttpTest, EveryOperationWithItsPathBodyAndReader)
 {
     // Every operation answered with code 0 and no data: the "always" readers succeed.
-    server.on("sms/check", [](const auto &) { return TestHttpsServer::raw(R"({"code":0,"msg":"m"})"); });
-    for (const char *path : {"login/logout", "user/updateNickName", "user/updateAvatar",
-                             "user/deleteAccount", "user/bindPhone", "user/bindThird",
-                             "user/unBind", "login/getSmsCode", "login/phone", "user/get",
-                             "update/check", "config/get", "user/deleteAccount/check",
-                             "sync/all/v3", "login/wxWeb", "login/qqWeb", "login/apple"})
-        server.on(path, [](const auto &) { return TestHttpsServer::raw(R"({"code":0,"msg":"m"})"); });
+    server.on("sms/check",
+              [](const auto &) { return TestHttpsServer::raw(R"({"code":0,"msg":"m"})"); });
+    for (const char *path :
+         {"login/logout", "user/updateNickName", "user/updateAvatar", "user/deleteAccount",
+          "user/bindPhone", "user/bindThird", "user/unBind", "login/getSmsCode", "login/phone",
+          "user/get", "update/check", "config/get", "user/deleteAccount/check", "sync/all/v3",
+          "login/wxWeb", "login/qqWeb", "login/apple"})
+        server.on(path,
+                  [](const auto &) { return TestHttpsServer::raw(R"({"code":0,"msg":"m"})"); });
 
     struct Case
     {
@@ -412,22 +421,58 @@ TEST_F(HttpTest, EveryOperationWithItsPathBodyAndReader)
     const QString p = QStringLiteral("13800000000");
     const Case cases[] = {
         {"login/logout", [] { return await(Api::logout()).isSuccess(); }, true, "{}"},
-        {"user/updateNickName", [] { return await(Api::updateNickName(QStringLiteral("乙"))).isSuccess(); }, true, R"({"nickName":"乙"})"},
-        {"user/updateAvatar", [] { return await(Api::updateAvatar(QStringLiteral("https://a"))).isSuccess(); }, true, R"({"avatar":"https://a"})"},
+        {"user/updateNickName",
+         [] { return await(Api::updateNickName(QStringLiteral("乙"))).isSuccess(); }, true,
+         R"({"nickName":"乙"})"},
+        {"user/updateAvatar",
+         [] { return await(Api::updateAvatar(QStringLiteral("https://a"))).isSuccess(); }, true,
+         R"({"avatar":"https://a"})"},
         {"user/deleteAccount", [] { return await(Api::deleteAccount()).isSuccess(); }, true, "{}"},
-        {"user/bindPhone", [p] { return await(Api::bindPhone(p, QStringLiteral("1234"))).isSuccess(); }, true, R"({"phone":"13800000000","smsCode":"1234"})"},
-        {"sms/check", [p] { return await(Api::checkSmsCode(p, QStringLiteral("1234"))).isSuccess(); }, true, R"({"phone":"13800000000","smsCode":"1234"})"},
-        {"user/bindThird", [] { return await(Api::bindThirdLogin(QStringLiteral("wx"), QStringLiteral("c"))).isSuccess(); }, true, R"({"type":"wx","authInfo":"c"})"},
-        {"user/unBind", [] { return await(Api::unBind(QStringLiteral("qq"))).isSuccess(); }, true, R"({"type":"qq"})"},
-        {"login/getSmsCode", [p] { return await(Api::sendSmsCaptcha(p)).isSuccess(); }, false, R"({"phone":"13800000000"})"},
-        {"login/phone", [p] { return await(Api::loginByPhone(p, QStringLiteral("9"))).isSuccess(); }, false, R"({"phone":"13800000000","code":"9"})"},
-        {"login/wxWeb", [] { return await(Api::loginByWxWeb(QStringLiteral("w"))).isSuccess(); }, false, R"({"code":"w"})"},
-        {"login/qqWeb", [] { return await(Api::loginByQQWeb(QStringLiteral("q"))).isSuccess(); }, false, R"({"code":"q"})"},
-        {"login/apple", [] { return await(Api::loginByApple(Json{{"identityToken", "i"}})).isSuccess(); }, false, R"({"identityToken":"i"})"},
+        {"user/bindPhone",
+         [p] { return await(Api::bindPhone(p, QStringLiteral("1234"))).isSuccess(); }, true,
+         R"({"phone":"13800000000","smsCode":"1234"})"},
+        {"sms/check",
+         [p] { return await(Api::checkSmsCode(p, QStringLiteral("1234"))).isSuccess(); }, true,
+         R"({"phone":"13800000000","smsCode":"1234"})"},
+        {"user/bindThird",
+         [] {
+             return await(Api::bindThirdLogin(QStringLiteral("wx"), QStringLiteral("c")))
+                 .isSuccess();
+         },
+         true, R"({"type":"wx","authInfo":"c"})"},
+        {"user/unBind", [] { return await(Api::unBind(QStringLiteral("qq"))).isSuccess(); }, true,
+         R"({"type":"qq"})"},
+        {"login/getSmsCode", [p] { return await(Api::sendSmsCaptcha(p)).isSuccess(); }, false,
+         R"({"phone":"13800000000"})"},
+        {"login/phone",
+         [p] { return await(Api::loginByPhone(p, QStringLiteral("9"))).isSuccess(); }, false,
+         R"({"phone":"13800000000","code":"9"})"},
+        {"login/wxWeb", [] { return await(Api::loginByWxWeb(QStringLiteral("w"))).isSuccess(); },
+         false, R"({"code":"w"})"},
+        {"login/qqWeb", [] { return await(Api::loginByQQWeb(QStringLiteral("q"))).isSuccess(); },
+         false, R"({"code":"q"})"},
+        {"login/apple",
+         [] {
+             return await(Api::loginByApple(Json{{"identityToken", "i"}})).isSuccess();
+         },
+         false, R"({"identityToken":"i"})"},
         {"user/get", [] { return await(Api::getUserInfo()).isSuccess(); }, false, "{}"},
-        {"config/get", [] { AppInfoBean info; info.appVersion = QStringLiteral("1"); return await(Api::getAppConfig(info)).isSuccess(); }, false, R"({"userId":null,"utdid":"","appVersion":"1","sysVersion":"","deviceManufacturer":"","deviceModel":"","splashAdInfo":""})"},
-        {"update/check", [] { return await(Api::checkAppUpdate(QStringLiteral("1.0.0"))).isSuccess(); }, false, ""},
-        {"user/deleteAccount/check", [] { return await(Api::checkDeleteAccount({{Sync{QStringLiteral("b"), QString(), 5}}})).isSuccess(); }, false, R"({"bookSyncs":[{"id":"b","sync":"","updateTime":5}]})"},
+        {"config/get",
+         [] {
+             AppInfoBean info;
+             info.appVersion = QStringLiteral("1");
+             return await(Api::getAppConfig(info)).isSuccess();
+         },
+         false,
+         R"({"userId":null,"utdid":"","appVersion":"1","sysVersion":"","deviceManufacturer":"","deviceModel":"","splashAdInfo":""})"},
+        {"update/check",
+         [] { return await(Api::checkAppUpdate(QStringLiteral("1.0.0"))).isSuccess(); }, false, ""},
+        {"user/deleteAccount/check",
+         [] {
+             return await(Api::checkDeleteAccount({{Sync{QStringLiteral("b"), QString(), 5}}}))
+                 .isSuccess();
+         },
+         false, R"({"bookSyncs":[{"id":"b","sync":"","updateTime":5}]})"},
         {"sync/all/v3", [] { return await(Api::syncAll(SyncFrom{})).isSuccess(); }, false, nullptr},
     };
     for (const Case &c : cases) {
@@ -440,11 +485,13 @@ TEST_F(HttpTest, EveryOperationWithItsPathBodyAndReader)
         }
     }
     EXPECT_EQ(server.requestsTo("update/check").last().query, "type=linux&version=1.0.0");
-    EXPECT_EQ(server.requestsTo("sync/all/v3").last().body,
-              R"({"data":{"groups":[],"books":[],"volumes":[],"articles":[],"recycles":[],"stats":[]},)"
-              R"("syncs":{"groupSyncs":[],"bookSyncs":[],"volumeSyncs":[],"articleSyncs":[],"recycleSyncs":[],"statSyncs":[]}})");
+    EXPECT_EQ(
+        server.requestsTo("sync/all/v3").last().body,
+        R"({"data":{"groups":[],"books":[],"volumes":[],"articles":[],"recycles":[],"stats":[]},)"
+        R"("syncs":{"groupSyncs":[],"bookSyncs":[],"volumeSyncs":[],"articleSyncs":[],"recycleSyncs":[],"statSyncs":[]}})");
     EXPECT_EQ(server.requestsTo("sync/all/v3").size(), 1);
-    for (const char *device : {"login/phone", "login/wxWeb", "login/qqWeb", "login/apple", "user/get"})
+    for (const char *device :
+         {"login/phone", "login/wxWeb", "login/qqWeb", "login/apple", "user/get"})
         EXPECT_TRUE(server.requestsTo(device).last().headers.contains("device-id")) << device;
 }
 

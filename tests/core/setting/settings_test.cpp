@@ -1,4 +1,5 @@
 #include "core/extensions/theme_ext.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/paragraph_line.h"
 #include "core/setting/quick_words_setting.h"
@@ -11,7 +12,6 @@
 #include "core/setting/setting_keys.h"
 #include "core/setting/setting_utils.h"
 #include "core/setting/settings.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/screen_utils.h"
 #include "kv_test_support.h"
 

@@ -16,8 +16,12 @@ protected:
     void SetUp() override
     {
         ServiceFixture::SetUp();
-        ToastUtils::setPresenter(
-            {[this](const QString &text, int ms) { toasts << text; toastMs << ms; }, [] {}});
+        ToastUtils::setPresenter({[this](const QString &text, int ms) {
+                                      toasts << text;
+                                      toastMs << ms;
+                                  },
+                                  [] {
+                                  }});
         UserPrompts &p = UserPrompts::current();
         p.message = [this](QString title, QString message, QString, bool) {
             messages << title + u'|' + message;
@@ -38,10 +42,7 @@ protected:
         ToastUtils::setPresenter({});
         ServiceFixture::TearDown();
     }
-    void signInAs(const Json &map)
-    {
-        UserUtils::saveUserToLocal(*User::fromMap(map));
-    }
+    void signInAs(const Json &map) { UserUtils::saveUserToLocal(*User::fromMap(map)); }
 
     FakeClock clock;
     QStringList toasts;
@@ -74,14 +75,17 @@ TEST_F(AccountOpsTest, LoginTypeTextsFollowTheBoundFields)
         const char *qq;
     };
     const Case cases[] = {
-        {Json{{"phone", "13812345678"}, {"wxUnionid", "w"}, {"appleUid", "a"}}, "138****5678、微信、Apple", "138****5678", "去绑定"},
-        {Json{{"phone", "13812345678"}, {"qqUnionid", "q"}}, "138****5678、QQ", "138****5678", "已绑定"},
+        {Json{{"phone", "13812345678"}, {"wxUnionid", "w"}, {"appleUid", "a"}},
+         "138****5678、微信、Apple", "138****5678", "去绑定"},
+        {Json{{"phone", "13812345678"}, {"qqUnionid", "q"}}, "138****5678、QQ", "138****5678",
+         "已绑定"},
         {Json{{"phone", "1381234567"}}, "1381234567", "1381234567", "去绑定"},
         {Json::object(), "无", "去绑定", "去绑定"},
     };
     for (const Case &c : cases) {
         signInAs(c.user);
-        EXPECT_EQ(UserUtils::getLoginTypeByDesktop(), QString::fromUtf8(c.desktop)) << c.user.dump();
+        EXPECT_EQ(UserUtils::getLoginTypeByDesktop(), QString::fromUtf8(c.desktop))
+            << c.user.dump();
         EXPECT_EQ(UserUtils::getLoginType(LoginType::phone), QString::fromUtf8(c.phone));
         EXPECT_EQ(UserUtils::getLoginType(LoginType::qq), QString::fromUtf8(c.qq));
     }
@@ -115,11 +119,13 @@ TEST_F(AccountOpsTest, NicknameDialogStaysOpenOnFailure)
     });
     EXPECT_FALSE(await(confirm(QStringLiteral("坏名"))));
     EXPECT_EQ(toasts.last(), QStringLiteral("昵称含有敏感词"));
-    server.on("user/updateNickName", [](const auto &) { return TestHttpsServer::ok(Json::object()); });
+    server.on("user/updateNickName",
+              [](const auto &) { return TestHttpsServer::ok(Json::object()); });
     EXPECT_TRUE(await(confirm(QStringLiteral("新名"))));
     EXPECT_EQ(toasts.last(), QStringLiteral("修改成功"));
     EXPECT_EQ(server.requestsTo("user/updateNickName").last().body, R"({"nickName":"新名"})");
-    ASSERT_TRUE(QTest::qWaitFor([] { return UserUtils::user().get()->nickName == QStringLiteral("新名"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return UserUtils::user().get()->nickName == QStringLiteral("新名"); }, 5000));
 }
 
 TEST_F(AccountOpsTest, AvatarIsPickedSquareUploadedThenPosted)
@@ -140,15 +146,20 @@ TEST_F(AccountOpsTest, AvatarIsPickedSquareUploadedThenPosted)
     await(UserUtils::modifyAvatar());
     EXPECT_TRUE(server.requestsTo("oss/upload").isEmpty());
     picked = picture;
-    server.on("oss/upload", [](const auto &) { return TestHttpsServer::ok(Json("https://cdn/a.png")); });
-    server.on("user/updateAvatar", [](const auto &) { return TestHttpsServer::ok(Json::object()); });
+    server.on("oss/upload",
+              [](const auto &) { return TestHttpsServer::ok(Json("https://cdn/a.png")); });
+    server.on("user/updateAvatar",
+              [](const auto &) { return TestHttpsServer::ok(Json::object()); });
     serviceUser["avatar"] = "https://cdn/a.png";
     await(UserUtils::modifyAvatar());
     ASSERT_FALSE(toasts.isEmpty());
     EXPECT_EQ(toasts.last(), QStringLiteral("修改成功"));
     ASSERT_FALSE(server.requestsTo("user/updateAvatar").isEmpty());
-    EXPECT_EQ(server.requestsTo("user/updateAvatar").last().body, R"({"avatar":"https://cdn/a.png"})");
-    ASSERT_TRUE(QTest::qWaitFor([] { return UserUtils::user().get()->avatar == QStringLiteral("https://cdn/a.png"); }, 5000));
+    EXPECT_EQ(server.requestsTo("user/updateAvatar").last().body,
+              R"({"avatar":"https://cdn/a.png"})");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return UserUtils::user().get()->avatar == QStringLiteral("https://cdn/a.png"); },
+        5000));
     EXPECT_EQ(aspects, (QList<QPair<int, int>>{{300, 300}, {300, 300}}));
 }
 
@@ -161,7 +172,9 @@ TEST_F(AccountOpsTest, AFailedAvatarUploadPostsNothing)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("png");
     file.close();
-    UserPrompts::current().pickImage = [picture](int, int) -> QCoro::Task<QString> { co_return picture; };
+    UserPrompts::current().pickImage = [picture](int, int) -> QCoro::Task<QString> {
+        co_return picture;
+    };
     server.on("oss/upload", [](const auto &) {
         return TestHttpsServer::envelope(3, QStringLiteral("文件过大"), nullptr);
     });
@@ -217,12 +230,18 @@ TEST_F(AccountOpsTest, BindingRowsThrottleAndDispatch)
     clock.advance(1000);
     await(UserUtils::changeLoginType(LoginType::phone));
     ASSERT_FALSE(lists.isEmpty());
-    EXPECT_EQ(lists.last(), (QStringList{QStringLiteral("变更手机号"), QStringLiteral("解绑手机号")}));
+    EXPECT_EQ(lists.last(),
+              (QStringList{QStringLiteral("变更手机号"), QStringLiteral("解绑手机号")}));
     chooseRow = 0;
     clock.advance(1000);
     await(UserUtils::changeLoginType(LoginType::apple));
     EXPECT_EQ(lists.last(), QStringList{QStringLiteral("解绑Apple账号")});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return toasts.contains(QStringLiteral("解绑成功")) || !server.requestsTo("user/unBind").isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return toasts.contains(QStringLiteral("解绑成功")) ||
+                   !server.requestsTo("user/unBind").isEmpty();
+        },
+        5000));
     EXPECT_EQ(server.requestsTo("user/unBind").last().body, R"({"type":"apple"})");
 
     signInAs(Json{{"token", "t"}, {"phone", "13812345678"}});
@@ -236,8 +255,11 @@ TEST_F(AccountOpsTest, BindingRowsThrottleAndDispatch)
 
 TEST(AppleCredentialTest, SevenKeysInOrderAndUnavailableWithoutAProvider)
 {
-    const Json map = AppleUtils::credentialMap(Json{{"identityToken", "it"}, {"userIdentifier", "u"}, {"email", nullptr}});
-    EXPECT_EQ(map.dump(), R"({"authorizationCode":"","userIdentifier":"u","familyName":"","givenName":"","identityToken":"it","email":"","state":""})");
+    const Json map = AppleUtils::credentialMap(
+        Json{{"identityToken", "it"}, {"userIdentifier", "u"}, {"email", nullptr}});
+    EXPECT_EQ(
+        map.dump(),
+        R"({"authorizationCode":"","userIdentifier":"u","familyName":"","givenName":"","identityToken":"it","email":"","state":""})");
     AppleUtils::setCredentialProvider({});
     EXPECT_THROW(await(AppleUtils::auth()), std::runtime_error);
     AppleUtils::setCredentialProvider([]() -> QCoro::Task<std::optional<Json>> {

@@ -1,7 +1,7 @@
 #include "core/config/app_config_utils.h"
 #include "core/config/app_update_utils.h"
 #include "core/setting/setting_keys.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/toast_utils.h"
@@ -22,12 +22,15 @@ protected:
     {
         ServiceFixture::SetUp();
         ASSERT_TRUE(AppUpdateUtils::reset());
-        ToastUtils::setPresenter({[this](const QString &text, int) { toasts << text; }, [] {}});
+        ToastUtils::setPresenter({[this](const QString &text, int) { toasts << text; },
+                                  [] {
+                                  }});
         AppUpdateUtils::setOpener([this](const QString &path) {
             opened << path;
             return true;
         });
-        AppUpdateUtils::setDialogPresenter([this](const AppUpdateBean &r) { dialogs << r.version; });
+        AppUpdateUtils::setDialogPresenter(
+            [this](const AppUpdateBean &r) { dialogs << r.version; });
         server.on("/dl/setup.deb", [this](const auto &) {
             TestHttpsServer::Reply reply = TestHttpsServer::raw(installer);
             reply.headers["Content-Type"] = "application/octet-stream";
@@ -59,9 +62,12 @@ protected:
     {
         const qsizetype before = opened.size();
         unawaited(AppUpdateUtils::download(r));
-        ASSERT_TRUE(QTest::qWaitFor([this, before] {
-            return opened.size() > before || AppUpdateUtils::status().get() == DownloadStatus::fail;
-        }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this, before] {
+                return opened.size() > before ||
+                       AppUpdateUtils::status().get() == DownloadStatus::fail;
+            },
+            20000));
     }
 
     FakeClock clock;
@@ -97,26 +103,31 @@ TEST(AppUpdateNameTest, FileNameComesFromThePathsFileName)
         {"", ""},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(AppUpdateUtils::installerFileName(QString::fromUtf8(c.url)), QString::fromUtf8(c.name)) << c.url;
+        EXPECT_EQ(AppUpdateUtils::installerFileName(QString::fromUtf8(c.url)),
+                  QString::fromUtf8(c.name))
+            << c.url;
 }
 
 TEST_F(AppUpdateTest, CheckTellsTheAnswerOnlyWhenAsked)
 {
     Json data{{"type", "linux"}, {"version", "2.0.0"}, {"url", "https://h/a.deb"}, {"md5", "ab"},
-              {"size", "30MB"}, {"info", "修复"}, {"needUpdate", "true"}};
+              {"size", "30MB"},  {"info", "修复"},     {"needUpdate", "true"}};
     server.on("update/check", [&data](const auto &) { return TestHttpsServer::ok(data); });
-    AppUtils::version = QStringLiteral("1.4.2");
+    AppInfo::version = QStringLiteral("1.4.2");
     await(AppUpdateUtils::check(false));
     EXPECT_TRUE(AppUpdateUtils::needUpdateApp().get());
     EXPECT_TRUE(dialogs.isEmpty());
     await(AppUpdateUtils::check(true));
     EXPECT_EQ(dialogs, QStringList{QStringLiteral("2.0.0")});
-    EXPECT_EQ(server.requestsTo("update/check").last().query, QByteArray("type=linux&version=1.4.2"));
+    EXPECT_EQ(server.requestsTo("update/check").last().query,
+              QByteArray("type=linux&version=1.4.2"));
     data["needUpdate"] = 0;
     await(AppUpdateUtils::check(true));
     EXPECT_FALSE(AppUpdateUtils::needUpdateApp().get());
     EXPECT_EQ(toasts.last(), QStringLiteral("当前已是最新版本"));
-    server.on("update/check", [](const auto &) { return TestHttpsServer::envelope(2, QStringLiteral("服务维护中"), nullptr); });
+    server.on("update/check", [](const auto &) {
+        return TestHttpsServer::envelope(2, QStringLiteral("服务维护中"), nullptr);
+    });
     toasts.clear();
     await(AppUpdateUtils::check(false));
     EXPECT_TRUE(toasts.isEmpty());
@@ -126,18 +137,21 @@ TEST_F(AppUpdateTest, CheckTellsTheAnswerOnlyWhenAsked)
 
 TEST_F(AppUpdateTest, AMatchingDigestOpensTheInstallerOnce)
 {
-    const QByteArray md5 = QCryptographicHash::hash(installer, QCryptographicHash::Md5).toHex().toUpper();
+    const QByteArray md5 =
+        QCryptographicHash::hash(installer, QCryptographicHash::Md5).toHex().toUpper();
     EXPECT_EQ(AppUpdateUtils::getConfirmText(), QStringLiteral("开始下载"));
     runDownload(record(md5));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(QFileInfo(opened.first()).fileName(), QStringLiteral("updateFile.deb"));
-    EXPECT_EQ(QFileInfo(opened.first()).absolutePath(), QDir(PathUtils::temporaryPath()).absolutePath());
+    EXPECT_EQ(QFileInfo(opened.first()).absolutePath(),
+              QDir(PathUtils::temporaryPath()).absolutePath());
     QFile file(opened.first());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), installer);
     EXPECT_EQ(AppUpdateUtils::status().get(), DownloadStatus::downloading);
     clock.advance(1000);
-    EXPECT_TRUE(QTest::qWaitFor([] { return AppUpdateUtils::status().get() == DownloadStatus::success; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return AppUpdateUtils::status().get() == DownloadStatus::success; }, 5000));
     EXPECT_EQ(AppUpdateUtils::getConfirmText(), QStringLiteral("安装"));
     EXPECT_DOUBLE_EQ(AppUpdateUtils::progress().get(), 1.0);
     AppUpdateUtils::onTapConfirmButton(record(md5));
@@ -154,7 +168,8 @@ TEST_F(AppUpdateTest, EveryFailureEndsInFailAndOpensNothing)
     runDownload(record("00112233445566778899aabbccddeeff"));
     EXPECT_EQ(AppUpdateUtils::status().get(), DownloadStatus::fail);
     EXPECT_EQ(AppUpdateUtils::getConfirmText(), QStringLiteral("重新下载"));
-    EXPECT_FALSE(QFile::exists(QDir(PathUtils::temporaryPath()).filePath(QStringLiteral("updateFile.deb"))));
+    EXPECT_FALSE(
+        QFile::exists(QDir(PathUtils::temporaryPath()).filePath(QStringLiteral("updateFile.deb"))));
 
     server.on("/dl/setup.deb", [this](const auto &) {
         TestHttpsServer::Reply reply = TestHttpsServer::raw(installer);
@@ -188,7 +203,8 @@ TEST_F(AppUpdateTest, ALengthlessDownloadIsIndeterminate)
     });
     const QByteArray md5 = QCryptographicHash::hash(installer, QCryptographicHash::Md5).toHex();
     QList<bool> known;
-    AppUpdateUtils::totalKnown().watch(&server, [&known] { known << AppUpdateUtils::totalKnown().get(); });
+    AppUpdateUtils::totalKnown().watch(&server,
+                                       [&known] { known << AppUpdateUtils::totalKnown().get(); });
     runDownload(record(md5));
     EXPECT_EQ(opened.size(), 1);
     EXPECT_TRUE(known.contains(false));
@@ -220,19 +236,24 @@ TEST_F(AppUpdateTest, ConfigBodyCacheAndBuiltInRecord)
     std::vector<std::string> keys;
     for (const auto &item : body.items())
         keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"userId", "utdid", "appVersion", "sysVersion",
-                                              "deviceManufacturer", "deviceModel", "splashAdInfo"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"userId", "utdid", "appVersion", "sysVersion",
+                                        "deviceManufacturer", "deviceModel", "splashAdInfo"}));
     EXPECT_TRUE(body["userId"].is_null());
     EXPECT_EQ(body["deviceManufacturer"], "linux");
     EXPECT_EQ(body["deviceModel"], "");
     EXPECT_EQ(body["splashAdInfo"], "launch");
     EXPECT_FALSE(body["sysVersion"].get<std::string>().empty());
     EXPECT_EQ(AppConfigUtils::appConfigBean().get().qqGroupNum, QStringLiteral("123"));
-    EXPECT_EQ(KvStore::getString(SettingKeys::appConfig.key, {}),
-              QStringLiteral(R"({"qqGroupNum":"123","adIntervalSIos":60,"iosSplashSlotId":"","iosVideoSlotId":"","androidSplashSlotId":"","androidVideoSlotId":""})"));
+    EXPECT_EQ(
+        KvStore::getString(SettingKeys::appConfig.key, {}),
+        QStringLiteral(
+            R"({"qqGroupNum":"123","adIntervalSIos":60,"iosSplashSlotId":"","iosVideoSlotId":"","androidSplashSlotId":"","androidVideoSlotId":""})"));
 
     signIn(QStringLiteral("tok"));
-    server.on("config/get", [](const auto &) { return TestHttpsServer::ok(Json{{"adIntervalSIos", "x"}}); });
+    server.on("config/get", [](const auto &) {
+        return TestHttpsServer::ok(Json{{"adIntervalSIos", "x"}});
+    });
     await(AppConfigUtils::request(QStringLiteral("login")));
     EXPECT_EQ(server.requestsTo("config/get").last().json()["userId"], 7);
     EXPECT_EQ(AppConfigUtils::appConfigBean().get().qqGroupNum, QStringLiteral("123"));

@@ -1,7 +1,6 @@
-#include "core/sync/sync_from.h"
+#include "core/beans/sync_from.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace {
@@ -65,10 +64,11 @@ TEST(SyncBodyTest, TheBodyIsTheCompactDumpOfTheRequest)
 {
     SyncFrom empty;
     EXPECT_EQ(empty.toBody(), QByteArray::fromStdString(empty.toJson().dump()));
-    EXPECT_EQ(empty.toBody(),
-              QByteArray(R"({"data":{"groups":[],"books":[],"volumes":[],"articles":[],)"
-                         R"("recycles":[],"stats":[]},"syncs":{"groupSyncs":[],"bookSyncs":[],)"
-                         R"("volumeSyncs":[],"articleSyncs":[],"recycleSyncs":[],"statSyncs":[]}})"));
+    EXPECT_EQ(
+        empty.toBody(),
+        QByteArray(R"({"data":{"groups":[],"books":[],"volumes":[],"articles":[],)"
+                   R"("recycles":[],"stats":[]},"syncs":{"groupSyncs":[],"bookSyncs":[],)"
+                   R"("volumeSyncs":[],"articleSyncs":[],"recycleSyncs":[],"statSyncs":[]}})"));
 
     const SyncFrom from = trickyRequest();
     const QByteArray body = from.toBody();

@@ -1,12 +1,13 @@
+#include "core/database/base/sync_need.h"
+#include "core/database/events.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_history/history_helper.h"
 #include "core/database/tb_recycle/recycle_dao.h"
 #include "core/user/user_backup.h"
-#include "core/utils/async_utils.h"
-#include "core/event/events.h"
-#include "core/sync/sync_helper.h"
 #include "core/user/user_prompts.h"
+#include "core/utils/async_utils.h"
 #include "sync_fixture.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-
 #include <set>
 
 namespace {
@@ -22,10 +22,9 @@ using Json = nlohmann::ordered_json;
 
 Json bookRow(const char *id, const char *mark, const char *name, qint64 updateTime = 500)
 {
-    return Json{{"id", id},        {"sync", mark},   {"createTime", 1},
-                {"updateTime", updateTime}, {"name", name}, {"author", ""},
-                {"flag", ""},      {"cover", ""},    {"brief", ""},
-                {"seq", 0},        {"groupId", ""}};
+    return Json{{"id", id},     {"sync", mark}, {"createTime", 1}, {"updateTime", updateTime},
+                {"name", name}, {"author", ""}, {"flag", ""},      {"cover", ""},
+                {"brief", ""},  {"seq", 0},     {"groupId", ""}};
 }
 } // namespace
 
@@ -46,14 +45,22 @@ TEST_F(SyncEngineTest, ApplyRulesByReplyMarkerAndLocalState)
         bool fails = false;
     };
     const Case cases[] = {
-        {"add", nullptr, "新", ""},          {"add", "", "旧", "", true},
-        {"add", "add", "旧", "add", true},   {"add", "update", "旧", "update", true},
-        {"add", "del", "旧", "del", true},   {"update", nullptr, nullptr, nullptr},
-        {"update", "", "新", ""},            {"update", "add", "旧", "add"},
-        {"update", "update", "旧", "update"}, {"update", "del", "旧", "del"},
-        {"del", nullptr, nullptr, nullptr},  {"del", "", nullptr, nullptr},
-        {"del", "add", "旧", "add"},         {"del", "update", "旧", "update"},
-        {"del", "del", nullptr, nullptr},    {"", "", "旧", ""},
+        {"add", nullptr, "新", ""},
+        {"add", "", "旧", "", true},
+        {"add", "add", "旧", "add", true},
+        {"add", "update", "旧", "update", true},
+        {"add", "del", "旧", "del", true},
+        {"update", nullptr, nullptr, nullptr},
+        {"update", "", "新", ""},
+        {"update", "add", "旧", "add"},
+        {"update", "update", "旧", "update"},
+        {"update", "del", "旧", "del"},
+        {"del", nullptr, nullptr, nullptr},
+        {"del", "", nullptr, nullptr},
+        {"del", "add", "旧", "add"},
+        {"del", "update", "旧", "update"},
+        {"del", "del", nullptr, nullptr},
+        {"", "", "旧", ""},
         {"weird", nullptr, nullptr, nullptr},
     };
     int n = 0;
@@ -88,11 +95,12 @@ TEST_F(SyncEngineTest, ARunPushesPendingRowsAndAppliesTheReply)
     putArticle(QStringLiteral("gone"), "", QStringLiteral("被删的正文"));
     await(SyncHelper::deleteTableRecord(AppDb::articleDao(), QStringLiteral("gone")));
     // The service knows the deleted article, and another device added a book.
-    service.table("articles").insert(QStringLiteral("gone"),
-                                     TestSyncService::Entry{Json{{"id", "gone"}}, false});
-    service.table("books").insert(QStringLiteral("remote"),
-                                  TestSyncService::Entry{bookRow("remote", "", "别处的书", 900), false});
-    SyncUtils::isNeedSync().set(true);
+    service.table("articles")
+        .insert(QStringLiteral("gone"), TestSyncService::Entry{Json{{"id", "gone"}}, false});
+    service.table("books").insert(
+        QStringLiteral("remote"),
+        TestSyncService::Entry{bookRow("remote", "", "别处的书", 900), false});
+    SyncNeed::isNeedSync().set(true);
     clearEvents();
 
     EXPECT_EQ(sync(true), (SyncResult{true, QStringLiteral("同步成功")}));
@@ -111,7 +119,7 @@ TEST_F(SyncEngineTest, ARunPushesPendingRowsAndAppliesTheReply)
     }
     EXPECT_EQ(sent["syncs"]["bookSyncs"].size(), 2u);
     EXPECT_EQ(sent["syncs"]["articleSyncs"].size(), 2u);
-    const std::vector<std::string> keys{"groupSyncs", "bookSyncs", "volumeSyncs",
+    const std::vector<std::string> keys{"groupSyncs",   "bookSyncs",    "volumeSyncs",
                                         "articleSyncs", "recycleSyncs", "statSyncs"};
     std::vector<std::string> order;
     for (const auto &item : sent["syncs"].items())
@@ -124,7 +132,7 @@ TEST_F(SyncEngineTest, ARunPushesPendingRowsAndAppliesTheReply)
     EXPECT_FALSE(article(QStringLiteral("gone")));
     EXPECT_EQ(book(QStringLiteral("remote"))->name, QStringLiteral("别处的书"));
     EXPECT_EQ(book(QStringLiteral("remote"))->sync, QString());
-    EXPECT_FALSE(SyncUtils::isNeedSync().get());
+    EXPECT_FALSE(SyncNeed::isNeedSync().get());
     EXPECT_FALSE(SyncUtils::isSyncing().get());
     EXPECT_EQ(eventsOf<EventSyncSuccess>().size(), 1u);
 }
@@ -169,7 +177,8 @@ TEST_F(SyncEngineTest, ADeletionElsewhereKeepsTheWordsTypedHereInTheRecycleBin)
     ASSERT_TRUE(sync().success);
     ASSERT_TRUE(article(QStringLiteral("a1")));
     clock.advance(1000);
-    (void)await(ArticleHelper::updateText(QStringLiteral("a1"), QStringLiteral("原文，又写了一段")));
+    (void)await(
+        ArticleHelper::updateText(QStringLiteral("a1"), QStringLiteral("原文，又写了一段")));
 
     AppDb::shutdown();
     await(AppDb::initAt(first));
@@ -202,10 +211,12 @@ TEST_F(SyncEngineTest, BadRepliesChangeNothing)
     HttpTimeouts::setCapForTesting(2000);
     putBook(QStringLiteral("b1"), "add", 100);
     putArticle(QStringLiteral("a1"), "", QStringLiteral("本地"));
-    SyncUtils::isNeedSync().set(true);
+    SyncNeed::isNeedSync().set(true);
     using Reply = TestHttpsServer::Reply;
-    const Json noStats{{"groups", Json::array()}, {"books", Json::array()},
-                       {"volumes", Json::array()}, {"articles", Json::array()},
+    const Json noStats{{"groups", Json::array()},
+                       {"books", Json::array()},
+                       {"volumes", Json::array()},
+                       {"articles", Json::array()},
                        {"recycles", Json::array()}};
     Json wrongType = noStats;
     wrongType["stats"] = Json::array();
@@ -217,7 +228,8 @@ TEST_F(SyncEngineTest, BadRepliesChangeNothing)
     };
     const Case cases[] = {
         {[] { return TestHttpsServer::raw("{}", 500); }, "网络响应错误500"},
-        {[] { return TestHttpsServer::raw(R"({"code":1001,"msg":"请求过于频繁"})"); }, "请求过于频繁"},
+        {[] { return TestHttpsServer::raw(R"({"code":1001,"msg":"请求过于频繁"})"); },
+         "请求过于频繁"},
         {[&] { return TestHttpsServer::ok(noStats); }, "HTTP：数据返回错误"},
         {[&] { return TestHttpsServer::ok(wrongType); }, "HTTP：数据返回错误"},
         {[] { return TestHttpsServer::raw("<html>"); }, "HTTP：数据返回错误"},
@@ -239,7 +251,7 @@ TEST_F(SyncEngineTest, BadRepliesChangeNothing)
         EXPECT_EQ(sync(), (SyncResult{false, QString::fromUtf8(c.msg)})) << c.msg;
         EXPECT_EQ(book(QStringLiteral("b1"))->sync, QStringLiteral("add")) << c.msg;
         EXPECT_EQ(article(QStringLiteral("a1"))->text, QStringLiteral("本地")) << c.msg;
-        EXPECT_TRUE(SyncUtils::isNeedSync().get()) << c.msg;
+        EXPECT_TRUE(SyncNeed::isNeedSync().get()) << c.msg;
         EXPECT_FALSE(SyncUtils::isSyncing().get()) << c.msg;
     }
     server.setStallHandshake(true);
@@ -254,21 +266,19 @@ TEST_F(SyncEngineTest, UnknownKeysAreIgnoredAndARepeatedRowIsStoredOnce)
     Json odd = bookRow("odd", "add", "有怪键的书");
     odd["color"] = "red";
     odd["name\"); DROP TABLE tb_book; --"] = "x";
-    Json added1 = Json{{"id", "added"}, {"sync", "add"}, {"createTime", 1},
-                        {"updateTime", 600}, {"name", "第一版"}, {"type", "chapter"},
-                        {"bookId", "kept"}, {"text", "一"}};
+    Json added1 =
+        Json{{"id", "added"},    {"sync", "add"},     {"createTime", 1},  {"updateTime", 600},
+             {"name", "第一版"}, {"type", "chapter"}, {"bookId", "kept"}, {"text", "一"}};
     Json updated1 = added1;
     updated1["id"] = "twice-updated";
     updated1["sync"] = "update";
     updated1["text"] = "新正文一";
     Json updated2 = updated1;
     updated2["text"] = "新正文二";
-    const Json reply{{"groups", Json::array()},
-                     {"books", Json::array({odd})},
-                     {"volumes", Json::array()},
-                     {"articles", Json::array({added1, updated1, updated2})},
-                     {"recycles", Json::array()},
-                     {"stats", Json::array()}};
+    const Json reply{
+        {"groups", Json::array()},   {"books", Json::array({odd})},
+        {"volumes", Json::array()},  {"articles", Json::array({added1, updated1, updated2})},
+        {"recycles", Json::array()}, {"stats", Json::array()}};
     server.on("sync/all/v3", [&](const auto &) { return TestHttpsServer::ok(reply); });
 
     EXPECT_EQ(sync(), (SyncResult{true, QStringLiteral("同步成功")}));
@@ -285,9 +295,10 @@ TEST_F(SyncEngineTest, UnknownKeysAreIgnoredAndARepeatedRowIsStoredOnce)
         return q.step() ? q.int64(0) : -1;
     });
     EXPECT_EQ(count, 2);
-    EXPECT_EQ(db([](DbConnection &c) { return c.queryColumn("SELECT id FROM tb_book ORDER BY id"); }),
-              strs({"kept", "odd"}));
-    EXPECT_FALSE(SyncUtils::isNeedSync().get());
+    EXPECT_EQ(
+        db([](DbConnection &c) { return c.queryColumn("SELECT id FROM tb_book ORDER BY id"); }),
+        strs({"kept", "odd"}));
+    EXPECT_FALSE(SyncNeed::isNeedSync().get());
 }
 
 TEST_F(SyncEngineTest, AFailingApplyRollsBackTheMarkersAndTheRows)
@@ -321,7 +332,9 @@ TEST_F(SyncEngineTest, AnAddForAnIdStoredHereFailsTheRunAndTheLocalRowKeepsItsCh
     };
     const Case cases[] = {
         {"an add for the renamed book",
-         [](Json &reply) { reply["books"].push_back(bookRow("b1", "add", "别处的名字", 900)); }},
+         [](Json &reply) {
+             reply["books"].push_back(bookRow("b1", "add", "别处的名字", 900));
+         }},
         {"the same add twice",
          [](Json &reply) {
              reply["books"].push_back(bookRow("twice", "add", "第一版", 900));
@@ -337,7 +350,7 @@ TEST_F(SyncEngineTest, AnAddForAnIdStoredHereFailsTheRunAndTheLocalRowKeepsItsCh
     ASSERT_EQ(book(QStringLiteral("b1"))->sync, QStringLiteral("update"));
     for (const Case &c : cases) {
         toasts.clear();
-        SyncUtils::isNeedSync().set(true);
+        SyncNeed::isNeedSync().set(true);
         service.editReply = c.edit;
         const SyncResult result = sync(true);
         EXPECT_FALSE(result.success) << c.label;
@@ -346,7 +359,7 @@ TEST_F(SyncEngineTest, AnAddForAnIdStoredHereFailsTheRunAndTheLocalRowKeepsItsCh
         EXPECT_EQ(book(QStringLiteral("b1"))->name, QStringLiteral("这里改的名字")) << c.label;
         EXPECT_EQ(book(QStringLiteral("b1"))->sync, QStringLiteral("update")) << c.label;
         EXPECT_FALSE(book(QStringLiteral("twice"))) << c.label;
-        EXPECT_TRUE(SyncUtils::isNeedSync().get()) << c.label;
+        EXPECT_TRUE(SyncNeed::isNeedSync().get()) << c.label;
     }
 }
 
@@ -355,8 +368,8 @@ TEST_F(SyncEngineTest, ChangesDuringThePushStayPending)
     putArticle(QStringLiteral("a1"), "update", QStringLiteral("推送的"));
     service.editReply = [](Json &reply) {
         // The service answers with an older version of the row being edited here.
-        reply["articles"].push_back(Json{{"id", "a1"}, {"sync", "update"}, {"text", "服务端的"},
-                                         {"updateTime", 50}});
+        reply["articles"].push_back(
+            Json{{"id", "a1"}, {"sync", "update"}, {"text", "服务端的"}, {"updateTime", 50}});
     };
     server.on("sync/all/v3", [this](const TestHttpsServer::Request &request) {
         // The writer types while the request is on its way.
@@ -371,12 +384,13 @@ TEST_F(SyncEngineTest, ChangesDuringThePushStayPending)
     ASSERT_TRUE(sync().success);
     EXPECT_EQ(article(QStringLiteral("a1"))->text, QStringLiteral("推送后又改的"));
     EXPECT_EQ(article(QStringLiteral("a1"))->sync, QStringLiteral("update"));
-    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+    EXPECT_TRUE(SyncNeed::isNeedSync().get());
     // The text that arrived is not lost: it is a snapshot of the chapter.
     QStringList snapshots;
     for (const History &snapshot : await(HistoryHelper::queryList(QStringLiteral("a1"))))
         snapshots << snapshot.text;
-    EXPECT_TRUE(snapshots.contains(QStringLiteral("服务端的"))) << snapshots.join(u'|').toStdString();
+    EXPECT_TRUE(snapshots.contains(QStringLiteral("服务端的")))
+        << snapshots.join(u'|').toStdString();
 }
 
 // A pushed deletion keeps its "del" marker until the service answers "del" for that row: a
@@ -466,9 +480,10 @@ TEST_F(SyncEngineTest, SigningOutDuringARunWritesNothing)
 {
     putBook(QStringLiteral("b1"), "", 100);
     server.on("sync/all/v3", [](const auto &) {
-        Json reply{{"groups", Json::array()}, {"books", Json::array({bookRow("late", "add", "迟到")})},
-                   {"volumes", Json::array()}, {"articles", Json::array()},
-                   {"recycles", Json::array()}, {"stats", Json::array()}};
+        Json reply{
+            {"groups", Json::array()},   {"books", Json::array({bookRow("late", "add", "迟到")})},
+            {"volumes", Json::array()},  {"articles", Json::array()},
+            {"recycles", Json::array()}, {"stats", Json::array()}};
         TestHttpsServer::Reply r = TestHttpsServer::ok(reply);
         r.delayMs = 300;
         return r;
@@ -488,7 +503,8 @@ TEST_F(SyncEngineTest, SigningOutDuringARunWritesNothing)
 TEST_F(SyncEngineTest, OneRunAtATimeAndItsToasts)
 {
     server.on("sync/all/v3", [this](const TestHttpsServer::Request &request) {
-        TestHttpsServer::Reply r = TestHttpsServer::ok(TestSyncService::handle(serviceRows, request.json()));
+        TestHttpsServer::Reply r =
+            TestHttpsServer::ok(TestSyncService::handle(serviceRows, request.json()));
         r.delayMs = 100;
         return r;
     });
@@ -552,7 +568,9 @@ TEST_F(SyncEngineTest, TimersAndResume)
 {
     SyncUtils::startSyncService();
     ASSERT_TRUE(SyncUtils::isSyncServiceRunning());
-    auto runs = [this] { return server.requestsTo("sync/all/v3").size(); };
+    auto runs = [this] {
+        return server.requestsTo("sync/all/v3").size();
+    };
     // Runs that should not come are given a moment; those that should are waited for.
     auto settle = [&](qsizetype expected) {
         waitUntil([&] { return runs() >= expected; }, expected == runs() ? 300 : 10'000);

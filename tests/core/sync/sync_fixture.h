@@ -13,7 +13,6 @@
 
 #include <QStringList>
 #include <QTest>
-
 #include <functional>
 
 // A real library file, a fake clock, the HTTPS test server with its sync store as the
@@ -30,7 +29,9 @@ protected:
         server.useAsService();
         HttpTimeouts::setScaleForTesting(1.0);
         NetworkUtils::setConnectivityQuery([this] { return connectivity; });
-        ToastUtils::setPresenter({[this](const QString &text, int) { toasts << text; }, [] {}});
+        ToastUtils::setPresenter({[this](const QString &text, int) { toasts << text; },
+                                  [] {
+                                  }});
         signIn(QStringLiteral("token-of-the-writer"));
     }
 

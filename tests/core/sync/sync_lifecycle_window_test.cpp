@@ -1,7 +1,7 @@
 // The resume rules met through a real window on a real X display with a window manager:
 // minimising, restoring and switching to another application's window, as a writer does.
-#include "sync_fixture.h"
 #include "support/x_display.h"
+#include "sync_fixture.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -45,7 +45,8 @@ protected:
     void activate(WId id)
     {
         ASSERT_EQ(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                           QString::number(id)}), 0);
+                           QString::number(id)}),
+                  0);
     }
 };
 
@@ -56,7 +57,8 @@ TEST_F(SyncLifecycleWindowInner, MinimisingRestoringAndSwitchingAway)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     activate(window.winId());
-    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 10'000));
 
     SyncUtils::init();
     quiet();
@@ -65,7 +67,8 @@ TEST_F(SyncLifecycleWindowInner, MinimisingRestoringAndSwitchingAway)
     // Minimised for 600,001 ms: the timers go on meanwhile (the full sync is due at 600 s), and
     // restoring the window starts the resume run.
     ASSERT_EQ(xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"),
-                       QString::number(window.winId())}), 0);
+                       QString::number(window.winId())}),
+              0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.visibility() == QWindow::Minimized; }, 10'000));
     TestUtils::drainEvents();
     qsizetype before = runs();
@@ -86,18 +89,23 @@ TEST_F(SyncLifecycleWindowInner, MinimisingRestoringAndSwitchingAway)
     other.start(QStringLiteral("xmessage"), {QStringLiteral("-name"), QStringLiteral("qv-other"),
                                              QStringLiteral("另一个窗口")});
     ASSERT_TRUE(other.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor([] {
-        return xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--classname"),
-                        QStringLiteral("qv-other"), QStringLiteral("windowactivate"), QStringLiteral("--sync")}) == 0;
-    }, 10'000));
-    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationInactive; }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            return xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                            QStringLiteral("--classname"), QStringLiteral("qv-other"),
+                            QStringLiteral("windowactivate"), QStringLiteral("--sync")}) == 0;
+        },
+        10'000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return QGuiApplication::applicationState() == Qt::ApplicationInactive; }, 10'000));
     before = runs();
     clock.advance(600'001);
     quiet();
     EXPECT_GT(runs(), before);
     before = runs();
     activate(window.winId());
-    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 10'000));
     quiet();
     EXPECT_EQ(runs(), before);
     EXPECT_TRUE(SyncUtils::isSyncServiceRunning());
@@ -107,8 +115,8 @@ TEST_F(SyncLifecycleWindowInner, MinimisingRestoringAndSwitchingAway)
 
 TEST(SyncLifecycleWindowTest, UnderXvfbWithAWindowManager)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("xmessage")).isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xmessage")).isEmpty())
         GTEST_SKIP() << "xdotool or xmessage is not installed";
     runOneTestUnderXDisplay(QStringLiteral("SyncLifecycleWindowInner.*"),
                             {{QString::fromLatin1(kInner), QStringLiteral("1")}});

@@ -9,12 +9,24 @@
 TEST(UserRecordTest, StrictReaderAndOrderedWriter)
 {
     using Json = nlohmann::ordered_json;
-    const Json full{{"token", "t"},        {"id", 9},           {"source", "phone"},
-                    {"phone", "13800000000"}, {"password", ""}, {"qqUnionid", "q"},
-                    {"wxUnionid", ""},     {"appleUid", ""},    {"nickName", "甲"},
-                    {"avatar", "https://a"}, {"sex", 1},        {"realName", ""},
-                    {"idCard", ""},        {"createTime", 1700}, {"frozen", "true"},
-                    {"loginExpired", 1},   {"loginExpiredReason", "换了设备"}, {"extra", Json::array({1})}};
+    const Json full{{"token", "t"},
+                    {"id", 9},
+                    {"source", "phone"},
+                    {"phone", "13800000000"},
+                    {"password", ""},
+                    {"qqUnionid", "q"},
+                    {"wxUnionid", ""},
+                    {"appleUid", ""},
+                    {"nickName", "甲"},
+                    {"avatar", "https://a"},
+                    {"sex", 1},
+                    {"realName", ""},
+                    {"idCard", ""},
+                    {"createTime", 1700},
+                    {"frozen", "true"},
+                    {"loginExpired", 1},
+                    {"loginExpiredReason", "换了设备"},
+                    {"extra", Json::array({1})}};
     const std::optional<User> user = User::fromMap(full);
     ASSERT_TRUE(user);
     EXPECT_EQ(user->id, 9);
@@ -26,10 +38,23 @@ TEST(UserRecordTest, StrictReaderAndOrderedWriter)
     const Json written = user->toMap();
     for (const auto &item : written.items())
         keys.push_back(item.key());
-    const std::vector<std::string> expected{
-        "token",    "id",     "source",   "phone",    "password",   "qqUnionid",
-        "wxUnionid", "appleUid", "nickName", "avatar", "sex",        "realName",
-        "idCard",   "createTime", "frozen", "loginExpired", "loginExpiredReason"};
+    const std::vector<std::string> expected{"token",
+                                            "id",
+                                            "source",
+                                            "phone",
+                                            "password",
+                                            "qqUnionid",
+                                            "wxUnionid",
+                                            "appleUid",
+                                            "nickName",
+                                            "avatar",
+                                            "sex",
+                                            "realName",
+                                            "idCard",
+                                            "createTime",
+                                            "frozen",
+                                            "loginExpired",
+                                            "loginExpiredReason"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(User::fromJsonStr(user->toJsonStr()), user);
 
@@ -40,14 +65,10 @@ TEST(UserRecordTest, StrictReaderAndOrderedWriter)
         bool frozen;
     };
     const Case cases[] = {
-        {Json{{"id", "9"}}, false, false},
-        {Json{{"token", 5}}, false, false},
-        {Json{{"sex", 1.5}}, false, false},
-        {Json{{"frozen", "false"}}, true, false},
-        {Json{{"frozen", 2}}, true, false},
-        {Json{{"frozen", true}}, true, true},
-        {Json::object(), true, false},
-        {Json::array(), false, false},
+        {Json{{"id", "9"}}, false, false},  {Json{{"token", 5}}, false, false},
+        {Json{{"sex", 1.5}}, false, false}, {Json{{"frozen", "false"}}, true, false},
+        {Json{{"frozen", 2}}, true, false}, {Json{{"frozen", true}}, true, true},
+        {Json::object(), true, false},      {Json::array(), false, false},
     };
     for (const Case &c : cases) {
         const std::optional<User> read = User::fromMap(c.map);
@@ -73,8 +94,8 @@ TEST_F(UserStateTest, TheTokenNeverLandsInAFile)
     ASSERT_TRUE(sync().success);
     await(UserUtils::exitLogin());
     KvStore::sync();
-    for (const QString &folder : {PathUtils::applicationSupportPath(), PathUtils::temporaryPath(),
-                                  dir.path()}) {
+    for (const QString &folder :
+         {PathUtils::applicationSupportPath(), PathUtils::temporaryPath(), dir.path()}) {
         QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
@@ -99,7 +120,10 @@ TEST_F(UserStateTest, ARefreshSignsOutAFrozenOrExpiredAccount)
     const Case cases[] = {
         {{{"token", "t2"}, {"id", 42}, {"frozen", "true"}}, "此账号已注销！"},
         {{{"token", "t2"}, {"id", 42}, {"loginExpired", true}}, "登录已失效"},
-        {{{"token", "t2"}, {"id", 42}, {"loginExpired", true}, {"loginExpiredReason", "已在别处登录"}},
+        {{{"token", "t2"},
+          {"id", 42},
+          {"loginExpired", true},
+          {"loginExpiredReason", "已在别处登录"}},
          "已在别处登录"},
     };
     for (const Case &c : cases) {

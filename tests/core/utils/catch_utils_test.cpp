@@ -1,4 +1,4 @@
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/catch_utils.h"
 #include "core/utils/device_utils.h"
@@ -38,7 +38,7 @@ QString readLog(const QString &day)
 
 void setDevice()
 {
-    AppUtils::version = QStringLiteral("1.2.3");
+    AppInfo::version = QStringLiteral("1.2.3");
     DeviceUtils::manufacturer = QStringLiteral("linux");
     DeviceUtils::model = QString();
     DeviceUtils::systemVersion = QStringLiteral("Debian GNU/Linux 12 (bookworm)");

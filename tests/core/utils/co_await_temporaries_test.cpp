@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,8 +107,8 @@ std::pair<qsizetype, qsizetype> statementAround(const QString &code, qsizetype a
         const QChar c = code[i];
         if (c == u'}' && depth == 0) {
             const qsizetype after = skipSpaces(code, i + 1);
-            if (after < code.size()
-                && QStringLiteral(",)(.-+*/&|?:<>=![%^").contains(code[after])) {
+            if (after < code.size() &&
+                QStringLiteral(",)(.-+*/&|?:<>=![%^").contains(code[after])) {
                 ++depth;
                 continue;
             }
@@ -192,7 +191,9 @@ QList<Finding> temporariesInCoAwaitStatements(const QString &source)
                                       QStringLiteral("co_await"), QStringLiteral("override")};
     QList<Finding> found;
     QList<std::pair<qsizetype, qsizetype>> seen;
-    auto lineOf = [&](qsizetype at) { return int(code.left(at).count(u'\n')) + 1; };
+    auto lineOf = [&](qsizetype at) {
+        return int(code.left(at).count(u'\n')) + 1;
+    };
     for (auto it = coAwait.globalMatch(code); it.hasNext();) {
         const auto statement = statementAround(code, it.next().capturedStart());
         if (seen.contains(statement))
@@ -204,15 +205,15 @@ QList<Finding> temporariesInCoAwaitStatements(const QString &source)
             if (code[i] != u'[')
                 continue;
             const qsizetype before = previousNonSpace(code, i - 1);
-            if ((i + 1 < end && code[i + 1] == u'[')
-                || (before >= 0 && (isWordChar(code[before]) || code[before] == u')'
-                                    || code[before] == u']')))
+            if ((i + 1 < end && code[i + 1] == u'[') ||
+                (before >= 0 &&
+                 (isWordChar(code[before]) || code[before] == u')' || code[before] == u']')))
                 continue;
             const qsizetype close = afterMatching(code, i);
             qsizetype k = skipSpaces(code, close);
-            if (k >= end || !(code[k] == u'(' || code[k] == u'{' || code[k] == u'<'
-                              || code.mid(k, 7) == QStringLiteral("mutable")
-                              || code.mid(k, 2) == QStringLiteral("->")))
+            if (k >= end || !(code[k] == u'(' || code[k] == u'{' || code[k] == u'<' ||
+                              code.mid(k, 7) == QStringLiteral("mutable") ||
+                              code.mid(k, 2) == QStringLiteral("->")))
                 continue;
             // The closure's body: past its parameters and specifiers, the next '{'.
             const qsizetype body = code.indexOf(u'{', k);
@@ -220,8 +221,8 @@ QList<Finding> temporariesInCoAwaitStatements(const QString &source)
                 bodies.append(body);
             const QString captures = code.mid(i + 1, close - i - 2);
             if (capturesByValue(captures)) {
-                found.append({lineOf(i), QStringLiteral("closure [") + captures.simplified()
-                                             + QStringLiteral("]")});
+                found.append({lineOf(i), QStringLiteral("closure [") + captures.simplified() +
+                                             QStringLiteral("]")});
             }
         }
         for (qsizetype i = start; i < end; ++i) {
@@ -247,8 +248,9 @@ QList<Finding> temporariesInCoAwaitStatements(const QString &source)
             } else if (b != u'(' && b != u',') {
                 continue;
             }
-            found.append({lineOf(i), QStringLiteral("braced value ") + type
-                                         + code.mid(i, std::min<qsizetype>(close - i, 40)).simplified()});
+            found.append(
+                {lineOf(i), QStringLiteral("braced value ") + type +
+                                code.mid(i, std::min<qsizetype>(close - i, 40)).simplified()});
         }
     }
     return found;
@@ -276,9 +278,11 @@ TEST(CoAwaitTemporaries, TheCheckNamesTheShapesThatAreDestroyedTwiceAndOnlyThose
 {
     const Shape shapes[] = {
         {"the book deletion's step, as it was",
-         "co_await loading->during([book]() -> QCoro::Task<> { co_await BookHelper::remove(book); });",
+         "co_await loading->during([book]() -> QCoro::Task<> { co_await BookHelper::remove(book); "
+         "});",
          1},
-        {"a copy made by an init-capture", "co_await run([held = std::move(value)] { return 1; });", 1},
+        {"a copy made by an init-capture", "co_await run([held = std::move(value)] { return 1; });",
+         1},
         {"every name copied", "co_await run([=] { return book.name; });", 1},
         {"the object copied", "co_await run([*this] { return m_x; });", 1},
         {"an aggregate made in the call", "co_await sendAll(Holder{book});", 1},
@@ -315,7 +319,8 @@ TEST(CoAwaitTemporaries, NoSourceOfTheProjectMakesOneInsideACoAwaitStatement)
     const QDir root(QStringLiteral(QV_SOURCE_DIR));
     QStringList offending;
     int files = 0;
-    for (const QString &folder : {QStringLiteral("src"), QStringLiteral("tests"), QStringLiteral("bench")}) {
+    for (const QString &folder :
+         {QStringLiteral("src"), QStringLiteral("tests"), QStringLiteral("bench")}) {
         QDirIterator it(root.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                         QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -323,9 +328,10 @@ TEST(CoAwaitTemporaries, NoSourceOfTheProjectMakesOneInsideACoAwaitStatement)
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
             ++files;
-            for (const Finding &f : temporariesInCoAwaitStatements(QString::fromUtf8(file.readAll())))
-                offending << root.relativeFilePath(path) + u':' + QString::number(f.line)
-                                 + QStringLiteral(": ") + f.what;
+            for (const Finding &f :
+                 temporariesInCoAwaitStatements(QString::fromUtf8(file.readAll())))
+                offending << root.relativeFilePath(path) + u':' + QString::number(f.line) +
+                                 QStringLiteral(": ") + f.what;
         }
     }
     EXPECT_GT(files, 500);

@@ -1,5 +1,4 @@
 #include "core/utils/debounce_utils.h"
-
 #include "support/fake_clock.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +35,13 @@ TEST(DebounceUtilsTest, DelayRunsOnceAfterTheLastCall)
     qint64 ranAt = 0;
     const QString key = QStringLiteral("homeRefreshList");
     for (int i = 0; i < 3; ++i) {
-        DebounceUtils::delay(key, [&] { ++runs; ranAt = clock.nowMs(); }, 2000);
+        DebounceUtils::delay(
+            key,
+            [&] {
+                ++runs;
+                ranAt = clock.nowMs();
+            },
+            2000);
         clock.advance(1000);
     }
     EXPECT_EQ(runs, 0);

@@ -1,6 +1,6 @@
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/device_utils.h"
 #include "support/test_utils.h"
 
@@ -37,12 +37,12 @@ TEST(DeviceUtilsTest, HeadersCarryTheStoredDeviceIdAndThePlatformLine)
 {
     await(KvStore::init());
     await(DeviceUtils::init());
-    const auto headers = DeviceUtils::getDeviceHeaders();
+    const auto headers = DeviceIdUtils::getDeviceHeaders();
     EXPECT_EQ(headers.size(), 2);
     const QString id = headers.value(QStringLiteral("device-id"));
     EXPECT_EQ(id.size(), 32) << "created on first use";
     EXPECT_EQ(id, DeviceIdUtils::getDeviceId());
-    EXPECT_EQ(DeviceUtils::getDeviceHeaders().value(QStringLiteral("device-id")), id);
+    EXPECT_EQ(DeviceIdUtils::getDeviceHeaders().value(QStringLiteral("device-id")), id);
 #ifdef Q_OS_WIN
     EXPECT_EQ(headers.value(QStringLiteral("device-info")), QStringLiteral("windows;windows;"));
 #else
@@ -52,11 +52,11 @@ TEST(DeviceUtilsTest, HeadersCarryTheStoredDeviceIdAndThePlatformLine)
 
 TEST(AppUtilsTest, InitReadsTheBuildsVersionAndBuildNumber)
 {
-    EXPECT_EQ(AppUtils::version, QString());
-    await(AppUtils::init());
-    EXPECT_EQ(AppUtils::version, QStringLiteral(QV_VERSION));
-    EXPECT_FALSE(AppUtils::buildNumber.isEmpty());
+    EXPECT_EQ(AppInfo::version, QString());
+    await(AppInfo::init());
+    EXPECT_EQ(AppInfo::version, QStringLiteral(QV_VERSION));
+    EXPECT_FALSE(AppInfo::buildNumber.isEmpty());
     bool numeric = false;
-    AppUtils::buildNumber.toInt(&numeric);
-    EXPECT_TRUE(numeric) << AppUtils::buildNumber.toStdString();
+    AppInfo::buildNumber.toInt(&numeric);
+    EXPECT_TRUE(numeric) << AppInfo::buildNumber.toStdString();
 }

@@ -2,9 +2,8 @@
 
 #include <QString>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace {
 using ordered_json = nlohmann::ordered_json;

@@ -1,6 +1,6 @@
+#include "core/screen/bar_utils.h"
+#include "core/screen/keyboard_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/utils/bar_utils.h"
-#include "core/utils/keyboard_utils.h"
 #include "core/utils/screen_utils.h"
 #include "support/test_utils.h"
 

@@ -1,8 +1,7 @@
 #include "core/utils/number_utils.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 TEST(NumberUtilsTest, NextNameContinuesTheNumeralsOfThePreviousName)
@@ -29,8 +28,8 @@ TEST(NumberUtilsTest, NextNameContinuesTheNumeralsOfThePreviousName)
         {u"第二卷", u"卷", u"第三卷"},
         {u"第-3章", u"章", u"第1章"},
         {u"第1.5章", u"章", u"第2.5章"},
-        {u"楔子", u"章", u"第1章"},      // the unit does not occur: the whole name is read
-        {u"第三卷", u"章", u"第1章"},    // 三卷 is not a number
+        {u"楔子", u"章", u"第1章"},   // the unit does not occur: the whole name is read
+        {u"第三卷", u"章", u"第1章"}, // 三卷 is not a number
         {u"第abc章", u"章", u"第1章"},
     };
     for (const Case &c : cases)
@@ -42,10 +41,20 @@ TEST(NumberUtilsTest, NextNameContinuesTheNumeralsOfThePreviousName)
 TEST(NumberUtilsTest, ChineseNumeralsUseZeroAndDropTheLeadingOne)
 {
     const std::pair<double, const char16_t *> cases[] = {
-        {0, u"零"},           {1, u"一"},           {10, u"十"},       {11, u"十一"},
-        {12, u"十二"},        {19, u"十九"},        {20, u"二十"},     {100, u"一百"},
-        {101, u"一百零一"},   {110, u"一百一十"},   {1000, u"一千"},   {1001, u"一千零一"},
-        {10010, u"一万零一十"}, {100000, u"十万"},
+        {0, u"零"},
+        {1, u"一"},
+        {10, u"十"},
+        {11, u"十一"},
+        {12, u"十二"},
+        {19, u"十九"},
+        {20, u"二十"},
+        {100, u"一百"},
+        {101, u"一百零一"},
+        {110, u"一百一十"},
+        {1000, u"一千"},
+        {1001, u"一千零一"},
+        {10010, u"一万零一十"},
+        {100000, u"十万"},
     };
     for (const auto &[n, expected] : cases)
         EXPECT_EQ(NumberUtils::numberToChinese(n), QString::fromUtf16(expected)) << n;
@@ -54,8 +63,8 @@ TEST(NumberUtilsTest, ChineseNumeralsUseZeroAndDropTheLeadingOne)
 TEST(NumberUtilsTest, ChineseNumeralsParseWholeTextsOnly)
 {
     const std::pair<const char16_t *, double> numbers[] = {
-        {u"十", 10},        {u"十二", 12},           {u"一十二", 12},   {u"一百零一", 101},
-        {u"一百〇一", 101}, {u"一万零一十", 10010},  {u"零", 0},        {u"三", 3},
+        {u"十", 10},        {u"十二", 12},          {u"一十二", 12}, {u"一百零一", 101},
+        {u"一百〇一", 101}, {u"一万零一十", 10010}, {u"零", 0},      {u"三", 3},
     };
     for (const auto &[text, expected] : numbers) {
         const auto parsed = NumberUtils::chineseToNumber(QString::fromUtf16(text));
@@ -81,7 +90,14 @@ TEST(NumberUtilsTest, ChineseNumeralsRoundTrip)
 TEST(NumberUtilsTest, RankIsTheScaleOfAnAxis)
 {
     const std::pair<double, double> cases[] = {
-        {50, 10}, {100, 10}, {101, 100}, {5, 1}, {1, 0.1}, {0, 0.1}, {-20, 0.1}, {1.5, 1},
+        {50, 10},
+        {100, 10},
+        {101, 100},
+        {5, 1},
+        {1, 0.1},
+        {0, 0.1},
+        {-20, 0.1},
+        {1.5, 1},
         {12'345, 10'000},
         {std::numeric_limits<double>::quiet_NaN(), 0.1},
         {std::numeric_limits<double>::infinity(), 0.1},

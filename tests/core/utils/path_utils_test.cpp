@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,8 +61,8 @@ uid_t ownerOf(const QString &path)
 bool giveAway(const QString &path, int mode)
 {
     const QByteArray native = QFile::encodeName(path);
-    return ::chown(native.constData(), kOtherUser, kOtherUser) == 0
-           && ::chmod(native.constData(), mode_t(mode)) == 0;
+    return ::chown(native.constData(), kOtherUser, kOtherUser) == 0 &&
+           ::chmod(native.constData(), mode_t(mode)) == 0;
 }
 
 // Restores TMPDIR (the case's own) when a case changed it.
@@ -87,15 +86,15 @@ TEST(PathUtilsTest, TemporaryFolderIsOursAndPrivateWhateverStoodThereBefore)
     const QString name = QStringLiteral("/quorvel-%1").arg(::getuid());
     enum class Before {
         nothing,
-        ownOpenFolder,   // ours, 0755: closed, then used
+        ownOpenFolder,    // ours, 0755: closed, then used
         othersOpenFolder, // "quorvel-<uid>" made by another user, mode 0777
-        link,            // "quorvel-<uid>" a link to a folder elsewhere
-        file,            // "quorvel-<uid>" a plain file
-        othersSubFolder, // ours, but "import" inside it is another user's 0777 folder
-        missingTmpDir,   // TMPDIR names a folder that does not exist
-        openTmpDir,      // TMPDIR writable by all, without the sticky bit
-        stickyTmpDir,    // TMPDIR writable by all with the sticky bit (like /tmp)
-        othersTmpDir,    // TMPDIR owned by another user
+        link,             // "quorvel-<uid>" a link to a folder elsewhere
+        file,             // "quorvel-<uid>" a plain file
+        othersSubFolder,  // ours, but "import" inside it is another user's 0777 folder
+        missingTmpDir,    // TMPDIR names a folder that does not exist
+        openTmpDir,       // TMPDIR writable by all, without the sticky bit
+        stickyTmpDir,     // TMPDIR writable by all with the sticky bit (like /tmp)
+        othersTmpDir,     // TMPDIR owned by another user
     };
     const struct
     {

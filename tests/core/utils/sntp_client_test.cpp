@@ -1,5 +1,4 @@
 #include "core/utils/sntp_client.h"
-
 #include "core/utils/time_utils.h"
 #include "support/fake_clock.h"
 #include "support/test_utils.h"
@@ -8,10 +7,8 @@
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -42,10 +39,10 @@ void putTimestamp(QByteArray &data, int at, qint64 unixMs)
 QByteArray answer(const QByteArray &request, qint64 serverMs)
 {
     QByteArray reply(48, '\0');
-    reply[0] = char((0 << 6) | (4 << 3) | 4); // no warning, version 4, server
-    reply[1] = 2;                            // stratum
+    reply[0] = char((0 << 6) | (4 << 3) | 4);   // no warning, version 4, server
+    reply[1] = 2;                               // stratum
     putTimestamp(reply, 16, serverMs - 60'000); // reference time
-    reply.replace(24, 8, request.mid(40, 8));  // originate = the client's transmit time
+    reply.replace(24, 8, request.mid(40, 8));   // originate = the client's transmit time
     putTimestamp(reply, 32, serverMs);
     putTimestamp(reply, 40, serverMs);
     return reply;
@@ -122,8 +119,8 @@ void pumpUntil(const std::function<bool()> &done)
 TEST(SntpClientTest, OffsetComesFromTheServersTimestamps)
 {
     FakeClock clock;
-    for (const qint64 offset : {0LL, 1LL, -1LL, 999LL, 120'000LL, -120'001LL, 3'600'000LL,
-                                -400LL * 86'400'000}) {
+    for (const qint64 offset :
+         {0LL, 1LL, -1LL, 999LL, 120'000LL, -120'001LL, 3'600'000LL, -400LL * 86'400'000}) {
         FakeNtpServer server(offsetBy(clock, offset));
         const auto outcome = runQuery(server.port());
         ASSERT_TRUE(outcome.has_value()) << "the query ended by itself, offset " << offset;
@@ -158,17 +155,50 @@ TEST(SntpClientTest, MalformedAnswersGiveNone)
 {
     using Mutate = std::function<void(QByteArray &)>;
     const std::pair<const char *, Mutate> cases[] = {
-        {"short", [](QByteArray &r) { r.chop(1); }},
-        {"empty", [](QByteArray &r) { r.clear(); }},
-        {"client mode", [](QByteArray &r) { r[0] = char((4 << 3) | 3); }},
-        {"broadcast mode", [](QByteArray &r) { r[0] = char((4 << 3) | 5); }},
-        {"version 0", [](QByteArray &r) { r[0] = char((0 << 3) | 4); }},
-        {"unsynchronised", [](QByteArray &r) { r[0] = char((3 << 6) | (4 << 3) | 4); }},
-        {"kiss of death", [](QByteArray &r) { r[1] = 0; }},
-        {"stratum 16", [](QByteArray &r) { r[1] = 16; }},
-        {"zero transmit time", [](QByteArray &r) { r.replace(40, 8, QByteArray(8, '\0')); }},
-        {"zero receive time", [](QByteArray &r) { r.replace(32, 8, QByteArray(8, '\0')); }},
-        {"not our request", [](QByteArray &r) { r[31] = char(r[31] ^ 0x01); }},
+        {"short",
+         [](QByteArray &r) {
+             r.chop(1);
+         }},
+        {"empty",
+         [](QByteArray &r) {
+             r.clear();
+         }},
+        {"client mode",
+         [](QByteArray &r) {
+             r[0] = char((4 << 3) | 3);
+         }},
+        {"broadcast mode",
+         [](QByteArray &r) {
+             r[0] = char((4 << 3) | 5);
+         }},
+        {"version 0",
+         [](QByteArray &r) {
+             r[0] = char((0 << 3) | 4);
+         }},
+        {"unsynchronised",
+         [](QByteArray &r) {
+             r[0] = char((3 << 6) | (4 << 3) | 4);
+         }},
+        {"kiss of death",
+         [](QByteArray &r) {
+             r[1] = 0;
+         }},
+        {"stratum 16",
+         [](QByteArray &r) {
+             r[1] = 16;
+         }},
+        {"zero transmit time",
+         [](QByteArray &r) {
+             r.replace(40, 8, QByteArray(8, '\0'));
+         }},
+        {"zero receive time",
+         [](QByteArray &r) {
+             r.replace(32, 8, QByteArray(8, '\0'));
+         }},
+        {"not our request",
+         [](QByteArray &r) {
+             r[31] = char(r[31] ^ 0x01);
+         }},
     };
     FakeClock clock;
     for (const auto &[name, mutate] : cases) {

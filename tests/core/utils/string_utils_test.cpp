@@ -1,7 +1,6 @@
-#include "core/utils/string_utils.h"
-
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_utils.h"
+#include "core/utils/string_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "support/test_utils.h"
 
@@ -9,10 +8,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTextLayout>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 // How gtest shows a count when an expectation fails.
@@ -27,7 +24,8 @@ namespace {
 // The counting rules written the slow, literal way: one expression test per code unit.
 WordsBean countByExpressions(const QString &text)
 {
-    static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fa5}\\x{3400}-\\x{4dbf}]"));
+    static const QRegularExpression chinese(
+        QStringLiteral("[\\x{4e00}-\\x{9fa5}\\x{3400}-\\x{4dbf}]"));
     static const QRegularExpression letter(QStringLiteral("[a-zA-Z]"));
     static const QRegularExpression digit(QStringLiteral("[0-9]"));
     const auto isAlnum = [&](QChar c) {
@@ -81,11 +79,11 @@ TEST(StringUtilsTest, CountsEachKindOfCodeUnit)
         {u"a-b", {0, 1, 2, 0}},
         {u"\r\n", {0, 0, 0, 2}},
         {u"\t", {0, 1, 0, 0}},
-        {u"Ａ", {0, 1, 0, 0}},            // full-width Latin letter
-        {u"😀", {0, 2, 0, 0}},            // each half of a surrogate pair
-        {u"　 ", {2, 0, 0, 0}},           // ideographic space and space
+        {u"Ａ", {0, 1, 0, 0}},  // full-width Latin letter
+        {u"😀", {0, 2, 0, 0}},   // each half of a surrogate pair
+        {u"　 ", {2, 0, 0, 0}}, // ideographic space and space
         {u"ab\ncd9", {0, 0, 2, 1}},
-        {u"x", {0, 0, 1, 0}},             // a run ending at the end of the text
+        {u"x", {0, 0, 1, 0}}, // a run ending at the end of the text
         // The edges of the two ideograph ranges, and just outside them.
         {u"\u4e00\u9fa5\u3400\u4dbf", {0, 0, 4, 0}},
         {u"\u4dff\u9fa6\u33ff\u4dc0", {0, 4, 0, 0}},
@@ -102,10 +100,10 @@ TEST(StringUtilsTest, AgreesWithTheExpressionsOnRandomMixedText)
 {
     // Units drawn from every class and every range edge, so that any range check that is off
     // by one shows up as a difference.
-    const char16_t pool[] = {u'a', u'Z', u'0', u'9', u'@', u'[', u'`', u'{', u'/', u':',
-                             u'\r', u'\n', u'\t', u' ', 0x3000, 0x3001, 0x33FF, 0x3400,
-                             0x4DBF, 0x4DC0, 0x4DFF, 0x4E00, 0x6C49, 0x9FA5, 0x9FA6, 0xFF0C,
-                             0xFF21, 0xD83D, 0xDE00, 0x00E9, 0x007F, 0x0080};
+    const char16_t pool[] = {u'a',   u'Z',   u'0',   u'9',   u'@',   u'[',   u'`',   u'{',
+                             u'/',   u':',   u'\r',  u'\n',  u'\t',  u' ',   0x3000, 0x3001,
+                             0x33FF, 0x3400, 0x4DBF, 0x4DC0, 0x4DFF, 0x4E00, 0x6C49, 0x9FA5,
+                             0x9FA6, 0xFF0C, 0xFF21, 0xD83D, 0xDE00, 0x00E9, 0x007F, 0x0080};
     QRandomGenerator random(20240305);
     QString text;
     for (int i = 0; i < 20'000; ++i)
@@ -153,8 +151,9 @@ TEST(StringUtilsTest, ShownCountFollowsTheOnlyTextSetting)
 TEST(StringUtilsTest, PhoneIsOneFollowedByTenAsciiDigits)
 {
     const std::pair<const char16_t *, bool> cases[] = {
-        {u"13812345678", true},   {u"23812345678", false}, {u"1381234567", false},
-        {u"138123456789", false}, {u"1381234567a", false}, {u"13812345678\n", false},
+        {u"13812345678", true},   {u"23812345678", false},
+        {u"1381234567", false},   {u"138123456789", false},
+        {u"1381234567a", false},  {u"13812345678\n", false},
         {u"1381234567８", false}, {u"", false},
     };
     for (const auto &[text, expected] : cases)
@@ -171,15 +170,15 @@ TEST(StringUtilsTest, BetweenWordNeedsAWesternEndAndAWesternStart)
         bool expected;
     };
     const Case cases[] = {
-        {u"word,", u"next", true}, {u"中", u"next", false},   {u"word", u"9", true},
-        {u"7", u"x", true},        {u"end。", u"Go", true},   {u"word", u"，", false},
-        {u"word", u"中", false},   {u"", u"next", false},     {u"word", u"", false},
-        {u"a-", u"b", false},      {u"word！", u"X", true},   {u"a", u" b", false},
+        {u"word,", u"next", true}, {u"中", u"next", false}, {u"word", u"9", true},
+        {u"7", u"x", true},        {u"end。", u"Go", true}, {u"word", u"，", false},
+        {u"word", u"中", false},   {u"", u"next", false},   {u"word", u"", false},
+        {u"a-", u"b", false},      {u"word！", u"X", true}, {u"a", u" b", false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(StringUtils::isBetweenWord(QString::fromUtf16(c.before),
-                                             QString::fromUtf16(c.after)),
-                  c.expected)
+        EXPECT_EQ(
+            StringUtils::isBetweenWord(QString::fromUtf16(c.before), QString::fromUtf16(c.after)),
+            c.expected)
             << QString::fromUtf16(c.before).toStdString() << " | "
             << QString::fromUtf16(c.after).toStdString();
 }
@@ -222,7 +221,8 @@ TEST(StringUtilsTest, NamesThatCouldReorderALineAreIsolated)
         QString name;
         QString drawn;
     } cases[] = {
-        {"a plain name stays as it is", QStringLiteral("第一章 风起 1"), QStringLiteral("第一章 风起 1")},
+        {"a plain name stays as it is", QStringLiteral("第一章 风起 1"),
+         QStringLiteral("第一章 风起 1")},
         {"the empty name", QString(), QString()},
         {"a right-to-left override", QStringLiteral("坏书") + rlo + QStringLiteral("abc"),
          fsi + QStringLiteral("坏书") + rlo + QStringLiteral("abc") + pdi},
@@ -233,8 +233,8 @@ TEST(StringUtilsTest, NamesThatCouldReorderALineAreIsolated)
         {"a pop that would end the run early is left out",
          QStringLiteral("坏") + pdi + rlo + QStringLiteral("abc"),
          fsi + QStringLiteral("坏") + rlo + QStringLiteral("abc") + pdi},
-        {"an isolate the name opens is closed before the run ends",
-         rli + QStringLiteral("abc"), fsi + rli + QStringLiteral("abc") + pdi + pdi},
+        {"an isolate the name opens is closed before the run ends", rli + QStringLiteral("abc"),
+         fsi + rli + QStringLiteral("abc") + pdi + pdi},
         {"an isolate the name closes itself is kept",
          rli + QStringLiteral("a") + pdi + QStringLiteral("b"),
          fsi + rli + QStringLiteral("a") + pdi + QStringLiteral("b") + pdi},

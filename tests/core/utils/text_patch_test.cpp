@@ -16,7 +16,8 @@ QString paragraphs(int count, const QString &indent, const QString &gap)
     for (int i = 0; i < count; ++i) {
         if (i)
             text += gap;
-        text += indent + QStringLiteral("第") + QString::number(i) + QStringLiteral("段，夜色渐深，山间的雾气慢慢漫上石阶。");
+        text += indent + QStringLiteral("第") + QString::number(i) +
+                QStringLiteral("段，夜色渐深，山间的雾气慢慢漫上石阶。");
     }
     return text;
 }
@@ -58,7 +59,8 @@ TEST(TextPatchTest, RoundTripsAndStaysSmall)
 // the blocks compared whole, and where the ends would overlap.
 TEST(TextPatchCommonEnds, FindsTheSameEndsWhereverTheTextsDiffer)
 {
-    const QString base = QString(QStringLiteral("夜色渐深，山间的雾气慢慢漫上石阶。")).repeated(60); // 1020 units
+    const QString base =
+        QString(QStringLiteral("夜色渐深，山间的雾气慢慢漫上石阶。")).repeated(60); // 1020 units
     struct Case
     {
         int at;
@@ -66,9 +68,15 @@ TEST(TextPatchCommonEnds, FindsTheSameEndsWhereverTheTextsDiffer)
         QString inserted;
     };
     const Case cases[] = {
-        {0, 0, QStringLiteral("字")},   {255, 0, QStringLiteral("字")}, {256, 1, QStringLiteral("字")},
-        {257, 3, {}},                  {511, 0, QStringLiteral("ab")}, {512, 0, QStringLiteral("ab")},
-        {1019, 1, {}},                 {1020, 0, QStringLiteral("尾")}, {500, 0, {}},
+        {0, 0, QStringLiteral("字")},
+        {255, 0, QStringLiteral("字")},
+        {256, 1, QStringLiteral("字")},
+        {257, 3, {}},
+        {511, 0, QStringLiteral("ab")},
+        {512, 0, QStringLiteral("ab")},
+        {1019, 1, {}},
+        {1020, 0, QStringLiteral("尾")},
+        {500, 0, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.at);
@@ -97,18 +105,26 @@ TEST(TextPatchCommonEnds, FindsTheSameEndsWhereverTheTextsDiffer)
 
 TEST(TextPatchTest, AnEditCarriedIntoANewerTextKeepsEveryCharacterOfBoth)
 {
-    struct Case { const char *name; QString old, composed, stored, carried; int caret; };
+    struct Case
+    {
+        const char *name;
+        QString old, composed, stored, carried;
+        int caret;
+    };
     const Case cases[] = {
-        {"the newer value grew after the edit", QStringLiteral("甲乙丙丁"), QStringLiteral("甲乙你丙丁"),
-         QStringLiteral("甲乙丙丁戊"), QStringLiteral("甲乙你丙丁戊"), 3},
-        {"the newer value grew before the edit", QStringLiteral("甲乙丙丁"), QStringLiteral("甲乙你丙丁"),
-         QStringLiteral("新甲乙丙丁"), QStringLiteral("新甲乙你丙丁"), 4},
-        {"the edit sat inside the newer change", QStringLiteral("甲乙丙丁"), QStringLiteral("甲乙你丙丁"),
-         QStringLiteral("甲改丁"), QStringLiteral("甲改你丁"), 3},
+        {"the newer value grew after the edit", QStringLiteral("甲乙丙丁"),
+         QStringLiteral("甲乙你丙丁"), QStringLiteral("甲乙丙丁戊"), QStringLiteral("甲乙你丙丁戊"),
+         3},
+        {"the newer value grew before the edit", QStringLiteral("甲乙丙丁"),
+         QStringLiteral("甲乙你丙丁"), QStringLiteral("新甲乙丙丁"), QStringLiteral("新甲乙你丙丁"),
+         4},
+        {"the edit sat inside the newer change", QStringLiteral("甲乙丙丁"),
+         QStringLiteral("甲乙你丙丁"), QStringLiteral("甲改丁"), QStringLiteral("甲改你丁"), 3},
         {"a commit over a selection", QStringLiteral("甲乙丙丁"), QStringLiteral("甲你丁"),
          QStringLiteral("甲乙丙丁戊"), QStringLiteral("甲你丁戊"), 2},
-        {"a selection reaching into the newer change removes none of it", QStringLiteral("甲乙丙丁"),
-         QStringLiteral("甲你"), QStringLiteral("甲乙丙改"), QStringLiteral("甲乙丙改你"), 5},
+        {"a selection reaching into the newer change removes none of it",
+         QStringLiteral("甲乙丙丁"), QStringLiteral("甲你"), QStringLiteral("甲乙丙改"),
+         QStringLiteral("甲乙丙改你"), 5},
         {"a cancelled composition", QStringLiteral("一"), QStringLiteral("一"),
          QStringLiteral("新的正文"), QStringLiteral("新的正文"), 4},
         {"typing at the end of a replaced text", QStringLiteral("一"), QStringLiteral("一你"),

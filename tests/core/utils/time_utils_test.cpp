@@ -1,17 +1,13 @@
-#include "core/utils/time_utils.h"
-
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_utils.h"
+#include "core/utils/time_utils.h"
 #include "support/fake_clock.h"
 #include "support/test_utils.h"
 
 #include <QDateTime>
 #include <QTimeZone>
-
 #include <gtest/gtest.h>
-
 #include <stdexcept>
-
 #include <time.h>
 
 namespace {
@@ -61,7 +57,7 @@ TEST_F(TimeUtilsTest, RunsInBerlinTime)
 
 TEST_F(TimeUtilsTest, FormatsByTheApplicationsPatterns)
 {
-    const qint64 afternoon = utc(2024, 3, 5, 14, 5, 7, 89); // 15:05:07.089 in Berlin
+    const qint64 afternoon = utc(2024, 3, 5, 14, 5, 7, 89);     // 15:05:07.089 in Berlin
     const qint64 pastMidnight = utc(2024, 7, 31, 22, 30, 0, 5); // 00:30:00.005 on 1 August
     const qint64 noon = utc(2024, 12, 24, 11, 0, 59, 999);      // 12:00:59.999
     struct Case
@@ -171,9 +167,11 @@ TEST_F(TimeUtilsTest, TodayIsThePassedLocalMidnightAcrossDaylightSavingChanges)
 
 TEST_F(TimeUtilsTest, ClockSearchPageAsksForTheTime)
 {
-    EXPECT_EQ(TimeUtils::clockSearchUrl(QStringLiteral("https://www.baidu.com")).toString(QUrl::FullyEncoded),
+    EXPECT_EQ(TimeUtils::clockSearchUrl(QStringLiteral("https://www.baidu.com"))
+                  .toString(QUrl::FullyEncoded),
               QStringLiteral("https://www.baidu.com/s?word=%E6%97%B6%E9%97%B4"));
-    EXPECT_EQ(TimeUtils::clockSearchUrl(QStringLiteral("search.example.org")).toString(QUrl::FullyEncoded),
+    EXPECT_EQ(TimeUtils::clockSearchUrl(QStringLiteral("search.example.org"))
+                  .toString(QUrl::FullyEncoded),
               QStringLiteral("https://search.example.org/s?word=%E6%97%B6%E9%97%B4"));
 
     await(KvStore::init());

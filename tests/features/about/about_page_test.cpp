@@ -70,9 +70,9 @@ TEST_F(AboutPageTest, CardsRowsAndTextsInTheirOrderAtBothSizes)
         QStringList names;
         for (const QvItem *item : page->findChildren<QvItem *>())
             names << item->nameText()->text();
-        EXPECT_EQ(names, strs({"检查更新", "版本说明", "墨屿官网", "微信公众号", "电子邮箱",
-                               "隐私政策", "个人信息收集清单", "第三方信息共享清单", "用户协议",
-                               "个性化广告推荐"}));
+        EXPECT_EQ(names,
+                  strs({"检查更新", "版本说明", "墨屿官网", "微信公众号", "电子邮箱", "隐私政策",
+                        "个人信息收集清单", "第三方信息共享清单", "用户协议", "个性化广告推荐"}));
         EXPECT_EQ(page->row(QStringLiteral("墨屿官网"))->valueText()->text(),
                   QStringLiteral("https://www.quorvel.com"));
         EXPECT_EQ(page->row(QStringLiteral("微信公众号"))->valueText()->text(),
@@ -87,7 +87,8 @@ TEST_F(AboutPageTest, CardsRowsAndTextsInTheirOrderAtBothSizes)
         const QStringList shown = texts(page);
         EXPECT_TRUE(shown.contains(QStringLiteral("关于我们")));
         EXPECT_TRUE(shown.contains(QStringLiteral("让每一个故事都有归处")));
-        EXPECT_TRUE(shown.contains(QStringLiteral("Copyright © 2026 墨屿写作 All Rights Reserved")));
+        EXPECT_TRUE(
+            shown.contains(QStringLiteral("Copyright © 2026 墨屿写作 All Rights Reserved")));
         expectNothingClipped(page);
         window.reset();
     }
@@ -112,8 +113,8 @@ TEST_F(AboutPageTest, LinkRowsOpenTheirPagesOfTheWebSite)
         SCOPED_TRACE(c.row);
         catcher.opened.clear();
         click(page->row(QString::fromUtf8(c.row)));
-        EXPECT_EQ(catcher.opened, *c.address ? QStringList{QString::fromUtf8(c.address)}
-                                             : QStringList{});
+        EXPECT_EQ(catcher.opened,
+                  *c.address ? QStringList{QString::fromUtf8(c.address)} : QStringList{});
         EXPECT_EQ(topRouteName(), QStringLiteral("AboutPage"));
     }
     catcher.opened.clear();
@@ -130,9 +131,10 @@ TEST_F(AboutPageTest, ContactRowsCopyAndExplain)
         const char *title;
         const char *message;
     };
-    const Case cases[] = {
-        {"微信公众号", "墨屿写作", "公众号已复制", "打开微信搜索关注后，可以给客服留言反馈与咨询。"},
-        {"电子邮箱", "support@quorvel.com", "邮箱地址已复制", "请使用您自己的邮箱发送邮件联系我们。"}};
+    const Case cases[] = {{"微信公众号", "墨屿写作", "公众号已复制",
+                           "打开微信搜索关注后，可以给客服留言反馈与咨询。"},
+                          {"电子邮箱", "support@quorvel.com", "邮箱地址已复制",
+                           "请使用您自己的邮箱发送邮件联系我们。"}};
     AboutPage *page = open();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.row);
@@ -209,7 +211,8 @@ TEST_F(AboutPageTest, TheLogoIsTheApplicationsMarkAsInTheHeaderAndTheLoginDialog
         const char *name;
         QImage image;
     } marks[] = {
-        {"about page and lock screen", QvAssets::load(logo->source(), size).convertToFormat(QImage::Format_ARGB32)},
+        {"about page and lock screen",
+         QvAssets::load(logo->source(), size).convertToFormat(QImage::Format_ARGB32)},
         {"login, light", loginMark("assets/logos/logo_text_center.png")},
         {"login, dark", loginMark("assets/logos/logo_text_center_dark.png")},
     };
@@ -220,8 +223,9 @@ TEST_F(AboutPageTest, TheLogoIsTheApplicationsMarkAsInTheHeaderAndTheLoginDialog
             for (int x = 0; x < size.width(); ++x) {
                 const QColor a = header.pixelColor(x, y);
                 const QColor b = mark.image.pixelColor(x, y);
-                if (qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue())
-                        + qAbs(a.alpha() - b.alpha()) > 24)
+                if (qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) +
+                        qAbs(a.blue() - b.blue()) + qAbs(a.alpha() - b.alpha()) >
+                    24)
                     ++differing;
             }
         }

@@ -9,18 +9,18 @@
 #include "features/book/book_page.h"
 #include "features/book/catalog/article_context_menu.h"
 #include "features/book/catalog/catalog_context_menu.h"
-#include "features/book/catalog/volume_context_menu.h"
 #include "features/book/catalog/catalog_view.h"
 #include "features/book/catalog/group_list.h"
-#include "features/editor/editor_page_desktop.h"
+#include "features/book/catalog/volume_context_menu.h"
 #include "features/book/catalog_test_utils.h"
+#include "features/editor/editor_page_desktop.h"
 #include "features/editor/tag_fixture.h"
+#include "support/x_display.h"
 #include "widgets/dialog/dialog_collection.h"
 #include "widgets/dialog/navigator_utils.h"
 #include "widgets/dialog/popup_utils.h"
 #include "widgets/qv_popup/qv_popup_view.h"
 #include "widgets/qv_window_drag.h"
-#include "support/x_display.h"
 
 #include <QProcess>
 #include <QScreen>
@@ -44,14 +44,15 @@ protected:
     {
         TagFixture::SetUp();
         first = *await(VolumeHelper::insert(QStringLiteral("第一卷 雾起"), book.id, false));
-        second = *await(VolumeHelper::insert(QStringLiteral("第二卷 长夜将尽，一个很长很长的分卷名字"),
-                                             book.id, false));
+        second = *await(VolumeHelper::insert(
+            QStringLiteral("第二卷 长夜将尽，一个很长很长的分卷名字"), book.id, false));
         for (int i = 0; i < 5; ++i) {
             Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
                                                      QStringLiteral("第%1章 雾中来信").arg(i + 1),
                                                      book.id, i < 3 ? first.id : second.id, false));
             (void)await(ArticleHelper::updateText(
-                a.id, QString(QStringLiteral("天色未明，城外的雾一层层压下来。")).repeated(i * 40 + 3)));
+                a.id,
+                QString(QStringLiteral("天色未明，城外的雾一层层压下来。")).repeated(i * 40 + 3)));
             chapters.append(*await(ArticleHelper::queryById(a.id)));
         }
         addArticle(QStringLiteral("楔子"), QStringLiteral("很久以前。"));
@@ -62,17 +63,23 @@ protected:
         openWindow([] { return new QWidget; }, {1050, 720});
         await(BookPage::start(book.id));
         EditorPageDesktop *page = nullptr;
-        [&] { QTRY_VERIFY((page = window->findChild<EditorPageDesktop *>()) != nullptr); }();
+        [&] {
+            QTRY_VERIFY((page = window->findChild<EditorPageDesktop *>()) != nullptr);
+        }();
         if (!page)
             return nullptr;
         logic = BookLogic::find();
         GroupList *list = page->catalogView()->catalogList();
-        [&] { QTRY_COMPARE(list->rowModel()->rowCount(), 3); }();
+        [&] {
+            QTRY_COMPARE(list->rowModel()->rowCount(), 3);
+        }();
         // The first volume open, its second chapter the current tab.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->rowModel()->index(0)).center());
-        [&] { QTRY_COMPARE(list->rowModel()->rowCount(), 6); }();
-        logic->openTabPage(chapters[1], false);
+        [&] {
+            QTRY_COMPARE(list->rowModel()->rowCount(), 6);
+        }();
+        logic->workspace().openTabPage(chapters[1], false);
         settle();
         return list;
     }
@@ -82,17 +89,23 @@ protected:
         SettingUtils::themeMode().setValue(dark ? ThemeMode::dark : ThemeMode::light);
         settle();
     }
-    static bool onScreen() { return qEnvironmentVariable("QV_BOOK_GALLERY_X") == QStringLiteral("1"); }
+    static bool onScreen()
+    {
+        return qEnvironmentVariable("QV_BOOK_GALLERY_X") == QStringLiteral("1");
+    }
     void save(const QString &name, bool dark)
     {
         settle();
-        const QString path = galleryDir() + (onScreen() ? QStringLiteral("/book_x_") : QStringLiteral("/book_")) +
+        const QString path = galleryDir() +
+                             (onScreen() ? QStringLiteral("/book_x_") : QStringLiteral("/book_")) +
                              name + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")) +
                              QStringLiteral(".png");
-        // On a real display the menus and dialogs may be windows of their own: the screen shows all.
+        // On a real display the menus and dialogs may be windows of their own: the screen shows
+        // all.
         const QPixmap shot = onScreen()
-            ? window->screen()->grabWindow(0, window->x(), window->y(), window->width(), window->height())
-            : window->grab();
+                                 ? window->screen()->grabWindow(0, window->x(), window->y(),
+                                                                window->width(), window->height())
+                                 : window->grab();
         ASSERT_TRUE(shot.save(path));
     }
     void runGallery();
@@ -170,14 +183,28 @@ void BookGalleryTest::runGallery()
         QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, QPoint(900, 400));
         settle();
 
-        struct Menu { const char *name; std::function<void(QPoint)> show; };
+        struct Menu
+        {
+            const char *name;
+            std::function<void(QPoint)> show;
+        };
         const Menu menus[] = {
-            {"menu_catalog", [&](QPoint at) { CatalogContextMenu::show(list, at, logic, false); }},
-            {"menu_volume", [&](QPoint at) { VolumeContextMenu::show(list, at, logic, first); }},
-            {"menu_chapter", [&](QPoint at) { ArticleContextMenu::show(list, at, logic, chapters[1]); }},
+            {"menu_catalog",
+             [&](QPoint at) {
+                 CatalogContextMenu::show(list, at, logic, false);
+             }},
+            {"menu_volume",
+             [&](QPoint at) {
+                 VolumeContextMenu::show(list, at, logic, first);
+             }},
+            {"menu_chapter",
+             [&](QPoint at) {
+                 ArticleContextMenu::show(list, at, logic, chapters[1]);
+             }},
         };
         for (const Menu &m : menus) {
-            m.show(list->viewport()->mapToGlobal(list->visualRect(list->rowModel()->index(2)).center()));
+            m.show(list->viewport()->mapToGlobal(
+                list->visualRect(list->rowModel()->index(2)).center()));
             QTRY_COMPARE(QvPopupView::shownCount(), 1);
             save(QString::fromUtf8(m.name), dark);
             PopupUtils::dismiss();

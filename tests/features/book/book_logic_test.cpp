@@ -1,16 +1,16 @@
+#include "core/database/events.h"
+#include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/setting/kv_store.h"
+#include "core/utils/async_utils.h"
 #include "features/book/book_logic.h"
 #include "features/book/book_tab_controller.h"
-#include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/tag_fixture.h"
+#include "features/editor/tag_page/tag_logic.h"
 #include "support/fake_clock.h"
-#include "widgets/navigator/app_navigation.h"
-
-#include "core/utils/async_utils.h"
 #include "widgets/dialog/popup_utils.h"
+#include "widgets/navigator/app_navigation.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_popup/qv_popup_view.h"
@@ -30,7 +30,8 @@ QString outline(const BookLogic &logic)
         QStringList children;
         for (const QvNode &child : node.children)
             children.append(child.article()->name);
-        parts.append(node.volume()->name + QLatin1Char('[') + children.join(QLatin1Char(' ')) + QLatin1Char(']'));
+        parts.append(node.volume()->name + QLatin1Char('[') + children.join(QLatin1Char(' ')) +
+                     QLatin1Char(']'));
     }
     return parts.join(QLatin1Char(' '));
 }
@@ -38,7 +39,7 @@ QString outline(const BookLogic &logic)
 QStringList tabIds(const BookLogic &logic)
 {
     QStringList ids;
-    for (TagLogic *tab : logic.tagLogics.get())
+    for (TagLogic *tab : logic.workspace().tagLogics.get())
         ids.append(tab->articleId());
     return ids;
 }
@@ -58,7 +59,10 @@ protected:
         settle();
         TagFixture::TearDown();
     }
-    QString stored(const QString &key) { return KvStore::getString(key + book.id, QStringLiteral("?")); }
+    QString stored(const QString &key)
+    {
+        return KvStore::getString(key + book.id, QStringLiteral("?"));
+    }
     std::unique_ptr<BookLogic> logic;
 };
 
@@ -68,18 +72,18 @@ TEST_F(BookLogicTest, TheEleventhTabDropsTheLeftmostAndEveryChangeIsRecorded)
     for (int i = 0; i < 11; ++i)
         chapters.append(addArticle(QStringLiteral("第%1章").arg(i + 1), QStringLiteral("正文")));
     for (const Article &a : chapters)
-        logic->openTabPage(a, false);
-    ASSERT_EQ(logic->tagLogics.get().size(), 10);
-    EXPECT_EQ(logic->tagLogics.get().first()->articleId(), chapters[1].id);
-    EXPECT_EQ(logic->curTagLogic.get()->articleId(), chapters[10].id);
-    EXPECT_EQ(logic->tabController()->index(), 9);
+        logic->workspace().openTabPage(a, false);
+    ASSERT_EQ(logic->workspace().tagLogics.get().size(), 10);
+    EXPECT_EQ(logic->workspace().tagLogics.get().first()->articleId(), chapters[1].id);
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->articleId(), chapters[10].id);
+    EXPECT_EQ(logic->workspace().tabController()->index(), 9);
     EXPECT_EQ(stored(QStringLiteral("spKeyTagPageIds_v2_")), tabIds(*logic).join(QLatin1Char(',')));
     EXPECT_EQ(stored(QStringLiteral("spKeyTagPageCurId_v2_")), chapters[10].id);
 
     // An open chapter is only selected.
-    logic->openTabPage(chapters[3], false);
-    EXPECT_EQ(logic->tagLogics.get().size(), 10);
-    EXPECT_EQ(logic->curTagLogic.get()->articleId(), chapters[3].id);
+    logic->workspace().openTabPage(chapters[3], false);
+    EXPECT_EQ(logic->workspace().tagLogics.get().size(), 10);
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->articleId(), chapters[3].id);
     EXPECT_EQ(stored(QStringLiteral("spKeyTagPageCurId_v2_")), chapters[3].id);
 }
 
@@ -88,31 +92,31 @@ TEST_F(BookLogicTest, ClosingSortingAndClearingOthers)
     const Article a = addArticle(QStringLiteral("甲"), QStringLiteral("一"));
     const Article b = addArticle(QStringLiteral("乙"), QStringLiteral("二"));
     const Article c = addArticle(QStringLiteral("丙"), QStringLiteral("三"));
-    logic->openTabPage(a, false);
-    logic->openTabPage(b, false);
-    logic->openTabPage(c, false);
-    logic->openTabPage(a, false); // select the first
-    QPointer<TagLogic> first = logic->curTagLogic.get();
+    logic->workspace().openTabPage(a, false);
+    logic->workspace().openTabPage(b, false);
+    logic->workspace().openTabPage(c, false);
+    logic->workspace().openTabPage(a, false); // select the first
+    QPointer<TagLogic> first = logic->workspace().curTagLogic.get();
 
-    logic->sortTagViews(0, 2);
+    logic->workspace().sortTagViews(0, 2);
     EXPECT_EQ(tabIds(*logic), (QStringList{b.id, a.id, c.id}));
-    EXPECT_EQ(logic->curTagLogic.get(), first.data());
+    EXPECT_EQ(logic->workspace().curTagLogic.get(), first.data());
 
-    logic->openTabPage(b, false);
-    logic->closeTabPage(b); // the current first tab: the new first becomes current
+    logic->workspace().openTabPage(b, false);
+    logic->workspace().closeTabPage(b); // the current first tab: the new first becomes current
     EXPECT_EQ(tabIds(*logic), (QStringList{a.id, c.id}));
-    EXPECT_EQ(logic->curTagLogic.get()->articleId(), a.id);
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->articleId(), a.id);
 
     // A lone tab is replaced by a fresh one for the tapped chapter, even the same one.
-    logic->closeOtherTabPage(a);
-    QPointer<TagLogic> lone = logic->curTagLogic.get();
-    logic->openTabPage(a, true);
+    logic->workspace().closeOtherTabPage(a);
+    QPointer<TagLogic> lone = logic->workspace().curTagLogic.get();
+    logic->workspace().openTabPage(a, true);
     settle();
     EXPECT_TRUE(lone.isNull()) << "a dropped tab is deleted with its controllers";
     EXPECT_EQ(tabIds(*logic), (QStringList{a.id}));
 
-    logic->closeTabPage(a);
-    EXPECT_EQ(logic->curTagLogic.get(), nullptr);
+    logic->workspace().closeTabPage(a);
+    EXPECT_EQ(logic->workspace().curTagLogic.get(), nullptr);
     EXPECT_EQ(stored(QStringLiteral("spKeyTagPageIds_v2_")), QString());
     EXPECT_EQ(stored(QStringLiteral("spKeyTagPageCurId_v2_")), QString());
 }
@@ -122,25 +126,24 @@ TEST_F(BookLogicTest, RestoreSkipsEmptyMissingAndForeignIds)
     const Article a = addArticle(QStringLiteral("甲"), QStringLiteral("一"));
     const Article gone = addArticle(QStringLiteral("乙"), QStringLiteral("二"));
     await(ArticleHelper::remove(gone, false));
-    const Book other = *await(BookHelper::insert(QStringLiteral("别的书"), QString(),
-                                                 QStringLiteral("新作品"), QString(), false,
-                                                 false, QString()));
-    const Article foreign =
-        *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("外"), other.id,
-                                     QString(), false));
+    const Book other =
+        *await(BookHelper::insert(QStringLiteral("别的书"), QString(), QStringLiteral("新作品"),
+                                  QString(), false, false, QString()));
+    const Article foreign = *await(ArticleHelper::insert(
+        ArticleHelper::chapterType(), QStringLiteral("外"), other.id, QString(), false));
     KvStore::putString(QStringLiteral("spKeyTagPageIds_v2_") + book.id,
                        a.id + QStringLiteral(",,") + gone.id + QStringLiteral(",") + foreign.id);
     KvStore::putString(QStringLiteral("spKeyTagPageCurId_v2_") + book.id, gone.id);
     await(logic->recoverLastOpenStatus());
     EXPECT_EQ(tabIds(*logic), (QStringList{a.id}));
-    EXPECT_EQ(logic->curTagLogic.get()->articleId(), a.id);
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->articleId(), a.id);
 
     // Nothing restored: the stored values stay as they were.
     BookLogic fresh(other);
     KvStore::putString(QStringLiteral("spKeyTagPageIds_v2_") + other.id, gone.id);
     KvStore::putString(QStringLiteral("spKeyTagPageCurId_v2_") + other.id, gone.id);
     await(fresh.recoverLastOpenStatus());
-    EXPECT_TRUE(fresh.tagLogics.get().isEmpty());
+    EXPECT_TRUE(fresh.workspace().tagLogics.get().isEmpty());
     EXPECT_EQ(KvStore::getString(QStringLiteral("spKeyTagPageIds_v2_") + other.id, {}), gone.id);
 }
 
@@ -177,16 +180,17 @@ TEST_F(BookLogicTest, ASyncClosesGoneTabsWithOneDialogEachAndTakesNewerRows)
     const Article b = addArticle(QStringLiteral("乙"), QStringLiteral("二"));
     const Article c = addArticle(QStringLiteral("丙"), QStringLiteral("三"));
     logic->onInitState();
-    logic->openTabPage(a, false);
-    logic->openTabPage(b, false);
-    logic->openTabPage(c, false);
+    logic->workspace().openTabPage(a, false);
+    logic->workspace().openTabPage(b, false);
+    logic->workspace().openTabPage(c, false);
     await(ArticleHelper::remove(a, false));
     await(ArticleHelper::remove(b, false));
     (void)await(ArticleHelper::updateTitle(c.id, QStringLiteral("丙新")));
 
     EventBusUtils::eventBus().fire(EventSyncSuccess{});
-    QTRY_COMPARE(logic->tagLogics.get().size(), 1);
-    QTRY_COMPARE(logic->curTagLogic.get()->titleController()->text(), QStringLiteral("丙新"));
+    QTRY_COMPARE(logic->workspace().tagLogics.get().size(), 1);
+    QTRY_COMPARE(logic->workspace().curTagLogic.get()->titleController()->text(),
+                 QStringLiteral("丙新"));
     int dialogs = 0;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (w->isVisible() && w->inherits("QvMessageDialog"))
@@ -199,8 +203,8 @@ TEST_F(BookLogicTest, ASyncDuringACompositionKeepsTheNewerTextAndTheComposedWord
 {
     const Article a = addArticle(QStringLiteral("甲"), QStringLiteral("一"));
     logic->onInitState();
-    logic->openTabPage(a, false);
-    TagLogic *tab = logic->curTagLogic.get();
+    logic->workspace().openTabPage(a, false);
+    TagLogic *tab = logic->workspace().curTagLogic.get();
     showFields(*tab);
     tab->textController()->setSelection(QvTextSelection::collapsed(1));
     body->setFocus();
@@ -213,7 +217,8 @@ TEST_F(BookLogicTest, ASyncDuringACompositionKeepsTheNewerTextAndTheComposedWord
     EventBusUtils::eventBus().fire(EventSyncSuccess{});
     QTRY_COMPARE(tab->titleController()->text(), QStringLiteral("甲新"));
     settle();
-    EXPECT_EQ(tab->textController()->text(), QStringLiteral("一")) << "the open composition is kept";
+    EXPECT_EQ(tab->textController()->text(), QStringLiteral("一"))
+        << "the open composition is kept";
     EXPECT_EQ(tab->textController()->composingText(), QStringLiteral("ni"));
 
     commit(body, QStringLiteral("你"));
@@ -230,14 +235,15 @@ TEST_F(BookLogicTest, ATombstoneOnTheSyncsRereadCountsAsGone)
     openWindow([] { return new QWidget; });
     const Article a = addArticle(QStringLiteral("甲"), QStringLiteral("一"));
     logic->onInitState();
-    logic->openTabPage(a, false);
+    logic->workspace().openTabPage(a, false);
     // The row stays in the store, marked for deletion by the next sync.
     await(AppDb::run([id = a.id](DbConnection &c) {
-        c.execScript(QStringLiteral("UPDATE tb_article SET sync = 'del' WHERE id = '%1'").arg(id).toUtf8());
+        c.execScript(
+            QStringLiteral("UPDATE tb_article SET sync = 'del' WHERE id = '%1'").arg(id).toUtf8());
         return true;
     }));
     EventBusUtils::eventBus().fire(EventSyncSuccess{});
-    QTRY_VERIFY(logic->tagLogics.get().isEmpty());
+    QTRY_VERIFY(logic->workspace().tagLogics.get().isEmpty());
     QvMessageDialog *dialog = nullptr;
     for (QvMessageDialog *w : window->findChildren<QvMessageDialog *>())
         if (w->isVisible())
@@ -249,12 +255,12 @@ TEST_F(BookLogicTest, ATombstoneOnTheSyncsRereadCountsAsGone)
 TEST_F(BookLogicTest, ASyncsRereadKeepsTheCatalogListUnlessItsRowsChanged)
 {
     const Volume v1 = *await(VolumeHelper::insert(QStringLiteral("卷一"), book.id, false));
-    const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("甲"),
-                                                   book.id, v1.id, false));
-    const Article b = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("乙"),
-                                                   book.id, v1.id, false));
-    const Article note = *await(ArticleHelper::insert(ArticleHelper::relateType(), QStringLiteral("设定"),
-                                                      book.id, QString(), false));
+    const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
+                                                   QStringLiteral("甲"), book.id, v1.id, false));
+    const Article b = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
+                                                   QStringLiteral("乙"), book.id, v1.id, false));
+    const Article note = *await(ArticleHelper::insert(
+        ArticleHelper::relateType(), QStringLiteral("设定"), book.id, QString(), false));
     logic->onInitState();
     QTRY_COMPARE(outline(*logic), QStringLiteral("卷一[甲 乙]"));
     QTRY_COMPARE(logic->relateNodes.get().size(), 1);
@@ -276,7 +282,8 @@ TEST_F(BookLogicTest, ASyncsRereadKeepsTheCatalogListUnlessItsRowsChanged)
     };
 
     // Another device renamed one chapter: only its row hears of it, the lists stay.
-    ASSERT_EQ(await(ArticleHelper::updateTitle(b.id, QStringLiteral("乙新"))), WriteResult::Written);
+    ASSERT_EQ(await(ArticleHelper::updateTitle(b.id, QStringLiteral("乙新"))),
+              WriteResult::Written);
     syncRead();
     EXPECT_EQ(outline(*logic), QStringLiteral("卷一[甲 乙新]"));
     EXPECT_EQ(listChanges, 0);
@@ -292,7 +299,8 @@ TEST_F(BookLogicTest, ASyncsRereadKeepsTheCatalogListUnlessItsRowsChanged)
 
     // A chapter added and the volume closed: the list is rebuilt, the rows still there keep
     // their data and the closed volume stays closed.
-    logic->catalogNodes.update([](QList<QvNode> &nodes) { nodes[0] = nodes[0].withExpanded(false); });
+    logic->catalogNodes.update(
+        [](QList<QvNode> &nodes) { nodes[0] = nodes[0].withExpanded(false); });
     listChanges = 0;
     (void)await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("丙"), book.id,
                                       v1.id, false));
@@ -310,8 +318,8 @@ TEST_F(BookLogicTest, ReorderAndMoveEventsRereadOnlyTheirOwnBooksChapters)
 {
     const Volume v1 = *await(VolumeHelper::insert(QStringLiteral("卷一"), book.id, false));
     const Volume v2 = *await(VolumeHelper::insert(QStringLiteral("卷二"), book.id, false));
-    const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("甲"),
-                                                   book.id, v1.id, false));
+    const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
+                                                   QStringLiteral("甲"), book.id, v1.id, false));
     logic->onInitState();
     QTRY_COMPARE(outline(*logic), QStringLiteral("卷一[甲] 卷二[]"));
 
@@ -319,7 +327,12 @@ TEST_F(BookLogicTest, ReorderAndMoveEventsRereadOnlyTheirOwnBooksChapters)
     foreign.bookId = QStringLiteral("another-book");
     Article note = a;
     note.type = ArticleHelper::relateType();
-    struct Case { const char *name; std::any event; bool rereads; };
+    struct Case
+    {
+        const char *name;
+        std::any event;
+        bool rereads;
+    };
     const Case cases[] = {
         {"a note moved", EventMoveToVolume{note}, false},
         {"another book's chapter moved", EventMoveToVolume{foreign}, false},
@@ -330,11 +343,13 @@ TEST_F(BookLogicTest, ReorderAndMoveEventsRereadOnlyTheirOwnBooksChapters)
     for (const Case &c : cases) {
         // A change the workspace has not heard of: only a re-read shows it.
         const QString name = QStringLiteral("新%1").arg(++added);
-        (void)await(ArticleHelper::insert(ArticleHelper::chapterType(), name, book.id, v2.id, false));
+        (void)await(
+            ArticleHelper::insert(ArticleHelper::chapterType(), name, book.id, v2.id, false));
         EventBusUtils::eventBus().fire(c.event);
         await(AppDb::barrier());
         settle();
-        EXPECT_EQ(outline(*logic).contains(name), c.rereads) << c.name << ": " << outline(*logic).toStdString();
+        EXPECT_EQ(outline(*logic).contains(name), c.rereads)
+            << c.name << ": " << outline(*logic).toStdString();
     }
 
     // A real move and a real reorder.
@@ -348,34 +363,61 @@ TEST_F(BookLogicTest, ReorderAndMoveEventsRereadOnlyTheirOwnBooksChapters)
 TEST_F(BookLogicTest, EscapeLeavesTheFindBarWhileAPopupIsOpen)
 {
     openWindow([] { return new QWidget; });
-    logic->findBarLogic.show();
+    logic->workspace().findBarLogic.show();
     unawaited(PopupUtils::show(window.get(), QPointF(100, 100), new QWidget));
     QTRY_COMPARE(QvPopupView::shownCount(), 1);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    EXPECT_FALSE(logic->keyHandler(escape));
-    EXPECT_TRUE(logic->findBarLogic.visible.get());
+    EXPECT_FALSE(logic->workspace().keyHandler(escape));
+    EXPECT_TRUE(logic->workspace().findBarLogic.visible.get());
     PopupUtils::dismiss();
     QTRY_COMPARE(QvPopupView::shownCount(), 0);
-    EXPECT_FALSE(logic->keyHandler(escape));
-    EXPECT_FALSE(logic->findBarLogic.visible.get());
+    EXPECT_FALSE(logic->workspace().keyHandler(escape));
+    EXPECT_FALSE(logic->workspace().findBarLogic.visible.get());
 }
 
 TEST_F(BookLogicTest, ADeletedVolumeClosesTheTabsOfItsChapters)
 {
     const Volume v = *await(VolumeHelper::insert(QStringLiteral("第一卷"), book.id, false));
-    const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("甲"),
-                                                   book.id, v.id, false));
+    const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
+                                                   QStringLiteral("甲"), book.id, v.id, false));
     const Article loose = addArticle(QStringLiteral("乙"), QStringLiteral("二"));
     logic->onInitState();
-    logic->openTabPage(a, false);
-    logic->openTabPage(loose, false);
+    logic->workspace().openTabPage(a, false);
+    logic->workspace().openTabPage(loose, false);
     await(VolumeHelper::remove(v, true));
     QTRY_COMPARE(tabIds(*logic), (QStringList{loose.id}));
 }
 
+// The book hears a deletion before its editor does: the catalog is read again first, so when the
+// tab closes and the next one becomes current, the catalog that follows the current tab no
+// longer lists the deleted chapter.
+TEST_F(BookLogicTest, ADeletedChaptersTabClosesOnlyOnceTheCatalogNoLongerListsIt)
+{
+    const Article a = addArticle(QStringLiteral("甲"), QStringLiteral("一"));
+    const Article b = addArticle(QStringLiteral("乙"), QStringLiteral("二"));
+    logic->onInitState();
+    QTRY_COMPARE(outline(*logic), QStringLiteral("甲 乙"));
+    logic->workspace().openTabPage(a, false);
+    logic->workspace().openTabPage(b, false);
+    QStringList catalogAtClose;
+    QObject probe;
+    logic->workspace().tagLogics.watch(&probe, [&] { catalogAtClose.append(outline(*logic)); });
+
+    await(ArticleHelper::remove(b, true));
+    QTRY_COMPARE(tabIds(*logic), (QStringList{a.id}));
+    EXPECT_EQ(catalogAtClose, (QStringList{QStringLiteral("甲")}));
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->articleId(), a.id);
+}
+
 TEST_F(BookLogicTest, KeysShowAndHideTheFindBarWithoutConsumingThem)
 {
-    struct Case { Qt::Key key; Qt::KeyboardModifiers mods; bool visible; bool replace; };
+    struct Case
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        bool visible;
+        bool replace;
+    };
     const Case cases[] = {
         {Qt::Key_F, Qt::ControlModifier, true, false},
         {Qt::Key_R, Qt::ControlModifier, true, true},
@@ -386,14 +428,14 @@ TEST_F(BookLogicTest, KeysShowAndHideTheFindBarWithoutConsumingThem)
     };
     for (const Case &c : cases) {
         QKeyEvent event(QEvent::KeyPress, c.key, c.mods);
-        EXPECT_FALSE(logic->keyHandler(event));
-        EXPECT_EQ(logic->findBarLogic.visible.get(), c.visible) << c.key;
-        EXPECT_EQ(logic->findBarLogic.replaceMode.get(), c.replace) << c.key;
+        EXPECT_FALSE(logic->workspace().keyHandler(event));
+        EXPECT_EQ(logic->workspace().findBarLogic.visible.get(), c.visible) << c.key;
+        EXPECT_EQ(logic->workspace().findBarLogic.replaceMode.get(), c.replace) << c.key;
     }
     // Key-ups and repeats do nothing.
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_F, Qt::ControlModifier);
-    EXPECT_FALSE(logic->keyHandler(up));
+    EXPECT_FALSE(logic->workspace().keyHandler(up));
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_R, Qt::ControlModifier, QString(), true);
-    EXPECT_FALSE(logic->keyHandler(repeat));
-    EXPECT_FALSE(logic->findBarLogic.visible.get());
+    EXPECT_FALSE(logic->workspace().keyHandler(repeat));
+    EXPECT_FALSE(logic->workspace().findBarLogic.visible.get());
 }

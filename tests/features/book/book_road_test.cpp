@@ -1,8 +1,7 @@
+#include "core/database/events.h"
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/utils/async_utils.h"
-#include "widgets/dialog/navigator_utils.h"
 #include "features/book/book_logic.h"
 #include "features/book/book_page.h"
 #include "features/book/catalog/add_chapter_dialog.h"
@@ -11,14 +10,15 @@
 #include "features/book/catalog/catalog_view.h"
 #include "features/book/catalog/group_list.h"
 #include "features/book/catalog/volume_context_menu.h"
+#include "features/book/catalog_test_utils.h"
 #include "features/editor/editor_page_desktop.h"
 #include "features/editor/editor_tab_host.h"
+#include "features/editor/tag_fixture.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/window/editor_window_strip.h"
-#include "platform/file_dialogs.h"
-#include "features/book/catalog_test_utils.h"
-#include "features/editor/tag_fixture.h"
 #include "widgets/dialog/dialog_collection.h"
+#include "widgets/dialog/file_dialogs.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_input_dialog.h"
 
@@ -35,7 +35,9 @@ protected:
     {
         await(BookPage::start(book.id));
         EditorPageDesktop *page = nullptr;
-        [&] { QTRY_VERIFY((page = shown<EditorPageDesktop>(window.get())) != nullptr); }();
+        [&] {
+            QTRY_VERIFY((page = shown<EditorPageDesktop>(window.get())) != nullptr);
+        }();
         settle();
         return page;
     }
@@ -76,15 +78,16 @@ TEST_F(BookRoadTest, NewVolumeNewChapterTapAndTheTabComesBack)
 
     // The new chapter shows in its (now open) volume, at the top after the scroll.
     QTRY_COMPARE(list->rowModel()->rowCount(), 42);
-    EXPECT_EQ(rowNames(list).mid(0, 2), (QStringList{QStringLiteral("第1卷"), QStringLiteral("第1章")}));
-    EXPECT_TRUE(logic->tagLogics.get().isEmpty()) << "no tab for a new chapter";
+    EXPECT_EQ(rowNames(list).mid(0, 2),
+              (QStringList{QStringLiteral("第1卷"), QStringLiteral("第1章")}));
+    EXPECT_TRUE(logic->workspace().tagLogics.get().isEmpty()) << "no tab for a new chapter";
 
     // A tap on the row opens its tab.
     const QRect row = list->visualRect(list->rowModel()->index(1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
-    QTRY_COMPARE(logic->tagLogics.get().size(), 1);
-    const QString openId = logic->curTagLogic.get()->articleId();
-    EXPECT_EQ(logic->curTagLogic.get()->article.get().volumeId, volume.id);
+    QTRY_COMPARE(logic->workspace().tagLogics.get().size(), 1);
+    const QString openId = logic->workspace().curTagLogic.get()->articleId();
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->article.get().volumeId, volume.id);
     EXPECT_NE(page->tabHost()->currentPage(), nullptr);
 
     // Closing and reopening the book restores the tab.
@@ -92,8 +95,8 @@ TEST_F(BookRoadTest, NewVolumeNewChapterTapAndTheTabComesBack)
     settle();
     EXPECT_EQ(BookLogic::find(), nullptr);
     openBook();
-    QTRY_VERIFY(BookLogic::find() && BookLogic::find()->curTagLogic.get());
-    EXPECT_EQ(BookLogic::find()->curTagLogic.get()->articleId(), openId);
+    QTRY_VERIFY(BookLogic::find() && BookLogic::find()->workspace().curTagLogic.get());
+    EXPECT_EQ(BookLogic::find()->workspace().curTagLogic.get()->articleId(), openId);
 }
 
 TEST_F(BookRoadTest, MenusHoldExactlyTheirEntries)
@@ -141,7 +144,7 @@ TEST_F(BookRoadTest, AShortListSettlesAndItsOnlyChapterOpensOnATap)
 
     const QRect row = list->visualRect(list->rowModel()->index(0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
-    QTRY_COMPARE(logic->tagLogics.get().size(), 1);
+    QTRY_COMPARE(logic->workspace().tagLogics.get().size(), 1);
     EXPECT_NE(page->tabHost()->currentPage(), nullptr);
 }
 
@@ -164,7 +167,8 @@ TEST_F(BookRoadTest, AChapterAddedAtTheEndIsScrolledWhollyIntoView)
         QStringLiteral("chapter"), QStringLiteral("第41章"), book.id, QString(), true));
     ASSERT_TRUE(added);
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowModel()->rowCount() == 41; }));
-    (void)QTest::qWaitFor([&] { return list->verticalScrollBar()->value() == 41 * 32 - view; }, 2000);
+    (void)QTest::qWaitFor([&] { return list->verticalScrollBar()->value() == 41 * 32 - view; },
+                          2000);
     settle();
     EXPECT_EQ(list->verticalScrollBar()->value(), 41 * 32 - view);
     EXPECT_EQ(rowNames(list).last(), QStringLiteral("第41章"));
@@ -222,13 +226,18 @@ TEST_F(BookRoadTest, EachNewChapterEntryPreselectsTheVolumeItNames)
 {
     const Volume v1 = *await(VolumeHelper::insert(QStringLiteral("第一卷"), book.id, false));
     const Volume v2 = *await(VolumeHelper::insert(QStringLiteral("第二卷"), book.id, false));
-    const Article inV2 = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("甲"),
-                                                      book.id, v2.id, false));
+    const Article inV2 = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
+                                                      QStringLiteral("甲"), book.id, v2.id, false));
     openWindow([] { return new QWidget; });
     openBook();
     BookLogic *logic = BookLogic::find();
     ASSERT_NE(logic, nullptr);
-    struct Case { const char *menu; QList<QvPopupItem> items; QString volumeId; };
+    struct Case
+    {
+        const char *menu;
+        QList<QvPopupItem> items;
+        QString volumeId;
+    };
     const Case cases[] = {
         {"volume", VolumeContextMenu::items(logic, v1), v1.id},
         {"catalog", CatalogContextMenu::items(logic, false), QString()},
@@ -251,9 +260,10 @@ TEST_F(BookRoadTest, AVolumeExportsItsChaptersInOrderAndAnEmptyOneAsNothing)
 {
     const Volume full = *await(VolumeHelper::insert(QStringLiteral("第一卷"), book.id, false));
     const Volume empty = *await(VolumeHelper::insert(QStringLiteral("第二卷"), book.id, false));
-    for (const auto &[name, text] : {std::pair{"第1章", "开头。"}, std::pair{"第2章", "第二段\n结尾"}}) {
-        const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QString::fromUtf8(name),
-                                                       book.id, full.id, false));
+    for (const auto &[name, text] :
+         {std::pair{"第1章", "开头。"}, std::pair{"第2章", "第二段\n结尾"}}) {
+        const Article a = *await(ArticleHelper::insert(
+            ArticleHelper::chapterType(), QString::fromUtf8(name), book.id, full.id, false));
         (void)await(ArticleHelper::updateText(a.id, QString::fromUtf8(text)));
     }
     openWindow([] { return new QWidget; });
@@ -271,9 +281,12 @@ TEST_F(BookRoadTest, AVolumeExportsItsChaptersInOrderAndAnEmptyOneAsNothing)
                 item.onTap();
         }
         const QString path = dir.filePath(volume.name + QStringLiteral(".txt"));
-        [&] { QTRY_VERIFY(QFile::exists(path)); }();
+        [&] {
+            QTRY_VERIFY(QFile::exists(path));
+        }();
         QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("?");
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                              : QStringLiteral("?");
     };
     EXPECT_EQ(exportOf(full), QStringLiteral("第1章\n\n开头。\n\n第2章\n\n第二段\n结尾\n\n"));
     EXPECT_EQ(exportOf(empty), QString());

@@ -36,7 +36,10 @@ QvNode chapter(const QString &id, const QString &volumeId = {})
 
 TEST(BookRulesTest, TabIndexAfterCloseAndMove)
 {
-    struct Case { int current, removed, expected; };
+    struct Case
+    {
+        int current, removed, expected;
+    };
     for (const Case c : {Case{0, 0, 0}, Case{3, 3, 2}, Case{3, 1, 2}, Case{1, 3, 1}, Case{0, 2, 0}})
         EXPECT_EQ(TabListRules::indexAfterClose(c.current, c.removed), c.expected)
             << c.current << " " << c.removed;
@@ -61,10 +64,10 @@ TEST(BookRulesTest, StoredTabIdsSkipEmptyPartsAndKeepRepeats)
 TEST(BookRulesTest, ScrollTargetAlignsTopOrBottomOrStays)
 {
     // Rows of 32 px, a viewport of 100 px scrolled by 64.
-    EXPECT_EQ(GroupListLogic::scrollTargetFor(1, 64, 100), std::optional<int>(32));   // above
-    EXPECT_EQ(GroupListLogic::scrollTargetFor(2, 64, 100), std::nullopt);             // visible
-    EXPECT_EQ(GroupListLogic::scrollTargetFor(4, 64, 100), std::nullopt);             // 128..160 fits
-    EXPECT_EQ(GroupListLogic::scrollTargetFor(5, 64, 100), std::optional<int>(92));   // below
+    EXPECT_EQ(GroupListLogic::scrollTargetFor(1, 64, 100), std::optional<int>(32)); // above
+    EXPECT_EQ(GroupListLogic::scrollTargetFor(2, 64, 100), std::nullopt);           // visible
+    EXPECT_EQ(GroupListLogic::scrollTargetFor(4, 64, 100), std::nullopt);           // 128..160 fits
+    EXPECT_EQ(GroupListLogic::scrollTargetFor(5, 64, 100), std::optional<int>(92)); // below
 }
 
 TEST(BookRulesTest, RowLookWhileDragging)
@@ -92,14 +95,24 @@ TEST(BookRulesTest, RowLookWhileDragging)
         {"not the target", b, a, c, 0, 5, {}},
         {"volume over a volume below", v2, v1, v2, 0, 3, {1, false, Edge::bottom, 0}},
         {"volume over a volume above", v1, v2, v1, 3, 0, {1, false, Edge::top, 0}},
-        {"article over an open volume with children", open, a, open, 0, 4,
+        {"article over an open volume with children",
+         open,
+         a,
+         open,
+         0,
+         4,
          {1, false, Edge::bottom, 32}},
         {"article over a closed volume", v2, a, v2, 0, 4, {1, true}},
         {"same volume, target above", a, b, a, 2, 1, {1, false, Edge::top, 32}},
         {"same volume, target below", b, a, b, 1, 2, {1, false, Edge::bottom, 32}},
         {"no volume, target below", loose2, loose, loose2, 1, 2, {1, false, Edge::bottom, 0}},
         {"another volume", c, a, c, 5, 1, {1, false, Edge::bottom, 32}},
-        {"another volume, target without volume", loose, a, loose, 5, 1,
+        {"another volume, target without volume",
+         loose,
+         a,
+         loose,
+         5,
+         1,
          {1, false, Edge::bottom, 0}},
     };
     for (const Case &c : cases)
@@ -133,7 +146,11 @@ TEST(BookRulesTest, NameValidationCountsCodeUnitsUntrimmed)
 {
     const QString empty = QStringLiteral("E");
     const QString tooLong = QStringLiteral("L");
-    struct Case { QString name; QString expected; };
+    struct Case
+    {
+        QString name;
+        QString expected;
+    };
     const QString emoji2 = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
     const Case cases[] = {
         {QString(), empty},
@@ -144,13 +161,15 @@ TEST(BookRulesTest, NameValidationCountsCodeUnitsUntrimmed)
         {emoji2.repeated(51), tooLong},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(DialogCollection::validateName(c.name, empty, tooLong), c.expected) << c.name.size();
+        EXPECT_EQ(DialogCollection::validateName(c.name, empty, tooLong), c.expected)
+            << c.name.size();
 }
 
 TEST(BookRulesTest, FlatteningInBothOrders)
 {
-    const QList<QvNode> nodes{volume(QStringLiteral("v"), true, 2), volume(QStringLiteral("w"), false, 1),
-                              chapter(QStringLiteral("x")), chapter(QStringLiteral("y"))};
+    const QList<QvNode> nodes{volume(QStringLiteral("v"), true, 2),
+                              volume(QStringLiteral("w"), false, 1), chapter(QStringLiteral("x")),
+                              chapter(QStringLiteral("y"))};
     auto ids = [](const QList<QvNode> &rows) {
         QStringList out;
         for (const QvNode &row : rows)
@@ -163,24 +182,43 @@ TEST(BookRulesTest, FlatteningInBothOrders)
 
 TEST(CatalogDropRules, WhatADropDoesForEachPairOfRows)
 {
-    struct Case { const char *name; QvNode dragged, target; DropPlan plan; };
+    struct Case
+    {
+        const char *name;
+        QvNode dragged, target;
+        DropPlan plan;
+    };
     const Case cases[] = {
         {"a row on itself", chapter(QStringLiteral("a")), chapter(QStringLiteral("a")), {}},
-        {"a volume on a volume", volume(QStringLiteral("v")), volume(QStringLiteral("w")),
+        {"a volume on a volume",
+         volume(QStringLiteral("v")),
+         volume(QStringLiteral("w")),
          {DropAction::reorderVolumes}},
         {"a volume on a chapter", volume(QStringLiteral("v")), chapter(QStringLiteral("a")), {}},
-        {"a chapter on a closed volume", chapter(QStringLiteral("a")), volume(QStringLiteral("w"), false, 2),
+        {"a chapter on a closed volume",
+         chapter(QStringLiteral("a")),
+         volume(QStringLiteral("w"), false, 2),
          {DropAction::moveIntoVolume, false}},
-        {"a chapter on an open volume", chapter(QStringLiteral("a")), volume(QStringLiteral("w"), true, 2),
+        {"a chapter on an open volume",
+         chapter(QStringLiteral("a")),
+         volume(QStringLiteral("w"), true, 2),
          {DropAction::moveIntoVolume, true}},
-        {"a chapter on an open empty volume", chapter(QStringLiteral("a")), volume(QStringLiteral("w"), true, 0),
+        {"a chapter on an open empty volume",
+         chapter(QStringLiteral("a")),
+         volume(QStringLiteral("w"), true, 0),
          {DropAction::moveIntoVolume, false}},
-        {"chapters of one volume", chapter(QStringLiteral("a"), QStringLiteral("v")),
-         chapter(QStringLiteral("b"), QStringLiteral("v")), {DropAction::reorderArticles, false, false}},
-        {"a chapter from another volume", chapter(QStringLiteral("a"), QStringLiteral("v")),
-         chapter(QStringLiteral("b"), QStringLiteral("w")), {DropAction::reorderArticles, false, true}},
-        {"a loose chapter on a volume's chapter", chapter(QStringLiteral("a")),
-         chapter(QStringLiteral("b"), QStringLiteral("w")), {DropAction::reorderArticles, false, true}},
+        {"chapters of one volume",
+         chapter(QStringLiteral("a"), QStringLiteral("v")),
+         chapter(QStringLiteral("b"), QStringLiteral("v")),
+         {DropAction::reorderArticles, false, false}},
+        {"a chapter from another volume",
+         chapter(QStringLiteral("a"), QStringLiteral("v")),
+         chapter(QStringLiteral("b"), QStringLiteral("w")),
+         {DropAction::reorderArticles, false, true}},
+        {"a loose chapter on a volume's chapter",
+         chapter(QStringLiteral("a")),
+         chapter(QStringLiteral("b"), QStringLiteral("w")),
+         {DropAction::reorderArticles, false, true}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(dropPlan(c.dragged, c.target), c.plan) << c.name;

@@ -10,8 +10,7 @@
 namespace CatalogTestUtils {
 
 // The first visible widget of that type under root, or nullptr.
-template<typename T>
-T *shown(QWidget *root)
+template <typename T> T *shown(QWidget *root)
 {
     for (T *w : root->findChildren<T *>()) {
         if (w->isVisible())
@@ -30,7 +29,9 @@ inline QStringList rowNames(GroupList *list)
 {
     QStringList names;
     for (const QvNode &row : list->rowModel()->rows())
-        names.append(row.volume() ? row.volume()->name : row.article()->name);
+        names.append(row.volume()    ? row.volume()->name
+                     : row.article() ? row.article()->name
+                                     : QString());
     return names;
 }
 

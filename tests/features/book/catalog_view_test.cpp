@@ -1,4 +1,5 @@
 #include "core/database/tb_volume/volume_helper.h"
+#include "core/setting/setting_editor_bar.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/controller_registry.h"
 #include "features/book/book_logic.h"
@@ -9,11 +10,10 @@
 #include "features/book/catalog/catalog_view.h"
 #include "features/book/catalog/group_list.h"
 #include "features/book/catalog/group_list_logic.h"
-#include "core/setting/setting_editor_bar.h"
 #include "features/book/catalog_test_utils.h"
 #include "features/editor/tag_fixture.h"
-#include "widgets/qv_window_drag.h"
 #include "widgets/qv_popup/qv_popup_view.h"
+#include "widgets/qv_window_drag.h"
 
 #include <QContextMenuEvent>
 
@@ -59,6 +59,8 @@ protected:
     void SetUp() override
     {
         TagFixture::SetUp();
+        // The order setting lives in the process's settings, which outlive one case.
+        SettingUtils::isCatalogReverse().setValue(false);
         logic = ControllerRegistry::put(std::make_unique<BookLogic>(book));
     }
     void TearDown() override
@@ -73,19 +75,27 @@ protected:
     GroupList *showCatalog(CatalogScene scene, int rows)
     {
         logic->onInitState();
-        openWindow([this, scene] {
-            view = new CatalogView(&logic->catalogLogic(scene), false);
-            return view;
-        }, QSize(320, 600));
+        openWindow(
+            [this, scene] {
+                view = new CatalogView(&logic->catalogLogic(scene), false);
+                return view;
+            },
+            QSize(320, 600));
         GroupList *list = view->catalogList();
-        [&] { QTRY_COMPARE(list->rowModel()->rowCount(), rows); }();
+        [&] {
+            QTRY_COMPARE(list->rowModel()->rowCount(), rows);
+        }();
         settle();
         return list;
     }
-    Volume addVolume(const QString &name) { return *await(VolumeHelper::insert(name, book.id, false)); }
+    Volume addVolume(const QString &name)
+    {
+        return *await(VolumeHelper::insert(name, book.id, false));
+    }
     Article addChapterIn(const QString &name, const QString &volumeId)
     {
-        return *await(ArticleHelper::insert(ArticleHelper::chapterType(), name, book.id, volumeId, false));
+        return *await(
+            ArticleHelper::insert(ArticleHelper::chapterType(), name, book.id, volumeId, false));
     }
 
     BookLogic *logic = nullptr;
@@ -121,18 +131,25 @@ TEST_F(CatalogViewTest, CountsFollowTheWordsOnlySettingAndTheOpenTabIsHighlighte
     const QList<QvNode> rows = list->rowModel()->rows();
     ASSERT_EQ(rowNames(list), strs({"第一卷", "丙"}));
 
-    struct Case { bool onlyText; const char *volume; const char *chapter; };
+    struct Case
+    {
+        bool onlyText;
+        const char *volume;
+        const char *chapter;
+    };
     const Case cases[] = {{false, "2章", "5字"}, {true, "2章", "3字"}};
     for (const Case &c : cases) {
         SettingUtils::isOnlyTextMode().setValue(c.onlyText);
-        EXPECT_EQ(CatalogRowDelegate::countText(rows[0]), QString::fromUtf8(c.volume)) << c.onlyText;
-        EXPECT_EQ(CatalogRowDelegate::countText(rows[1]), QString::fromUtf8(c.chapter)) << c.onlyText;
+        EXPECT_EQ(CatalogRowDelegate::countText(rows[0]), QString::fromUtf8(c.volume))
+            << c.onlyText;
+        EXPECT_EQ(CatalogRowDelegate::countText(rows[1]), QString::fromUtf8(c.chapter))
+            << c.onlyText;
     }
 
     EXPECT_FALSE(delegateOf(list)->isCurrentRow(rows[1]));
     tapRow(list, 1);
-    QTRY_VERIFY(logic->curTagLogic.get() != nullptr);
-    EXPECT_EQ(logic->curTagLogic.get()->articleId(), loose.id);
+    QTRY_VERIFY(logic->workspace().curTagLogic.get() != nullptr);
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->articleId(), loose.id);
     EXPECT_TRUE(delegateOf(list)->isCurrentRow(rows[1]));
     EXPECT_FALSE(delegateOf(list)->isCurrentRow(rows[0])) << "a volume is never the current row";
 }
@@ -161,7 +178,7 @@ TEST_F(CatalogViewTest, TapsAndRightClicksOnRowsGoneFromTheStoreSaySo)
     await(ArticleHelper::remove(a, false));
     tapRow(list, rowOf(list, QStringLiteral("甲")));
     QTRY_COMPARE(toast(), QStringLiteral("文章不存在"));
-    EXPECT_TRUE(logic->tagLogics.get().isEmpty());
+    EXPECT_TRUE(logic->workspace().tagLogics.get().isEmpty());
 
     rightClickRow(list, rowOf(list, QStringLiteral("甲")));
     QTRY_COMPARE(toast(), QStringLiteral("文章不存在"));
@@ -238,7 +255,7 @@ TEST_F(CatalogViewTest, TheReaderCatalogOpensInTheReaderAndMarksItsChapter)
     tapRow(list, 0);
     QTRY_COMPARE(reader.opened, QStringList{a.id + QStringLiteral("+reuse")});
     QTRY_VERIFY(guard.isNull() || !guard->isVisible());
-    EXPECT_TRUE(logic->tagLogics.get().isEmpty());
+    EXPECT_TRUE(logic->workspace().tagLogics.get().isEmpty());
 
     // Without a reader a tap does nothing.
     CatalogReader::setLocator({});
@@ -286,7 +303,8 @@ TEST_F(CatalogViewTest, DraggingAVolumeClosesOpenVolumesAndDropsItInPlace)
     QTRY_COMPARE(rowNames(list), strs({"第一卷", "第二卷"}));
 
     move(rowCentre(QStringLiteral("第一卷")));
-    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, rowCentre(QStringLiteral("第一卷")));
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {},
+                        rowCentre(QStringLiteral("第一卷")));
     settle();
     QTRY_COMPARE(rowNames(list), strs({"第二卷", "第一卷"}));
     const QList<Volume> stored = await(VolumeHelper::queryListByBookId(book.id));

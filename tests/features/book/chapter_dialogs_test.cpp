@@ -5,17 +5,16 @@
 #include "features/book/catalog/add_chapter_dialog.h"
 #include "features/book/catalog/move_chapter_dialog.h"
 #include "features/book/catalog/volume_drop_down.h"
-#include "features/book/store_hold.h"
 #include "features/book/catalog_test_utils.h"
+#include "features/book/store_hold.h"
 #include "features/editor/tag_fixture.h"
 #include "widgets/dialog/dialog_collection.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
-#include "widgets/qv_text.h"
 #include "widgets/qv_popup/qv_popup_view.h"
+#include "widgets/qv_text.h"
 
 #include <QSignalSpy>
-
 
 using namespace CatalogTestUtils;
 
@@ -29,8 +28,8 @@ QvDialogFooterButton *button(QWidget *dialog, const QString &text)
     return nullptr;
 }
 
-void enter(QWidget *target, Qt::KeyboardModifiers mods = Qt::NoModifier,
-           Qt::Key k = Qt::Key_Return, QEvent::Type type = QEvent::KeyPress, bool repeat = false)
+void enter(QWidget *target, Qt::KeyboardModifiers mods = Qt::NoModifier, Qt::Key k = Qt::Key_Return,
+           QEvent::Type type = QEvent::KeyPress, bool repeat = false)
 {
     QKeyEvent event(type, k, mods, QString(), repeat);
     QApplication::sendEvent(target, &event);
@@ -63,16 +62,20 @@ protected:
         TagFixture::TearDown();
     }
 
-    Volume addVolume(const QString &name) { return *await(VolumeHelper::insert(name, book.id, false)); }
+    Volume addVolume(const QString &name)
+    {
+        return *await(VolumeHelper::insert(name, book.id, false));
+    }
     Article addChapter(const QString &name, const QString &volumeId)
     {
-        return *await(ArticleHelper::insert(ArticleHelper::chapterType(), name, book.id, volumeId, false));
+        return *await(
+            ArticleHelper::insert(ArticleHelper::chapterType(), name, book.id, volumeId, false));
     }
     QStringList chapterNames(const QString &volumeId)
     {
         QStringList names;
-        for (const SimpleArticle &a :
-             await(ArticleHelper::querySimpleArticles(ArticleHelper::chapterType(), book.id, volumeId)))
+        for (const SimpleArticle &a : await(ArticleHelper::querySimpleArticles(
+                 ArticleHelper::chapterType(), book.id, volumeId)))
             names.append(a.name);
         return names;
     }
@@ -81,9 +84,13 @@ protected:
     {
         unawaited(DialogCollection::showAddChapterDialog());
         AddChapterDialog *dialog = nullptr;
-        [&] { QTRY_VERIFY((dialog = shown<AddChapterDialog>(window.get())) != nullptr); }();
+        [&] {
+            QTRY_VERIFY((dialog = shown<AddChapterDialog>(window.get())) != nullptr);
+        }();
         if (dialog && waitLoaded)
-            [&] { QTRY_VERIFY(dialog->logic().isLoaded()); }();
+            [&] {
+                QTRY_VERIFY(dialog->logic().isLoaded());
+            }();
         settle();
         return dialog;
     }
@@ -91,9 +98,13 @@ protected:
     {
         unawaited(DialogCollection::showMoveChapterDialog(article));
         MoveChapterDialog *dialog = nullptr;
-        [&] { QTRY_VERIFY((dialog = shown<MoveChapterDialog>(window.get())) != nullptr); }();
+        [&] {
+            QTRY_VERIFY((dialog = shown<MoveChapterDialog>(window.get())) != nullptr);
+        }();
         if (dialog)
-            [&] { QTRY_VERIFY(dialog->logic().isLoaded()); }();
+            [&] {
+                QTRY_VERIFY(dialog->logic().isLoaded());
+            }();
         settle();
         return dialog;
     }
@@ -126,7 +137,8 @@ TEST_F(ChapterDialogsTest, TheProposalFollowsTheChosenVolumeUntilTheWriterEditsT
     await(AppDb::barrier());
     settle();
     EXPECT_EQ(d.nameController.text(), QStringLiteral("第1章"));
-    EXPECT_FALSE(shownNames.contains(QStringLiteral("第4章"))) << shownNames.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(shownNames.contains(QStringLiteral("第4章")))
+        << shownNames.join(QLatin1Char(',')).toStdString();
 
     // A name of the writer's own stays whatever volume is chosen.
     d.nameController.setText(QStringLiteral("楔子"));
@@ -211,7 +223,8 @@ TEST_F(ChapterDialogsTest, EmptyNamesTooLongNamesDoubleConfirmsAndARefusingStore
     QvMessageDialog *failure = nullptr;
     QTRY_VERIFY((failure = shown<QvMessageDialog>(window.get())) != nullptr);
     EXPECT_EQ(qobject_cast<QvText *>(failure->header())->text(), QStringLiteral("新建失败"));
-    EXPECT_TRUE(textsOf(failure).contains(QStringLiteral("refused"))) << textsOf(failure).toStdString();
+    EXPECT_TRUE(textsOf(failure).contains(QStringLiteral("refused")))
+        << textsOf(failure).toStdString();
     click(failure->button());
     QTRY_VERIFY(!shown<QvMessageDialog>(window.get()));
     EXPECT_TRUE(addOpen());
@@ -241,12 +254,20 @@ TEST_F(ChapterDialogsTest, MovePreselectsTheWorkspaceVolumeAndAppendsToTheChosen
 
     MoveChapterDialog *dialog = openMove(moving);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->logic().selectItem.get().id, v3.id) << "the workspace's volume, not the chapter's";
+    EXPECT_EQ(dialog->logic().selectItem.get().id, v3.id)
+        << "the workspace's volume, not the chapter's";
     dialog->logic().select(dialog->logic().items().at(2));
     ASSERT_EQ(dialog->logic().selectItem.get().id, v2.id);
 
     // Keys that are not the dialog's Enter move nothing.
-    struct Key { const char *name; Qt::Key key; Qt::KeyboardModifiers mods; QEvent::Type type; bool repeat; };
+    struct Key
+    {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        QEvent::Type type;
+        bool repeat;
+    };
     const Key ignored[] = {
         {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, QEvent::KeyPress, false},
         {"key-up", Qt::Key_Return, Qt::NoModifier, QEvent::KeyRelease, false},
@@ -264,8 +285,8 @@ TEST_F(ChapterDialogsTest, MovePreselectsTheWorkspaceVolumeAndAppendsToTheChosen
     enter(dialog);
     QTRY_VERIFY(!shown<MoveChapterDialog>(window.get()));
     await(AppDb::barrier());
-    EXPECT_EQ(chapterNames(v2.id), (QStringList{QStringLiteral("乙一"), QStringLiteral("乙二"),
-                                                QStringLiteral("甲")}));
+    EXPECT_EQ(chapterNames(v2.id),
+              (QStringList{QStringLiteral("乙一"), QStringLiteral("乙二"), QStringLiteral("甲")}));
     EXPECT_TRUE(chapterNames(v1.id).isEmpty());
     EXPECT_EQ(logic->curVolumeId.get(), v2.id);
 }

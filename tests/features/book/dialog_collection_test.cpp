@@ -1,6 +1,6 @@
 #include "core/database/tb_group/group_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/controller_registry.h"
 #include "features/book/book_logic.h"
@@ -99,26 +99,34 @@ protected:
         settle();
         return dialog;
     }
-    QWidget *home() { return window->navigator()->routes().isEmpty() ? nullptr : window->navigator()->routes().first()->content(); }
-    template<typename T>
-    T *shownDialog()
+    QWidget *home()
+    {
+        return window->navigator()->routes().isEmpty()
+                   ? nullptr
+                   : window->navigator()->routes().first()->content();
+    }
+    template <typename T> T *shownDialog()
     {
         for (T *w : window->findChildren<T *>())
             if (w->isVisible())
                 return w;
         return nullptr;
     }
-    Volume addVolume(const QString &name) { return *await(VolumeHelper::insert(name, book.id, false)); }
+    Volume addVolume(const QString &name)
+    {
+        return *await(VolumeHelper::insert(name, book.id, false));
+    }
 };
 
 TEST_F(DialogCollectionTest, EachOperationShowsItsTitleHintTextAndButtons)
 {
-    AppUtils::version = QStringLiteral("1.2.3");
-    AppUtils::buildNumber = QStringLiteral("45");
+    AppInfo::version = QStringLiteral("1.2.3");
+    AppInfo::buildNumber = QStringLiteral("45");
     const Volume volume = addVolume(QStringLiteral("第二卷"));
-    const Article chapter = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
-                                                         QStringLiteral("风起"), book.id, volume.id, false));
-    const Article note = addArticle(QStringLiteral("人物表"), QString(), ArticleHelper::relateType());
+    const Article chapter = *await(ArticleHelper::insert(
+        ArticleHelper::chapterType(), QStringLiteral("风起"), book.id, volume.id, false));
+    const Article note =
+        addArticle(QStringLiteral("人物表"), QString(), ArticleHelper::relateType());
     const Group group = *await(GroupHelper::insert(QStringLiteral("都市")));
     const QString recovery = QStringLiteral("30天");
 
@@ -136,7 +144,8 @@ TEST_F(DialogCollectionTest, EachOperationShowsItsTitleHintTextAndButtons)
         {"add volume", [&] { return DialogCollection::showAddVolumeDialog(book.id); },
          strs({"新建分卷"}), QStringLiteral("请输入分卷名"), QStringLiteral("第三卷"), ok},
         {"add chapter", [] { return DialogCollection::showAddChapterDialog(); },
-         strs({"新建章节", "选择分卷", "新章节名"}), QStringLiteral("请输入章节名"), QStringLiteral("第1章"), ok},
+         strs({"新建章节", "选择分卷", "新章节名"}), QStringLiteral("请输入章节名"),
+         QStringLiteral("第1章"), ok},
         {"add note", [&] { return DialogCollection::showAddRelateDialog(book.id); },
          strs({"新建作品相关"}), QStringLiteral("请输入作品相关名称"), QString(), ok},
         {"create group", [] { return DialogCollection::showCreateGroupDialog(); },
@@ -162,7 +171,8 @@ TEST_F(DialogCollectionTest, EachOperationShowsItsTitleHintTextAndButtons)
         {"rename volume", [&] { return DialogCollection::showRenameVolumeDialog(volume); },
          strs({"重命名分卷"}), QStringLiteral("请输入新的分卷名"), QStringLiteral("第二卷"), ok},
         {"app version", [] { return DialogCollection::showAppVersionDialog(); },
-         strs({"APP版本信息", "墨屿写作 for linux v1.2.3 (45)"}), QString(), QString(), strs({"确定"})},
+         strs({"APP版本信息", "墨屿写作 for linux v1.2.3 (45)"}), QString(), QString(),
+         strs({"确定"})},
     };
     for (const Case &c : cases) {
         unawaited(c.open());
@@ -179,7 +189,8 @@ TEST_F(DialogCollectionTest, EachOperationShowsItsTitleHintTextAndButtons)
         EXPECT_EQ(s.buttons, c.buttons) << c.name;
         if (c.buttons == del) {
             EXPECT_EQ(button(dialog, QStringLiteral("删除"))->textColor(),
-                      QvThemeUtils::getColors(dialog).danger) << c.name;
+                      QvThemeUtils::getColors(dialog).danger)
+                << c.name;
             EXPECT_TRUE(s.texts.join(QString()).contains(recovery)) << c.name;
         }
         NavigatorUtils::pop();
@@ -194,8 +205,8 @@ TEST_F(DialogCollectionTest, ANameWithAnOverrideIsIsolatedInTitlesAndRawInTheRen
 {
     const QString name = QStringLiteral("风\u202Eabc");
     const Volume volume = addVolume(QStringLiteral("卷\u202E二"));
-    const Article chapter = *await(ArticleHelper::insert(ArticleHelper::chapterType(), name,
-                                                         book.id, volume.id, false));
+    const Article chapter = *await(
+        ArticleHelper::insert(ArticleHelper::chapterType(), name, book.id, volume.id, false));
     struct Case
     {
         const char *name;
@@ -217,7 +228,8 @@ TEST_F(DialogCollectionTest, ANameWithAnOverrideIsIsolatedInTitlesAndRawInTheRen
         QWidget *dialog = topDialog();
         ASSERT_NE(dialog, nullptr) << c.name;
         const Seen s = seen(dialog);
-        EXPECT_TRUE(s.texts.contains(c.title)) << c.name << ": " << s.texts.join(u'|').toStdString();
+        EXPECT_TRUE(s.texts.contains(c.title))
+            << c.name << ": " << s.texts.join(u'|').toStdString();
         EXPECT_EQ(s.initial, c.initial) << c.name;
         NavigatorUtils::pop();
         settle();
@@ -293,12 +305,19 @@ TEST_F(DialogCollectionTest, AStoreThatRefusesTellsTheErrorAndKeepsTheNameDialog
            "BEGIN SELECT RAISE(ABORT, 'disk refused the row'); END;"
            "CREATE TRIGGER refuse_rename BEFORE UPDATE ON tb_volume WHEN NEW.name = 'bang' "
            "BEGIN SELECT RAISE(ABORT, 'disk refused the name'); END;");
-    struct Case { const char *name; std::function<QCoro::Task<>()> open; QString typed, title, error; };
+    struct Case
+    {
+        const char *name;
+        std::function<QCoro::Task<>()> open;
+        QString typed, title, error;
+    };
     const Case cases[] = {
         {"add", [&] { return DialogCollection::showAddVolumeDialog(book.id); },
-         QStringLiteral("boom"), QStringLiteral("新建失败"), QStringLiteral("disk refused the row")},
+         QStringLiteral("boom"), QStringLiteral("新建失败"),
+         QStringLiteral("disk refused the row")},
         {"rename", [&] { return DialogCollection::showRenameVolumeDialog(volume); },
-         QStringLiteral("bang"), QStringLiteral("重命名失败"), QStringLiteral("disk refused the name")},
+         QStringLiteral("bang"), QStringLiteral("重命名失败"),
+         QStringLiteral("disk refused the name")},
     };
     for (const Case &c : cases) {
         unawaited(c.open());
@@ -310,7 +329,8 @@ TEST_F(DialogCollectionTest, AStoreThatRefusesTellsTheErrorAndKeepsTheNameDialog
         QTRY_VERIFY((message = shownDialog<QvMessageDialog>()) != nullptr);
         const Seen s = seen(message);
         EXPECT_TRUE(s.texts.contains(c.title)) << c.name;
-        EXPECT_TRUE(s.texts.join(QString()).contains(c.error)) << c.name << s.texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(s.texts.join(QString()).contains(c.error))
+            << c.name << s.texts.join(QLatin1Char('|')).toStdString();
         click(message->button());
         QTRY_VERIFY(!shownDialog<QvMessageDialog>());
         ASSERT_TRUE(input->isVisible()) << c.name << ": the name dialog stays for another try";

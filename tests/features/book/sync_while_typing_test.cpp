@@ -1,10 +1,10 @@
 // A sync that changes an open chapter while the writer types into it: neither the keys nor the
 // arriving text may be lost, whatever the order in which they reach the store.
+#include "core/database/events.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_history/history_helper.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
-#include "core/sync/sync_helper.h"
 #include "features/book/book_logic.h"
 #include "features/editor/tag_fixture.h"
 #include "features/editor/tag_page/tag_logic.h"
@@ -45,7 +45,7 @@ protected:
             db.prepare("UPDATE tb_article SET sync = '' WHERE id = ?1").bindAll(id).exec();
         }));
         article = stored(article.id);
-        logic->openTabPage(article, true);
+        logic->workspace().openTabPage(article, true);
         return article;
     }
 
@@ -95,10 +95,12 @@ TEST_F(SyncWhileTypingTest, NeitherTheKeyNorTheArrivingTextIsLost)
         for (const int delay : delays) {
             for (int repeat = 0; repeat < 20; ++repeat) {
                 const Article article = openSyncedChapter(++trial);
-                TagLogic *tab = logic->curTagLogic.get();
+                TagLogic *tab = logic->workspace().curTagLogic.get();
                 ASSERT_NE(tab, nullptr);
                 QvTextEditingController *text = tab->textController();
-                auto typeKey = [text] { text->replace(int(text->text().size()), 0, kKey); };
+                auto typeKey = [text] {
+                    text->replace(int(text->text().size()), 0, kKey);
+                };
                 const Article arriving = arrivingRow(article);
                 if (delay < 0) {
                     typeKey();
@@ -134,7 +136,8 @@ TEST_F(SyncWhileTypingTest, NeitherTheKeyNorTheArrivingTextIsLost)
     QStringList lines;
     for (auto it = losses.cbegin(); it != losses.cend(); ++it)
         lines << it.key() + QStringLiteral(" lost in ") + QString::number(it.value());
-    EXPECT_EQ(lost, 0) << "of " << trial << " trials: " << lines.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(lost, 0) << "of " << trial
+                       << " trials: " << lines.join(QStringLiteral("; ")).toStdString();
 }
 
 // A key typed after the sync wrote the chapter lands in the arriving text, not over it: the
@@ -144,7 +147,7 @@ TEST_F(SyncWhileTypingTest, AKeyAfterTheApplyIsCarriedIntoTheArrivingText)
     openWindow([] { return new QWidget; });
     slowStore(15);
     const Article article = openSyncedChapter(1);
-    QvTextEditingController *text = logic->curTagLogic.get()->textController();
+    QvTextEditingController *text = logic->workspace().curTagLogic.get()->textController();
     applyAndAnnounce(arrivingRow(article));
     text->replace(int(text->text().size()), 0, kKey);
     settle();

@@ -7,16 +7,15 @@
 #include "features/editor/modules/bg/editor_bg_composer.h"
 #include "features/editor/modules/bg/multiply_painter.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
+#include "support/hostile_pictures.h"
 #include "widgets/qv_assets.h"
 #include "widgets/qv_bilinear_rows.h"
 #include "widgets/qv_gaussian_blur.h"
-#include "support/hostile_pictures.h"
 #include "widgets/widgets_fixture.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QSignalSpy>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -67,7 +66,11 @@ protected:
     }
 };
 
-#define expectNear(...) do { SCOPED_TRACE(#__VA_ARGS__); expectNearAt(__VA_ARGS__); } while (0)
+#define expectNear(...)                                                                            \
+    do {                                                                                           \
+        SCOPED_TRACE(#__VA_ARGS__);                                                                \
+        expectNearAt(__VA_ARGS__);                                                                 \
+    } while (0)
 void expectNearAt(QRgb got, int r, int g, int b, int tolerance = 2)
 {
     EXPECT_NEAR(qRed(got), r, tolerance);
@@ -213,7 +216,8 @@ QImage pattern(QSize size, int seed)
     QImage image(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, qRgb((x * 37 + seed) % 256, (y * 53 + seed) % 256, ((x + y) * 19) % 256));
+            image.setPixel(
+                x, y, qRgb((x * 37 + seed) % 256, (y * 53 + seed) % 256, ((x + y) * 19) % 256));
     }
     return image;
 }
@@ -225,8 +229,9 @@ int largestDifference(const QImage &a, const QImage &b)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            largest =
+                std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
         }
     }
     return largest;
@@ -289,7 +294,8 @@ TEST(EditorBgComposeTest, StretchedRowsSampleAtPixelCentres)
     // The same size copies; a smaller size averages (a fine checker turns grey).
     const QImage same = pattern(QSize(9, 7), 3);
     EXPECT_EQ(largestDifference(QvBilinearRows::stretch(same, same.size()),
-                                same.convertToFormat(QImage::Format_ARGB32_Premultiplied)), 0);
+                                same.convertToFormat(QImage::Format_ARGB32_Premultiplied)),
+              0);
     QImage checker(8, 8, QImage::Format_RGB32);
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x)

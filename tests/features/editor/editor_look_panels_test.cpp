@@ -20,15 +20,15 @@
 #include "features/editor/widgets/editor_color_dialog.h"
 #include "features/editor/widgets/editor_color_swatch.h"
 #include "widgets/dialog/popup_utils.h"
+#include "widgets/qv_color_picker/qv_color_picker.h"
 #include "widgets/qv_drop_down/qv_drop_down.h"
+#include "widgets/qv_item/qv_item.h"
 #include "widgets/qv_item/qv_item_slider.h"
 #include "widgets/qv_popup/qv_popup_view.h"
 #include "widgets/qv_slider/qv_slider.h"
 #include "widgets/qv_svg.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_toast_overlay.h"
-#include "widgets/qv_color_picker/qv_color_picker.h"
-#include "widgets/qv_item/qv_item.h"
 #include "widgets/widgets_fixture.h"
 
 #include <QDir>
@@ -46,7 +46,7 @@ protected:
         ThemeExt::darkMode().set(false);
         ScreenUtils::screenSize().set(QSizeF(800, 600));
     }
-    template<typename W> W *place(W *panel)
+    template <typename W> W *place(W *panel)
     {
         panel->setParent(home);
         panel->resize(260, 560);
@@ -101,8 +101,8 @@ TEST_F(EditorLookPanelsTest, ThemePanelSwitchesTabsAndKeepsBoth)
 
 TEST_F(EditorLookPanelsTest, BarOpacityLabels)
 {
-    const std::pair<double, const char *> cases[] = {
-        {0, " 0%"}, {0.5, " 50%"}, {1, "100%"}, {0.14, " 15%"}, {0.04, " 5%"}, {0.29, " 29%"}};
+    const std::pair<double, const char *> cases[] = {{0, " 0%"},     {0.5, " 50%"}, {1, "100%"},
+                                                     {0.14, " 15%"}, {0.04, " 5%"}, {0.29, " 29%"}};
     for (const auto &[value, label] : cases)
         EXPECT_EQ(EditorThemeDiyDesktop::barOpacityLabel(value), QString::fromUtf8(label)) << value;
     // Alpha 38 reads as 0.14 and shows " 15%".

@@ -1,12 +1,12 @@
 // The phone look sheets (theme, font, layout) constructed offscreen in a phone-sized window:
 // the desktop never shows them. Each is also rendered to <build>/gallery, light and dark.
 #include "core/extensions/theme_ext.h"
+#include "core/font/font_utils.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_editor_layout_bottom_safe_distance.h"
 #include "core/setting/setting_editor_layout_horizontal_padding.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/font_utils.h"
 #include "core/utils/screen_utils.h"
 #include "features/editor/modules/bg/editor_bg_sheet.h"
 #include "features/editor/modules/font/editor_font_dialog.h"
@@ -53,14 +53,14 @@ protected:
         TestUtils::drainEvents();
     }
 
-    template<typename W> W *showSheet(W *sheet)
+    template <typename W> W *showSheet(W *sheet)
     {
         unawaited(sheet->showSheet());
         TestUtils::drainEvents();
         return sheet;
     }
 
-    template<typename W> W *showBgSheet(W *sheet)
+    template <typename W> W *showBgSheet(W *sheet)
     {
         unawaited(EditorBgSheet::showSheet(sheet));
         TestUtils::drainEvents();
@@ -82,7 +82,7 @@ protected:
     }
 
     // The centre of option i of a segmented choice.
-    template<typename T> static QPoint option(QWidget *choice, int i)
+    template <typename T> static QPoint option(QWidget *choice, int i)
     {
         return static_cast<QvItemTabs<T> *>(choice)->optionRect(i).center().toPoint();
     }
@@ -110,8 +110,8 @@ TEST_F(EditorLookSheetsTest, TheThemeSheetAppliesAThemeAndStaysOpen)
     render(u"look_theme_sheet_dark"_s);
 
     tap(sheet->closeButton());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<EditorThemeDialog *>() == nullptr; },
-                                5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window->findChild<EditorThemeDialog *>() == nullptr; }, 5000));
 }
 
 TEST_F(EditorLookSheetsTest, TheFontSheetWritesItsSettingsAndStopsAt36)
@@ -195,8 +195,8 @@ TEST_F(EditorLookSheetsTest, TheFontRowOffersAFileOrTheDefault)
     ASSERT_EQ(rows.size(), 2);
     tap(rows[1]);
     EXPECT_EQ(SettingUtils::editorFontFamily().getValue(), QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->fontRow()->valueText()->text() == u"默认字体"_s; },
-                                5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return sheet->fontRow()->valueText()->text() == u"默认字体"_s; }, 5000));
     EXPECT_EQ(picks, 1);
 }
 

@@ -1,28 +1,29 @@
-#include "features/editor/modules/theme/editor_theme_dialog.h"
-#include "features/editor/modules/speed/editor_speed_dialog.h"
-#include "features/editor/modules/layout/editor_layout_dialog.h"
-#include "features/editor/modules/font/editor_font_dialog.h"
-#include "core/document/chapter_document_service.h"
+#include "core/database/base/db_connection.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
+#include "core/document/chapter_document_service.h"
+#include "core/screen/keyboard_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/setting/settings.h"
 #include "core/utils/controller_registry.h"
-#include "core/utils/keyboard_utils.h"
 #include "core/utils/screen_utils.h"
 #include "features/book/book_logic.h"
 #include "features/book/book_tab_controller.h"
+#include "features/book/catalog/catalog_view.h"
 #include "features/editor/editor_page.h"
 #include "features/editor/editor_tab_host.h"
 #include "features/editor/modules/bg/editor_bg.h"
 #include "features/editor/modules/bottom_info_bar/editor_bottom_info_bar.h"
 #include "features/editor/modules/find_replace/find_replace_bar.h"
+#include "features/editor/modules/font/editor_font_dialog.h"
+#include "features/editor/modules/layout/editor_layout_dialog.h"
 #include "features/editor/modules/quick_input_bar/quick_input_bar.h"
 #include "features/editor/modules/speed/editor_speed_card.h"
+#include "features/editor/modules/speed/editor_speed_dialog.h"
+#include "features/editor/modules/theme/editor_theme_dialog.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/modules/words_setting/words_setting_dialog.h"
 #include "features/editor/more_dialog/editor_more_dialog.h"
-#include "features/book/catalog/catalog_view.h"
 #include "features/editor/tag_page/editor_tab_bar.h"
 #include "features/editor/tag_page/editor_tab_swipe.h"
 #include "features/editor/tag_page/tag_logic.h"
@@ -30,7 +31,6 @@
 #include "features/editor/title_bar/editor_page_title_icon.h"
 #include "features/home/shelf_fixture.h"
 #include "features/reader/reader_page.h"
-#include "core/database/base/db_connection.h"
 #include "widgets/qv_svg.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
@@ -79,8 +79,8 @@ protected:
 
     Article addChapter(const QString &name, const QString &text)
     {
-        Article article = *await(ArticleHelper::insert(ArticleHelper::chapterType(), name,
-                                                       book.id, QString(), false));
+        Article article = *await(
+            ArticleHelper::insert(ArticleHelper::chapterType(), name, book.id, QString(), false));
         (void)await(ArticleHelper::updateText(article.id, text));
         return *await(ArticleHelper::queryById(article.id));
     }
@@ -135,13 +135,13 @@ TEST_P(EditorPageSizesTest, OpensTheChapterAloneAndComposesThePage)
 {
     const Article first = addChapter(QStringLiteral("第一章"), QStringLiteral("夜色很深。"));
     const Article second = addChapter(QStringLiteral("第二章"), QStringLiteral("天亮了，他出门。"));
-    logic->openTabPage(first, false);
+    logic->workspace().openTabPage(first, false);
     EditorPage *p = start(second);
     ASSERT_TRUE(p);
     EXPECT_EQ(topRouteName(), QStringLiteral("EditorPage"));
     // The other tabs were closed: the page shows this chapter alone, without a tab strip.
-    ASSERT_EQ(logic->tagLogics.get().size(), 1);
-    EXPECT_EQ(logic->curTagLogic.get()->articleId(), second.id);
+    ASSERT_EQ(logic->workspace().tagLogics.get().size(), 1);
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->articleId(), second.id);
     EXPECT_FALSE(p->tabBar()->isVisible());
     EXPECT_TRUE(p->tabHost()->currentPage()->isVisible());
     EXPECT_FALSE(p->tabHost()->tabBar()->isVisible());
@@ -184,13 +184,13 @@ TEST_P(EditorPageSizesTest, OpensTheChapterAloneAndComposesThePage)
     EXPECT_EQ(p->tabHost()->geometry().bottom() + 1, p->infoBar()->geometry().top());
 
     // Back closes the page and leaves the book's controller and its tab to the book page.
-    p->bookLogic()->findBarLogic.show();
+    p->bookLogic()->workspace().findBarLogic.show();
     settle();
     tap(bar->backButton());
     EXPECT_NE(topRouteName(), QStringLiteral("EditorPage"));
     EXPECT_EQ(ControllerRegistry::find<BookLogic>(), logic);
-    EXPECT_EQ(logic->tagLogics.get().size(), 1);
-    EXPECT_FALSE(logic->findBarLogic.visible.get());
+    EXPECT_EQ(logic->workspace().tagLogics.get().size(), 1);
+    EXPECT_FALSE(logic->workspace().findBarLogic.visible.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, EditorPageSizesTest,
@@ -210,7 +210,7 @@ TEST_F(EditorPageTest, AMissingOrDeletedArticleOpensNothing)
         settle();
         EXPECT_EQ(toast(), QStringLiteral("文章不存在")) << id.toStdString();
         EXPECT_EQ(topRouteName(), QStringLiteral("/"));
-        EXPECT_TRUE(logic->tagLogics.get().isEmpty());
+        EXPECT_TRUE(logic->workspace().tagLogics.get().isEmpty());
     }
 }
 
@@ -233,8 +233,9 @@ TEST_F(EditorPageTest, TitleBarWidthsAndColoursFollowTheirSettings)
         EXPECT_EQ(bool(bar->syncButton()), c.sync);
         for (EditorPageTitleIcon *icon : bar->icons())
             EXPECT_EQ(icon->width(), c.iconWidth);
-        const QColor expected = c.transparent ? QColor::fromRgba(EditorThemeUtils::getEditorFontColor())
-                                              : QvThemeUtils::getColors(bar).titleBarText;
+        const QColor expected = c.transparent
+                                    ? QColor::fromRgba(EditorThemeUtils::getEditorFontColor())
+                                    : QvThemeUtils::getColors(bar).titleBarText;
         EXPECT_EQ(bar->contentColor(), expected);
         EXPECT_EQ(bar->wordsText()->currentTextColor(), expected);
         // The opaque bar and strip are in the theme colour; the transparent ones show the page.
@@ -276,7 +277,7 @@ TEST_F(EditorPageTest, IconsNeedAnOpenChapter)
     const Article chapter = addChapter(QStringLiteral("一"), QStringLiteral("正文"));
     EditorPage *p = start(chapter);
     ASSERT_TRUE(p);
-    logic->closeAllTabPage();
+    logic->workspace().closeAllTabPage();
     settle();
     EditorPageTitleBar *bar = p->titleBar();
     EXPECT_EQ(bar->wordsText()->text(), QString());
@@ -296,7 +297,7 @@ TEST_F(EditorPageTest, UndoRedoAndTheReaderWorkOnTheCurrentChapter)
     const Article chapter = addChapter(QStringLiteral("一"), QStringLiteral("原来的正文"));
     EditorPage *p = start(chapter);
     ASSERT_TRUE(p);
-    TagLogic *tab = logic->curTagLogic.get();
+    TagLogic *tab = logic->workspace().curTagLogic.get();
     tab->setValue(false, QStringLiteral("改过的正文"));
     settle();
     EditorPageTitleBar *bar = p->titleBar();
@@ -336,7 +337,7 @@ TEST_F(EditorPageTest, SheetsOpenFromTheTitleBar)
     tap(bar->wordsText());
     auto *words = topAs<WordsSettingDialog>();
     ASSERT_TRUE(words);
-    EXPECT_EQ(words->article().id, logic->curTagLogic.get()->articleId());
+    EXPECT_EQ(words->article().id, logic->workspace().curTagLogic.get()->articleId());
     closeTop();
     tap(bar->icons()[4]);
     ASSERT_TRUE(topAs<CatalogView>());
@@ -348,7 +349,8 @@ TEST_F(EditorPageTest, SheetsOpenFromTheTitleBar)
     window->toastOverlay()->clearToast();
     tap(bar->icons()[1]);
     EXPECT_EQ(toast(), QStringLiteral("智能排版完成"));
-    EXPECT_NE(logic->curTagLogic.get()->textController()->text(), QStringLiteral("  正文"));
+    EXPECT_NE(logic->workspace().curTagLogic.get()->textController()->text(),
+              QStringLiteral("  正文"));
 }
 
 TEST_F(EditorPageTest, TheMoreSheetsLookAndSpeedEntriesOpenTheirSheets)
@@ -361,10 +363,22 @@ TEST_F(EditorPageTest, TheMoreSheetsLookAndSpeedEntriesOpenTheirSheets)
         std::function<bool()> opened;
     };
     const Case cases[] = {
-        {"主题", [&] { return topAs<EditorThemeDialog>() != nullptr; }},
-        {"字体", [&] { return topAs<EditorFontDialog>() != nullptr; }},
-        {"页面布局", [&] { return topAs<EditorLayoutDialog>() != nullptr; }},
-        {"码字时速", [&] { return topAs<EditorSpeedDialog>() != nullptr; }},
+        {"主题",
+         [&] {
+             return topAs<EditorThemeDialog>() != nullptr;
+         }},
+        {"字体",
+         [&] {
+             return topAs<EditorFontDialog>() != nullptr;
+         }},
+        {"页面布局",
+         [&] {
+             return topAs<EditorLayoutDialog>() != nullptr;
+         }},
+        {"码字时速",
+         [&] {
+             return topAs<EditorSpeedDialog>() != nullptr;
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -393,11 +407,11 @@ TEST_F(EditorPageTest, InfoBarAndSpacerGiveWayToTheFindBarAndTheKeyboard)
     ASSERT_TRUE(p);
     EditorBottomInfoBar *info = p->infoBar();
     ASSERT_TRUE(info->isVisible());
-    logic->findBarLogic.show();
+    logic->workspace().findBarLogic.show();
     settle();
     EXPECT_FALSE(info->isVisible());
     EXPECT_TRUE(p->findBar()->isVisible());
-    logic->findBarLogic.hide();
+    logic->workspace().findBarLogic.hide();
     settle();
     EXPECT_TRUE(info->isVisible());
 
@@ -407,7 +421,11 @@ TEST_F(EditorPageTest, InfoBarAndSpacerGiveWayToTheFindBarAndTheKeyboard)
     KeyboardUtils::state().set(KeyboardState::showSoftKeyboard);
     settle();
     EXPECT_FALSE(info->isVisible());
-    EXPECT_EQ(p->findChild<QWidget *>(QStringLiteral("editorPageInner"))->layout()->contentsMargins().bottom(), 300);
+    EXPECT_EQ(p->findChild<QWidget *>(QStringLiteral("editorPageInner"))
+                  ->layout()
+                  ->contentsMargins()
+                  .bottom(),
+              300);
     EXPECT_LT(p->tabHost()->geometry().bottom(), pagesBottom - 250);
     KeyboardUtils::state().set(KeyboardState::hide);
     KeyboardUtils::height().set(0);
@@ -421,7 +439,9 @@ TEST_F(EditorPageTest, InfoBarAndSpacerGiveWayToTheFindBarAndTheKeyboard)
     {
         bool keyboard, infoBar, findBar;
         double height;
-    } spacer[] = {{true, true, true, 0},  {false, true, false, 7}, {false, false, true, 7},
+    } spacer[] = {{true, true, true, 0},
+                  {false, true, false, 7},
+                  {false, false, true, 7},
                   {false, false, false, 0}};
     for (const auto &c : spacer)
         EXPECT_EQ(EditorPage::bottomSpacerHeight(c.keyboard, c.infoBar, c.findBar, 7), c.height);
@@ -440,9 +460,9 @@ TEST_F(EditorPageTest, ThreeTabsShowTheStripAndSwipeSideways)
     ASSERT_TRUE(card->isVisible());
     EXPECT_EQ(card->geometry().right() + 1, p->width() - 16);
     EXPECT_EQ(card->y(), 61);
-    logic->openTabPage(b, false);
-    logic->openTabPage(c, false);
-    logic->tabController()->animateTo(0);
+    logic->workspace().openTabPage(b, false);
+    logic->workspace().openTabPage(c, false);
+    logic->workspace().tabController()->animateTo(0);
     settle();
     EXPECT_EQ(card->y(), 91); // 30 lower under the tab strip
     EXPECT_EQ(card->geometry().right() + 1, p->width() - 16);
@@ -452,7 +472,7 @@ TEST_F(EditorPageTest, ThreeTabsShowTheStripAndSwipeSideways)
     EXPECT_TRUE(p->tabBar()->isVisible());
     EXPECT_EQ(p->tabBar()->tabItems().size(), 3);
     EXPECT_EQ(p->tabHost()->geometry().top(), 10 + 46 + EditorTabBar::kHeight);
-    ASSERT_EQ(logic->curTagLogic.get()->articleId(), a.id);
+    ASSERT_EQ(logic->workspace().curTagLogic.get()->articleId(), a.id);
 
     // A horizontal two-finger scroll over the text, more than half a page to the left.
     QWidget *target = p->tabHost()->currentPage();
@@ -465,7 +485,7 @@ TEST_F(EditorPageTest, ThreeTabsShowTheStripAndSwipeSideways)
                     Qt::ScrollEnd, false);
     QApplication::sendEvent(target, &end);
     settle();
-    EXPECT_EQ(logic->curTagLogic.get()->articleId(), b.id);
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->articleId(), b.id);
     EXPECT_FALSE(p->tabSwipe()->isSwiping());
     EXPECT_EQ(p->infoBar()->articleText()->text(), QStringLiteral("乙"));
     // A vertical scroll stays with the page.
@@ -473,7 +493,7 @@ TEST_F(EditorPageTest, ThreeTabsShowTheStripAndSwipeSideways)
                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(p->tabHost()->currentPage(), &down);
     settle();
-    EXPECT_EQ(logic->curTagLogic.get()->articleId(), b.id);
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->articleId(), b.id);
 
     EXPECT_DOUBLE_EQ(EditorPage::speedCardTop(0), 60.75);
     EXPECT_DOUBLE_EQ(EditorPage::speedCardTop(1), 60.75);
@@ -489,7 +509,7 @@ TEST_F(EditorPageTest, ATabsTooltipNamesItsVolumeAndFollowsItsRename)
     const Article b = addChapter(QStringLiteral("乙"), QStringLiteral("二"));
     EditorPage *p = start(a);
     ASSERT_TRUE(p);
-    logic->openTabPage(b, false);
+    logic->workspace().openTabPage(b, false);
     settle();
     auto tooltips = [p] {
         QStringList texts;
@@ -510,10 +530,12 @@ TEST_F(EditorPageTest, ATabsTooltipNamesItsVolumeAndFollowsItsRename)
 
 TEST_F(EditorPageTest, ScreensInLightAndDark)
 {
-    const Article a = addChapter(QStringLiteral("第一章 雨夜"),
-                                 QStringLiteral("\u3000\u3000雨下了一整夜，街上没有一个人。\n"
-                                                "\u3000\u3000他把灯关了，坐在窗前，听见远处的钟敲了三下。"));
-    const Article b = addChapter(QStringLiteral("第二章 天明"), QStringLiteral("\u3000\u3000天亮了。"));
+    const Article a =
+        addChapter(QStringLiteral("第一章 雨夜"),
+                   QStringLiteral("\u3000\u3000雨下了一整夜，街上没有一个人。\n"
+                                  "\u3000\u3000他把灯关了，坐在窗前，听见远处的钟敲了三下。"));
+    const Article b =
+        addChapter(QStringLiteral("第二章 天明"), QStringLiteral("\u3000\u3000天亮了。"));
     const Article c = addChapter(QStringLiteral("第三章"), QStringLiteral("\u3000\u3000出门。"));
     for (bool dark : {false, true}) {
         SettingUtils::themeMode().setValue(dark ? ThemeMode::dark : ThemeMode::light);
@@ -528,8 +550,8 @@ TEST_F(EditorPageTest, ScreensInLightAndDark)
             settle();
             EXPECT_TRUE(window->grab().save(galleryDir() + QStringLiteral("/one_tab") + suffix +
                                             QStringLiteral(".png")));
-            logic->openTabPage(b, false);
-            logic->openTabPage(c, false);
+            logic->workspace().openTabPage(b, false);
+            logic->workspace().openTabPage(c, false);
             settle();
             EXPECT_TRUE(p->tabBar()->isVisible());
             EXPECT_TRUE(window->grab().save(galleryDir() + QStringLiteral("/three_tabs") + suffix +
@@ -538,4 +560,3 @@ TEST_F(EditorPageTest, ScreensInLightAndDark)
         }
     }
 }
-

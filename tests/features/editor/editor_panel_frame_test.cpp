@@ -1,4 +1,5 @@
 #include "core/setting/setting_utils.h"
+#include "core/utils/async_utils.h"
 #include "features/editor/utils/editor_right_area.h"
 #include "features/editor/widgets/editor_base_dialog.h"
 #include "features/editor/widgets/editor_panel_close_button.h"
@@ -6,7 +7,6 @@
 #include "features/editor/widgets/editor_right_view_item_desktop.h"
 #include "features/editor/widgets/editor_setting_view_desktop.h"
 #include "widgets/dialog/dialog_utils.h"
-#include "core/utils/async_utils.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_text.h"

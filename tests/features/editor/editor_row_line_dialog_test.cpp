@@ -11,7 +11,6 @@
 #include "widgets/widgets_fixture.h"
 
 #include <QScrollArea>
-
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -128,11 +127,8 @@ TEST_F(EditorRowLineDialogTest, SlidersStoreAndLabelTheirValues)
         QString width;
         QString opacity;
     } labels[] = {
-        {1.0, u"1"_s, u"100%"_s},
-        {1.9, u"1"_s, u"190%"_s},
-        {0.3, u"0"_s, u"30%"_s},
-        {0.1, u"0"_s, u"10%"_s},
-        {0.555, u"0"_s, u"55%"_s},
+        {1.0, u"1"_s, u"100%"_s}, {1.9, u"1"_s, u"190%"_s},  {0.3, u"0"_s, u"30%"_s},
+        {0.1, u"0"_s, u"10%"_s},  {0.555, u"0"_s, u"55%"_s},
     };
     for (const auto &c : labels) {
         EXPECT_EQ(EditorRowLineDialog::widthLabel(c.value), c.width) << c.value;

@@ -18,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -81,14 +80,16 @@ TEST_F(EditorThemeGalleryTest, EveryThemeReachesTheWindowAndItsTextStandsOut)
 {
     SettingUtils::themeMode().setValue(ThemeMode::light);
     const Book book = addBook(u"长夜行"_s);
-    const Article article = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
-                                                         u"第一章 雨夜"_s, book.id, QString(), false));
+    const Article article = *await(ArticleHelper::insert(
+        ArticleHelper::chapterType(), u"第一章 雨夜"_s, book.id, QString(), false));
     (void)await(ArticleHelper::updateText(
-        article.id, u"\u3000\u3000雨下了一整夜，街上没有一个人。他把灯关了，坐在窗前，听见远处的钟敲了三下，"
-                    "又过了很久，才有一辆马车从巷口慢慢驶过。\n"
-                    "\u3000\u3000“你还不睡吗？”母亲在隔壁问。\n"
-                    "\u3000\u3000他没有回答。桌上的信已经写了三遍，每一遍都在同一句话前停下来：明天，我要走了。\n"
-                    "\u3000\u3000天快亮的时候，雨停了。屋檐上的水一滴一滴落在石阶上，像有人在数着什么。"_s));
+        article.id,
+        u"\u3000\u3000雨下了一整夜，街上没有一个人。他把灯关了，坐在窗前，听见远处的钟敲了三下，"
+        "又过了很久，才有一辆马车从巷口慢慢驶过。\n"
+        "\u3000\u3000“你还不睡吗？”母亲在隔壁问。\n"
+        "\u3000\u3000他没有回答。桌上的信已经写了三遍，每一遍都在同一句话前停下来：明天，我要走了。"
+        "\n"
+        "\u3000\u3000天快亮的时候，雨停了。屋檐上的水一滴一滴落在石阶上，像有人在数着什么。"_s));
     // The application keeps this at the window's size; wider than tall picks the landscape
     // pictures.
     ScreenUtils::screenSize().set(QSizeF(1050, 720));
@@ -97,7 +98,7 @@ TEST_F(EditorThemeGalleryTest, EveryThemeReachesTheWindowAndItsTextStandsOut)
     settle();
     auto *page = qobject_cast<EditorPageDesktop *>(window->navigator()->currentRoute()->content());
     ASSERT_TRUE(page);
-    page->bookLogic()->openTabPage(*await(ArticleHelper::queryById(article.id)), false);
+    page->bookLogic()->workspace().openTabPage(*await(ArticleHelper::queryById(article.id)), false);
     settle();
     auto *tab = qobject_cast<TagPage *>(page->tabHost()->currentPage());
     ASSERT_TRUE(tab);
@@ -147,7 +148,8 @@ TEST_F(EditorThemeGalleryTest, EveryThemeReachesTheWindowAndItsTextStandsOut)
         const QImage under = bg->grab().toImage();
         const QRect textArea(bg->mapFromGlobal(body->viewport()->mapToGlobal(QPoint(0, 0))),
                              body->viewport()->size());
-        const double ratio = contrastOver(under, textArea.intersected(under.rect()), QColor::fromRgba(theme.fontColor));
+        const double ratio = contrastOver(under, textArea.intersected(under.rect()),
+                                          QColor::fromRgba(theme.fontColor));
         EXPECT_GE(ratio, 4.5) << "contrast " << ratio;
 
         const QImage shot = window->grab().toImage();
@@ -155,12 +157,15 @@ TEST_F(EditorThemeGalleryTest, EveryThemeReachesTheWindowAndItsTextStandsOut)
         ASSERT_TRUE(bg->isVisible());
         const QPoint free = textArea.center() + QPoint(0, textArea.height() / 3);
         EXPECT_EQ(shot.pixel(bg->mapTo(window.get(), free)), under.pixel(free));
-        EXPECT_TRUE(shot.save(galleryDir() + u"/%1_%2.png"_s.arg(i + 1, 2, 10, QChar(u'0')).arg(theme.name)));
+        EXPECT_TRUE(shot.save(galleryDir() +
+                              u"/%1_%2.png"_s.arg(i + 1, 2, 10, QChar(u'0')).arg(theme.name)));
         const QPoint at((i % columns) * tile.width(), (i / columns) * (tile.height() + caption));
         sheetPainter.setPen(Qt::black);
-        sheetPainter.drawText(QRect(at, QSize(tile.width(), caption)), Qt::AlignCenter,
-                              u"%1  %2  对比 %3"_s.arg(i + 1).arg(theme.name).arg(ratio, 0, 'f', 1));
-        sheetPainter.drawImage(QRect(at + QPoint(0, caption), tile), shot.scaled(tile, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        sheetPainter.drawText(
+            QRect(at, QSize(tile.width(), caption)), Qt::AlignCenter,
+            u"%1  %2  对比 %3"_s.arg(i + 1).arg(theme.name).arg(ratio, 0, 'f', 1));
+        sheetPainter.drawImage(QRect(at + QPoint(0, caption), tile),
+                               shot.scaled(tile, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     sheetPainter.end();
     EXPECT_TRUE(sheet.save(galleryDir() + u"/../editor_themes.png"_s));

@@ -31,8 +31,8 @@ protected:
 
     static const EditorTheme &theme(const QString &name)
     {
-        for (const auto *list : {&EditorThemeUtils::editorThemes(),
-                                 &EditorThemeUtils::editorImageThemes()}) {
+        for (const auto *list :
+             {&EditorThemeUtils::editorThemes(), &EditorThemeUtils::editorImageThemes()}) {
             for (const EditorTheme &t : *list) {
                 if (t.name == name)
                     return t;
@@ -46,10 +46,10 @@ protected:
 
 TEST_F(EditorThemeUtilsTest, TheTablesHoldTheThemesInOrder)
 {
-    const QStringList names{u"默认"_s,   u"护眼"_s,   u"浅紫"_s,   u"樱粉"_s,   u"浅蓝"_s,
+    const QStringList names{u"默认"_s,   u"护眼"_s,   u"浅紫"_s,   u"樱粉"_s,    u"浅蓝"_s,
                             u"淡黄"_s,   u"古黄"_s,   u"黄石纹"_s, u"羊皮纸1"_s, u"羊皮纸2"_s,
-                            u"条纹"_s,   u"星空蓝"_s, u"蓝黑"_s,   u"酷黑"_s,   u"磨砂黑"_s,
-                            u"磨砂白"_s, u"孤舟"_s,   u"忆江南"_s, u"侠客"_s,   u"油纸伞"_s};
+                            u"条纹"_s,   u"星空蓝"_s, u"蓝黑"_s,   u"酷黑"_s,    u"磨砂黑"_s,
+                            u"磨砂白"_s, u"孤舟"_s,   u"忆江南"_s, u"侠客"_s,    u"油纸伞"_s};
     QStringList got;
     for (const EditorTheme &t : EditorThemeUtils::editorThemes())
         got << t.name;
@@ -95,8 +95,9 @@ TEST_F(EditorThemeUtilsTest, TheTablesHoldTheThemesInOrder)
         EXPECT_EQ(t.borderColor, r.border);
         EXPECT_EQ(t.fontColor, r.font);
     }
-    EXPECT_EQ(EditorThemeUtils::editorBgColorPresets(),
-              (QList<QRgb>{0xFFF5F6F9, 0xFFDBF6FB, 0xFFDEF3EE, 0xFFD8EFDB, 0xFFEBEDFE, 0xFFFFF4E2}));
+    EXPECT_EQ(
+        EditorThemeUtils::editorBgColorPresets(),
+        (QList<QRgb>{0xFFF5F6F9, 0xFFDBF6FB, 0xFFDEF3EE, 0xFFD8EFDB, 0xFFEBEDFE, 0xFFFFF4E2}));
 }
 
 TEST_F(EditorThemeUtilsTest, ThumbAndLandscapeVariants)
@@ -116,9 +117,9 @@ TEST_F(EditorThemeUtilsTest, ADarkThemeWhileFollowingTheSystemWritesDarkKeysAndS
     EXPECT_EQ(storedInt(u"editorFontColorDark"_s), 0xFFBBBBBB);
     EXPECT_EQ(storedInt(u"SettingEditorBarColorDark"_s), 0xCC2E3A49);
     EXPECT_EQ(storedInt(u"SettingEditorBorderColorDark"_s), 0x05000000);
-    for (const QString &key : {u"editorPortraitBg"_s, u"editorLandscapeBg"_s,
-                               u"editorFontColor"_s, u"SettingEditorBarColor"_s,
-                               u"SettingEditorBorderColor"_s, u"editorBgEffects"_s})
+    for (const QString &key :
+         {u"editorPortraitBg"_s, u"editorLandscapeBg"_s, u"editorFontColor"_s,
+          u"SettingEditorBarColor"_s, u"SettingEditorBorderColor"_s, u"editorBgEffects"_s})
         EXPECT_FALSE(KvStore::contains(key)) << key.toStdString();
     EXPECT_EQ(toast(), u"因配置变化，深色模式已停止跟随系统。"_s);
     EXPECT_EQ(KvStore::getString(u"themeMode"_s, {}), u"dark"_s);
@@ -188,8 +189,8 @@ TEST_F(EditorThemeUtilsTest, BackgroundValuesTellColoursFromPictures)
 {
     EXPECT_EQ(EditorThemeUtils::bgColor(u"4294967295"_s), 0xFFFFFFFFu);
     EXPECT_EQ(EditorThemeUtils::bgColor(u"0"_s), 0u);
-    for (const QString &picture : {u"assets/papers/条纹.png"_s, u"/home/a/1.jpg"_s, u""_s,
-                                   u"-5"_s, u"42949672960"_s, u" 12"_s})
+    for (const QString &picture : {u"assets/papers/条纹.png"_s, u"/home/a/1.jpg"_s, u""_s, u"-5"_s,
+                                   u"42949672960"_s, u" 12"_s})
         EXPECT_FALSE(EditorThemeUtils::bgColor(picture).has_value()) << picture.toStdString();
     EXPECT_EQ(EditorThemeUtils::bgValue(0xFFF5F6F9), u"4294309625"_s);
 }

@@ -6,13 +6,27 @@ using EditorTitleFit::Entry;
 
 namespace {
 // The 21 entries of the bar in labelAndIcon at text scale 1: labels, sync 50, separators 7.
-const QStringList kLabels{
-    QStringLiteral("书架"), QStringLiteral("目录"), QString(), QStringLiteral("同步"),
-    QStringLiteral("撤销"), QStringLiteral("重做"), QStringLiteral("智能排版"),
-    QStringLiteral("查找替换"), QStringLiteral("搜索"), QString(), QStringLiteral("主题"),
-    QStringLiteral("字体"), QStringLiteral("布局"), QStringLiteral("行间线"), QString(),
-    QStringLiteral("历史版本"), QStringLiteral("字数统计"), QStringLiteral("码字时速"),
-    QStringLiteral("起名助手"), QString(), QStringLiteral("更多设置")};
+const QStringList kLabels{QStringLiteral("书架"),
+                          QStringLiteral("目录"),
+                          QString(),
+                          QStringLiteral("同步"),
+                          QStringLiteral("撤销"),
+                          QStringLiteral("重做"),
+                          QStringLiteral("智能排版"),
+                          QStringLiteral("查找替换"),
+                          QStringLiteral("搜索"),
+                          QString(),
+                          QStringLiteral("主题"),
+                          QStringLiteral("字体"),
+                          QStringLiteral("布局"),
+                          QStringLiteral("行间线"),
+                          QString(),
+                          QStringLiteral("历史版本"),
+                          QStringLiteral("字数统计"),
+                          QStringLiteral("码字时速"),
+                          QStringLiteral("起名助手"),
+                          QString(),
+                          QStringLiteral("更多设置")};
 
 QList<Entry> barEntries(EditorTitleBarType style, qreal scale)
 {
@@ -39,7 +53,13 @@ QList<int> range(int from, int to)
 
 TEST(EditorTitleFitTest, LabelWidthsByStyleAndScale)
 {
-    struct Case { EditorTitleBarType style; const char *label; qreal scale; qreal width; };
+    struct Case
+    {
+        EditorTitleBarType style;
+        const char *label;
+        qreal scale;
+        qreal width;
+    };
     const Case cases[] = {
         {EditorTitleBarType::labelAndIcon, "书架", 1.0, 50},
         {EditorTitleBarType::labelAndIcon, "行间线", 1.0, 50},
@@ -94,7 +114,11 @@ TEST(EditorTitleFitTest, FitRuleTable)
         {"a trailing separator is trimmed", bar, 154, {0, 1}, -1, range(3, 21)},
         {"nothing fits", bar, 40, {}, -1, range(0, 21)},
         {"two thirds exactly is enough",
-         {{30, false}, {30, false}, {30, false}}, 6 + 34 + 50, {0, 1}, 20, {2}},
+         {{30, false}, {30, false}, {30, false}},
+         6 + 34 + 50,
+         {0, 1},
+         20,
+         {2}},
     };
     for (const Case &c : cases) {
         const EditorTitleFit::Result result = EditorTitleFit::fit(c.entries, c.width);

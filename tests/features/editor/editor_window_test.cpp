@@ -1,10 +1,10 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/screen/keyboard_utils.h"
 #include "core/setting/setting_editor_bar.h"
 #include "core/setting/setting_editor_title_bar_type.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/controller_registry.h"
-#include "core/utils/keyboard_utils.h"
 #include "features/book/book_logic.h"
 #include "features/book/catalog/catalog_tab_bar.h"
 #include "features/book/catalog/catalog_view.h"
@@ -120,11 +120,11 @@ TEST_F(EditorWindowTest, EntriesThatNeedATabSaySoAndTheFindEntryHidesAVisibleBar
         tapEntry(page->titleBar(), QString::fromUtf8(label));
         EXPECT_EQ(toast(), QStringLiteral("未打开文章")) << label;
     }
-    page->bookLogic()->findBarLogic.show();
+    page->bookLogic()->workspace().findBarLogic.show();
     settle();
     EXPECT_TRUE(page->findBar()->isVisible());
     tapEntry(page->titleBar(), QStringLiteral("查找替换"));
-    EXPECT_FALSE(page->bookLogic()->findBarLogic.visible.get());
+    EXPECT_FALSE(page->bookLogic()->workspace().findBarLogic.visible.get());
     EXPECT_FALSE(page->findBar()->isVisible());
 }
 
@@ -138,9 +138,9 @@ TEST_F(EditorWindowTest, SmartLayoutEntryTidiesTheCurrentChapter)
     chapter = *await(ArticleHelper::queryById(chapter.id));
     EditorPageDesktop *page = open(book);
     ASSERT_TRUE(page);
-    page->bookLogic()->openTabPage(chapter, false);
+    page->bookLogic()->workspace().openTabPage(chapter, false);
     settle();
-    TagLogic *tab = page->bookLogic()->curTagLogic.get();
+    TagLogic *tab = page->bookLogic()->workspace().curTagLogic.get();
     ASSERT_TRUE(tab);
     window->toastOverlay()->clearToast();
     tapEntry(page->titleBar(), QStringLiteral("智能排版"));
@@ -162,7 +162,7 @@ TEST_F(EditorWindowTest, TooltipsWaitTheirOwnRest)
     EditorPageDesktop *page = open(book);
     ASSERT_TRUE(page);
     for (const char *name : {"第一章", "第二章"}) {
-        page->bookLogic()->openTabPage(
+        page->bookLogic()->workspace().openTabPage(
             *await(ArticleHelper::insert(ArticleHelper::chapterType(), QString::fromUtf8(name),
                                          book.id, {}, false)),
             false);
@@ -208,8 +208,8 @@ TEST_F(EditorWindowTest, FindBarFieldsStartWithTheirIcons)
 {
     EditorPageDesktop *page = open(addBook(QStringLiteral("长夜")));
     ASSERT_TRUE(page);
-    page->bookLogic()->findBarLogic.replaceMode.set(true);
-    page->bookLogic()->findBarLogic.show();
+    page->bookLogic()->workspace().findBarLogic.replaceMode.set(true);
+    page->bookLogic()->workspace().findBarLogic.show();
     settle();
     FindReplaceBar *bar = page->findBar();
     ASSERT_TRUE(bar->isVisible());
@@ -243,7 +243,7 @@ TEST_F(EditorWindowTest, FindBarFieldsStartWithTheirIcons)
         EXPECT_NEAR(bar->button(QString::fromLatin1(name))->font().pointSizeF() * dpi / 72, 12.7,
                     0.01)
             << name;
-    page->bookLogic()->findBarLogic.hide();
+    page->bookLogic()->workspace().findBarLogic.hide();
 }
 
 // "未打开章节或相关" takes the editor text colour at 80 % of the mode and theme in force, also
@@ -320,10 +320,10 @@ TEST(EditorAreaWidthTest, PanelsGiveWayOnlyWhenTheCentreWouldLoseItsRoom)
         {742, 210, 210, {210, 210}},  // exactly 320 left for the centre
         {741, 210, 210, {209, 210}},  // one pixel short: the left gives it, by proportion
         {640, 210, 210, {159, 159}},
-        {280, 210, 0, {138, 0}},      // the narrowest window: half of it stays text
+        {280, 210, 0, {138, 0}}, // the narrowest window: half of it stays text
         {280, 500, 160, {104, 34}},
         {280, 0, 0, {0, 0}},
-        {0, 210, 210, {0, 0}},        // not laid out yet
+        {0, 210, 210, {0, 0}}, // not laid out yet
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.row << " " << c.left << " " << c.right);
@@ -355,8 +355,7 @@ TEST_F(EditorWindowTest, ANarrowWindowNarrowsThePanelsAndKeepsTheStoredWidths)
     EXPECT_GT(row->rightArea()->width(), 0);
     // The handles sit at the panels' shown edges, and nothing was stored.
     EXPECT_EQ(row->leftHandle()->x(), row->leftArea()->width() - 2);
-    EXPECT_EQ(row->rightHandle()->geometry().right() + 1,
-              rowWidth - row->rightArea()->width() + 2);
+    EXPECT_EQ(row->rightHandle()->geometry().right() + 1, rowWidth - row->rightArea()->width() + 2);
     EXPECT_EQ(SettingEditorBar::getLeftAreaWidth(), 210);
     EXPECT_EQ(SettingEditorBar::getRightAreaWidth(), 210);
     // In the narrowed catalog the labels "目录" and "相关" still stand apart.
@@ -409,7 +408,9 @@ TEST_F(EditorWindowTest, TheHistoryEntryExplainsTheVersionsOnceThenOnlyToggles)
     SettingUtils::editorRightAreaType().setValue(EditorRightAreaType::hide);
     EditorPageDesktop *page = open(addBook(QStringLiteral("长夜")));
     ASSERT_TRUE(page);
-    auto explanations = [&] { return window->findChildren<QvMessageDialog *>().size(); };
+    auto explanations = [&] {
+        return window->findChildren<QvMessageDialog *>().size();
+    };
     tapEntry(page->titleBar(), QStringLiteral("历史版本"));
     settle();
     EXPECT_EQ(SettingUtils::editorRightAreaType().getValue(), EditorRightAreaType::history);
@@ -444,7 +445,8 @@ TEST_F(EditorWindowTest, TheQuickInputBarSitsUnderThePagesAndWaitsForASoftKeyboa
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->height(), 44);
     const QWidget *pages = page->emptyHint()->parentWidget();
-    EXPECT_EQ(bar->mapTo(page, QPoint(0, 0)).y(), pages->mapTo(page, QPoint(0, pages->height())).y());
+    EXPECT_EQ(bar->mapTo(page, QPoint(0, 0)).y(),
+              pages->mapTo(page, QPoint(0, pages->height())).y());
     KeyboardUtils::height().set(0);
     settle();
     EXPECT_FALSE(bar->isVisible());
@@ -453,12 +455,12 @@ TEST_F(EditorWindowTest, TheQuickInputBarSitsUnderThePagesAndWaitsForASoftKeyboa
 TEST_F(EditorWindowTest, BookCountIsTheStoredSumOfTheChapters)
 {
     const Book book = addBook(QStringLiteral("长夜"));
-    const Article a = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("一"),
-                                                   book.id, QString(), false));
-    const Article b = *await(ArticleHelper::insert(ArticleHelper::chapterType(), QStringLiteral("二"),
-                                                   book.id, QString(), false));
-    const Article note = *await(ArticleHelper::insert(ArticleHelper::relateType(),
-                                                      QStringLiteral("设定"), book.id, QString(), false));
+    const Article a = *await(ArticleHelper::insert(
+        ArticleHelper::chapterType(), QStringLiteral("一"), book.id, QString(), false));
+    const Article b = *await(ArticleHelper::insert(
+        ArticleHelper::chapterType(), QStringLiteral("二"), book.id, QString(), false));
+    const Article note = *await(ArticleHelper::insert(
+        ArticleHelper::relateType(), QStringLiteral("设定"), book.id, QString(), false));
     await(ArticleHelper::updateText(a.id, QString(1200, QChar(0x4E00))));
     await(ArticleHelper::updateText(b.id, QStringLiteral("二二")));
     await(ArticleHelper::updateText(note.id, QStringLiteral("不算")));

@@ -1,13 +1,11 @@
 // A chapter that cannot be stored (the disk is full): the words stay in the document, the
 // writer is told why, the save is tried again, and the exit does not drop them silently.
-#include "tag_fixture.h"
-
 #include "core/database/base/db_connection.h"
-#include "core/utils/app_utils.h"
 #include "features/editor/widgets/save_failure_notice.h"
 #include "features/main/unsaved_chapters_dialog.h"
-#include "platform/file_dialogs.h"
 #include "support/fake_clock.h"
+#include "tag_fixture.h"
+#include "widgets/dialog/file_dialogs.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 
@@ -24,7 +22,8 @@ void limitPages(bool full)
         if (full) {
             DbStatement count = db.prepare("PRAGMA page_count");
             count.step();
-            db.execScript(QStringLiteral("PRAGMA max_page_count = %1").arg(count.int64(0)).toUtf8());
+            db.execScript(
+                QStringLiteral("PRAGMA max_page_count = %1").arg(count.int64(0)).toUtf8());
         } else {
             db.execScript("PRAGMA max_page_count = 1073741823");
         }
@@ -123,7 +122,8 @@ TEST_F(SaveFailureTest, AFailedSaveIsShownKeptAndTriedAgainUntilItSucceeds)
     EXPECT_FALSE(document.isDirty());
     EXPECT_EQ(document.failure(), QString());
     EXPECT_FALSE(notice->isVisible());
-    EXPECT_EQ(stored(article.id).text, QStringLiteral("起") + kLongPassage + QStringLiteral("甲乙"));
+    EXPECT_EQ(stored(article.id).text,
+              QStringLiteral("起") + kLongPassage + QStringLiteral("甲乙"));
 }
 
 // On the way out with a chapter that cannot be stored, the writer is asked: staying keeps the
@@ -138,15 +138,15 @@ TEST_F(SaveFailureTest, TheExitAsksBeforeItDropsUnstoredWords)
     ChapterDocumentService &documents = ChapterDocumentService::instance();
     QList<Choice> answers;
     QStringList reasons;
-    documents.setUnsavedPrompt([&](QString reason, QList<ChapterDocument *> unsaved)
-                                   -> QCoro::Task<Choice> {
-        reasons << reason;
-        EXPECT_EQ(unsaved.size(), 1);
-        const Choice choice = answers.takeFirst();
-        if (choice == Choice::retry)
-            limitPages(false);
-        co_return choice;
-    });
+    documents.setUnsavedPrompt(
+        [&](QString reason, QList<ChapterDocument *> unsaved) -> QCoro::Task<Choice> {
+            reasons << reason;
+            EXPECT_EQ(unsaved.size(), 1);
+            const Choice choice = answers.takeFirst();
+            if (choice == Choice::retry)
+                limitPages(false);
+            co_return choice;
+        });
 
     answers = {Choice::stay};
     EXPECT_FALSE(await(documents.flushBeforeExit()));
@@ -184,7 +184,8 @@ TEST_F(SaveFailureTest, TheUnsavedDialogKeepsTheWordsInAFileThenLetsTheExitGoOn)
         QvDialogFooterButton *keep = visibleFooterButton(QStringLiteral("另存为文件"));
         ASSERT_NE(keep, nullptr);
         QStringList texts;
-        for (QvDialogFooterButton *button : keep->parentWidget()->findChildren<QvDialogFooterButton *>())
+        for (QvDialogFooterButton *button :
+             keep->parentWidget()->findChildren<QvDialogFooterButton *>())
             texts << button->text();
         EXPECT_EQ(texts, (QStringList{QStringLiteral("仍然退出"), QStringLiteral("另存为文件"),
                                       QStringLiteral("重试")}));
@@ -193,10 +194,12 @@ TEST_F(SaveFailureTest, TheUnsavedDialogKeepsTheWordsInAFileThenLetsTheExitGoOn)
         if (round == 0) {
             // "无法写入文件" is told, then the question comes again.
             QvMessageDialog *failed = nullptr;
-            ASSERT_TRUE(QTest::qWaitFor([&] {
-                failed = window->findChild<QvMessageDialog *>();
-                return failed != nullptr;
-            }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    failed = window->findChild<QvMessageDialog *>();
+                    return failed != nullptr;
+                },
+                5000));
             (void)failed->closeDialog();
             settle();
         }
@@ -207,6 +210,5 @@ TEST_F(SaveFailureTest, TheUnsavedDialogKeepsTheWordsInAFileThenLetsTheExitGoOn)
     EXPECT_EQ(offered.first(), QStringLiteral("第一章.txt"));
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(file.readAll()),
-              QStringLiteral("第一章\n\n起") + kLongPassage);
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), QStringLiteral("第一章\n\n起") + kLongPassage);
 }

@@ -2,7 +2,6 @@
 #include "aids/aids_fixture.h"
 
 // tag_logic.h holds a guarded pointer to a scroll area it only declares.
-#include <QAbstractScrollArea>
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/utils/controller_registry.h"
@@ -10,6 +9,7 @@
 #include "features/editor/tag_page/editor_tag_arrow_popup.h"
 #include "features/editor/tag_page/tag_logic.h"
 
+#include <QAbstractScrollArea>
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 #include <QTest>
@@ -22,15 +22,14 @@ protected:
     void SetUp() override
     {
         AidsFixture::SetUp();
-        const Book book = *await(BookHelper::insert(QString::fromUtf8("书"), QString::fromUtf8("作者"),
-                                                    QString::fromUtf8("新作品"), QString(), false,
-                                                    false, QString()));
+        const Book book = *await(
+            BookHelper::insert(QString::fromUtf8("书"), QString::fromUtf8("作者"),
+                               QString::fromUtf8("新作品"), QString(), false, false, QString()));
         bookLogic = ControllerRegistry::put(std::make_unique<BookLogic>(book));
         for (const char *name : {"甲", "乙", "丙"}) {
-            const Article chapter =
-                *await(ArticleHelper::insert(ArticleHelper::chapterType(), QString::fromUtf8(name),
-                                             book.id, QString(), false));
-            bookLogic->openTabPage(chapter, false);
+            const Article chapter = *await(ArticleHelper::insert(
+                ArticleHelper::chapterType(), QString::fromUtf8(name), book.id, QString(), false));
+            bookLogic->workspace().openTabPage(chapter, false);
         }
         openWindow(800, 600);
     }
@@ -44,7 +43,7 @@ protected:
     QStringList tabNames() const
     {
         QStringList names;
-        for (TagLogic *tab : bookLogic->tagLogics.get())
+        for (TagLogic *tab : bookLogic->workspace().tagLogics.get())
             names << tab->article().name;
         return names;
     }

@@ -1,15 +1,13 @@
-#include "tag_fixture.h"
-
 #include "core/setting/paragraph_line.h"
 #include "core/setting/setting_utils.h"
 #include "features/editor/modules/paragraph_line/paragraph_line_dialog.h"
 #include "features/editor/modules/row_line/qv_row_line_painter.h"
 #include "features/editor/utils/editor_utils.h"
-
-#include <unicode/uchar.h>
+#include "tag_fixture.h"
 
 #include <QImage>
 #include <QPainter>
+#include <unicode/uchar.h>
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +30,8 @@ QString tidy(const QString &text)
 } // namespace
 
 class TagComposeTest : public TagFixture
-{};
+{
+};
 
 TEST_F(TagComposeTest, TidyingSteps)
 {
@@ -46,28 +45,28 @@ TEST_F(TagComposeTest, TidyingSteps)
         QString out;
     };
     const QList<Case> cases{
-        {"defaults", true, u"two"_s, ParagraphLineType::one,
-         u"  第一段 内容\n第二段"_s, I2 + u"第一段内容\n\n"_s + I2 + u"第二段"_s},
-        {"latin words keep one space", true, u"not"_s, ParagraphLineType::not_,
-         u"Hello   world"_s, u"Hello world"_s},
+        {"defaults", true, u"two"_s, ParagraphLineType::one, u"  第一段 内容\n第二段"_s,
+         I2 + u"第一段内容\n\n"_s + I2 + u"第二段"_s},
+        {"latin words keep one space", true, u"not"_s, ParagraphLineType::not_, u"Hello   world"_s,
+         u"Hello world"_s},
         {"space before a Chinese comma goes", true, u"not"_s, ParagraphLineType::not_,
          u"你好 ，世界"_s, u"你好，世界"_s},
-        {"after a sentence mark", true, u"not"_s, ParagraphLineType::not_,
-         u"end. Next"_s, u"end. Next"_s},
-        {"blank lines", true, u"two"_s, ParagraphLineType::one,
-         u"\n\n甲\n\n\n乙\n\n"_s, I2 + u"甲\n\n"_s + I2 + u"乙"_s},
-        {"carriage returns", true, u"two"_s, ParagraphLineType::one,
-         u"甲\r\n乙"_s, I2 + u"甲\n\n"_s + I2 + u"乙"_s},
-        {"only carriage returns", false, u"not"_s, ParagraphLineType::not_,
-         u" 甲  乙\r\n\n"_s, u" 甲  乙\n\n"_s},
+        {"after a sentence mark", true, u"not"_s, ParagraphLineType::not_, u"end. Next"_s,
+         u"end. Next"_s},
+        {"blank lines", true, u"two"_s, ParagraphLineType::one, u"\n\n甲\n\n\n乙\n\n"_s,
+         I2 + u"甲\n\n"_s + I2 + u"乙"_s},
+        {"carriage returns", true, u"two"_s, ParagraphLineType::one, u"甲\r\n乙"_s,
+         I2 + u"甲\n\n"_s + I2 + u"乙"_s},
+        {"only carriage returns", false, u"not"_s, ParagraphLineType::not_, u" 甲  乙\r\n\n"_s,
+         u" 甲  乙\n\n"_s},
         {"not keeps indents", true, u"not"_s, ParagraphLineType::not_,
          u"\u3000\u3000甲 乙\n丙  丁"_s, u"\u3000\u3000甲乙\n丙丁"_s},
-        {"oneAndIndent", true, u"two"_s, ParagraphLineType::oneAndIndent,
-         u"甲\n乙"_s, I2 + u"甲\n\u3000\u3000\n"_s + I2 + u"乙"_s},
-        {"zero and zero", true, u"zero"_s, ParagraphLineType::zero,
-         u"  甲\n\n  乙  "_s, u"甲\n乙"_s},
-        {"odd whitespace", true, u"two"_s, ParagraphLineType::zero,
-         u"\uFEFF甲\u00A0\u2003乙"_s, I2 + u"甲乙"_s},
+        {"oneAndIndent", true, u"two"_s, ParagraphLineType::oneAndIndent, u"甲\n乙"_s,
+         I2 + u"甲\n\u3000\u3000\n"_s + I2 + u"乙"_s},
+        {"zero and zero", true, u"zero"_s, ParagraphLineType::zero, u"  甲\n\n  乙  "_s,
+         u"甲\n乙"_s},
+        {"odd whitespace", true, u"two"_s, ParagraphLineType::zero, u"\uFEFF甲\u00A0\u2003乙"_s,
+         I2 + u"甲乙"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,10 +108,13 @@ TEST_F(TagComposeTest, SmartComposeIsOneUndoableChange)
 
 TEST_F(TagComposeTest, ParagraphLineTipAndSheetFollowTheSetting)
 {
-    EXPECT_EQ(ParagraphLineDialog::paragraphLineTip(),
-              QStringLiteral("适用于“智能排版”和“回车换行”场景。\n【无空行】段落间无空行\n【空一行】段落间空一行"
-                             "\n【空一行（含缩进）】段落间空一行且空行拥有缩进，可解决粘贴至LOFTER等个别平台后丢失空行的问题。"
-                             "\n【不处理空行】不对空行做任何处理"));
+    EXPECT_EQ(
+        ParagraphLineDialog::paragraphLineTip(),
+        QStringLiteral(
+            "适用于“智能排版”和“回车换行”场景。\n【无空行】段落间无空行\n【空一行】段落间空一行"
+            "\n【空一行（含缩进）】段落间空一行且空行拥有缩进，可解决粘贴至LOFTER等个别平台后丢失空"
+            "行的问题。"
+            "\n【不处理空行】不对空行做任何处理"));
     openWindow([] { return new QWidget; });
     ParagraphLine::setting().setValue(ParagraphLineType::one);
     ParagraphLineDialog::showSelectDialog();
@@ -139,25 +141,42 @@ TEST_F(TagComposeTest, InputRules)
         return QvTextEditingValue{t, {s, e < 0 ? s : e}, false};
     };
     const QList<Case> cases{
-        {"enter defaults", false, false, u"two"_s, ParagraphLineType::one, v(u"ab"_s, 2), u"\n"_s, u"ab\n\n"_s + I2, 6},
-        {"enter zero two", false, false, u"two"_s, ParagraphLineType::zero, v(u"ab"_s, 2), u"\n"_s, u"ab\n"_s + I2, 5},
-        {"enter oneAndIndent", false, false, u"two"_s, ParagraphLineType::oneAndIndent, v(u"ab"_s, 2), u"\n"_s,
-         u"ab\n"_s + I2 + u"\n"_s + I2, 8},
-        {"enter not not", false, false, u"not"_s, ParagraphLineType::not_, v(u"ab"_s, 2), u"\n"_s, u"ab\n"_s, 3},
-        {"enter in title", true, false, u"two"_s, ParagraphLineType::one, v(u"ab"_s, 2), u"\n"_s, u"ab\n"_s, 3},
-        {"space at start", false, false, u"two"_s, ParagraphLineType::one, v(QString(), 0), u" "_s, u"\u3000"_s, 1},
-        {"second space", false, false, u"two"_s, ParagraphLineType::one, v(u"\u3000"_s, 1), u" "_s, I2, 2},
-        {"third space", false, false, u"two"_s, ParagraphLineType::one, v(I2, 2), u" "_s, I2 + u" "_s, 3},
-        {"after a line", false, false, u"two"_s, ParagraphLineType::one, v(u"a\n"_s, 2), u" "_s, u"a\n\u3000"_s, 3},
-        {"space after a", false, false, u"two"_s, ParagraphLineType::one, v(u"a"_s, 1), u" "_s, u"a "_s, 2},
-        {"space in title", true, false, u"two"_s, ParagraphLineType::one, v(QString(), 0), u" "_s, u" "_s, 1},
-        {"twin over selection", false, true, u"two"_s, ParagraphLineType::one, v(u"ab"_s, 1, 2), u"("_s, u"a()"_s, 2},
-        {"typed closing curly", false, true, u"two"_s, ParagraphLineType::one, v(QString(), 0), u"\u201D"_s, u"\u201C\u201D"_s, 1},
-        {"closing paren", false, true, u"two"_s, ParagraphLineType::one, v(QString(), 0), u")"_s, u")"_s, 1},
-        {"pasted pair", false, true, u"two"_s, ParagraphLineType::one, v(QString(), 0), u"()"_s, u"()"_s, 2},
-        {"twin off", false, false, u"two"_s, ParagraphLineType::one, v(QString(), 0), u"("_s, u"("_s, 1},
-        {"twin in title", true, true, u"two"_s, ParagraphLineType::one, v(QString(), 0), u"\u300A"_s, u"\u300A\u300B"_s, 1},
-        {"carriage returns", false, false, u"two"_s, ParagraphLineType::one, v(QString(), 0), u"a\r\nb\rc"_s, u"a\nb\nc"_s, 5},
+        {"enter defaults", false, false, u"two"_s, ParagraphLineType::one, v(u"ab"_s, 2), u"\n"_s,
+         u"ab\n\n"_s + I2, 6},
+        {"enter zero two", false, false, u"two"_s, ParagraphLineType::zero, v(u"ab"_s, 2), u"\n"_s,
+         u"ab\n"_s + I2, 5},
+        {"enter oneAndIndent", false, false, u"two"_s, ParagraphLineType::oneAndIndent,
+         v(u"ab"_s, 2), u"\n"_s, u"ab\n"_s + I2 + u"\n"_s + I2, 8},
+        {"enter not not", false, false, u"not"_s, ParagraphLineType::not_, v(u"ab"_s, 2), u"\n"_s,
+         u"ab\n"_s, 3},
+        {"enter in title", true, false, u"two"_s, ParagraphLineType::one, v(u"ab"_s, 2), u"\n"_s,
+         u"ab\n"_s, 3},
+        {"space at start", false, false, u"two"_s, ParagraphLineType::one, v(QString(), 0), u" "_s,
+         u"\u3000"_s, 1},
+        {"second space", false, false, u"two"_s, ParagraphLineType::one, v(u"\u3000"_s, 1), u" "_s,
+         I2, 2},
+        {"third space", false, false, u"two"_s, ParagraphLineType::one, v(I2, 2), u" "_s,
+         I2 + u" "_s, 3},
+        {"after a line", false, false, u"two"_s, ParagraphLineType::one, v(u"a\n"_s, 2), u" "_s,
+         u"a\n\u3000"_s, 3},
+        {"space after a", false, false, u"two"_s, ParagraphLineType::one, v(u"a"_s, 1), u" "_s,
+         u"a "_s, 2},
+        {"space in title", true, false, u"two"_s, ParagraphLineType::one, v(QString(), 0), u" "_s,
+         u" "_s, 1},
+        {"twin over selection", false, true, u"two"_s, ParagraphLineType::one, v(u"ab"_s, 1, 2),
+         u"("_s, u"a()"_s, 2},
+        {"typed closing curly", false, true, u"two"_s, ParagraphLineType::one, v(QString(), 0),
+         u"\u201D"_s, u"\u201C\u201D"_s, 1},
+        {"closing paren", false, true, u"two"_s, ParagraphLineType::one, v(QString(), 0), u")"_s,
+         u")"_s, 1},
+        {"pasted pair", false, true, u"two"_s, ParagraphLineType::one, v(QString(), 0), u"()"_s,
+         u"()"_s, 2},
+        {"twin off", false, false, u"two"_s, ParagraphLineType::one, v(QString(), 0), u"("_s,
+         u"("_s, 1},
+        {"twin in title", true, true, u"two"_s, ParagraphLineType::one, v(QString(), 0),
+         u"\u300A"_s, u"\u300A\u300B"_s, 1},
+        {"carriage returns", false, false, u"two"_s, ParagraphLineType::one, v(QString(), 0),
+         u"a\r\nb\rc"_s, u"a\nb\nc"_s, 5},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,8 +184,10 @@ TEST_F(TagComposeTest, InputRules)
         SettingUtils::paragraphIndent().setValue(c.indent);
         ParagraphLine::setting().setValue(c.line);
         QvTextEditingValue proposed = c.old;
-        proposed.text.replace(c.old.selection.start(), c.old.selection.end() - c.old.selection.start(), c.input);
-        proposed.selection = QvTextSelection::collapsed(c.old.selection.start() + int(c.input.size()));
+        proposed.text.replace(c.old.selection.start(),
+                              c.old.selection.end() - c.old.selection.start(), c.input);
+        proposed.selection =
+            QvTextSelection::collapsed(c.old.selection.start() + int(c.input.size()));
         const QvTextEditingValue out = EditorUtils::formatInput(c.isTitle, c.old, proposed);
         EXPECT_EQ(out.text, c.text);
         EXPECT_EQ(out.selection, QvTextSelection::collapsed(c.caret));
@@ -178,7 +199,8 @@ TEST_F(TagComposeTest, InputRules)
     EXPECT_EQ(EditorUtils::formatInput(false, v(u"ab"_s, 2), deleted), deleted);
     SettingUtils::isTwinSymbol().setValue(true);
     EXPECT_EQ(EditorUtils::twinPairOf(QStringLiteral("\u201D"), false), std::nullopt);
-    EXPECT_EQ(EditorUtils::twinPairOf(QStringLiteral("\u300A"), false), QStringLiteral("\u300A\u300B"));
+    EXPECT_EQ(EditorUtils::twinPairOf(QStringLiteral("\u300A"), false),
+              QStringLiteral("\u300A\u300B"));
 }
 
 // The ruled lines' arithmetic, with the figures of the default font size and line spacing.
@@ -187,7 +209,8 @@ TEST_F(TagComposeTest, RuledLineArithmetic)
     EXPECT_EQ(QvRowLinePainter::pitch(16, 18), 25);
     EXPECT_NEAR(QvRowLinePainter::offset(16, 18, true), 2.07936 - 6.25, 1e-4);
     EXPECT_EQ(QvRowLinePainter::offset(16, 18, false), -6.25);
-    const QList<qreal> centred = QvRowLinePainter::lineHeights(0, 0, 80, 25, QvRowLinePainter::offset(16, 18, true));
+    const QList<qreal> centred =
+        QvRowLinePainter::lineHeights(0, 0, 80, 25, QvRowLinePainter::offset(16, 18, true));
     ASSERT_EQ(centred.size(), 3);
     EXPECT_NEAR(centred[0], 20.83, 0.01);
     EXPECT_NEAR(centred[1], 45.83, 0.01);
@@ -214,7 +237,7 @@ TEST_F(TagComposeTest, RuledLinesLandOnWholePixelRows)
             .paint(p, 100, 0, QRectF(0, 0, 100, 60), 16, 18);
         return image;
     };
-    const QImage thin = paint(2 / 4.0, false); // lines at 18.75 and 43.75
+    const QImage thin = paint(2 / 4.0, false);      // lines at 18.75 and 43.75
     EXPECT_NEAR(qAlpha(thin.pixel(50, 18)), 38, 2); // 0.3 of a half-pixel stroke
     EXPECT_NEAR(qAlpha(thin.pixel(50, 43)), 38, 2);
     for (const int y : {17, 19, 42, 44})

@@ -4,8 +4,8 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/path_utils.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "support/test_utils.h"
@@ -23,11 +23,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <thread>
 
@@ -150,12 +148,14 @@ protected:
     QvDialogFooterButton *visibleFooterButton(const QString &text) const
     {
         QvDialogFooterButton *found = nullptr;
-        (void)QTest::qWaitFor([&] {
-            for (QvDialogFooterButton *button : window->findChildren<QvDialogFooterButton *>())
-                if (button->isVisible() && button->text() == text)
-                    found = button;
-            return found != nullptr;
-        }, 5000);
+        (void)QTest::qWaitFor(
+            [&] {
+                for (QvDialogFooterButton *button : window->findChildren<QvDialogFooterButton *>())
+                    if (button->isVisible() && button->text() == text)
+                        found = button;
+                return found != nullptr;
+            },
+            5000);
         return found;
     }
 

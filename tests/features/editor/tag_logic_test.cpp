@@ -1,12 +1,11 @@
-#include "tag_fixture.h"
-
-#include "core/setting/setting_utils.h"
-#include "features/editor/modules/find_replace/tag_find_replace.h"
 #include "core/database/tb_stat/running_input_writer.h"
 #include "core/database/tb_stat/stat_helper.h"
+#include "core/setting/setting_utils.h"
 #include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
+#include "features/editor/modules/find_replace/tag_find_replace.h"
 #include "support/fake_clock.h"
+#include "tag_fixture.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -16,7 +15,8 @@ const QString tabSpaces = QStringLiteral("\u3000\u3000");
 }
 
 class TagLogicTest : public TagFixture
-{};
+{
+};
 
 // An input-method composition is neither a save nor an undo step; the commit is one of each.
 TEST_F(TagLogicTest, PinyinCommitIsOneSaveAndOneUndoStep)
@@ -69,11 +69,15 @@ TEST_F(TagLogicTest, UndoAndRedoRestoreValueCaretFocusAndStore)
         std::optional<int> caret; // of the focused field
     };
     const QList<Case> cases{
-        {"undo title", [&] { logic.undo(); }, QStringLiteral("题"), QStringLiteral("abca"), &title, 1},
+        {"undo title", [&] { logic.undo(); }, QStringLiteral("题"), QStringLiteral("abca"), &title,
+         1},
         {"undo body", [&] { logic.undo(); }, QStringLiteral("题"), QStringLiteral("abc"), &body, 3},
-        {"redo body", [&] { logic.redo(); }, QStringLiteral("题"), QStringLiteral("abca"), &body, 4},
-        {"redo title", [&] { logic.redo(); }, QStringLiteral("题目"), QStringLiteral("abca"), &title, 2},
-        {"undo title again", [&] { logic.undo(); }, QStringLiteral("题"), QStringLiteral("abca"), &title, 1},
+        {"redo body", [&] { logic.redo(); }, QStringLiteral("题"), QStringLiteral("abca"), &body,
+         4},
+        {"redo title", [&] { logic.redo(); }, QStringLiteral("题目"), QStringLiteral("abca"),
+         &title, 2},
+        {"undo title again", [&] { logic.undo(); }, QStringLiteral("题"), QStringLiteral("abca"),
+         &title, 1},
     };
     for (const Case &c : cases) {
         c.act();
@@ -84,7 +88,8 @@ TEST_F(TagLogicTest, UndoAndRedoRestoreValueCaretFocusAndStore)
         EXPECT_EQ(logic.textController()->text(), c.text);
         EXPECT_TRUE((*c.focused)->hasFocus());
         if (c.caret) {
-            EXPECT_EQ((*c.focused)->controller()->selection(), QvTextSelection::collapsed(*c.caret));
+            EXPECT_EQ((*c.focused)->controller()->selection(),
+                      QvTextSelection::collapsed(*c.caret));
         }
         const Article row = stored(article.id);
         EXPECT_EQ(row.name, c.title);
@@ -124,7 +129,8 @@ TEST_F(TagLogicTest, TabInsertsTwoIdeographicSpacesInTheBodyOnly)
     const Article article = addArticle(QStringLiteral("题"), QStringLiteral("abc"));
     TagLogic logic(article);
     showFields(logic);
-    QvFocusNode::setInsertSymbolHandler([&logic](const QString &text) { logic.insertSymbol(text); });
+    QvFocusNode::setInsertSymbolHandler(
+        [&logic](const QString &text) { logic.insertSymbol(text); });
     logic.textController()->setSelection(QvTextSelection::collapsed(3));
     body->setFocus();
     key(body, Qt::Key_Tab, QStringLiteral("\t"));
@@ -230,7 +236,8 @@ TEST_F(TagLogicTest, FastTypingAgainstASlowStoreStoresTheLastText)
             type(body, QString(QChar(u'a' + i % 26)));
             if (i % 20 == 0)
                 QApplication::processEvents();
-            deepest = std::max(deepest, ChapterDocumentService::instance().pendingCount(article.id));
+            deepest =
+                std::max(deepest, ChapterDocumentService::instance().pendingCount(article.id));
         }
         expected = logic->textController()->text();
         ASSERT_EQ(expected.size(), 201);
@@ -271,8 +278,9 @@ TEST_F(TagLogicTest, AKeysSaveStartsAfterTheFrameThatShowsTheKey)
     body->viewport()->installEventFilter(&counter);
     std::vector<int> paintsAtStart;
     ChapterDocumentService::instance().setStoreStep(
-        [&paintsAtStart, &counter](QString id, ArticleHelper::DocumentSave save)
-            -> QCoro::Task<ArticleHelper::DocumentAnswer> {
+        [&paintsAtStart,
+         &counter](QString id,
+                   ArticleHelper::DocumentSave save) -> QCoro::Task<ArticleHelper::DocumentAnswer> {
             paintsAtStart.push_back(counter.paints);
             co_return co_await ChapterDocumentService::defaultStoreStep(id, std::move(save));
         });
@@ -312,9 +320,8 @@ TEST_F(TagLogicTest, EditsWaitingAsOneSaveCountForTheDayOneByOne)
         type(body, QStringLiteral("b")); // the same word as "a": no change of the counts
         EXPECT_LE(ChapterDocumentService::instance().pendingCount(article.id), 2);
         flush();
-        EXPECT_EQ(stored(article.id).text,
-                  QStringLiteral("起") + QString(30, QChar(u'字')) + QString(40, QChar(u'文'))
-                      + QStringLiteral("ab"));
+        EXPECT_EQ(stored(article.id).text, QStringLiteral("起") + QString(30, QChar(u'字')) +
+                                               QString(40, QChar(u'文')) + QStringLiteral("ab"));
         window.reset();
     }
     // 1 of them is the fixture's own save of "起".
@@ -322,8 +329,9 @@ TEST_F(TagLogicTest, EditsWaitingAsOneSaveCountForTheDayOneByOne)
     ASSERT_EQ(days.size(), 1);
     EXPECT_EQ(days.first().wordsTxtInput, 1 + 31);
     EXPECT_EQ(days.first().wordsAllInput, 1 + 31);
-    EXPECT_EQ(RunningInputWriter::value(StatHelper::runningInputKey(TimeUtils::today(), article.id), 0),
-              1 + 31);
+    EXPECT_EQ(
+        RunningInputWriter::value(StatHelper::runningInputKey(TimeUtils::today(), article.id), 0),
+        1 + 31);
 }
 
 // An edit's change of the counts, from its replaced range alone, equals the change of the
@@ -338,12 +346,12 @@ TEST_F(TagLogicTest, CountStepOfAnEditEqualsTheWholeTextsChange)
         QString inserted;
     };
     const QList<Case> cases = {
-        {QStringLiteral("ab cd"), 2, 1, QString()},        // joins two words
+        {QStringLiteral("ab cd"), 2, 1, QString()},          // joins two words
         {QStringLiteral("abcd"), 2, 0, QStringLiteral(" ")}, // splits one
         {QStringLiteral("ab"), 2, 0, QStringLiteral("c")},   // grows a word at the end
         {QStringLiteral("ab"), 0, 0, QStringLiteral("字")},  // at the start
         {QStringLiteral("字x字"), 1, 1, QStringLiteral("，y9")},
-        {QStringLiteral("a"), 0, 1, QString()},               // to empty
+        {QStringLiteral("a"), 0, 1, QString()}, // to empty
         {QString(), 0, 0, QStringLiteral("12 ab，字😀")},
         {QStringLiteral("x1 2y"), 1, 3, QStringLiteral("z")},
     };
@@ -389,8 +397,8 @@ TEST_F(TagLogicTest, ASaveInFlightLetsGoOfTheTextBeingTyped)
     body->setFocus();
     bool started = false;
     ChapterDocumentService::instance().setStoreStep(
-        [&started](QString id, ArticleHelper::DocumentSave save)
-            -> QCoro::Task<ArticleHelper::DocumentAnswer> {
+        [&started](QString id,
+                   ArticleHelper::DocumentSave save) -> QCoro::Task<ArticleHelper::DocumentAnswer> {
             started = true;
             co_return co_await ChapterDocumentService::defaultStoreStep(id, std::move(save));
         });
@@ -459,7 +467,8 @@ TEST_F(TagLogicTest, AWholeBookReplaceGoesIntoTheOpenChapterAsAnEdit)
     showFields(logic);
     int closes = 0;
     TagFindReplace::setCloseEditor([&closes](const QString &) { ++closes; });
-    unawaited(TagFindReplace::showReplaceWithBook(&logic, QStringLiteral("雾"), QStringLiteral("雾气")));
+    unawaited(
+        TagFindReplace::showReplaceWithBook(&logic, QStringLiteral("雾"), QStringLiteral("雾气")));
     QvDialogFooterButton *confirm = visibleFooterButton(QStringLiteral("替换全书"));
     ASSERT_NE(confirm, nullptr);
     QTest::mouseClick(confirm, Qt::LeftButton);

@@ -1,11 +1,9 @@
-#include "tag_fixture.h"
-
+#include "core/font/font_utils.h"
 #include "core/setting/editor_top_bottom_buttons_settings.h"
 #include "core/setting/quick_scroll_settings.h"
-#include "core/setting/settings.h"
 #include "core/setting/setting_editor_title_bar_type.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/font_utils.h"
+#include "core/setting/settings.h"
 #include "core/utils/screen_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
@@ -13,6 +11,7 @@
 #include "features/editor/widgets/editor_top_bottom_buttons.h"
 #include "features/editor/widgets/quick_scroll_slider.h"
 #include "support/fake_clock.h"
+#include "tag_fixture.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_popup/qv_list_popup.h"
 
@@ -30,7 +29,8 @@ QString longChapter(int paragraphs)
 {
     QString text;
     for (int i = 0; i < paragraphs; ++i)
-        text += QStringLiteral("\u3000\u3000夜色渐深，山间的雾气慢慢漫上石阶，他提着灯笼一步一步往上走。\n");
+        text += QStringLiteral(
+            "\u3000\u3000夜色渐深，山间的雾气慢慢漫上石阶，他提着灯笼一步一步往上走。\n");
     return text;
 }
 
@@ -93,7 +93,6 @@ TEST_F(TagPageTest, OneViewOneStackAndTheKeys)
     EXPECT_NE(logic.textController()->text(), QStringLiteral("abc"));
     key(body, Qt::Key_Z, QString(), Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(toast(), QStringLiteral("无可重做的操作"));
-
 }
 
 // A hidden title takes no room: the body starts at the top.
@@ -296,7 +295,8 @@ TEST_F(TagPageTest, PastedTitleKeepsItsFirstHundredCharacters)
         [&] { key(title, Qt::Key_V, QString(), Qt::ControlModifier); },
         [&] {
             const QPoint at(5, title->viewport()->height() / 2);
-            QContextMenuEvent menu(QContextMenuEvent::Mouse, at, title->viewport()->mapToGlobal(at));
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, at,
+                                   title->viewport()->mapToGlobal(at));
             QApplication::sendEvent(title->viewport(), &menu);
             auto *list = window->findChild<QvListPopup *>();
             ASSERT_TRUE(list);
@@ -453,14 +453,18 @@ TEST_F(TagPageTest, TheBottomSpaceFollowsTheTitleBarStyle)
         return page->bodyField()->document()->rootFrame()->frameFormat().bottomMargin();
     };
     EXPECT_EQ(bottom(), qRound(0.25 * (720 - 40 - 26 - 52)));
-    for (const EditorTitleBarType style : {EditorTitleBarType::onlyIcon, EditorTitleBarType::onlyLabel}) {
+    for (const EditorTitleBarType style :
+         {EditorTitleBarType::onlyIcon, EditorTitleBarType::onlyLabel}) {
         SettingEditorTitleBarType::setValue(style);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return bottom() == qRound(0.25 * (720 - 40 - 26 - 40)); }, 1000))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return bottom() == qRound(0.25 * (720 - 40 - 26 - 40)); }, 1000))
             << bottom();
         SettingEditorTitleBarType::setValue(EditorTitleBarType::labelAndIcon);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return bottom() == qRound(0.25 * (720 - 40 - 26 - 52)); }, 1000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return bottom() == qRound(0.25 * (720 - 40 - 26 - 52)); }, 1000));
     }
     ScreenUtils::screenSize().set(QSizeF(900, 1000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bottom() == qRound(0.25 * (1000 - 40 - 26 - 52)); }, 1000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return bottom() == qRound(0.25 * (1000 - 40 - 26 - 52)); }, 1000));
     ScreenUtils::screenSize().set(QSizeF());
 }

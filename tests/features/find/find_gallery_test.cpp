@@ -1,12 +1,11 @@
 // Renders the tools page and the statistics dialog in the light and the dark palette to
 // <build>/gallery/*.png, so that anyone can look at them. The checks only make sure the
 // touched states are the ones pictured.
-#include "stat/stat_fixture.h"
-
 #include "core/setting/setting_utils.h"
 #include "features/find/find_page_desktop.h"
 #include "features/find/stat/stat_page.h"
 #include "features/find/stat/stat_page_logic.h"
+#include "stat/stat_fixture.h"
 #include "widgets/qv_chart/qv_bar_chart.h"
 #include "widgets/qv_chart/qv_line_chart.h"
 #include "widgets/qv_chart/qv_pie_chart.h"
@@ -15,7 +14,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
-
 #include <cmath>
 #include <numbers>
 
@@ -30,7 +28,8 @@ QString galleryDir()
 
 void save(QWidget *widget, const QString &name)
 {
-    ASSERT_TRUE(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
+    ASSERT_TRUE(
+        widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
 class FindGalleryTest : public StatWindowFixture
@@ -69,7 +68,10 @@ protected:
         TestUtils::drainEvents();
     }
 
-    static QString suffix(bool dark) { return dark ? QStringLiteral("_dark") : QStringLiteral("_light"); }
+    static QString suffix(bool dark)
+    {
+        return dark ? QStringLiteral("_dark") : QStringLiteral("_light");
+    }
 };
 
 } // namespace
@@ -124,8 +126,7 @@ TEST_F(FindGalleryTest, StatisticsDialogForEachPeriodWithTouchedPoints)
             TestUtils::drainEvents();
             QvPieChart *pie = page->pieChart();
             const QvPieChart::Section section = pie->sections().value(1);
-            const qreal radians =
-                (section.start + section.sweep / 2 - 90) * std::numbers::pi / 180;
+            const qreal radians = (section.start + section.sweep / 2 - 90) * std::numbers::pi / 180;
             const QPointF inside =
                 pie->center() + QPointF(std::cos(radians), std::sin(radians)) * 60;
             QTest::mouseMove(pie, QPoint(1, 1));

@@ -1,10 +1,9 @@
-#include "stat/stat_fixture.h"
-
 #include "core/setting/setting_utils.h"
 #include "features/find/find_card.h"
 #include "features/find/find_page_desktop.h"
 #include "features/find/name/name_page.h"
 #include "features/find/stat/stat_page.h"
+#include "stat/stat_fixture.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
@@ -96,7 +95,8 @@ TEST_F(FindPageTest, CardsTextsAndTheirDoors)
     }
 
     click(cards[2]);
-    EXPECT_EQ(catcher.opened, QStringList{QStringLiteral("https://www.quorvel.com/#/helper/android")});
+    EXPECT_EQ(catcher.opened,
+              QStringList{QStringLiteral("https://www.quorvel.com/#/helper/android")});
     SettingUtils::webSiteHost().setValue(QStringLiteral("https://help.example.org"));
     click(cards[2]);
     EXPECT_EQ(catcher.opened.last(), QStringLiteral("https://help.example.org/#/helper/android"));

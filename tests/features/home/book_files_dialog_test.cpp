@@ -1,16 +1,16 @@
 // The dialogs that take a book out of the library as text and bring one in from a backup,
 // driven through their buttons with the file dialogs answered by the hooks.
+#include "core/database/base/sync_need.h"
+#include "core/database/qv_file_utils.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
-#include "core/sync/sync_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/qv_file_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "features/home/dialogs/export_or_share_book_dialog.h"
 #include "features/home/dialogs/export_or_share_book_view.h"
 #include "features/home/shelf_fixture.h"
-#include "platform/file_dialogs.h"
 #include "support/test_utils.h"
+#include "widgets/dialog/file_dialogs.h"
 #include "widgets/dialog/qv_file_import_ui.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
@@ -20,7 +20,6 @@
 
 #include <QFile>
 #include <QSemaphore>
-
 #include <zip.h>
 
 namespace {
@@ -47,11 +46,12 @@ protected:
     {
         ShelfFixture::SetUp();
         await(WorkerMangerUtils::init());
-        FileDialogs::setSaveHook([this](const QString &caption, const QString &suggested, const QString &) {
-            captions << caption;
-            suggestions << suggested;
-            return chosen;
-        });
+        FileDialogs::setSaveHook(
+            [this](const QString &caption, const QString &suggested, const QString &) {
+                captions << caption;
+                suggestions << suggested;
+                return chosen;
+            });
         FileDialogs::setOpenHook([this](const QString &, const QString &, const QString &filter) {
             filters << filter;
             return chosen;
@@ -69,8 +69,9 @@ protected:
     // "长夜" by "某人": one volume with one chapter, one note.
     Book bookWithParts()
     {
-        const Book book = *await(BookHelper::insert(QStringLiteral("长夜"), QStringLiteral("某人"),
-                                                    QStringLiteral("新作品"), QString(), false, false, {}));
+        const Book book =
+            *await(BookHelper::insert(QStringLiteral("长夜"), QStringLiteral("某人"),
+                                      QStringLiteral("新作品"), QString(), false, false, {}));
         const Volume volume = *await(VolumeHelper::insert(QStringLiteral("卷一"), book.id, false));
         const Article chapter = *await(ArticleHelper::insert(
             ArticleHelper::chapterType(), QStringLiteral("第一章"), book.id, volume.id, false));
@@ -88,10 +89,7 @@ protected:
         return window->findChild<ExportOrShareBookView *>();
     }
 
-    qsizetype bookCount()
-    {
-        return await(ShelfHelper::queryList()).size();
-    }
+    qsizetype bookCount() { return await(ShelfHelper::queryList()).size(); }
 
     QString chosen;
     QStringList captions;
@@ -164,19 +162,21 @@ protected:
     {
         BookFilesDialogTest::SetUp();
         QvFileImportUi::install();
-        SyncUtils::isNeedSync().set(false);
+        SyncNeed::isNeedSync().set(false);
     }
 
     QString backup(const QString &name, const QByteArray &main, const QByteArray &relate)
     {
         const QString path = dir.filePath(name);
         int error = 0;
-        zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        zip_t *archive =
+            zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
         EXPECT_NE(archive, nullptr);
         for (const auto &[entry, data] : {std::pair{QStringLiteral("正文.txt"), &main},
                                           std::pair{QStringLiteral("作品相关.txt"), &relate}}) {
             zip_source_t *source = zip_source_buffer(archive, data->constData(), data->size(), 0);
-            EXPECT_GE(zip_file_add(archive, entry.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8), 0);
+            EXPECT_GE(zip_file_add(archive, entry.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8),
+                      0);
         }
         EXPECT_EQ(zip_close(archive), 0);
         return path;
@@ -202,14 +202,17 @@ TEST_F(ImportDialogTest, RefusalsAreShownUnderImportFailedAndStoreNothing)
         QString message; // "" where the archive library words it
     };
     const std::vector<Case> cases = {
-        {backup(QStringLiteral("大写.QV"), main, {}), QStringLiteral("仅支持墨屿备份文件（.qv格式）")},
-        {backup(QStringLiteral("无头.qv"), "| 章\n", {}), QStringLiteral("Exception: 文件内容格式错误")},
+        {backup(QStringLiteral("大写.QV"), main, {}),
+         QStringLiteral("仅支持墨屿备份文件（.qv格式）")},
+        {backup(QStringLiteral("无头.qv"), "| 章\n", {}),
+         QStringLiteral("Exception: 文件内容格式错误")},
         {garbage.fileName(), QString()},
     };
     for (const Case &c : cases) {
         chosen = c.file;
         unawaited(QvFileUtils::importQvFileBySelect());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return failureDialog() != nullptr; })) << c.file.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return failureDialog() != nullptr; }))
+            << c.file.toStdString();
         settle();
         QvMessageDialog *failure = failureDialog();
         const QStringList texts = textsOf(failure);
@@ -223,7 +226,7 @@ TEST_F(ImportDialogTest, RefusalsAreShownUnderImportFailedAndStoreNothing)
         EXPECT_EQ(failureDialog(), nullptr);
     }
     EXPECT_EQ(bookCount(), 0);
-    EXPECT_FALSE(SyncUtils::isNeedSync().get());
+    EXPECT_FALSE(SyncNeed::isNeedSync().get());
     EXPECT_EQ(filters.value(0), QStringLiteral("墨屿备份文件 (*.qv)"));
 
     // A cancelled choice shows nothing at all.
@@ -243,7 +246,8 @@ TEST_F(ImportDialogTest, TheLoadingDialogStaysUntilTheBookIsStoredThenTheToastSa
     QSemaphore release;
     unawaited(AppDb::run([&release](DbConnection &) { release.acquire(); }));
     unawaited(QvFileUtils::importQvFileBySelect());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return loadingDialog() && loadingDialog()->isVisible(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return loadingDialog() && loadingDialog()->isVisible(); }));
     QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
     settle();
@@ -259,7 +263,7 @@ TEST_F(ImportDialogTest, TheLoadingDialogStaysUntilTheBookIsStoredThenTheToastSa
     const QList<ShelfItem> shelf = await(ShelfHelper::queryList());
     ASSERT_EQ(shelf.size(), 1);
     EXPECT_EQ(std::get<Book>(shelf[0]).name, QStringLiteral("归途"));
-    EXPECT_TRUE(SyncUtils::isNeedSync().get());
+    EXPECT_TRUE(SyncNeed::isNeedSync().get());
 }
 
 } // namespace

@@ -1,8 +1,8 @@
+#include "core/database/events.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
-#include "widgets/dialog/popup_utils.h"
 #include "core/setting/setting_utils.h"
 #include "features/book/book_page.h"
 #include "features/editor/editor_page_desktop.h"
@@ -15,33 +15,33 @@
 #include "features/home/home_page_logic.h"
 #include "features/home/home_tip_bar.h"
 #include "features/home/popups/shelf_context_menu.h"
+#include "features/home/shelf_fixture.h"
+#include "features/home/shelf_mode/classic_shelf.h"
+#include "features/home/shelf_mode/classic_shelf_item.h"
 #include "features/home/shelf_mode/grid_shelf.h"
 #include "features/home/shelf_mode/grid_shelf_item.h"
 #include "features/home/shelf_mode/list_shelf.h"
-#include "features/home/shelf_mode/classic_shelf.h"
-#include "features/home/shelf_mode/classic_shelf_item.h"
-#include "features/home/shelf_fixture.h"
 #include "features/image/crop_image_dialog.h"
 #include "support/hostile_pictures.h"
+#include "widgets/dialog/popup_utils.h"
 #include "widgets/qv_assets.h"
+#include "widgets/qv_container.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
-#include "widgets/qv_container.h"
 #include "widgets/qv_image_picker.h"
 #include "widgets/qv_popup/qv_list_popup.h"
 #include "widgets/qv_popup/qv_popup_view.h"
 #include "widgets/qv_text.h"
-#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 
 #include <QDir>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QInputMethodEvent>
-#include <QPointer>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 
 namespace {
@@ -73,12 +73,11 @@ void commitText(QWidget *field, const QString &text)
     TestUtils::drainEvents();
 }
 
-template<typename T>
-T *top(QvWindow *window)
+template <typename T> T *top(QvWindow *window)
 {
     Route *route = window->navigator()->currentRoute();
     return route ? route->content()->findChild<T *>() ? route->content()->findChild<T *>()
-                                                       : qobject_cast<T *>(route->content())
+                                                      : qobject_cast<T *>(route->content())
                  : nullptr;
 }
 } // namespace
@@ -143,15 +142,16 @@ TEST_F(HomePageTest, TipBarBackgroundFollowsTheTheme)
     {
         ThemeMode mode;
         QRgb background;
-    } cases[] = {{ThemeMode::dark, 0xFF2C2218}, {ThemeMode::light, 0xFFFFF2E5},
+    } cases[] = {{ThemeMode::dark, 0xFF2C2218},
+                 {ThemeMode::light, 0xFFFFF2E5},
                  {ThemeMode::dark, 0xFF2C2218}};
     for (const auto &row : cases) {
         SettingUtils::themeMode().setValue(row.mode);
         settle();
         const QImage shot = window->grab().toImage();
         // A corner of the bar, away from the text and the cross, in window pixels.
-        const QPoint corner = shelf->tipBar()->mapTo(window.get(), QPoint(3, 3))
-                              * shot.devicePixelRatio();
+        const QPoint corner =
+            shelf->tipBar()->mapTo(window.get(), QPoint(3, 3)) * shot.devicePixelRatio();
         EXPECT_EQ(shot.pixel(corner), row.background) << int(row.mode);
     }
 }
@@ -160,8 +160,10 @@ TEST_F(HomePageTest, ShelfModeSettingPicksTheView)
 {
     addBook(QStringLiteral("一"));
     addGroup(QStringLiteral("组"));
-    const std::pair<const char *, const char *> cases[] = {
-        {"list", "ListShelf"}, {"classics", "ClassicShelf"}, {"grid", "GridShelf"}, {"x", "GridShelf"}};
+    const std::pair<const char *, const char *> cases[] = {{"list", "ListShelf"},
+                                                           {"classics", "ClassicShelf"},
+                                                           {"grid", "GridShelf"},
+                                                           {"x", "GridShelf"}};
     openShelf();
     for (const auto &[mode, view] : cases) {
         SettingUtils::shelfMode().setValue(QString::fromLatin1(mode));
@@ -208,7 +210,8 @@ TEST_F(HomePageTest, EveryRightClickBesideTheItemsOpensTheShelfMenuWhileOneIsOpe
     openShelf();
     QWidget *canvas = shelf->shelfView()->canvas();
     // Beside the three books of the first row, where the menu fits to the right of the point.
-    const QPoint spot = canvas->mapTo(window.get(), QPoint(canvas->width() * 3 / 4, canvas->height() / 2));
+    const QPoint spot =
+        canvas->mapTo(window.get(), QPoint(canvas->width() * 3 / 4, canvas->height() / 2));
     const QStringList shelfMenu{QStringLiteral("新建作品"), QStringLiteral("新建分组"),
                                 QStringLiteral("书架设置"), QStringLiteral("导入作品")};
     QRect last;
@@ -221,9 +224,12 @@ TEST_F(HomePageTest, EveryRightClickBesideTheItemsOpensTheShelfMenuWhileOneIsOpe
         last = PopupUtils::openPopup()->frameGeometry();
     }
     // The menu opens just beside the pointer, which is outside it.
-    EXPECT_FALSE(last.contains(PopupUtils::openPopup()->parentWidget()->mapFrom(window.get(), spot)));
-    EXPECT_LE((last.topLeft() - PopupUtils::openPopup()->parentWidget()->mapFrom(window.get(), spot))
-                  .manhattanLength(), 2);
+    EXPECT_FALSE(
+        last.contains(PopupUtils::openPopup()->parentWidget()->mapFrom(window.get(), spot)));
+    EXPECT_LE(
+        (last.topLeft() - PopupUtils::openPopup()->parentWidget()->mapFrom(window.get(), spot))
+            .manhattanLength(),
+        2);
 }
 
 // Book after book from the header, with the dialogs' transitions as the writer sees them: each
@@ -428,9 +434,8 @@ TEST_F(HomePageTest, AWholeBookReplaceReloadsTheShelfTwoSecondsLater)
 {
     FakeClock clock;
     const Book book = addBook(QStringLiteral("替换"));
-    const Article chapter = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
-                                                         QStringLiteral("第一章"), book.id,
-                                                         QString(), false));
+    const Article chapter = *await(ArticleHelper::insert(
+        ArticleHelper::chapterType(), QStringLiteral("第一章"), book.id, QString(), false));
     (void)await(ArticleHelper::updateText(chapter.id, QStringLiteral("甲乙丙")));
     openShelf();
     auto words = [this] {
@@ -438,8 +443,8 @@ TEST_F(HomePageTest, AWholeBookReplaceReloadsTheShelfTwoSecondsLater)
         return items.isEmpty() ? qint64(-1) : std::get<Book>(items.first()).wordsNum;
     };
     QTRY_COMPARE(words(), qint64(3));
-    const ArticleHelper::BookReplace replaced =
-        await(ArticleHelper::replaceWithBook(book.id, QStringLiteral("乙"), QStringLiteral("丁戊")));
+    const ArticleHelper::BookReplace replaced = await(
+        ArticleHelper::replaceWithBook(book.id, QStringLiteral("乙"), QStringLiteral("丁戊")));
     EXPECT_EQ(replaced.texts, 1);
     settle();
     clock.advance(1999);
@@ -480,7 +485,8 @@ TEST_F(HomePageTest, OpeningABookRereadsItAndRefusesAGoneOne)
     ASSERT_NE(cell, nullptr);
     click(cell->cover(), QPoint(20, 20));
     QTRY_COMPARE(topRouteName(), QStringLiteral("EditorPageDesktop"));
-    auto *editor = qobject_cast<EditorPageDesktop *>(window->navigator()->currentRoute()->content());
+    auto *editor =
+        qobject_cast<EditorPageDesktop *>(window->navigator()->currentRoute()->content());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->book().id, book.id);
 }
@@ -537,7 +543,8 @@ TEST_F(HomePageTest, CoverValuesFromElsewhereShowTheDefaultCover)
         QImage image;
         bool ready = false;
         QObject context;
-        image = CoverImageCache::instance().image(source, QSize(36, 48), &context, [&] { ready = true; });
+        image = CoverImageCache::instance().image(source, QSize(36, 48), &context,
+                                                  [&] { ready = true; });
         if (image.isNull()) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return ready; })) << value.toStdString();
             image = CoverImageCache::instance().image(source, QSize(36, 48), &context, {});
@@ -565,7 +572,9 @@ TEST_F(HomePageTest, ACoverStoredByAMovedLibraryShowsFromThisCoverFolderAndStays
     auto *cell = static_cast<GridShelfItem *>(shelf->shelfView()->cells().value(0));
     ASSERT_NE(cell, nullptr);
     QWidget *cover = cell->cover();
-    auto centre = [cover] { return cover->grab().toImage().pixelColor(cover->rect().center()); };
+    auto centre = [cover] {
+        return cover->grab().toImage().pixelColor(cover->rect().center());
+    };
     QTRY_VERIFY(centre().red() > 200 && centre().green() < 60);
 
     const QStringList covers = QDir(BookHelper::coverDir()).entryList(QDir::Files);
@@ -599,7 +608,8 @@ TEST_F(HomePageTest, ACoverClaimingAHugeSizeIsDrawnAsTheDefaultCover)
         ASSERT_EQ(source.checked().kind, CoverSource::Kind::File);
         bool ready = false;
         QObject context;
-        QImage image = CoverImageCache::instance().image(source, size, &context, [&] { ready = true; });
+        QImage image =
+            CoverImageCache::instance().image(source, size, &context, [&] { ready = true; });
         if (image.isNull()) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return ready; }));
             image = CoverImageCache::instance().image(source, size, &context, {});
@@ -727,8 +737,8 @@ TEST_F(HomePageTest, DeletingABookThroughItsMenuRemovesItsCellAndKeepsItsStrings
     ASSERT_FALSE(name.isDetached());
 
     click(cover, {}, Qt::RightButton);
-    auto *menu = PopupUtils::openPopup() ? PopupUtils::openPopup()->findChild<QvListPopup *>()
-                                         : nullptr;
+    auto *menu =
+        PopupUtils::openPopup() ? PopupUtils::openPopup()->findChild<QvListPopup *>() : nullptr;
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->rowCount(), 4);
     click(menu->row(3));

@@ -1,5 +1,7 @@
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_group/group_helper.h"
+#include "core/document/qv_text_editing_controller.h"
+#include "core/setting/setting_utils.h"
 #include "features/group/book_move_dialog.h"
 #include "features/group/group_page.h"
 #include "features/group/group_page_logic.h"
@@ -7,21 +9,18 @@
 #include "features/home/dialogs/add_or_edit_book_dialog.h"
 #include "features/home/home_page_desktop.h"
 #include "features/home/home_page_logic.h"
+#include "features/home/shelf_fixture.h"
 #include "features/home/shelf_mode/grid_shelf.h"
 #include "features/home/shelf_mode/grid_shelf_item.h"
 #include "features/home/shelf_mode/shelf_order.h"
-#include "features/home/shelf_fixture.h"
 #include "features/sort/sort_page.h"
 #include "widgets/qv_text.h"
-#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_window_drag.h"
-#include "core/setting/setting_utils.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QScrollBar>
-
 #include <cmath>
 
 namespace {
@@ -148,7 +147,9 @@ TEST_F(ShelfDragTest, GroupPageDropOnTheBackdropMovesTheBookOutButNotOnTheTitle)
     EXPECT_EQ(page->frame()->width(), int(1050 * 0.8));
     EXPECT_EQ(page->grid()->height(), 500);
 
-    auto groupCell = [&](int i) { return static_cast<GridShelfItem *>(page->grid()->cells().value(i)); };
+    auto groupCell = [&](int i) {
+        return static_cast<GridShelfItem *>(page->grid()->cells().value(i));
+    };
     // Released over the title strip: it stays in the group.
     QPoint start = centreOf(groupCell(0));
     press(start);
@@ -279,13 +280,14 @@ namespace {
 // coordinates (the band crosses the top-left corner turned by -0.75 radian).
 QPoint onRibbon(qreal scale, qreal d)
 {
-    return QPointF((22 + d * std::cos(-0.75)) * scale, (20 + d * std::sin(-0.75)) * scale).toPoint();
+    return QPointF((22 + d * std::cos(-0.75)) * scale, (20 + d * std::sin(-0.75)) * scale)
+        .toPoint();
 }
 
 bool near(QColor a, QColor b)
 {
-    return qAbs(a.red() - b.red()) < 30 && qAbs(a.green() - b.green()) < 30
-           && qAbs(a.blue() - b.blue()) < 30;
+    return qAbs(a.red() - b.red()) < 30 && qAbs(a.green() - b.green()) < 30 &&
+           qAbs(a.blue() - b.blue()) < 30;
 }
 } // namespace
 
@@ -329,12 +331,13 @@ TEST_F(ShelfDragTest, TheRibbonReachesPastTheCoverAndTheDragImageIsTheItemOnTran
     const QImage image = drag->overlay()->grab().toImage();
     // The image starts over the item and follows the pointer: the item's corner 30 to the right.
     auto imageAt = [&](QWidget *of, QPoint at) {
-        return image.pixelColor(drag->overlay()->mapFrom(window.get(), of->mapTo(window.get(), at))
-                                + QPoint(30, 0));
+        return image.pixelColor(
+            drag->overlay()->mapFrom(window.get(), of->mapTo(window.get(), at)) + QPoint(30, 0));
     };
     EXPECT_TRUE(near(imageAt(cover, middle), plain)) << imageAt(cover, middle).name().toStdString();
     EXPECT_EQ(imageAt(cell(1), QPoint(2, 2)).alpha(), 0);
     EXPECT_EQ(imageAt(cell(1), QPoint(cell(1)->width() - 3, cell(1)->height() - 3)).alpha(), 0);
-    EXPECT_TRUE(near(imageAt(cover, topEnd), ribbon)) << imageAt(cover, topEnd).name().toStdString();
+    EXPECT_TRUE(near(imageAt(cover, topEnd), ribbon))
+        << imageAt(cover, topEnd).name().toStdString();
     release(start + QPoint(30, 0));
 }

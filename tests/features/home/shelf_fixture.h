@@ -4,13 +4,13 @@
 #include "core/database/shelf_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_group/group_helper.h"
-#include "widgets/dialog/dialog_utils.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/path_utils.h"
 #include "features/home/shelf_mode/shelf_drag_state.h"
 #include "support/fake_clock.h"
 #include "support/test_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
 #include "widgets/qv_toast_overlay.h"
@@ -18,10 +18,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 // A real library file in a temporary folder and a real window with the navigator, whose home

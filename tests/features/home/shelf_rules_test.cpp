@@ -1,4 +1,4 @@
-#include "core/event/events.h"
+#include "core/database/events.h"
 #include "features/group/group_page_logic.h"
 #include "features/home/home_page_desktop.h"
 #include "features/home/home_page_logic.h"
@@ -50,9 +50,9 @@ TEST(ShelfRules, ShelfModeSelectsExactlyByText)
 {
     using Mode = HomePageDesktop::Mode;
     const std::pair<const char *, Mode> cases[] = {
-        {"grid", Mode::Grid},     {"list", Mode::List},  {"classics", Mode::Classic},
-        {"classic", Mode::Grid},  {"List", Mode::Grid},  {"", Mode::Grid},
-        {" list", Mode::Grid},    {"whatever", Mode::Grid},
+        {"grid", Mode::Grid},    {"list", Mode::List},     {"classics", Mode::Classic},
+        {"classic", Mode::Grid}, {"List", Mode::Grid},     {"", Mode::Grid},
+        {" list", Mode::Grid},   {"whatever", Mode::Grid},
     };
     for (const auto &[text, mode] : cases)
         EXPECT_EQ(HomePageDesktop::modeOf(QString::fromLatin1(text)), mode) << text;
@@ -70,8 +70,8 @@ TEST(ShelfRules, GridColumnsAndSizesAtBothScales)
     // Cells at most 210 x 0.95 x scale wide, gaps 14 and 12 x 0.95 x scale, 30 padding at the
     // sides; columns = ceil((width - 60) / (cell + gap)).
     const Case cases[] = {
-        {1.0, 1050, 5, 199.5, 13.3, 11.4},  // 990 / 212.8 = 4.65
-        {1.0, 500, 3, 199.5, 13.3, 11.4},   // 440 / 212.8 = 2.07
+        {1.0, 1050, 5, 199.5, 13.3, 11.4},   // 990 / 212.8 = 4.65
+        {1.0, 500, 3, 199.5, 13.3, 11.4},    // 440 / 212.8 = 2.07
         {0.9, 840, 5, 179.55, 11.97, 10.26}, // 780 / 191.52 = 4.07
         {0.9, 600, 3, 179.55, 11.97, 10.26}, // 540 / 191.52 = 2.82
     };
@@ -127,10 +127,9 @@ TEST(ShelfRules, TipBarNeedsMoreThanFifteenDaysSignedOutAndAShelf)
     };
     const Case cases[] = {
         {false, false, closed + 1'296'000'000, false}, // exactly 15 days: not yet
-        {false, false, closed + 1'296'000'001, true},
-        {false, false, closed + 1'000, false},
-        {true, false, closed + 1'296'000'001, false},  // signed in
-        {false, true, closed + 1'296'000'001, false},  // empty shelf: the empty view, no bar
+        {false, false, closed + 1'296'000'001, true},  {false, false, closed + 1'000, false},
+        {true, false, closed + 1'296'000'001, false}, // signed in
+        {false, true, closed + 1'296'000'001, false}, // empty shelf: the empty view, no bar
     };
     for (const Case &c : cases)
         EXPECT_EQ(HomeTipBar::shouldShow(c.login, c.empty, c.now, closed), c.shown);
@@ -151,57 +150,74 @@ TEST(ShelfRules, TipBarCloseKeepsItsSizeWhenTheMessageWraps)
     EXPECT_EQ(bar.closeButton()->width(), 24);
 }
 
+// A page follows an event when it has a reaction to it; it subscribes to exactly those.
+template <typename E> constexpr bool shelfFollows = requires(const E &event)
+{
+    HomePageLogic::reactionTo(event);
+};
+template <typename E> constexpr bool groupPageFollows = requires(const E &event, const QString &id)
+{
+    GroupPageLogic::reactionTo(event, id);
+};
+
 TEST(ShelfRules, ShelfEventTable)
 {
     using R = HomePageLogic::Reaction;
-    const std::pair<std::any, R> cases[] = {
-        {EventSyncSuccess{}, R::Reload},
-        {EventShelfSort{}, R::Reload},
-        {EventGroupAdd{}, R::ReloadAndScroll},
-        {EventBookAdd{book("b")}, R::ReloadAndScroll},
-        {EventBookAdd{book("b", "g")}, R::Reload},
-        {EventGroupUpdate{}, R::Reload},
-        {EventGroupDelete{}, R::Reload},
-        {EventBookUpdate{}, R::Reload},
-        {EventBookDelete{}, R::Reload},
-        {EventVolumeAdd{}, R::Reload},
-        {EventVolumeUpdate{}, R::Reload},
-        {EventVolumeDelete{}, R::Reload},
-        {EventArticleAdd{}, R::Reload},
-        {EventArticleDelete{}, R::Reload},
-        {EventArticleUpdate{}, R::DebouncedReload},
-        {EventArticleReplace{}, R::DebouncedReload},
-        {EventVolumeSort{}, R::None},
-        {EventArticleSort{}, R::None},
-        {EventMoveToVolume{}, R::None},
-        {QString(), R::None},
+    const auto of = [](const auto &event) {
+        return HomePageLogic::reactionTo(event);
     };
-    for (const auto &[event, reaction] : cases)
-        EXPECT_EQ(HomePageLogic::reactionTo(event), reaction) << event.type().name();
+    const std::pair<R, R> cases[] = {
+        {of(EventSyncSuccess{}), R::Reload},
+        {of(EventShelfSort{}), R::Reload},
+        {of(EventGroupAdd{}), R::ReloadAndScroll},
+        {of(EventBookAdd{book("b")}), R::ReloadAndScroll},
+        {of(EventBookAdd{book("b", "g")}), R::Reload},
+        {of(EventGroupUpdate{}), R::Reload},
+        {of(EventGroupDelete{}), R::Reload},
+        {of(EventBookUpdate{}), R::Reload},
+        {of(EventBookDelete{}), R::Reload},
+        {of(EventVolumeAdd{}), R::Reload},
+        {of(EventVolumeUpdate{}), R::Reload},
+        {of(EventVolumeDelete{}), R::Reload},
+        {of(EventArticleAdd{}), R::Reload},
+        {of(EventArticleDelete{}), R::Reload},
+        {of(EventArticleUpdate{}), R::DebouncedReload},
+        {of(EventArticleReplace{}), R::DebouncedReload},
+    };
+    for (std::size_t row = 0; row < std::size(cases); ++row)
+        EXPECT_EQ(cases[row].first, cases[row].second) << "row " << row;
+    static_assert(!shelfFollows<EventVolumeSort>);
+    static_assert(!shelfFollows<EventArticleSort>);
+    static_assert(!shelfFollows<EventMoveToVolume>);
+    static_assert(!shelfFollows<QString>);
 }
 
 TEST(ShelfRules, GroupPageEventTable)
 {
     using R = GroupPageLogic::Reaction;
     const QString g = QStringLiteral("g");
-    const std::pair<std::any, R> cases[] = {
-        {EventShelfSort{}, R::Reload},
-        {EventBookAdd{book("b", "g")}, R::ReloadAndScroll},
-        {EventBookAdd{book("b", "other")}, R::None},
-        {EventBookAdd{book("b")}, R::None},
-        {EventGroupUpdate{}, R::Reload},
-        {EventGroupDelete{}, R::Reload},
-        {EventBookUpdate{}, R::Reload},
-        {EventBookDelete{}, R::Reload},
-        {EventSyncSuccess{}, R::None},
-        {EventGroupAdd{}, R::None},
-        {EventVolumeAdd{}, R::None},
-        {EventArticleAdd{}, R::None},
-        {EventArticleUpdate{}, R::None},
-        {EventArticleDelete{}, R::None},
+    const auto of = [&g](const auto &event) {
+        return GroupPageLogic::reactionTo(event, g);
     };
-    for (const auto &[event, reaction] : cases)
-        EXPECT_EQ(GroupPageLogic::reactionTo(event, g), reaction) << event.type().name();
+    const std::pair<R, R> cases[] = {
+        {of(EventShelfSort{}), R::Reload},
+        {of(EventBookAdd{book("b", "g")}), R::ReloadAndScroll},
+        {of(EventBookAdd{book("b", "other")}), R::None},
+        {of(EventBookAdd{book("b")}), R::None},
+        {of(EventGroupUpdate{}), R::Reload},
+        {of(EventGroupDelete{}), R::Reload},
+        {of(EventBookUpdate{}), R::Reload},
+        {of(EventBookDelete{}), R::Reload},
+    };
+    for (std::size_t row = 0; row < std::size(cases); ++row)
+        EXPECT_EQ(cases[row].first, cases[row].second) << "row " << row;
+    // No reload on sync, volume or article events.
+    static_assert(!groupPageFollows<EventSyncSuccess>);
+    static_assert(!groupPageFollows<EventGroupAdd>);
+    static_assert(!groupPageFollows<EventVolumeAdd>);
+    static_assert(!groupPageFollows<EventArticleAdd>);
+    static_assert(!groupPageFollows<EventArticleUpdate>);
+    static_assert(!groupPageFollows<EventArticleDelete>);
 }
 
 TEST(ShelfRules, MoveItemTakesTheTargetsPlace)
@@ -213,10 +229,8 @@ TEST(ShelfRules, MoveItemTakesTheTargetsPlace)
     const Case cases[] = {
         {"A", "C", "BCAD"}, // towards the end: just after the target
         {"D", "B", "ADBC"}, // towards the start: just before it
-        {"B", "B", "ABCD"},
-        {"A", "D", "BCDA"},
-        {"D", "A", "DABC"},
-        {"X", "B", "ABCD"}, // not in the list: nothing
+        {"B", "B", "ABCD"}, {"A", "D", "BCDA"},
+        {"D", "A", "DABC"}, {"X", "B", "ABCD"}, // not in the list: nothing
         {"A", "X", "ABCD"},
     };
     for (const Case &c : cases) {
@@ -257,11 +271,8 @@ TEST(ShelfRules, SortPageReorderRule)
     };
     const Case cases[] = {
         {0, 3, "BCAD"}, // the first row below the third of four: 2, 3, 1, 4
-        {0, 4, "BCDA"},
-        {3, 0, "DABC"},
-        {2, 1, "ACBD"},
-        {1, 1, "ABCD"},
-        {1, 2, "ABCD"}, // dropped just below itself
+        {0, 4, "BCDA"}, {3, 0, "DABC"}, {2, 1, "ACBD"},
+        {1, 1, "ABCD"}, {1, 2, "ABCD"}, // dropped just below itself
     };
     for (const Case &c : cases) {
         QList<ShelfItem> list = books("ABCD");

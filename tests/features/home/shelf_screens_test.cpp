@@ -30,7 +30,8 @@ protected:
         settle();
         const QString folder = qEnvironmentVariable("QV_SCREENSHOT_DIR", TestUtils::homePath());
         QDir().mkpath(folder);
-        EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/shelf_") + name + QStringLiteral(".png")));
+        EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/shelf_") + name +
+                                        QStringLiteral(".png")));
     }
 
     // A cover picture in the application's cover folder.
@@ -52,7 +53,8 @@ protected:
     void fillShelf()
     {
         m_group = addGroup(QStringLiteral("长篇连载"));
-        const QStringList names = {QStringLiteral("长夜"), QStringLiteral("雪中悍刀行的另一个很长的名字"),
+        const QStringList names = {QStringLiteral("长夜"),
+                                   QStringLiteral("雪中悍刀行的另一个很长的名字"),
                                    QStringLiteral("归途"), QStringLiteral("山海")};
         for (int i = 0; i < names.size(); ++i) {
             Book book = addBook(names[i]);

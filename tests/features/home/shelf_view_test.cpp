@@ -5,7 +5,6 @@
 #include "support/test_utils.h"
 
 #include <QThread>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,7 +88,8 @@ TEST_F(ShelfViewTest, ALargeShelfIsBuiltInTurnsAndEndsWholeInListOrder)
         expected.append(QStringLiteral("b%1").arg(i));
     EXPECT_EQ(idsOf(shelf.cells()), expected);
     // Laid out on the grid as they came: every cell has its place, none left at the origin.
-    EXPECT_GT(shelf.cells().last()->geometry().bottom(), shelf.cells().first()->geometry().bottom());
+    EXPECT_GT(shelf.cells().last()->geometry().bottom(),
+              shelf.cells().first()->geometry().bottom());
 }
 
 TEST_F(ShelfViewTest, ATurnSpentOnTheKeptCellsStillBuildsANewOne)

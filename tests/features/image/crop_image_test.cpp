@@ -1,10 +1,10 @@
 #include "features/home/covers/cover_source.h"
+#include "features/home/shelf_fixture.h"
 #include "features/image/crop_area.h"
 #include "features/image/crop_image_dialog.h"
 #include "features/image/image_pick_utils.h"
-#include "features/home/shelf_fixture.h"
-#include "platform/file_dialogs.h"
 #include "support/hostile_pictures.h"
+#include "widgets/dialog/file_dialogs.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 
 #include <QDir>
@@ -67,9 +67,11 @@ TEST_F(CropImageTest, TheRectangleKeepsTheAspectAndTheFormatFollowsTheSource)
         const QRectF selection = dialog->area()->selection();
         EXPECT_NEAR(selection.width() / selection.height(), qreal(c.width) / c.height, 1e-6);
         // Resized by the corner handle, and moved: the ratio holds.
-        QTest::mousePress(dialog->area(), Qt::LeftButton, {}, (selection.bottomRight() - QPointF(4, 4)).toPoint());
+        QTest::mousePress(dialog->area(), Qt::LeftButton, {},
+                          (selection.bottomRight() - QPointF(4, 4)).toPoint());
         QTest::mouseMove(dialog->area(), (selection.bottomRight() - QPointF(40, 4)).toPoint());
-        QTest::mouseRelease(dialog->area(), Qt::LeftButton, {}, (selection.bottomRight() - QPointF(40, 4)).toPoint());
+        QTest::mouseRelease(dialog->area(), Qt::LeftButton, {},
+                            (selection.bottomRight() - QPointF(40, 4)).toPoint());
         const QRectF resized = dialog->area()->selection();
         EXPECT_LT(resized.width(), selection.width());
         EXPECT_NEAR(resized.width() / resized.height(), qreal(c.width) / c.height, 1e-6);
@@ -77,7 +79,8 @@ TEST_F(CropImageTest, TheRectangleKeepsTheAspectAndTheFormatFollowsTheSource)
         click(dialog->confirmButton());
         QTRY_VERIFY(!result.isEmpty());
         EXPECT_TRUE(result.startsWith(CoverSource::croppedImageDir() + QLatin1Char('/')));
-        EXPECT_TRUE(QFileInfo(result).fileName().contains(QRegularExpression(QStringLiteral("^[0-9a-f]{32}\\.jpg$"))));
+        EXPECT_TRUE(QFileInfo(result).fileName().contains(
+            QRegularExpression(QStringLiteral("^[0-9a-f]{32}\\.jpg$"))));
         // The user's alone: the file and the temporary folder it is in.
         EXPECT_EQ(QFileInfo(result).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_EQ(QFileInfo(CoverSource::croppedImageDir()).permissions() & 0x7077,
@@ -128,9 +131,12 @@ TEST_F(CropImageTest, CancelAndBadFilesGiveNothingAndWriteNothing)
 
 TEST_F(CropImageTest, PickImageGoesThroughTheFileDialogHook)
 {
-    FileDialogs::setOpenHook([](const QString &, const QString &, const QString &) { return QString(); });
+    FileDialogs::setOpenHook(
+        [](const QString &, const QString &, const QString &) { return QString(); });
     QString result = QStringLiteral("x");
-    auto run = [](QString *out) -> QCoro::Task<> { *out = co_await ImagePickUtils::pickImage(360, 480); };
+    auto run = [](QString *out) -> QCoro::Task<> {
+        *out = co_await ImagePickUtils::pickImage(360, 480);
+    };
     auto task = run(&result);
     QTRY_VERIFY(result.isEmpty());
     EXPECT_EQ(window->findChild<CropImageDialog *>(), nullptr);
@@ -154,16 +160,17 @@ TEST_F(CropImageTest, TheFrameMaskAndCornersShowOnAPictureOfTheCropsOwnShape)
     EXPECT_GT(selection.top() - picture.top(), 5);
     EXPECT_GT(picture.bottom() - selection.bottom(), 5);
 
-    auto grey = [area](QPointF at) { return qGray(area->grab().toImage().pixel(at.toPoint())); };
+    auto grey = [area](QPointF at) {
+        return qGray(area->grab().toImage().pixel(at.toPoint()));
+    };
     const qreal midX = selection.center().x();
     const int inside = grey(selection.center() + QPointF(7, 7));
     EXPECT_LT(grey(QPointF(midX, (picture.top() + selection.top()) / 2)), inside - 30); // the mask
     EXPECT_GT(grey(QPointF(midX, selection.top())), inside + 60); // the frame's white line
     // A mark just outside each corner, where the middle of the edge has only the mask.
-    const QPointF corners[] = {selection.topLeft() + QPointF(8, -2),
-                               selection.topRight() + QPointF(-8, -2),
-                               selection.bottomLeft() + QPointF(8, 2),
-                               selection.bottomRight() + QPointF(-8, 2)};
+    const QPointF corners[] = {
+        selection.topLeft() + QPointF(8, -2), selection.topRight() + QPointF(-8, -2),
+        selection.bottomLeft() + QPointF(8, 2), selection.bottomRight() + QPointF(-8, 2)};
     for (const QPointF &at : corners)
         EXPECT_GT(grey(at), grey(QPointF(midX, at.y())) + 60) << at.x() << "," << at.y();
 

@@ -7,8 +7,8 @@
 #include "features/image/share_image_page.h"
 #include "features/image/share_picture_area.h"
 #include "support/hostile_pictures.h"
-#include "widgets/qv_assets.h"
 #include "widgets/dialog/navigator_utils.h"
+#include "widgets/qv_assets.h"
 #include "widgets/qv_screenshot.h"
 #include "widgets/qv_text.h"
 #include "widgets/screenshot_controller.h"
@@ -76,7 +76,8 @@ QList<int> differingRows(const QImage &actual, const QImage &expected)
     const QImage a = actual.convertToFormat(QImage::Format_RGBA8888);
     const QImage b = expected.convertToFormat(QImage::Format_RGBA8888);
     for (int y = 0; y < expected.height(); ++y) {
-        if (!sameSize || std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(b.width()) * 4))
+        if (!sameSize ||
+            std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(b.width()) * 4) != 0)
             rows.append(y);
     }
     return rows;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "widgets/dialog/dialog_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "features/lock/lock_utils.h"
 #include "support/fake_clock.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/route.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_text.h"
@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QTest>
-
 #include <memory>
 
 // A real window on an open store, the worker pool for the digest and a clock that moves only

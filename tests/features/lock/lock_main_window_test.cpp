@@ -95,10 +95,10 @@ TEST_F(LockMainWindowTest, WithALockTheLibraryIsNeverPaintedBeforeTheLockScreenC
 
     // A dialog of a later start-up task lies above the lock screen and closes without
     // uncovering the library.
-    auto *warning = new QvConfirmDialog(QStringLiteral("设备时间异常"),
-                                        QStringLiteral("当前设备系统时间不准确，可能引起多端同步错误，请及时调整。"),
-                                        false, false, QStringLiteral("取消"),
-                                        QStringLiteral("查看网络时间"), [](QvConfirmDialog &) {});
+    auto *warning = new QvConfirmDialog(
+        QStringLiteral("设备时间异常"),
+        QStringLiteral("当前设备系统时间不准确，可能引起多端同步错误，请及时调整。"), false, false,
+        QStringLiteral("取消"), QStringLiteral("查看网络时间"), [](QvConfirmDialog &) {});
     unawaited(warning->show());
     TestUtils::drainEvents();
     tap(button(warning, QStringLiteral("取消")));

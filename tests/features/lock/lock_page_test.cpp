@@ -28,8 +28,8 @@ protected:
 
     void waitForCheck()
     {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !page || !page->logic()->isChecking(); },
-                                    60'000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return !page || !page->logic()->isChecking(); }, 60'000));
         TestUtils::drainEvents();
     }
 
@@ -193,10 +193,10 @@ TEST_F(LockPageTest, OnlyTheRightCodeClosesItAndOnlyItsOwnRoute)
     ASSERT_TRUE(route && route->isActive());
 
     // The clock warning arrives above it.
-    auto *warning = new QvConfirmDialog(QStringLiteral("设备时间异常"),
-                                        QStringLiteral("当前设备系统时间不准确，可能引起多端同步错误，请及时调整。"),
-                                        false, false, QStringLiteral("取消"),
-                                        QStringLiteral("查看网络时间"), [](QvConfirmDialog &) {});
+    auto *warning = new QvConfirmDialog(
+        QStringLiteral("设备时间异常"),
+        QStringLiteral("当前设备系统时间不准确，可能引起多端同步错误，请及时调整。"), false, false,
+        QStringLiteral("取消"), QStringLiteral("查看网络时间"), [](QvConfirmDialog &) {});
     QPointer<QvConfirmDialog> warningGuard(warning);
     unawaited(warning->show());
     TestUtils::drainEvents();
@@ -255,8 +255,8 @@ TEST_F(LockPageTest, AForgottenCodeIsReleasedTwentyFourHoursAfterTheRequest)
     Route *remaining = top();
     ASSERT_NE(remaining, route.data());
     EXPECT_EQ(textsOf(remaining->content()),
-              sorted(strs({"正在申请解除",
-                           "　　密码将在1天0小时0分0秒后自动解除，若您在此期间输入了正确的密码，该申请将会终止。"})));
+              sorted(strs({"正在申请解除", "　　密码将在1天0小时0分0秒后自动解除，若您在此期间输入"
+                                           "了正确的密码，该申请将会终止。"})));
     tap(button(remaining->content(), QStringLiteral("好的")));
     ASSERT_EQ(top(), route.data());
 

@@ -6,7 +6,6 @@
 #include "support/test_utils.h"
 
 #include <QCryptographicHash>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,7 +63,8 @@ TEST_F(LockUtilsTest, SettingACodeChecksItInOrder)
         {"1234", "1235", "两次输入的密码不一致"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(open(c.code, c.repeat), QString::fromUtf8(c.message)) << c.code << "/" << c.repeat;
+        EXPECT_EQ(open(c.code, c.repeat), QString::fromUtf8(c.message))
+            << c.code << "/" << c.repeat;
         EXPECT_FALSE(LockUtils::isOpenLock()) << c.code;
     }
     EXPECT_EQ(open("0000", "0000"), QString());
@@ -85,7 +85,8 @@ TEST_F(LockUtilsTest, TheStoreKeepsASaltedSlowDigestNeverTheCode)
         EXPECT_EQ(parts[1], QStringLiteral("300000"));
         EXPECT_EQ(QByteArray::fromBase64(parts[2].toLatin1()).size(), 16);
         EXPECT_EQ(QByteArray::fromBase64(parts[3].toLatin1()).size(), 32);
-        EXPECT_FALSE(parts[2].contains(QStringLiteral("1234")) && parts[3].contains(QStringLiteral("1234")));
+        EXPECT_FALSE(parts[2].contains(QStringLiteral("1234")) &&
+                     parts[3].contains(QStringLiteral("1234")));
         EXPECT_TRUE(LockDigest::matches(text, QStringLiteral("1234")));
         EXPECT_FALSE(LockDigest::matches(text, QStringLiteral("1235")));
     }
@@ -100,8 +101,8 @@ TEST_F(LockUtilsTest, AStoredTextOfAnyOtherFormNeverMatches)
     const QString good = *LockDigest::make(QStringLiteral("1234"), 1000);
     ASSERT_TRUE(LockDigest::matches(good, QStringLiteral("1234")));
     const QStringList parts = good.split(u'$');
-    const QString sha = QString::fromLatin1(
-        QCryptographicHash::hash("1234", QCryptographicHash::Sha256).toHex());
+    const QString sha =
+        QString::fromLatin1(QCryptographicHash::hash("1234", QCryptographicHash::Sha256).toHex());
     const QStringList foreign{
         QStringLiteral("1234"),
         sha,

@@ -16,7 +16,6 @@
 #include "widgets/qv_title_bar/qv_windows_control_bar.h"
 
 #include <QDir>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,8 +75,8 @@ TEST_F(MainHeaderTest, NothingOverlapsOrShrinksAtAnyWindowWidth)
         for (const int index : {MainPageLogic::kHome, MainPageLogic::kRecycle}) {
             await(page->logic()->jumpToPage(index));
             for (const Width &w : widths) {
-                SCOPED_TRACE(testing::Message() << "width " << w.width << " page " << index
-                                                << " update " << update);
+                SCOPED_TRACE(testing::Message()
+                             << "width " << w.width << " page " << index << " update " << update);
                 page->resize(w.width, 720);
                 TestUtils::drainEvents();
                 ASSERT_EQ(header->width(), w.width);
@@ -95,9 +94,8 @@ TEST_F(MainHeaderTest, NothingOverlapsOrShrinksAtAnyWindowWidth)
                 EXPECT_EQ(sync->size(), QSize(32, 32));
                 fixed << inHeader(sync, header);
                 auto *bar = header->findChild<QvWindowsControlBar *>();
-                for (QWidget *button :
-                     QList<QWidget *>{bar->minimizeButton(), bar->maximizeButton(),
-                                      bar->closeButton()}) {
+                for (QWidget *button : QList<QWidget *>{
+                         bar->minimizeButton(), bar->maximizeButton(), bar->closeButton()}) {
                     EXPECT_EQ(button->size(), QSize(30, 30));
                     fixed << inHeader(button, header);
                 }
@@ -166,9 +164,8 @@ TEST_F(MainHeaderTest, WindowButtonsFollowTheDarkPalette)
     QvThemeUtils::refresh();
     TestUtils::drainEvents();
     header->grab().save(shotPath(QStringLiteral("header_dark_800")));
-    for (QWidget *button : QList<QWidget *>{bar->minimizeButton(), bar->maximizeButton(),
-                                             bar->closeButton()})
-    {
+    for (QWidget *button :
+         QList<QWidget *>{bar->minimizeButton(), bar->maximizeButton(), bar->closeButton()}) {
         const int lightest = lightestIn(button);
         EXPECT_LE(lightest, 0xCC);
         EXPECT_GT(lightest, 0x90);

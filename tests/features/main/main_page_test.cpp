@@ -1,4 +1,3 @@
-#include "features/user/user_page_desktop.h"
 #include "core/setting/kv_store.h"
 #include "core/utils/controller_registry.h"
 #include "features/find/find_page_desktop.h"
@@ -7,15 +6,15 @@
 #include "features/main/main_page_desktop.h"
 #include "features/main/main_page_logic.h"
 #include "features/main/main_pending_page.h"
-#include "features/recycle/recycle_page_desktop.h"
 #include "features/main/main_rail_item.h"
 #include "features/main/main_user_item.h"
+#include "features/recycle/recycle_page_desktop.h"
 #include "features/settings/setting_page_desktop.h"
+#include "features/user/user_page_desktop.h"
 #include "support/test_utils.h"
 #include "widgets/qv_page_view.h"
 
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,7 +26,9 @@ protected:
         await(KvStore::init());
         MainPageLogic::StartupTasks tasks;
         auto record = [this](const char *name) {
-            return [this, name] { ran << QString::fromUtf8(name); };
+            return [this, name] {
+                ran << QString::fromUtf8(name);
+            };
         };
         tasks.autoBackup = record("autoBackup");
         tasks.recordToday = record("recordToday");
@@ -69,10 +70,10 @@ protected:
 TEST_F(MainPageTest, StartUpTasksRunOnceInOrderPerViewTree)
 {
     open();
-    const QStringList order{QStringLiteral("autoBackup"), QStringLiteral("recordToday"),
+    const QStringList order{QStringLiteral("autoBackup"),    QStringLiteral("recordToday"),
                             QStringLiteral("deleteExpired"), QStringLiteral("syncInit"),
-                            QStringLiteral("checkClock"), QStringLiteral("requestConfig"),
-                            QStringLiteral("checkUpdate"), QStringLiteral("lockCheck")};
+                            QStringLiteral("checkClock"),    QStringLiteral("requestConfig"),
+                            QStringLiteral("checkUpdate"),   QStringLiteral("lockCheck")};
     EXPECT_EQ(ran, order);
 
     // A new main window finds the registered controller: nothing runs again, and the current
@@ -118,7 +119,11 @@ TEST_F(MainPageTest, EachPageHasItsTitleAndPillButtons)
         bool userSelected;
     };
     const Case cases[] = {
-        {0, QStringLiteral("首页"), {QStringLiteral("新建作品"), QStringLiteral("新建分组")}, 0, false},
+        {0,
+         QStringLiteral("首页"),
+         {QStringLiteral("新建作品"), QStringLiteral("新建分组")},
+         0,
+         false},
         {1, QStringLiteral("发现"), {}, 1, false},
         {2, QStringLiteral("回收站"), {QStringLiteral("清空回收站")}, 2, false},
         {3, QStringLiteral("用户信息"), {}, -1, true},

@@ -1,4 +1,4 @@
-#include "core/event/events.h"
+#include "core/database/events.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/controller_registry.h"
@@ -121,8 +121,8 @@ TEST_F(MinePageTest, RowsIconsAndTheSignedOutUserAtBothSizes)
         const char *label;
         const char *word;
     };
-    const Row rows[] = {{"应用外观", "theme"},  {"深色模式", "night"}, {"屏幕方向", "landscape"},
-                        {"应用锁", "lock"},     {"同步备份", "sync"},  {"好评鼓励", "praise"},
+    const Row rows[] = {{"应用外观", "theme"}, {"深色模式", "night"}, {"屏幕方向", "landscape"},
+                        {"应用锁", "lock"},    {"同步备份", "sync"},  {"好评鼓励", "praise"},
                         {"关于我们", "about"}};
     for (QSize size : {kPhone, kDesktop}) {
         SCOPED_TRACE(size.width());
@@ -132,10 +132,10 @@ TEST_F(MinePageTest, RowsIconsAndTheSignedOutUserAtBothSizes)
             const MinePageItem *item = page->items()[i];
             const QString word = QString::fromUtf8(rows[i].word);
             EXPECT_EQ(item->label(), QString::fromUtf8(rows[i].label));
-            EXPECT_EQ(item->lowerIcon()->assetPath(),
-                      QStringLiteral("assets/icons/ic_mine_item_") + word + QStringLiteral("_1.png"));
-            EXPECT_EQ(item->upperIcon()->assetPath(),
-                      QStringLiteral("assets/icons/ic_mine_item_") + word + QStringLiteral("_2.png"));
+            EXPECT_EQ(item->lowerIcon()->assetPath(), QStringLiteral("assets/icons/ic_mine_item_") +
+                                                          word + QStringLiteral("_1.png"));
+            EXPECT_EQ(item->upperIcon()->assetPath(), QStringLiteral("assets/icons/ic_mine_item_") +
+                                                          word + QStringLiteral("_2.png"));
             EXPECT_TRUE(item->lowerIcon()->isValidAsset()) << rows[i].word;
             EXPECT_TRUE(item->upperIcon()->isValidAsset()) << rows[i].word;
         }
@@ -149,7 +149,8 @@ TEST_F(MinePageTest, RowsIconsAndTheSignedOutUserAtBothSizes)
 
         MinePageHeader *header = page->header();
         EXPECT_EQ(header->nickName()->text(), QStringLiteral("点击此处登录"));
-        EXPECT_EQ(header->avatar()->source(), QStringLiteral("assets/images/img_avatar_default.png"));
+        EXPECT_EQ(header->avatar()->source(),
+                  QStringLiteral("assets/images/img_avatar_default.png"));
         EXPECT_EQ(header->upperBackground()->source(),
                   QStringLiteral("assets/images/img_mine_top_bg_1.png"));
         EXPECT_EQ(header->lowerBackground()->source(),

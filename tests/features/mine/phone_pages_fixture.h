@@ -2,12 +2,11 @@
 
 #include "core/database/tb_article/article_helper.h"
 #include "core/user/user_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/worker_manger_utils.h"
 #include "features/home/shelf_fixture.h"
 #include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_text.h"
-
 
 // The phone-layout pages in a real window on a real library: the phone size and the desktop
 // default, pages pushed through the navigator.
@@ -21,8 +20,8 @@ protected:
     {
         ShelfFixture::SetUp();
         await(WorkerMangerUtils::init());
-        AppUtils::version = QStringLiteral("1.0.0");
-        AppUtils::buildNumber = QStringLiteral("1");
+        AppInfo::version = QStringLiteral("1.0.0");
+        AppInfo::buildNumber = QStringLiteral("1");
     }
     void TearDown() override
     {
@@ -31,8 +30,7 @@ protected:
     }
 
     // Opens the window on an empty home and pushes the page built by builder.
-    template<typename Page>
-    Page *push(std::function<Page *()> builder, QSize size = kPhone)
+    template <typename Page> Page *push(std::function<Page *()> builder, QSize size = kPhone)
     {
         openWindow([] { return new QWidget; }, size);
         Page *page = builder();
@@ -44,9 +42,8 @@ protected:
     // A chapter of the book with the given word totals (all characters, text only).
     Article addChapter(const Book &book, qint64 all, qint64 text)
     {
-        Article chapter = *await(ArticleHelper::insert(QStringLiteral("chapter"),
-                                                       QStringLiteral("第一章"), book.id,
-                                                       QString(), false));
+        Article chapter = *await(ArticleHelper::insert(
+            QStringLiteral("chapter"), QStringLiteral("第一章"), book.id, QString(), false));
         chapter.wordsNumAll = all;
         chapter.wordsNumText = text;
         return *await(ArticleHelper::update(chapter, false));

@@ -49,13 +49,16 @@ TEST_F(PhonePagesGalleryTest, RendersEveryPageInLightAndDark)
         SettingUtils::themeMode().setValue(dark ? ThemeMode::dark : ThemeMode::light);
         const QString suffix = dark ? QStringLiteral("_dark") : QStringLiteral("_light");
         UserUtils::user().set(std::nullopt);
-        save(push<MinePage>([] { return new MinePage; }), QStringLiteral("mine_signed_out") + suffix);
+        save(push<MinePage>([] { return new MinePage; }),
+             QStringLiteral("mine_signed_out") + suffix);
         UserUtils::user().set(User{.nickName = QStringLiteral("夜行的写作者")});
-        save(push<MinePage>([] { return new MinePage; }), QStringLiteral("mine_signed_in") + suffix);
+        save(push<MinePage>([] { return new MinePage; }),
+             QStringLiteral("mine_signed_in") + suffix);
         save(push<MinePage>([] { return new MinePage; }, kDesktop),
              QStringLiteral("mine_desktop") + suffix);
         save(push<AboutPage>([] { return new AboutPage; }), QStringLiteral("about") + suffix);
-        save(push<DarkModePage>([] { return new DarkModePage; }), QStringLiteral("dark_mode") + suffix);
+        save(push<DarkModePage>([] { return new DarkModePage; }),
+             QStringLiteral("dark_mode") + suffix);
         save(push<ScreenOrientationPage>([] { return new ScreenOrientationPage; }),
              QStringLiteral("orientation") + suffix);
     }

@@ -4,9 +4,7 @@
 
 #include <QDateTime>
 #include <QWidget>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {

@@ -4,7 +4,7 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/database/tb_volume/volume_helper.h"
-#include "core/utils/font_utils.h"
+#include "core/font/font_utils.h"
 #include "core/utils/screen_utils.h"
 #include "features/book/book_logic.h"
 

@@ -5,15 +5,14 @@
 #include "core/enums/enum_table.h"
 #include "core/setting/setting_utils.h"
 #include "features/reader/reader_logic.h"
-#include "reader_fixture.h"
 #include "features/reader/reader_page.h"
 #include "features/reader/widgets/reader_function_view.h"
 #include "features/reader/widgets/reader_page_item.h"
 #include "features/reader/widgets/reader_page_view.h"
+#include "reader_fixture.h"
 
 #include <QDir>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 // Apart from the files built in the same unit (see qv_test_area).
@@ -69,8 +68,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 const int at = int(logic.pageController.page());
-                return logic.pages.get().size() > at
-                       && logic.pages.get()[at]->article.id == chapters[1].id;
+                return logic.pages.get().size() > at &&
+                       logic.pages.get()[at]->article.id == chapters[1].id;
             },
             5000));
     }
@@ -78,8 +77,8 @@ protected:
     void save(const QString &name)
     {
         QTest::qWait(20);
-        ASSERT_TRUE(page->grab().save(galleryDir() + QStringLiteral("/reader_") + name
-                                      + QStringLiteral(".png")));
+        ASSERT_TRUE(page->grab().save(galleryDir() + QStringLiteral("/reader_") + name +
+                                      QStringLiteral(".png")));
     }
 
     int firstPageOfShown() const { return int(page->logic().pageController.page()); }

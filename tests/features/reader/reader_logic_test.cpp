@@ -7,7 +7,6 @@
 #include "widgets/sys_bar_controller.h"
 
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,7 +30,8 @@ protected:
     {
         QString text;
         while (text.size() < length)
-            text += QStringLiteral("\u3000\u3000夜色深沉，远处的山峦隐没在雾里。他推开门，风雪扑面而来。\n");
+            text += QStringLiteral(
+                "\u3000\u3000夜色深沉，远处的山峦隐没在雾里。他推开门，风雪扑面而来。\n");
         text.truncate(length);
         return text;
     }
@@ -140,7 +140,10 @@ TEST_F(ReaderLogicTest, ComingToTheEdgeRebuildsAroundItWithTheSamePages)
     // Back to the first page of the list: the first page of chapter two.
     reader->pageController.jumpToPage(0);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return articleRuns(reader->pages.get()) == ids({0, 1, 2}); }, 5000));
+        [&] {
+            return articleRuns(reader->pages.get()) == ids({0, 1, 2});
+        },
+        5000));
     // The reader stays on that page, and chapters two and three were taken over, not cut.
     EXPECT_EQ(reader->pages.get().value(int(reader->pageController.page())), second.first());
     EXPECT_EQ(pagesOf(reader, chapters[1].id), second);
@@ -149,7 +152,10 @@ TEST_F(ReaderLogicTest, ComingToTheEdgeRebuildsAroundItWithTheSamePages)
     // On to the last page of the list: the last page of chapter three, which gets its next.
     reader->pageController.jumpToPage(int(reader->pages.get().size()) - 1);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return articleRuns(reader->pages.get()) == ids({1, 2, 3}); }, 5000));
+        [&] {
+            return articleRuns(reader->pages.get()) == ids({1, 2, 3});
+        },
+        5000));
     EXPECT_EQ(reader->pages.get().value(int(reader->pageController.page())), third.last());
     EXPECT_EQ(pagesOf(reader, chapters[1].id), second);
     EXPECT_EQ(pagesOf(reader, chapters[2].id), third);
@@ -171,7 +177,8 @@ TEST_F(ReaderLogicTest, AMissingArticleGivesNoPagesAndItsNeighboursStillLoad)
 
 TEST_F(ReaderLogicTest, AnArticleOutsideTheCatalogIsShownAlone)
 {
-    const Book other = *await(BookHelper::insert(QStringLiteral("别书"), {}, {}, {}, false, false, {}));
+    const Book other =
+        *await(BookHelper::insert(QStringLiteral("别书"), {}, {}, {}, false, false, {}));
     Article stray = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
                                                  QStringLiteral("外章"), other.id, {}, false));
     (void)await(ArticleHelper::updateText(stray.id, QString()));
@@ -239,8 +246,8 @@ TEST_F(ReaderLogicTest, AResizeCutsAgainOnceItHasRested)
     clock.advance(199);
     EXPECT_EQ(pagesOf(reader, chapters[1].id).first(), first);
     clock.advance(1);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return pagesOf(reader, chapters[1].id).first() != first; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pagesOf(reader, chapters[1].id).first() != first; }, 5000));
     EXPECT_DOUBLE_EQ(reader->cutArea().width(), 660);
 }
 
@@ -269,8 +276,10 @@ TEST_F(ReaderLogicTest, ColoursFollowTheStyleTable)
     {
         ReaderStyle style;
         QRgb font;
-    } table[] = {{ReaderStyle::white, 0xFF222222}, {ReaderStyle::eye, 0xFF203010},
-                 {ReaderStyle::pink, 0xFF703040}, {ReaderStyle::parchment, 0xFF302010}};
+    } table[] = {{ReaderStyle::white, 0xFF222222},
+                 {ReaderStyle::eye, 0xFF203010},
+                 {ReaderStyle::pink, 0xFF703040},
+                 {ReaderStyle::parchment, 0xFF302010}};
     for (const auto &row : table) {
         reader->setReaderStyle(row.style);
         EXPECT_EQ(reader->getFontColor().rgba(), row.font);

@@ -31,7 +31,8 @@ protected:
         const Volume first = volume("第一卷");
         QString text;
         while (text.size() < 4000)
-            text += QStringLiteral("\u3000\u3000雪是在黄昏时分落下来的，一层一层地覆在屋檐和石阶上。\n");
+            text += QStringLiteral(
+                "\u3000\u3000雪是在黄昏时分落下来的，一层一层地覆在屋檐和石阶上。\n");
         article = chapter("第一章", first.id, text);
         openBook();
         window = std::make_unique<QvWindow>();
@@ -90,7 +91,8 @@ TEST_F(ReaderPageTest, ATapShowsTheFunctionViewWithItsPanelFolded)
     // A tap on the clear middle hides it all again.
     QWidget *middle = page->functionView()->childAt(QPoint(500, 200));
     ASSERT_NE(middle, nullptr);
-    QTest::mouseClick(middle, Qt::LeftButton, {}, middle->mapFrom(page->functionView(), QPoint(500, 200)));
+    QTest::mouseClick(middle, Qt::LeftButton, {},
+                      middle->mapFrom(page->functionView(), QPoint(500, 200)));
     EXPECT_FALSE(logic.functionViewVisible.get());
     EXPECT_FALSE(page->functionView()->isVisible());
 }

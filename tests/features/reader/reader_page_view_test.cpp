@@ -5,19 +5,17 @@
 
 #include <QSignalSpy>
 #include <QTest>
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
 TEST(CustomPageViewScrollPhysicsTest, SpringSettlesWithoutSwingingBack)
 {
     // Damping ratio c / (2 sqrt(m k)) of 1.05.
-    EXPECT_NEAR(CustomPageViewScrollPhysics::kDamping
-                    / (2 * std::sqrt(CustomPageViewScrollPhysics::kMass
-                                     * CustomPageViewScrollPhysics::kStiffness)),
+    EXPECT_NEAR(CustomPageViewScrollPhysics::kDamping /
+                    (2 * std::sqrt(CustomPageViewScrollPhysics::kMass *
+                                   CustomPageViewScrollPhysics::kStiffness)),
                 1.05, 1e-12);
     const SpringSimulation spring = CustomPageViewScrollPhysics::settle(130, 400, 0);
     EXPECT_DOUBLE_EQ(spring.x(0), 130);
@@ -45,9 +43,8 @@ TEST(CustomPageViewScrollPhysicsTest, ReleasesSettleOnThePageTheyHeadFor)
         qreal velocity;
         int page;
     } cases[] = {
-        {130, 0, 0},    {230, 0, 1},    {130, 60, 1},  {230, -60, 0},
-        {230, 40, 1},   {380, -40, 1},  {0, -500, 0},  {800, 900, 2},
-        {430, 900, 2},  {430, -900, 1},
+        {130, 0, 0},   {230, 0, 1},  {130, 60, 1},  {230, -60, 0}, {230, 40, 1},
+        {380, -40, 1}, {0, -500, 0}, {800, 900, 2}, {430, 900, 2}, {430, -900, 1},
     };
     for (const auto &c : cases)
         EXPECT_EQ(CustomPageViewScrollPhysics::targetPage(c.pixels, c.velocity, 400, 3), c.page)

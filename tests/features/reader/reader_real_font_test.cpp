@@ -10,7 +10,6 @@
 
 #include <QImage>
 #include <QPainter>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,7 +118,8 @@ TEST(ReaderRealFontTest, APageTallerThanItsAreaPaintsNothingOverTheFooter)
     EXPECT_DOUBLE_EQ(text.top(), 40);
     EXPECT_DOUBLE_EQ(text.height(), 100);
     // Below the text area only the footer's page number (left) may hold ink.
-    QImage below = image.copy(200, int(text.bottom()) + 1, 800, image.height() - int(text.bottom()) - 1);
+    QImage below =
+        image.copy(200, int(text.bottom()) + 1, 800, image.height() - int(text.bottom()) - 1);
     EXPECT_EQ(lowestInk(below), -1);
 }
 

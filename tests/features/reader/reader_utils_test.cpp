@@ -4,11 +4,9 @@
 #include "features/reader/reader_utils.h"
 
 #include <QRandomGenerator>
-
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace {
@@ -19,8 +17,7 @@ public:
     explicit FixedMeasurer(qreal charWidth = 10, qreal line = 20)
         : m_charWidth(charWidth)
         , m_line(line)
-    {
-    }
+    {}
     int paragraphLines(QStringView paragraph, qreal width, int stopAfter) override
     {
         ++calls;
@@ -118,8 +115,8 @@ TEST(ReaderUtilsTest, CutsByTheTable)
         {"one left over joins", "abcdefghijk", 50, 40, 0, list({"abcdefghijk"})},
         // The newline ending "abcde\n" is not measured: "abcde\nfghij" is two lines.
         // At 6 a line the estimate is 12: "abcde\nfghij\n" is measured as two lines.
-        {"trailing newline measured without, kept",
-         "abcde\nfghij\nklm", 60, 40, 0, list({"abcde\nfghij\n", "klm"})},
+        {"trailing newline measured without, kept", "abcde\nfghij\nklm", 60, 40, 0,
+         list({"abcde\nfghij\n", "klm"})},
         {"blank lines take a line each", "ab\n\n\ncd", 50, 40, 0, list({"ab\n\n", "\ncd"})},
         // The first page gives 20 of its 60 to the title block.
         {"first page reserve", "abcdefghijklmnopqrstuvwxyz12", 50, 60, 20,
@@ -155,8 +152,8 @@ TEST(ReaderUtilsTest, NeverCutsASurrogatePair)
         text += (i % 3 == 0 ? s("a") : QString()) + emoji;
     for (qreal width : {10.0, 30.0, 50.0, 70.0}) {
         for (qreal height : {10.0, 20.0, 40.0}) {
-            const QStringList pages = ReaderUtils::splitPageTexts(text, measurer,
-                                                                  QSizeF(width, height), 0);
+            const QStringList pages =
+                ReaderUtils::splitPageTexts(text, measurer, QSizeF(width, height), 0);
             EXPECT_EQ(joined(pages), text);
             for (const QString &page : pages) {
                 ASSERT_FALSE(page.isEmpty());
@@ -172,8 +169,8 @@ TEST(ReaderUtilsTest, NeverCutsASurrogatePair)
 
 QString randomText(QRandomGenerator &random, int length)
 {
-    static const QStringList pieces = {s("一"), s("龍"), s("，"), s("。"), s("a"), s("Z"), s("7"),
-                                       s(" "), s("\n"), s("\n\n"), s("😀"), s("𠀀")};
+    static const QStringList pieces = {s("一"), s("龍"), s("，"), s("。"),   s("a"), s("Z"),
+                                       s("7"),  s(" "),  s("\n"), s("\n\n"), s("😀"), s("𠀀")};
     QString text;
     while (text.size() < length) {
         // Long paragraphs now and then.
@@ -215,8 +212,7 @@ public:
     ThreadedMeasurer(Hint hint, std::atomic<int> &clones)
         : m_hint(hint)
         , m_clones(clones)
-    {
-    }
+    {}
     int paragraphLines(QStringView paragraph, qreal width, int stopAfter) override
     {
         return m_fixed.paragraphLines(paragraph, width, stopAfter);
@@ -264,14 +260,15 @@ TEST(ReaderUtilsTest, ALongTextCutOnTheWorkerThreadsGivesTheLiteralPages)
     } sizes[] = {{{500, 400}, 85}, {{330, 130}, 0}, {{1010, 660}, 85}, {{55, 25}, 30}};
     for (const auto &[size, reserve] : sizes) {
         FixedMeasurer literal;
-        const QStringList expected = ReaderUtils::splitPageTextsLiteral(text, literal, size, reserve);
+        const QStringList expected =
+            ReaderUtils::splitPageTextsLiteral(text, literal, size, reserve);
         for (const Hint hint : {Hint::Exact, Hint::Even, Hint::AllAtStart}) {
             std::atomic<int> clones = 0;
             ThreadedMeasurer threaded(hint, clones);
             const QStringList pages = ReaderUtils::splitPageTexts(text, threaded, size, reserve);
             EXPECT_GT(clones.load(), 0) << "the long text was cut on this thread alone";
-            EXPECT_EQ(pages, expected) << size.width() << "x" << size.height() << " hint "
-                                       << int(hint);
+            EXPECT_EQ(pages, expected)
+                << size.width() << "x" << size.height() << " hint " << int(hint);
         }
     }
 }

@@ -1,11 +1,11 @@
 // The screens of the recycle bin, the export and import dialogs and the share picture as the
 // writer sees them: grabbed to PNG (into QV_SCREENSHOT_DIR, else the test's home) for looking
 // at, and checked where a narrow window could break them.
+#include "core/database/qv_file_utils.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_recycle/recycle_helper.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/qv_file_utils.h"
 #include "core/utils/worker_manger_utils.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/home/dialogs/export_or_share_book_dialog.h"
@@ -14,14 +14,14 @@
 #include "features/recycle/recycle_list_view.h"
 #include "features/recycle/recycle_page_desktop.h"
 #include "features/recycle/recycle_page_logic.h"
-#include "platform/file_dialogs.h"
 #include "support/test_utils.h"
+#include "widgets/dialog/file_dialogs.h"
+#include "widgets/dialog/navigator_utils.h"
 #include "widgets/dialog/qv_file_import_ui.h"
+#include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_screenshot.h"
 #include "widgets/qv_text.h"
 #include "widgets/screenshot_controller.h"
-#include "widgets/dialog/navigator_utils.h"
-#include "widgets/qv_dialog/qv_message_dialog.h"
 
 #include <QDateTime>
 #include <QPainter>
@@ -59,14 +59,16 @@ protected:
 
     void fillBin()
     {
-        const QStringList names = {QStringLiteral("第一章 风雪夜归人"), QStringLiteral("人物设定"),
-                                   QStringLiteral("第十二章 一个很长很长的章节名字，长到一行放不下为止"),
-                                   QStringLiteral("大纲")};
+        const QStringList names = {
+            QStringLiteral("第一章 风雪夜归人"), QStringLiteral("人物设定"),
+            QStringLiteral("第十二章 一个很长很长的章节名字，长到一行放不下为止"),
+            QStringLiteral("大纲")};
         for (int i = 0; i < names.size(); ++i) {
             Article article;
             article.name = names[i];
             article.type = i % 2 ? QStringLiteral("relate") : QStringLiteral("chapter");
-            article.text = QStringLiteral("夜色深沉，远处的山峦隐没在雾里。\n他推开门，风雪扑面而来。");
+            article.text =
+                QStringLiteral("夜色深沉，远处的山峦隐没在雾里。\n他推开门，风雪扑面而来。");
             article.wordsNumText = 24 + i;
             article.wordsNumAll = 28 + i;
             await(RecycleHelper::insert(article, QStringLiteral("长夜")));
@@ -131,7 +133,8 @@ TEST_F(LibraryScreensTest, TheExportAndImportDialogsInLightAndDark)
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("not an archive");
     bad.close();
-    FileDialogs::setOpenHook([&](const QString &, const QString &, const QString &) { return bad.fileName(); });
+    FileDialogs::setOpenHook(
+        [&](const QString &, const QString &, const QString &) { return bad.fileName(); });
     for (const bool dark : {false, true}) {
         SettingUtils::themeMode().setValue(dark ? ThemeMode::dark : ThemeMode::light);
         settle();
@@ -142,7 +145,8 @@ TEST_F(LibraryScreensTest, TheExportAndImportDialogsInLightAndDark)
         settle();
 
         unawaited(QvFileUtils::importQvFileBySelect());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QvMessageDialog *>() != nullptr; }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window->findChild<QvMessageDialog *>() != nullptr; }));
         shoot(QStringLiteral("import_failed_") + tone);
         QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
         settle();
@@ -192,7 +196,8 @@ TEST_F(LibraryScreensTest, TheSharePictureOnAColourAndOnATiledPictureAndItsCaptu
         ASSERT_TRUE(png);
         const QImage captured = QImage::fromData(*png, "PNG");
         EXPECT_EQ(captured.height(), page->picture()->height());
-        EXPECT_TRUE(captured.save(screenshotFolder() + u'/' + c.name + QStringLiteral("_capture.png")));
+        EXPECT_TRUE(
+            captured.save(screenshotFolder() + u'/' + c.name + QStringLiteral("_capture.png")));
         NavigatorUtils::close(page);
         settle();
     }

@@ -14,8 +14,8 @@
 #include "widgets/qv_popup/qv_popup_view.h"
 #include "widgets/qv_text.h"
 
-#include <QDateTime>
 #include <QClipboard>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QScrollArea>
 
@@ -35,7 +35,8 @@ protected:
         ShelfFixture::TearDown();
     }
 
-    void binEntry(const QString &name, qint64 deletedAt, const QString &type = QStringLiteral("chapter"),
+    void binEntry(const QString &name, qint64 deletedAt,
+                  const QString &type = QStringLiteral("chapter"),
                   const QString &text = QStringLiteral("正文内容"))
     {
         const qint64 now = clock.nowMs();
@@ -88,9 +89,9 @@ TEST_F(RecyclePageTest, RowsShowTheEntryAndClicksFollowTheSelectionRules)
     const QList<Recycle> &rows = page->logic()->recycleList.get();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(RecycleListView::cellTexts(rows[0]),
-              (QStringList{QStringLiteral("今天删的"), QStringLiteral("50秒前"), QStringLiteral("30天"),
-                           QStringLiteral("章节"), QStringLiteral("5"), QStringLiteral("《长夜》"),
-                           QStringLiteral("预览")}));
+              (QStringList{QStringLiteral("今天删的"), QStringLiteral("50秒前"),
+                           QStringLiteral("30天"), QStringLiteral("章节"), QStringLiteral("5"),
+                           QStringLiteral("《长夜》"), QStringLiteral("预览")}));
     EXPECT_EQ(RecycleListView::cellTexts(rows[1])[1], QStringLiteral("2026-03-01 08:05"));
     EXPECT_EQ(RecycleListView::cellTexts(rows[1])[3], QString());
     EXPECT_EQ(RecycleListView::cellTexts(rows[2])[2], QStringLiteral("0天"));
@@ -133,7 +134,8 @@ TEST_F(RecyclePageTest, RowsShowTheEntryAndClicksFollowTheSelectionRules)
 
 TEST_F(RecyclePageTest, PreviewCopiesTheWholeText)
 {
-    binEntry(QStringLiteral("章"), clock.nowMs(), QStringLiteral("chapter"), QStringLiteral("第一行\n第二行"));
+    binEntry(QStringLiteral("章"), clock.nowMs(), QStringLiteral("chapter"),
+             QStringLiteral("第一行\n第二行"));
     RecyclePageDesktop *page = openPage();
     click(page->listView(), page->listView()->previewCenter(0));
     QvConfirmDialog *preview = confirmDialog();
@@ -182,8 +184,10 @@ TEST_F(RecyclePageTest, DeleteAndClearRemoveForGood)
 TEST_F(RecyclePageTest, RecoveryRestoresWhatWasChosenEvenAfterAReload)
 {
     const Book target = addBook(QStringLiteral("新书"));
-    binEntry(QStringLiteral("甲"), clock.nowMs(), QStringLiteral("chapter"), QStringLiteral("甲文"));
-    binEntry(QStringLiteral("乙"), clock.nowMs() - 1000, QStringLiteral("chapter"), QStringLiteral("乙文"));
+    binEntry(QStringLiteral("甲"), clock.nowMs(), QStringLiteral("chapter"),
+             QStringLiteral("甲文"));
+    binEntry(QStringLiteral("乙"), clock.nowMs() - 1000, QStringLiteral("chapter"),
+             QStringLiteral("乙文"));
     binEntry(QStringLiteral("丙"), clock.nowMs() - 2000);
     RecyclePageDesktop *page = openPage();
     RecycleListView *list = page->listView();
@@ -200,8 +204,8 @@ TEST_F(RecyclePageTest, RecoveryRestoresWhatWasChosenEvenAfterAReload)
     EXPECT_EQ(dialog->bookField()->text(), QStringLiteral("《新书》"));
     click(dialog->confirmButton());
     EXPECT_EQ(toast(), QStringLiteral("请选择类型"));
-    click(dialog->relateOption(), QPoint(dialog->relateOption()->width() - 4,
-                                         dialog->relateOption()->height() / 2));
+    click(dialog->relateOption(),
+          QPoint(dialog->relateOption()->width() - 4, dialog->relateOption()->height() / 2));
     EXPECT_EQ(dialog->type.get(), QStringLiteral("relate"));
 
     // A reload while the dialog is open empties the page's selection, not the dialog's.

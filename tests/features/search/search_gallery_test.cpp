@@ -30,18 +30,20 @@ protected:
     void SetUp() override
     {
         TagFixture::SetUp();
-        const Volume volume = *await(VolumeHelper::insert(QStringLiteral("第一卷 雾起"), book.id, false));
+        const Volume volume =
+            *await(VolumeHelper::insert(QStringLiteral("第一卷 雾起"), book.id, false));
         for (int i = 0; i < 6; ++i) {
             const Article a = *await(ArticleHelper::insert(
-                ArticleHelper::chapterType(), QStringLiteral("第%1章 雾中来信").arg(i + 1),
-                book.id, i < 4 ? volume.id : QString(), false));
+                ArticleHelper::chapterType(), QStringLiteral("第%1章 雾中来信").arg(i + 1), book.id,
+                i < 4 ? volume.id : QString(), false));
             (void)await(ArticleHelper::updateText(
                 a.id, QStringLiteral("天色未明，城外的雾一层层压下来，她把信折好放进袖中，"
                                      "又回头看了一眼那扇半开的窗。")));
         }
         addArticle(QStringLiteral("<b>雾</b>人物表"), QStringLiteral("雾城的人"),
                    ArticleHelper::relateType());
-        for (const char *key : {"雾", "长夜将尽", "北方来信", "青灯", "山河故人", "一个很长的搜索词条"})
+        for (const char *key :
+             {"雾", "长夜将尽", "北方来信", "青灯", "山河故人", "一个很长的搜索词条"})
             HistoryUtils::add(QString::fromUtf8(key));
     }
 
@@ -53,9 +55,13 @@ protected:
     void save(const QString &name)
     {
         settle();
-        ASSERT_TRUE(window->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
+        ASSERT_TRUE(
+            window->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
-    static QString suffix(bool dark) { return dark ? QStringLiteral("_dark") : QStringLiteral("_light"); }
+    static QString suffix(bool dark)
+    {
+        return dark ? QStringLiteral("_dark") : QStringLiteral("_light");
+    }
 };
 } // namespace
 
@@ -76,7 +82,8 @@ TEST_F(SearchGalleryTest, HistoryAndResultInBothPalettesAndAtTheNarrowestWidth)
             ASSERT_EQ(page->resultView()->rows().size(), 8);
             save(QStringLiteral("search_result_%1").arg(size.width()) + suffix(dark));
             // One scroll bar, the body's own: the dialog around it never scrolls it away.
-            for (QWidget *p = page->bodyScroll()->parentWidget(); p && p != page; p = p->parentWidget())
+            for (QWidget *p = page->bodyScroll()->parentWidget(); p && p != page;
+                 p = p->parentWidget())
                 if (auto *area = qobject_cast<QAbstractScrollArea *>(p)) {
                     EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << size.width();
                 }

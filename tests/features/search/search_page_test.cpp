@@ -1,8 +1,8 @@
 #include "core/database/tb_history/history_utils.h"
 #include "core/database/tb_volume/volume_helper.h"
+#include "core/setting/setting_utils.h"
 #include "features/book/book_logic.h"
 #include "features/book/catalog/catalog_logic.h"
-#include "core/setting/setting_utils.h"
 #include "features/book/catalog/catalog_view.h"
 #include "features/book/catalog/group_list.h"
 #include "features/editor/editor_page_desktop.h"
@@ -11,16 +11,16 @@
 #include "features/editor/title_bar/editor_title_bar.h"
 #include "features/main/main_header.h"
 #include "features/search/search_book_cover.h"
-#include "features/search/search_hit_row.h"
 #include "features/search/search_history_view.h"
+#include "features/search/search_hit_row.h"
 #include "features/search/search_key_text.h"
 #include "features/search/search_page.h"
 #include "features/search/search_page_logic.h"
 #include "features/search/search_result_view.h"
 #include "support/fake_clock.h"
+#include "widgets/qv_svg.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_title_bar/qv_title_bar_icon_menu.h"
-#include "widgets/qv_svg.h"
 #include "widgets/qv_wrap.h"
 
 #include <QDir>
@@ -65,9 +65,8 @@ protected:
                                           QStringLiteral("新作品"), QString(), false, false,
                                           QString()));
         volume = *await(VolumeHelper::insert(QStringLiteral("雾起之卷"), book.id, false));
-        chapter = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
-                                               QStringLiteral("第一章 雾"), book.id, volume.id,
-                                               false));
+        chapter = *await(ArticleHelper::insert(
+            ArticleHelper::chapterType(), QStringLiteral("第一章 雾"), book.id, volume.id, false));
         (void)await(ArticleHelper::updateText(chapter.id, QStringLiteral("清晨的雾很浓。")));
         note = addArticle(QStringLiteral("人物"), QStringLiteral("她在雾里走来。"),
                           ArticleHelper::relateType());
@@ -132,7 +131,8 @@ TEST_F(SearchPageTest, TheLibraryScopeListsEverySectionAndMarksTheKeyOnlyWhereIt
     EXPECT_FALSE(hasRed(fog[0]));
 
     search(page, QStringLiteral("无此词"));
-    EXPECT_EQ(titlesOf(page->resultView()), strs({"作品（0）", "分卷（0）", "章节（0）", "作品相关（0）"}));
+    EXPECT_EQ(titlesOf(page->resultView()),
+              strs({"作品（0）", "分卷（0）", "章节（0）", "作品相关（0）"}));
     EXPECT_TRUE(page->resultView()->rows().isEmpty());
 
     // An empty key brings the history back, newest first.
@@ -154,7 +154,8 @@ TEST_F(SearchPageTest, TheBookScopeHasNoBookSectionAndOnlyThatBooksHits)
     // cannot turn the rest of the line around.
     Book hostile = book;
     hostile.name = QStringLiteral("书\u202Eabc");
-    EXPECT_EQ(SearchPageLogic(hostile).hintText(), QStringLiteral("在《\u2068书\u202Eabc\u2069》中搜索"));
+    EXPECT_EQ(SearchPageLogic(hostile).hintText(),
+              QStringLiteral("在《\u2068书\u202Eabc\u2069》中搜索"));
     EXPECT_EQ(SearchHitRow::placeOf(hostile.name, QStringLiteral("卷\u202E一")),
               QStringLiteral("《\u2068书\u202Eabc\u2069》\u2068卷\u202E一\u2069"));
     search(page, QStringLiteral("雾"));
@@ -170,11 +171,11 @@ TEST_F(SearchPageTest, TheHistoryKeepsKeysAsTypedNewestFirstOnce)
         QStringList history;
     };
     const QList<Case> cases{
-        {strs({" "}), strs({" "})},                       // a blank is a key
-        {strs({"风", "雪", "风"}), strs({"风", "雪"})},    // a repeat moves to the front
-        {strs({" 风 ", "风"}), strs({"风", " 风 "})},      // never trimmed
-        {strs({"a;b"}), strs({"a", "b"})},                // ";" separates stored entries
-        {strs({"", "雪"}), strs({"雪"})},                 // an empty key is not stored
+        {strs({" "}), strs({" "})},                     // a blank is a key
+        {strs({"风", "雪", "风"}), strs({"风", "雪"})}, // a repeat moves to the front
+        {strs({" 风 ", "风"}), strs({"风", " 风 "})},   // never trimmed
+        {strs({"a;b"}), strs({"a", "b"})},              // ";" separates stored entries
+        {strs({"", "雪"}), strs({"雪"})},               // an empty key is not stored
     };
     for (const Case &c : cases) {
         HistoryUtils::clear();
@@ -231,11 +232,11 @@ TEST_F(SearchPageTest, ALibraryChapterHitOpensItsTabWithTheFindBarOverTheDialog)
     BookLogic *logic = BookLogic::find();
     settle();
     clock.advance(EditorPageDesktop::searchOpenDelayMs);
-    QTRY_VERIFY(logic->curTagLogic.get() != nullptr);
-    EXPECT_EQ(logic->curTagLogic.get()->articleId(), chapter.id);
-    EXPECT_TRUE(logic->findBarLogic.visible.get());
-    EXPECT_EQ(logic->findBarLogic.findController.text(), QStringLiteral("雾"));
-    EXPECT_EQ(logic->curTagLogic.get()->findCount(), 2);
+    QTRY_VERIFY(logic->workspace().curTagLogic.get() != nullptr);
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->articleId(), chapter.id);
+    EXPECT_TRUE(logic->workspace().findBarLogic.visible.get());
+    EXPECT_EQ(logic->workspace().findBarLogic.findController.text(), QStringLiteral("雾"));
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->findCount(), 2);
     EXPECT_TRUE(window->findChild<SearchPage *>() != nullptr) << "the dialog stays beneath";
 }
 
@@ -281,12 +282,12 @@ TEST_F(SearchPageTest, InsideTheBookAHitClosesTheDialogThenOpensAndFinds)
     page->resultView()->rows()[2]->tap(); // the note
     settle();
     EXPECT_EQ(window->findChild<SearchPage *>(), nullptr);
-    EXPECT_EQ(logic->curTagLogic.get(), nullptr) << "200 ms later, not at once";
+    EXPECT_EQ(logic->workspace().curTagLogic.get(), nullptr) << "200 ms later, not at once";
     clock.advance(SearchPageLogic::openWaitMs);
-    QTRY_VERIFY(logic->curTagLogic.get() != nullptr);
-    EXPECT_EQ(logic->curTagLogic.get()->articleId(), note.id);
-    EXPECT_TRUE(logic->findBarLogic.visible.get());
-    EXPECT_EQ(logic->curTagLogic.get()->findCount(), 1);
+    QTRY_VERIFY(logic->workspace().curTagLogic.get() != nullptr);
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->articleId(), note.id);
+    EXPECT_TRUE(logic->workspace().findBarLogic.visible.get());
+    EXPECT_EQ(logic->workspace().curTagLogic.get()->findCount(), 1);
     clock.advance(200);
     settle();
     EXPECT_EQ(logic->editorCatalogLogic().tabIndex.get(), 1) << "a note shows in the notes tab";
@@ -299,7 +300,7 @@ TEST_F(SearchPageTest, InsideTheBookAHitClosesTheDialogThenOpensAndFinds)
     clock.advance(SearchPageLogic::openWaitMs);
     settle();
     EXPECT_EQ(window->findChild<SearchPage *>(), nullptr);
-    EXPECT_EQ(logic->tagLogics.get().size(), 1);
+    EXPECT_EQ(logic->workspace().tagLogics.get().size(), 1);
 }
 
 TEST_F(SearchPageTest, TheShelfHeadersSearchIconOpensTheLibraryScope)
@@ -399,8 +400,8 @@ TEST_F(SearchVolumeHitTest, InsideTheBookTheDialogClosesAndTheCatalogScrolls)
     QTRY_COMPARE(editor->catalogView()->catalogList()->rowModel()->rowCount(), 41);
     settle();
     ASSERT_FALSE(rowInView(editor, volume.id));
-    SearchPage *page = search(SearchPage::startWithBook(BookLogic::find()->book.get()),
-                              QStringLiteral("雾起"));
+    SearchPage *page =
+        search(SearchPage::startWithBook(BookLogic::find()->book.get()), QStringLiteral("雾起"));
     SearchHitRow *row = rowWith(page, QStringLiteral("雾起之卷"));
     ASSERT_NE(row, nullptr);
     row->tap();
@@ -411,7 +412,8 @@ TEST_F(SearchVolumeHitTest, InsideTheBookTheDialogClosesAndTheCatalogScrolls)
 
 TEST_F(SearchPageTest, MarkupInANameIsShownAsTyped)
 {
-    addArticle(QStringLiteral("<b>雾</b>人物表"), QStringLiteral("无"), ArticleHelper::relateType());
+    addArticle(QStringLiteral("<b>雾</b>人物表"), QStringLiteral("无"),
+               ArticleHelper::relateType());
     openWindow([] { return new QWidget; });
     SearchPage *page = search(SearchPage::start(), QStringLiteral("人物表"));
     SearchHitRow *row = rowWith(page, QStringLiteral("<b>雾</b>人物表"));
@@ -448,8 +450,12 @@ TEST_F(SearchPageTest, APaletteCoverDrawsItsColoursInTheBookRow)
     SearchPage *page = search(SearchPage::start(), QStringLiteral("雾城"));
     SearchBookCover *cover = page->findChild<SearchBookCover *>();
     ASSERT_NE(cover, nullptr);
-    auto isRed = [](QColor c) { return c.red() > 180 && c.blue() < 80 && c.green() < 80; };
-    auto isBlue = [](QColor c) { return c.blue() > 180 && c.red() < 80 && c.green() < 80; };
+    auto isRed = [](QColor c) {
+        return c.red() > 180 && c.blue() < 80 && c.green() < 80;
+    };
+    auto isBlue = [](QColor c) {
+        return c.blue() > 180 && c.red() < 80 && c.green() < 80;
+    };
     QTRY_VERIFY(isRed(cover->grab().toImage().pixelColor(8, 28)));
     const QImage drawn = cover->grab().toImage();
     for (int y = 6; y < drawn.height() - 6; y += 7) {

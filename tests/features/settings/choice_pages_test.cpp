@@ -1,6 +1,6 @@
 #include "core/setting/kv_store.h"
+#include "core/setting/orientation_utils.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/orientation_utils.h"
 #include "features/mine/phone_pages_fixture.h"
 #include "features/settings/dark_mode/dark_mode_page.h"
 #include "features/settings/screen_orientation/screen_orientation_page.h"
@@ -58,10 +58,11 @@ TEST_F(ChoicePagesTest, OrientationStoresTheTextAndAppliesIt)
         const char *stored;
         QList<DeviceOrientation> allowed;
     };
-    const Case cases[] = {
-        {"横屏模式", "landscape", {DeviceOrientation::landscapeLeft, DeviceOrientation::landscapeRight}},
-        {"跟随系统", "system", {}},
-        {"竖屏模式", "portrait", {DeviceOrientation::portraitUp}}};
+    const Case cases[] = {{"横屏模式",
+                           "landscape",
+                           {DeviceOrientation::landscapeLeft, DeviceOrientation::landscapeRight}},
+                          {"跟随系统", "system", {}},
+                          {"竖屏模式", "portrait", {DeviceOrientation::portraitUp}}};
     auto *page = push<ScreenOrientationPage>([] { return new ScreenOrientationPage; });
     EXPECT_EQ(topRouteName(), QStringLiteral("ScreenOrientationPage"));
     EXPECT_EQ(page->labels(), strs({"跟随系统", "横屏模式", "竖屏模式"}));

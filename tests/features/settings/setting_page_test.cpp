@@ -4,7 +4,7 @@
 #include "core/setting/settings.h"
 #include "core/setting/text_scaler_settings.h"
 #include "core/user/user_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "features/lock/lock_close_page.h"
 #include "features/lock/lock_fixture.h"
 #include "features/lock/lock_open_page.h"
@@ -38,8 +38,8 @@ protected:
     void SetUp() override
     {
         LockFixture::SetUp();
-        AppUtils::version = QStringLiteral("1.0.0");
-        AppUtils::buildNumber = QStringLiteral("1");
+        AppInfo::version = QStringLiteral("1.0.0");
+        AppInfo::buildNumber = QStringLiteral("1");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     }
     void TearDown() override
@@ -198,12 +198,13 @@ TEST_F(SettingPageTest, TheUpdateButtonFollowsAKnownUpdate)
 TEST_F(SettingPageTest, LinksOpenTheWebSitesPagesInTheBrowser)
 {
     build();
-    for (const char *text : {"查看版本说明", "《隐私政策》", "《用户服务协议》", "https://www.quorvel.com"})
+    for (const char *text :
+         {"查看版本说明", "《隐私政策》", "《用户服务协议》", "https://www.quorvel.com"})
         tap(settings->textItem(QString::fromUtf8(text)));
-    EXPECT_EQ(catcher.opened, strs({"https://www.quorvel.com/#/version/pc",
-                                    "https://www.quorvel.com/page/agreement.html",
-                                    "https://www.quorvel.com/page/agreementUser.html",
-                                    "https://www.quorvel.com"}));
+    EXPECT_EQ(
+        catcher.opened,
+        strs({"https://www.quorvel.com/#/version/pc", "https://www.quorvel.com/page/agreement.html",
+              "https://www.quorvel.com/page/agreementUser.html", "https://www.quorvel.com"}));
 }
 
 TEST_F(SettingPageTest, HoldingTheVersionOpensTheVersionDialogAndAClickDoesNot)

@@ -3,7 +3,7 @@
 // checks only make sure each was drawn.
 #include "core/setting/setting_utils.h"
 #include "core/user/user_utils.h"
-#include "core/utils/app_utils.h"
+#include "core/utils/app_info.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/controller_registry.h"
 #include "features/lock/lock_close_page.h"
@@ -36,8 +36,8 @@ protected:
     void SetUp() override
     {
         LockFixture::SetUp();
-        AppUtils::version = QStringLiteral("1.0.0");
-        AppUtils::buildNumber = QStringLiteral("1");
+        AppInfo::version = QStringLiteral("1.0.0");
+        AppInfo::buildNumber = QStringLiteral("1");
         MainPageLogic::setStartupTasksForTest(MainPageLogic::StartupTasks{});
         window->resize(1050, 720);
     }
@@ -54,7 +54,8 @@ protected:
         TestUtils::drainEvents();
         const QImage image = window->grab().toImage();
         EXPECT_FALSE(image.isNull());
-        EXPECT_TRUE(image.save(galleryDir() + u'/' + name + QStringLiteral(".png"))) << name.toStdString();
+        EXPECT_TRUE(image.save(galleryDir() + u'/' + name + QStringLiteral(".png")))
+            << name.toStdString();
     }
 
     void closeTop()
@@ -83,8 +84,9 @@ TEST_F(SettingsGalleryTest, RendersEveryScreenInLightAndDark)
             auto *main = qobject_cast<MainPageDesktop *>(top()->content());
             ASSERT_TRUE(main);
             await(main->logic()->jumpToPage(MainPageLogic::kSetting));
-            save((signedIn ? QStringLiteral("settings_signed_in") : QStringLiteral("settings_signed_out"))
-                 + suffix);
+            save((signedIn ? QStringLiteral("settings_signed_in")
+                           : QStringLiteral("settings_signed_out")) +
+                 suffix);
         }
         ThemePage::start();
         save(QStringLiteral("appearance") + suffix);

@@ -113,7 +113,8 @@ TEST_F(ThemePageTest, AThemeModeTapStoresItAndTheWholeWindowFollows)
     };
     for (const Case &c : cases) {
         tap(page->modeOptions()[c.option]);
-        EXPECT_EQ(KvStore::getString(QStringLiteral("themeMode"), {}), QString::fromLatin1(c.stored));
+        EXPECT_EQ(KvStore::getString(QStringLiteral("themeMode"), {}),
+                  QString::fromLatin1(c.stored));
         EXPECT_EQ(checkedModes(page), strs({c.checked}));
         EXPECT_EQ(QvThemeUtils::getColors(main).isDark, c.dark) << c.stored;
         EXPECT_EQ(QvThemeUtils::getColors(page).isDark, c.dark) << c.stored;
@@ -132,7 +133,8 @@ TEST_F(ThemePageTest, TheSliderStoresEveryStepWhileDraggingWithinItsRange)
 
     QStringList stored;
     Settings::textScaler().observable().watch(page, [&] {
-        stored << QString::number(KvStore::getDouble(QStringLiteral("TextScalerSettings_scale"), 0));
+        stored << QString::number(
+            KvStore::getDouble(QStringLiteral("TextScalerSettings_scale"), 0));
     });
     const QRectF track = slider->trackRect();
     dragSliderTo(slider, slider->xOf(1.0), track.right() + 40, 16);
@@ -183,8 +185,8 @@ TEST_F(ThemePageTest, TheHelpOpensAtOnceOnHoverWithItsTwoLines)
     // It lies inside the dialog, not over the dimmed background beside it.
     const QRect dialog(page->mapTo(window.get(), QPoint(0, 0)), page->size());
     const QRect tip(help->tip()->mapTo(window.get(), QPoint(0, 0)), help->tip()->size());
-    EXPECT_TRUE(dialog.contains(tip)) << tip.x() << "," << tip.width() << " in " << dialog.x() << ","
-                                      << dialog.width();
+    EXPECT_TRUE(dialog.contains(tip))
+        << tip.x() << "," << tip.width() << " in " << dialog.x() << "," << dialog.width();
     // A click does nothing; leaving hides it.
     tap(help);
     EXPECT_EQ(top()->content(), page);

@@ -1,21 +1,22 @@
+#include "core/database/base/sync_need.h"
+#include "core/database/qv_file_utils.h"
 #include "core/sync/sync_fixture.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/path_utils.h"
 #include "features/sync/backup_page.h"
 #include "features/sync/exit_sync_dialog.h"
 #include "features/sync/exit_sync_logic.h"
 #include "features/sync/qv_title_bar_sync_menu.h"
 #include "features/sync/sync_status_mark.h"
-#include "core/utils/qv_file_utils.h"
-#include "core/utils/path_utils.h"
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/qv_window.h"
+#include "widgets/qv_dialog/qv_dialog.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_item/qv_item.h"
+#include "widgets/qv_switch.h"
 #include "widgets/qv_text.h"
-#include "widgets/qv_dialog/qv_dialog.h"
 #include "widgets/qv_theme/qv_theme_settings.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
-#include "widgets/qv_switch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,7 +39,8 @@ void grab(QWidget *widget, const QString &name)
         if (auto *dialog = qobject_cast<QvDialog *>(widget))
             dialog->resize(dialog->sizeHint());
         ASSERT_EQ(QvThemeUtils::isDarkMode(), dark);
-        const QString file = name + (dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
+        const QString file =
+            name + (dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"));
         EXPECT_TRUE(widget->grab().save(QDir(dir).filePath(file)));
     }
     QvThemeSettings::setThemeMode(QvThemeMode::Light);
@@ -171,7 +173,8 @@ TEST_F(ExitSyncTest, FrequentIsRetriedOnceThenShown)
 TEST_F(ExitSyncTest, ALongFailureShowsItsDetailAndCanStillExit)
 {
     server.on("sync/all/v3", [](const auto &) {
-        return TestHttpsServer::raw(R"({"code":500,"msg":"服务器正在维护中，请稍后再试一次吧谢谢"})");
+        return TestHttpsServer::raw(
+            R"({"code":500,"msg":"服务器正在维护中，请稍后再试一次吧谢谢"})");
     });
     ExitSyncCard view(logic);
     unawaited(logic->startSync());
@@ -214,7 +217,7 @@ TEST_F(ExitSyncTest, TheSyncButtonShowsTheState)
     EXPECT_FALSE(button.showsDot());
     EXPECT_EQ(button.toolTip(), QStringLiteral("同步"));
     grab(&strip, QStringLiteral("sync_button_idle"));
-    SyncUtils::isNeedSync().set(true);
+    SyncNeed::isNeedSync().set(true);
     EXPECT_TRUE(button.showsDot());
     grab(&strip, QStringLiteral("sync_button_dot"));
     SyncUtils::isSyncing().set(true);
@@ -282,16 +285,18 @@ protected:
     // The whole window to <build>/gallery/sync/<name>.png, for looking at.
     void save(const QString &name) const
     {
-        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/sync");
+        const QString dir =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/sync");
         QDir().mkpath(dir);
         EXPECT_TRUE(window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
     }
     // The button's whole rectangle lies in the part of the dialog's body on screen.
     static bool wholeOnScreen(QvDialog *dialog, QWidget *button)
     {
-        const QRect inView(button->mapTo(dialog->scrollArea()->viewport(), QPoint(0, 0)), button->size());
-        return dialog->scrollArea()->viewport()->rect().contains(inView)
-               && dialog->scrollArea()->verticalScrollBar()->maximum() == 0;
+        const QRect inView(button->mapTo(dialog->scrollArea()->viewport(), QPoint(0, 0)),
+                           button->size());
+        return dialog->scrollArea()->viewport()->rect().contains(inView) &&
+               dialog->scrollArea()->verticalScrollBar()->maximum() == 0;
     }
     QWidget *button(const QString &text) const
     {
@@ -332,7 +337,8 @@ TEST_F(ExitSyncWindowTest, ForceExitAppearsWholeAfterThreeSecondsAndTakesAClick)
 TEST_F(ExitSyncWindowTest, AFailureShowsItsDetailAndBothButtonsWhole)
 {
     server.on("sync/all/v3", [](const auto &) {
-        return TestHttpsServer::raw(R"({"code":500,"msg":"服务器正在维护中，请稍后再试一次吧谢谢"})");
+        return TestHttpsServer::raw(
+            R"({"code":500,"msg":"服务器正在维护中，请稍后再试一次吧谢谢"})");
     });
     ExitSyncDialog([this] { ++exits; }, [this] { ++cancels; }).show();
     waitUntil([this] { return button(QStringLiteral("取消")) != nullptr; });

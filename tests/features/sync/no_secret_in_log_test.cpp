@@ -1,3 +1,4 @@
+#include "core/document/qv_text_editing_controller.h"
 #include "core/http/api.h"
 #include "core/utils/catch_utils.h"
 #include "features/login/login_page.h"
@@ -5,7 +6,6 @@
 #include "features/login/sms_code_logic.h"
 #include "features/user/account_ui_fixture.h"
 #include "widgets/qv_dialog/qv_dialog.h"
-#include "core/document/qv_text_editing_controller.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -129,15 +129,17 @@ TEST_F(NoSecretInLogTest, SignInSmsAndAFailingSyncShowAndLogNoSecret)
 
     // Each request did carry its secrets, so their absence below means something.
     ASSERT_TRUE(server.requestsTo("login/phone").last().body.contains(kCode.toUtf8()));
-    ASSERT_EQ(server.requestsTo("sync/all/v3").last().headers.value("authorization"), kToken.toUtf8());
+    ASSERT_EQ(server.requestsTo("sync/all/v3").last().headers.value("authorization"),
+              kToken.toUtf8());
     ASSERT_TRUE(server.requestsTo("sync/all/v3").last().body.contains(kText.toUtf8()));
 
     const QStringList all = seen();
-    EXPECT_TRUE(std::any_of(all.cbegin(), all.cend(),
-                            [](const QString &s) { return s.startsWith(QStringLiteral("Exception：")); }))
-        << "the failures were logged somewhere else";
+    EXPECT_TRUE(std::any_of(all.cbegin(), all.cend(), [](const QString &s) {
+        return s.startsWith(QStringLiteral("Exception："));
+    })) << "the failures were logged somewhere else";
     for (const QString &secret : {kToken, kPhone, kCode, kText}) {
         for (const QString &line : all)
-            EXPECT_FALSE(line.contains(secret)) << secret.toStdString() << " in: " << line.toStdString();
+            EXPECT_FALSE(line.contains(secret))
+                << secret.toStdString() << " in: " << line.toStdString();
     }
 }

@@ -31,12 +31,18 @@ protected:
     {
         AccountUiFixture::SetUp();
         // The start-up tasks ask the service on their own; these tests ask only by taps.
-        MainPageLogic::setStartupTasksForTest(MainPageLogic::StartupTasks{
-            [] {}, [] {}, [] {}, [] {}, [] {}, [] {}, [] {}, [] {}});
-        AppUpdateUtils::setDialogPresenter([this](const AppUpdateBean &r) { dialogs << r.version; });
+        MainPageLogic::setStartupTasksForTest(
+            MainPageLogic::StartupTasks{[] {}, [] {}, [] {}, [] {}, [] {}, [] {}, [] {},
+                                        [] {
+                                        }});
+        AppUpdateUtils::setDialogPresenter(
+            [this](const AppUpdateBean &r) { dialogs << r.version; });
         server.on("update/check", [](const auto &) {
-            return TestHttpsServer::ok(Json{{"type", "linux"}, {"version", "9.9.9"}, {"url", "https://h/a.deb"},
-                                            {"md5", "ab"}, {"needUpdate", true}});
+            return TestHttpsServer::ok(Json{{"type", "linux"},
+                                            {"version", "9.9.9"},
+                                            {"url", "https://h/a.deb"},
+                                            {"md5", "ab"},
+                                            {"needUpdate", true}});
         });
         main = new MainPageDesktop;
         navigator()->push(main, RouteOptions{MainPageDesktop::routeName});
@@ -106,7 +112,9 @@ TEST_F(AccountEntriesTest, SignOutOnTheUserPageAsksThenSignsOut)
         (void)QTest::qWaitFor([] { return !UserUtils::hasLogin(); }, 250);
     }
     EXPECT_FALSE(UserUtils::hasLogin());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !server.requestsTo("login/logout").isEmpty(); }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return !server.requestsTo("login/logout").isEmpty(); }, 5000));
     clock.advance(UserUtils::messageDelayMs);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return toasts.contains(QStringLiteral("退出登录成功")); }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return toasts.contains(QStringLiteral("退出登录成功")); }, 5000));
 }

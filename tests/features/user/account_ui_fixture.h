@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QTest>
-
 #include <memory>
 
 // The service fixture with a real window and navigator, signed out, with recorders for the
@@ -38,7 +37,9 @@ protected:
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         // The window installs its own toast overlay; the recorder goes back in.
-        ToastUtils::setPresenter({[this](const QString &text, int) { toasts << text; }, [] {}});
+        ToastUtils::setPresenter({[this](const QString &text, int) { toasts << text; },
+                                  [] {
+                                  }});
         UserPrompts &p = UserPrompts::current();
         p.message = [this](QString title, QString message, QString, bool) {
             messages << title + u'|' + message;
@@ -71,9 +72,11 @@ protected:
     void grab(const QString &name)
     {
         TestUtils::drainEvents();
-        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/account");
+        const QString dir =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/account");
         QDir().mkpath(dir);
-        const QString theme = QvThemeUtils::isDarkMode() ? QStringLiteral("_dark") : QStringLiteral("_light");
+        const QString theme =
+            QvThemeUtils::isDarkMode() ? QStringLiteral("_dark") : QStringLiteral("_light");
         EXPECT_TRUE(window->grab().save(QDir(dir).filePath(name + theme + QStringLiteral(".png"))));
     }
     static void setDark(bool dark)

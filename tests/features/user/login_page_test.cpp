@@ -1,4 +1,5 @@
 #include "core/config/app_config_utils.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "core/user/apple_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/catch_utils.h"
@@ -12,7 +13,6 @@
 #include "widgets/qv_dialog/qv_dialog.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_text.h"
-#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 
 using Json = nlohmann::ordered_json;
@@ -36,7 +36,9 @@ TEST(LoginPhoneRuleTest, MainlandMobileNumbersOnly)
         {"1３812345678", "手机号格式有误"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(LoginPageLogic::checkPhone(QString::fromUtf8(c.phone)), QString::fromUtf8(c.problem)) << c.phone;
+        EXPECT_EQ(LoginPageLogic::checkPhone(QString::fromUtf8(c.phone)),
+                  QString::fromUtf8(c.problem))
+            << c.phone;
 }
 
 class LoginPageTest : public AccountUiFixture
@@ -152,18 +154,24 @@ TEST_F(LoginPageTest, APhoneSignInChecksThrottlesAndEndsSignedIn)
     clock.advance(1000);
 
     server.on("login/phone", [](const auto &) {
-        return TestHttpsServer::ok(Json{{"token", "fresh-token-9"}, {"id", 77}, {"nickName", "新人"}});
+        return TestHttpsServer::ok(
+            Json{{"token", "fresh-token-9"}, {"id", 77}, {"nickName", "新人"}});
     });
-    server.on("config/get", [](const auto &) { return TestHttpsServer::ok(Json{{"qqGroupNum", "1"}}); });
+    server.on("config/get", [](const auto &) {
+        return TestHttpsServer::ok(Json{{"qqGroupNum", "1"}});
+    });
     await(page->logic()->login(LoginType::phone));
-    EXPECT_EQ(server.requestsTo("login/phone").last().body, R"({"phone":"13812345678","code":"0000"})");
+    EXPECT_EQ(server.requestsTo("login/phone").last().body,
+              R"({"phone":"13812345678","code":"0000"})");
     ASSERT_TRUE(UserUtils::hasLogin());
     EXPECT_EQ(UserUtils::user().get()->id, 77);
     TestUtils::drainEvents();
     EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !server.requestsTo("config/get").isEmpty(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !server.requestsTo("config/get").isEmpty(); }, 5000));
     EXPECT_EQ(server.requestsTo("config/get").last().json()["splashAdInfo"], "login");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !server.requestsTo("sync/all/v3").isEmpty(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !server.requestsTo("sync/all/v3").isEmpty(); }, 5000));
 }
 
 TEST_F(LoginPageTest, AnAttemptWhileSignedInClosesThisDialogOnly)
@@ -208,7 +216,8 @@ TEST_F(LoginPageTest, ADoubleClickOnLoginShowsTheOfflineBooksWarningAndWaitsForI
     AccountPrompts::install();
     putBook(QStringLiteral("b1"), "add");
     server.on("login/phone", [](const auto &) {
-        return TestHttpsServer::ok(Json{{"token", "fresh-token-9"}, {"id", 77}, {"nickName", "新人"}});
+        return TestHttpsServer::ok(
+            Json{{"token", "fresh-token-9"}, {"id", 77}, {"nickName", "新人"}});
     });
     LoginPage *page = open();
     page->logic()->agreed.set(true);
@@ -219,7 +228,8 @@ TEST_F(LoginPageTest, ADoubleClickOnLoginShowsTheOfflineBooksWarningAndWaitsForI
     ASSERT_TRUE(login && login->isVisible());
     QWindow *handle = window->windowHandle();
     // Right of the middle of "登录", where the warning's "仍然登录" comes to lie.
-    const QPoint at = login->mapTo(window.get(), QPoint(login->width() * 3 / 4, login->height() / 2));
+    const QPoint at =
+        login->mapTo(window.get(), QPoint(login->width() * 3 / 4, login->height() / 2));
     int timestamp = QTest::lastMouseTimestamp + 10'000;
     const auto send = [&](QEvent::Type type, Qt::MouseButtons state, int afterMs) {
         timestamp += afterMs;
@@ -234,10 +244,12 @@ TEST_F(LoginPageTest, ADoubleClickOnLoginShowsTheOfflineBooksWarningAndWaitsForI
 
     click(0);
     QPointer<QvConfirmDialog> warning;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        warning = window->findChild<QvConfirmDialog *>();
-        return warning && warning->isVisible();
-    }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            warning = window->findChild<QvConfirmDialog *>();
+            return warning && warning->isVisible();
+        },
+        5000));
     TestUtils::drainEvents();
     EXPECT_EQ(warning->confirmButton()->text(), QStringLiteral("仍然登录"));
     QWidget *under = window->childAt(at);
@@ -259,8 +271,12 @@ TEST_F(LoginPageTest, AWebCodeIsExchangedForTheUser)
 {
     LoginPage *page = open();
     page->logic()->agreed.set(true);
-    server.on("login/qqWeb", [](const auto &) { return TestHttpsServer::ok(Json{{"token", "q-token"}, {"id", 5}}); });
-    server.on("config/get", [](const auto &) { return TestHttpsServer::ok(Json{{"qqGroupNum", "55"}}); });
+    server.on("login/qqWeb", [](const auto &) {
+        return TestHttpsServer::ok(Json{{"token", "q-token"}, {"id", 5}});
+    });
+    server.on("config/get", [](const auto &) {
+        return TestHttpsServer::ok(Json{{"qqGroupNum", "55"}});
+    });
     await(page->logic()->login(LoginType::qq));
     ASSERT_EQ(webLogins, QStringList{QStringLiteral("qq")});
     webCode(QStringLiteral("code-1"));
@@ -269,7 +285,9 @@ TEST_F(LoginPageTest, AWebCodeIsExchangedForTheUser)
     EXPECT_EQ(UserUtils::user().get()->id, 5);
     // It ends as a phone sign-in does: the configuration asked for "login", one sync, then
     // the periodic sync service.
-    EXPECT_TRUE(QTest::qWaitFor([] { return AppConfigUtils::appConfigBean().get().qqGroupNum == QStringLiteral("55"); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return AppConfigUtils::appConfigBean().get().qqGroupNum == QStringLiteral("55"); },
+        10000));
     EXPECT_EQ(server.requestsTo("config/get").last().json()["splashAdInfo"], "login");
     EXPECT_TRUE(QTest::qWaitFor([] { return SyncUtils::isSyncServiceRunning(); }, 10000));
     EXPECT_EQ(server.requestsTo("sync/all/v3").size(), 1);
@@ -290,7 +308,9 @@ TEST_F(LoginPageTest, AppleSignsInWithAProviderAndEndsSilentlyWithout)
     };
     LoginPage *page = open();
     page->logic()->agreed.set(true);
-    server.on("login/apple", [](const auto &) { return TestHttpsServer::ok(Json{{"token", "a-token"}, {"id", 9}}); });
+    server.on("login/apple", [](const auto &) {
+        return TestHttpsServer::ok(Json{{"token", "a-token"}, {"id", 9}});
+    });
 
     // No provider, as on the desktop: nothing is shown or sent, one line is logged.
     AppleUtils::setCredentialProvider({});
@@ -305,14 +325,18 @@ TEST_F(LoginPageTest, AppleSignsInWithAProviderAndEndsSilentlyWithout)
 
     clock.advance(1000); // past the sign-in throttle
     AppleUtils::setCredentialProvider([]() -> QCoro::Task<std::optional<Json>> {
-        co_return Json{{"email", "w@example.com"}, {"identityToken", "id-tok"}, {"authorizationCode", "ac-1"},
-                       {"userIdentifier", "u-1"}, {"givenName", "名"}};
+        co_return Json{{"email", "w@example.com"},
+                       {"identityToken", "id-tok"},
+                       {"authorizationCode", "ac-1"},
+                       {"userIdentifier", "u-1"},
+                       {"givenName", "名"}};
     });
     await(page->logic()->login(LoginType::apple));
     AppleUtils::setCredentialProvider({});
     ASSERT_EQ(server.requestsTo("login/apple").size(), 1);
-    EXPECT_EQ(server.requestsTo("login/apple").last().body,
-              R"({"authorizationCode":"ac-1","userIdentifier":"u-1","familyName":"","givenName":"名","identityToken":"id-tok","email":"w@example.com","state":""})");
+    EXPECT_EQ(
+        server.requestsTo("login/apple").last().body,
+        R"({"authorizationCode":"ac-1","userIdentifier":"u-1","familyName":"","givenName":"名","identityToken":"id-tok","email":"w@example.com","state":""})");
     ASSERT_TRUE(UserUtils::hasLogin());
     EXPECT_EQ(UserUtils::user().get()->id, 9);
     TestUtils::drainEvents();
@@ -325,7 +349,9 @@ TEST_F(LoginPageTest, TheCountdownRunsSixtySecondsOnTheClock)
     LoginPage *page = open();
     page->logic()->agreed.set(true);
     page->logic()->showPhoneLogin.set(true);
-    server.on("login/getSmsCode", [](const auto &) { return TestHttpsServer::envelope(3, QStringLiteral("发送太频繁"), nullptr); });
+    server.on("login/getSmsCode", [](const auto &) {
+        return TestHttpsServer::envelope(3, QStringLiteral("发送太频繁"), nullptr);
+    });
     page->logic()->phoneController()->setText(QStringLiteral("13812345678"));
     await(page->smsCode()->sendSmsCaptcha(QStringLiteral("13812345678")));
     EXPECT_EQ(toasts.last(), QStringLiteral("发送太频繁"));

@@ -1,3 +1,4 @@
+#include "core/document/qv_text_editing_controller.h"
 #include "core/utils/async_utils.h"
 #include "features/login/sms_code_logic.h"
 #include "features/user/account_prompts.h"
@@ -9,11 +10,10 @@
 #include "features/user/sms_code/sms_code_input.h"
 #include "features/user/sms_code/sms_code_page.h"
 #include "features/user/user_page.h"
+#include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_image.h"
 #include "widgets/qv_item/qv_item.h"
-#include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_text.h"
-#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_title_bar/qv_title_bar.h"
 #include "widgets/qv_title_bar/qv_title_bar_icon_menu.h"
@@ -25,7 +25,8 @@ using Json = nlohmann::ordered_json;
 namespace {
 Json account(std::initializer_list<std::pair<const char *, const char *>> bound)
 {
-    Json record{{"token", "t"}, {"id", 4711}, {"nickName", "写书人"}, {"createTime", 1'714'989'600'000}};
+    Json record{
+        {"token", "t"}, {"id", 4711}, {"nickName", "写书人"}, {"createTime", 1'714'989'600'000}};
     for (const auto &[key, value] : bound)
         record[key] = value;
     return record;
@@ -88,7 +89,8 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PhoneAccountTest, ::testing::Values(QSize(390, 844), QSize(1050, 720)),
+INSTANTIATE_TEST_SUITE_P(Sizes, PhoneAccountTest,
+                         ::testing::Values(QSize(390, 844), QSize(1050, 720)),
                          [](const auto &info) { return "w" + std::to_string(info.param.width()); });
 
 TEST_P(PhoneAccountTest, TheUserPageShowsTheMethodsAndFollowsTheUser)
@@ -109,8 +111,12 @@ TEST_P(PhoneAccountTest, TheUserPageShowsTheMethodsAndFollowsTheUser)
         bool emphasised;
     };
     const Case cases[] = {
-        {"昵称", "写书人", true},       {"手机号", "138****5678", true}, {"微信", "去绑定", false},
-        {"QQ", "已绑定", true},         {"用户ID", "4711", true},        {"注册日期", "2024-05-06", true},
+        {"昵称", "写书人", true},
+        {"手机号", "138****5678", true},
+        {"微信", "去绑定", false},
+        {"QQ", "已绑定", true},
+        {"用户ID", "4711", true},
+        {"注册日期", "2024-05-06", true},
         {"注销账号", "注销后无法恢复，请谨慎操作", false},
     };
     for (const Case &c : cases) {
@@ -147,10 +153,14 @@ TEST_P(PhoneAccountTest, UnbindingKeepsOneMethodAndAsksForACodeForThePhone)
         bool smsPage;
     };
     const Case cases[] = {
-        {account({{"phone", "13812345678"}}), "手机号", "解绑手机号", "解绑失败：请至少保留一种登录方式", false, false},
-        {account({{"appleUid", "a"}}), "Apple", "解绑Apple账号", "解绑失败：请至少保留一种登录方式", false, false},
-        {account({{"phone", "13812345678"}, {"qqUnionid", "q"}}), "QQ", "解绑QQ", "解绑成功", true, false},
-        {account({{"phone", "13812345678"}, {"qqUnionid", "q"}}), "手机号", "解绑手机号", "", false, true},
+        {account({{"phone", "13812345678"}}), "手机号", "解绑手机号",
+         "解绑失败：请至少保留一种登录方式", false, false},
+        {account({{"appleUid", "a"}}), "Apple", "解绑Apple账号", "解绑失败：请至少保留一种登录方式",
+         false, false},
+        {account({{"phone", "13812345678"}, {"qqUnionid", "q"}}), "QQ", "解绑QQ", "解绑成功", true,
+         false},
+        {account({{"phone", "13812345678"}, {"qqUnionid", "q"}}), "手机号", "解绑手机号", "", false,
+         true},
     };
     UserPage::start();
     TestUtils::drainEvents();
@@ -164,7 +174,8 @@ TEST_P(PhoneAccountTest, UnbindingKeepsOneMethodAndAsksForACodeForThePhone)
         tap(sheetRow(QString::fromUtf8(c.action)));
         (void)QTest::qWaitFor([&] { return !toasts.isEmpty() || top<SmsCodePage>(); }, 5000);
         EXPECT_EQ(server.requestsTo("user/unBind").size() - posted, c.posts ? 1 : 0) << c.action;
-        EXPECT_EQ(toasts.isEmpty() ? QString() : toasts.first(), QString::fromUtf8(c.toast)) << c.action;
+        EXPECT_EQ(toasts.isEmpty() ? QString() : toasts.first(), QString::fromUtf8(c.toast))
+            << c.action;
         EXPECT_EQ(top<SmsCodePage>() != nullptr, c.smsPage) << c.action;
         if (auto *sms = top<SmsCodePage>()) {
             EXPECT_EQ(sms->heading()->text(), QStringLiteral("解绑手机号"));
@@ -179,19 +190,22 @@ TEST_P(PhoneAccountTest, UnbindingKeepsOneMethodAndAsksForACodeForThePhone)
 TEST_P(PhoneAccountTest, TheSixthDigitChecksOnceUntilTheDigitsChange)
 {
     server.on("sms/check", [](const TestHttpsServer::Request &r) {
-        TestHttpsServer::Reply reply = r.json()["smsCode"] == "246810"
-                                           ? TestHttpsServer::ok(Json::object())
-                                           : TestHttpsServer::envelope(5, QStringLiteral("验证码错误"), nullptr);
+        TestHttpsServer::Reply reply =
+            r.json()["smsCode"] == "246810"
+                ? TestHttpsServer::ok(Json::object())
+                : TestHttpsServer::envelope(5, QStringLiteral("验证码错误"), nullptr);
         reply.delayMs = 1500;
         return reply;
     });
     bool passed = false;
-    unawaited(SmsCodePage::start([&passed] { passed = true; }, QStringLiteral("13812345678"), QStringLiteral("变更手机号")));
+    unawaited(SmsCodePage::start([&passed] { passed = true; }, QStringLiteral("13812345678"),
+                                 QStringLiteral("变更手机号")));
     TestUtils::drainEvents();
     SmsCodePage *page = top<SmsCodePage>();
     ASSERT_NE(page, nullptr);
     SmsCodeInput *input = page->codeInput();
-    EXPECT_EQ(page->noticeText()->text(), QStringLiteral("出于账号安全考虑，需要验证您当前绑定的手机号138****5678"));
+    EXPECT_EQ(page->noticeText()->text(),
+              QStringLiteral("出于账号安全考虑，需要验证您当前绑定的手机号138****5678"));
     grabBoth(QStringLiteral("phone_sms_code_empty"));
     input->setFocus();
     QTest::keyClicks(input, QStringLiteral("1a2 3"));
@@ -202,7 +216,8 @@ TEST_P(PhoneAccountTest, TheSixthDigitChecksOnceUntilTheDigitsChange)
     EXPECT_TRUE(server.requestsTo("sms/check").isEmpty());
     QTest::keyClicks(input, QStringLiteral("67"));
     EXPECT_EQ(input->code(), QStringLiteral("123456"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return server.requestsTo("sms/check").size() == 1; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return server.requestsTo("sms/check").size() == 1; }, 5000));
     EXPECT_TRUE(page->codeCheck()->isChecking());
     grabBoth(QStringLiteral("phone_sms_code_full"));
     // While it runs nothing more is posted: not the same digits again, nor another code yet.
@@ -230,7 +245,8 @@ TEST_P(PhoneAccountTest, TheSixthDigitChecksOnceUntilTheDigitsChange)
         QTest::keyClick(input, Qt::Key_Backspace);
     QTest::keyClicks(input, QStringLiteral("246810"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return passed; }, 5000));
-    EXPECT_EQ(server.requestsTo("sms/check").last().body, R"({"phone":"13812345678","smsCode":"246810"})");
+    EXPECT_EQ(server.requestsTo("sms/check").last().body,
+              R"({"phone":"13812345678","smsCode":"246810"})");
     TestUtils::drainEvents();
     EXPECT_EQ(top<SmsCodePage>(), nullptr);
 }
@@ -298,7 +314,8 @@ TEST_P(PhoneAccountTest, BindingAPhoneLetsTheServiceJudgeAndStopsItsCountdownOnC
     });
     tap(page->confirmButton());
     ASSERT_TRUE(QTest::qWaitFor([] { return !UserUtils::user().get()->phone.isEmpty(); }, 5000));
-    EXPECT_EQ(server.requestsTo("user/bindPhone").last().body, R"({"phone":"13900001111","smsCode":"123456"})");
+    EXPECT_EQ(server.requestsTo("user/bindPhone").last().body,
+              R"({"phone":"13900001111","smsCode":"123456"})");
     EXPECT_EQ(toasts.last(), QStringLiteral("操作成功"));
     TestUtils::drainEvents();
     EXPECT_EQ(top<BindPhonePage>(), nullptr);
@@ -342,9 +359,8 @@ TEST_P(PhoneAccountTest, DeletingTheAccountChecksEveryBookAndTakesOnlyTheExactWo
     EXPECT_EQ(sent, Json::parse(R"({"bookSyncs":[{"id":"b1","sync":"","updateTime":100},)"
                                 R"({"id":"b2","sync":"del","updateTime":200}]})"));
 
-    server.on("user/deleteAccount/check", [](const auto &) {
-        return TestHttpsServer::ok(Json("您还有2本作品未同步"));
-    });
+    server.on("user/deleteAccount/check",
+              [](const auto &) { return TestHttpsServer::ok(Json("您还有2本作品未同步")); });
     tap(page->deleteButton());
     ASSERT_TRUE(QTest::qWaitFor([this] { return top<DeleteAccountDialog>() != nullptr; }, 5000));
     TestUtils::drainEvents();
@@ -369,7 +385,8 @@ TEST_P(PhoneAccountTest, DeletingTheAccountChecksEveryBookAndTakesOnlyTheExactWo
     EXPECT_EQ(top<DeleteAccountDialog>(), dialog);
     EXPECT_TRUE(UserUtils::hasLogin());
 
-    server.on("user/deleteAccount", [](const auto &) { return TestHttpsServer::ok(Json::object()); });
+    server.on("user/deleteAccount",
+              [](const auto &) { return TestHttpsServer::ok(Json::object()); });
     tap(dialog->confirmButton());
     ASSERT_TRUE(QTest::qWaitFor([] { return !UserUtils::hasLogin(); }, 5000));
     EXPECT_EQ(server.requestsTo("user/deleteAccount").last().body, "{}");
@@ -391,7 +408,8 @@ TEST_F(SmsCodeCheckTest, AFailureOnThisSideIsRetriedOnlyAfterAnEdit)
     int answered = 0;
     // The first answer is unreadable: a failure on this side, not a refusal.
     server.on("sms/check", [&answered](const auto &) {
-        return ++answered == 1 ? TestHttpsServer::raw("not json") : TestHttpsServer::ok(Json::object());
+        return ++answered == 1 ? TestHttpsServer::raw("not json")
+                               : TestHttpsServer::ok(Json::object());
     });
     int passed = 0;
     SmsCodeCheck check(QStringLiteral("13812345678"), [&passed] { ++passed; });

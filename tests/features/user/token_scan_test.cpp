@@ -1,11 +1,11 @@
 #include "core/config/third_login_config.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "core/utils/async_utils.h"
 #include "features/login/login_page.h"
 #include "features/login/login_page_logic.h"
 #include "features/user/account_ui_fixture.h"
 #include "features/user/xvfb_child.h"
 #include "widgets/qv_dialog/qv_dialog.h"
-#include "core/document/qv_text_editing_controller.h"
 #include "widgets/webview/qv_in_app_browser.h"
 #include "widgets/webview/wx_utils.h"
 
@@ -42,10 +42,12 @@ TEST_F(TokenScanInner, NoFileHoldsTheTokenThePhoneOrTheCode)
     if (qEnvironmentVariable("QV_TOKEN_SCAN_INNER") != QStringLiteral("1"))
         GTEST_SKIP() << "runs under Xvfb, started by TokenScanTest";
     server.on("login/phone", [](const auto &) {
-        return TestHttpsServer::ok(Json{{"token", kPhoneToken.toStdString()}, {"id", 61}, {"phone", kPhone.toStdString()}});
+        return TestHttpsServer::ok(Json{
+            {"token", kPhoneToken.toStdString()}, {"id", 61}, {"phone", kPhone.toStdString()}});
     });
     server.on("login/wxWeb", [](const auto &) {
-        return TestHttpsServer::ok(Json{{"token", kWebToken.toStdString()}, {"id", 62}, {"wxUnionid", "w"}});
+        return TestHttpsServer::ok(
+            Json{{"token", kWebToken.toStdString()}, {"id", 62}, {"wxUnionid", "w"}});
     });
     server.on("config/get", [](const auto &) { return TestHttpsServer::ok(Json::object()); });
     const auto html = [](const QByteArray &page) {
@@ -81,12 +83,15 @@ TEST_F(TokenScanInner, NoFileHoldsTheTokenThePhoneOrTheCode)
     signInWith(LoginType::phone);
     signInWith(LoginType::wx);
     EXPECT_FALSE(server.requestsTo("login/wxWeb").isEmpty());
-    ASSERT_TRUE(QDir(QDir(PathUtils::temporaryPath()).filePath(QStringLiteral("WebView2"))).exists());
+    ASSERT_TRUE(
+        QDir(QDir(PathUtils::temporaryPath()).filePath(QStringLiteral("WebView2"))).exists());
     KvStore::sync();
 
     int read = 0;
-    for (const QString &folder : {PathUtils::applicationSupportPath(), PathUtils::temporaryPath()}) {
-        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    for (const QString &folder :
+         {PathUtils::applicationSupportPath(), PathUtils::temporaryPath()}) {
+        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
             // Another process may take its own file away meanwhile.
@@ -95,7 +100,8 @@ TEST_F(TokenScanInner, NoFileHoldsTheTokenThePhoneOrTheCode)
             ++read;
             const QByteArray bytes = file.readAll();
             for (const QByteArray &secret : {kPhoneToken, kWebToken, kPhone, kCode})
-                EXPECT_FALSE(bytes.contains(secret)) << secret.toStdString() << " in " << file.fileName().toStdString();
+                EXPECT_FALSE(bytes.contains(secret))
+                    << secret.toStdString() << " in " << file.fileName().toStdString();
         }
     }
     EXPECT_GT(read, 0);
@@ -103,7 +109,8 @@ TEST_F(TokenScanInner, NoFileHoldsTheTokenThePhoneOrTheCode)
 
 TEST(TokenScanTest, AfterPhoneAndWebSignInsAndSignOuts)
 {
-    runOneTestUnderXvfb(QStringLiteral("TokenScanInner.*"), {{QStringLiteral("QV_TOKEN_SCAN_INNER"), QStringLiteral("1")}});
+    runOneTestUnderXvfb(QStringLiteral("TokenScanInner.*"),
+                        {{QStringLiteral("QV_TOKEN_SCAN_INNER"), QStringLiteral("1")}});
 }
 
 } // namespace token_scan_test

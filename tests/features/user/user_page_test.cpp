@@ -1,8 +1,8 @@
 #include "core/utils/async_utils.h"
+#include "core/utils/path_utils.h"
 #include "features/settings/app_update_dialog.h"
 #include "features/user/account_ui_fixture.h"
 #include "features/user/user_page_desktop.h"
-#include "core/utils/path_utils.h"
 #include "platform/qv_default_cache_manager.h"
 #include "support/hostile_pictures.h"
 #include "widgets/qv_image.h"
@@ -48,15 +48,20 @@ TEST_F(UserPageTest, SignedOutThenTheRowsOfTheSignedInWriter)
     grab(QStringLiteral("user_signed_out"));
     setDark(false);
 
-    UserUtils::saveUserToLocal(*User::fromMap(Json{{"token", "t"}, {"id", 4711}, {"nickName", "写书人"},
-                                                    {"phone", "13812345678"}, {"qqUnionid", "q"},
-                                                    {"createTime", localMs(2024, 5, 6, 10)}}));
+    UserUtils::saveUserToLocal(*User::fromMap(Json{{"token", "t"},
+                                                   {"id", 4711},
+                                                   {"nickName", "写书人"},
+                                                   {"phone", "13812345678"},
+                                                   {"qqUnionid", "q"},
+                                                   {"createTime", localMs(2024, 5, 6, 10)}}));
     TestUtils::drainEvents();
     EXPECT_EQ(valueOf(page->row(QStringLiteral("昵称"))), QStringLiteral("写书人"));
     EXPECT_EQ(valueOf(page->row(QStringLiteral("用户ID"))), QStringLiteral("4711"));
     EXPECT_EQ(valueOf(page->row(QStringLiteral("注册日期"))), QStringLiteral("2024-05-06"));
-    EXPECT_EQ(valueOf(page->row(QStringLiteral("已绑定登录方式"))), QStringLiteral("138****5678、QQ"));
-    for (const char *label : {"头像", "昵称", "用户ID", "注册日期", "已绑定登录方式", "注销账号", "操作"}) {
+    EXPECT_EQ(valueOf(page->row(QStringLiteral("已绑定登录方式"))),
+              QStringLiteral("138****5678、QQ"));
+    for (const char *label :
+         {"头像", "昵称", "用户ID", "注册日期", "已绑定登录方式", "注销账号", "操作"}) {
         QWidget *row = page->row(QString::fromUtf8(label));
         ASSERT_NE(row, nullptr) << label;
         EXPECT_EQ(row->height(), 54) << label;
@@ -71,7 +76,8 @@ TEST_F(UserPageTest, SignedOutThenTheRowsOfTheSignedInWriter)
     const qsizetype requests = server.requests().size();
     QWidget *explain = page->row(QStringLiteral("已绑定登录方式"))->findChildren<QvText *>().last();
     QTest::mouseClick(explain, Qt::LeftButton, {}, explain->rect().center());
-    EXPECT_EQ(messages.last(), QStringLiteral("提示|出于安全考虑，请在手机端绑定、解绑或变更登录方式。"));
+    EXPECT_EQ(messages.last(),
+              QStringLiteral("提示|出于安全考虑，请在手机端绑定、解绑或变更登录方式。"));
     EXPECT_EQ(server.requests().size(), requests);
 }
 
@@ -91,11 +97,13 @@ TEST_F(UserPageTest, TheAvatarComesFromTheServerAndFollowsTheUser)
     UserUtils::saveUserToLocal(*User::fromMap(Json{{"token", "t"}, {"id", 1}, {"nickName", "甲"}}));
     UserPageDesktop *page = showPage();
     const QString address = server.origin() + QStringLiteral("/avatar/a.png");
-    UserUtils::saveUserToLocal(*User::fromMap(Json{{"token", "t"}, {"id", 1}, {"nickName", "乙"}, {"avatar", address.toStdString()}}));
+    UserUtils::saveUserToLocal(*User::fromMap(
+        Json{{"token", "t"}, {"id", 1}, {"nickName", "乙"}, {"avatar", address.toStdString()}}));
     TestUtils::drainEvents();
     EXPECT_EQ(valueOf(page->row(QStringLiteral("昵称"))), QStringLiteral("乙"));
     ASSERT_EQ(page->avatar()->source(), address);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->avatar()->state() == QvImage::State::Shown; }, 8000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([page] { return page->avatar()->state() == QvImage::State::Shown; }, 8000));
     EXPECT_EQ(page->avatar()->image().pixelColor(10, 10), QColor(0xE5, 0x39, 0x35));
     EXPECT_TRUE(server.requestsTo("/avatar/a.png").last().headers.value("authorization").isEmpty());
     // Kept in the private cache folder, readable by the user alone.
@@ -113,11 +121,16 @@ TEST_F(UserPageTest, TheAvatarComesFromTheServerAndFollowsTheUser)
         return r;
     });
     const QString huge = server.origin() + QStringLiteral("/avatar/huge.png");
-    UserUtils::saveUserToLocal(*User::fromMap(Json{{"token", "t"}, {"id", 1}, {"nickName", "丙"}, {"avatar", huge.toStdString()}}));
+    UserUtils::saveUserToLocal(*User::fromMap(
+        Json{{"token", "t"}, {"id", 1}, {"nickName", "丙"}, {"avatar", huge.toStdString()}}));
     TestUtils::drainEvents();
     ASSERT_EQ(page->avatar()->source(), huge);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requestsTo("/avatar/huge.png").isEmpty()
-                                             && page->avatar()->state() == QvImage::State::Placeholder; }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !server.requestsTo("/avatar/huge.png").isEmpty() &&
+                   page->avatar()->state() == QvImage::State::Placeholder;
+        },
+        8000));
     auto *fallback = page->avatar()->findChild<QvImage *>();
     ASSERT_NE(fallback, nullptr);
     EXPECT_EQ(fallback->source(), QStringLiteral("assets/images/img_avatar_default.png"));
@@ -135,7 +148,8 @@ TEST_F(AppUpdateDialogTest, TheFooterFollowsTheDownload)
     AppUpdateBean record;
     record.version = QStringLiteral("2.1.0");
     record.size = QStringLiteral("86.4MB");
-    record.info = QStringLiteral("1. 新增章节历史对比\n2. 修复同步时偶发的卡顿\n3. 优化夜间模式下的配色");
+    record.info =
+        QStringLiteral("1. 新增章节历史对比\n2. 修复同步时偶发的卡顿\n3. 优化夜间模式下的配色");
     AppUpdateUtils::status().set(DownloadStatus::ready);
     AppUpdateUtils::progress().set(0);
     AppUpdateUtils::totalKnown().set(true);

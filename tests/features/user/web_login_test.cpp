@@ -1,8 +1,8 @@
 #include "core/config/third_login_config.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
-#include "core/utils/path_utils.h"
 #include "core/utils/catch_utils.h"
+#include "core/utils/path_utils.h"
 #include "core/utils/time_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/user/xvfb_child.h"
@@ -21,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
-
 #include <gtest/gtest.h>
 
 // Apart from the files built in the same unit (see qv_test_area).
@@ -44,14 +43,17 @@ TEST(WebLoginPlacementTest, CentredInsideTheScreenUnderThePointer)
         {QRect(2560, 30, 2560, 1410), QRect(3200, 195, 1280, 1080)},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(QvInAppBrowser::placement(c.available), c.expected) << c.available.x() << ',' << c.available.width();
+        EXPECT_EQ(QvInAppBrowser::placement(c.available), c.expected)
+            << c.available.x() << ',' << c.available.width();
 }
 
 TEST(WebLoginRuntimeTest, WithoutTheRuntimeNoWindowOpens)
 {
     await(KvStore::init());
     QStringList toasts;
-    ToastUtils::setPresenter({[&toasts](const QString &text, int) { toasts << text; }, [] {}});
+    ToastUtils::setPresenter({[&toasts](const QString &text, int) { toasts << text; },
+                              [] {
+                              }});
     ThirdLoginBrowser::setRuntimeVersion([] { return QString(); });
     bool called = false;
     WxUtils::login([&called](QString) { called = true; });
@@ -79,7 +81,9 @@ TEST(WebLoginRuntimeTest, WithoutItsPluginTheWebLoginSaysTheRuntimeIsMissing)
 {
     await(KvStore::init());
     QStringList toasts;
-    ToastUtils::setPresenter({[&toasts](const QString &text, int) { toasts << text; }, [] {}});
+    ToastUtils::setPresenter({[&toasts](const QString &text, int) { toasts << text; },
+                              [] {
+                              }});
     const QString plugin = QStringLiteral("libqv_web_engine.so");
     const struct
     {
@@ -97,8 +101,8 @@ TEST(WebLoginRuntimeTest, WithoutItsPluginTheWebLoginSaysTheRuntimeIsMissing)
          " is not a Qt plugin"},
         {"another plugin",
          [&plugin](const QDir &dir) {
-             const QString gif = QLibraryInfo::path(QLibraryInfo::PluginsPath)
-                                 + QStringLiteral("/imageformats/libqgif.so");
+             const QString gif = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                                 QStringLiteral("/imageformats/libqgif.so");
              ASSERT_TRUE(QFile::copy(gif, dir.filePath(plugin))) << gif.toStdString();
          },
          " is a plugin of org.qt-project.Qt.QImageIOHandlerFactoryInterface"},
@@ -120,10 +124,13 @@ TEST(WebLoginRuntimeTest, WithoutItsPluginTheWebLoginSaysTheRuntimeIsMissing)
         EXPECT_EQ(ThirdLoginBrowser::profile(), nullptr);
         EXPECT_FALSE(mapped(QStringLiteral("libQt6WebEngineCore")));
         CatchUtils::flush();
-        QFile log(QDir(CatchUtils::logFolder()).filePath(CatchUtils::logFileName(TimeUtils::now()) + QStringLiteral(".txt")));
+        QFile log(
+            QDir(CatchUtils::logFolder())
+                .filePath(CatchUtils::logFileName(TimeUtils::now()) + QStringLiteral(".txt")));
         ASSERT_TRUE(log.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(log.readAll());
-        EXPECT_TRUE(text.contains(QStringLiteral("web engine plugin not loaded: "))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("web engine plugin not loaded: ")))
+            << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.logged))) << text.toStdString();
     }
     ToastUtils::setPresenter({});
@@ -184,7 +191,8 @@ TEST(WebLoginBrowserInner, TheRedirectOfThisAttemptEndsIt)
     QObject *const profile = browser->profile();
     EXPECT_EQ(profile, ThirdLoginBrowser::profile());
     QPointer<QvInAppBrowser> guard(browser);
-    ASSERT_TRUE(QTest::qWaitFor([&server] { return !server.requestsTo("/page/thirdLogin.html").isEmpty(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&server] { return !server.requestsTo("/page/thirdLogin.html").isEmpty(); }, 60000));
     // The foreign state is seen and ignored: the window stays open.
     EXPECT_TRUE(codes.isEmpty());
     EXPECT_FALSE(guard.isNull());
@@ -194,10 +202,12 @@ TEST(WebLoginBrowserInner, TheRedirectOfThisAttemptEndsIt)
     TestUtils::drainEvents();
     EXPECT_EQ(codes, QStringList{QStringLiteral("GOOD-CODE")});
     EXPECT_TRUE(QTest::qWaitFor([&guard] { return guard.isNull(); }, 10000));
-    EXPECT_TRUE(QDir(QDir(PathUtils::temporaryPath()).filePath(QStringLiteral("WebView2"))).exists());
+    EXPECT_TRUE(
+        QDir(QDir(PathUtils::temporaryPath()).filePath(QStringLiteral("WebView2"))).exists());
     const auto first = server.requestsTo("/connect/qrconnect").first();
     const QUrlQuery query{QString::fromUtf8(first.query)};
-    EXPECT_EQ(query.queryItemValue(QStringLiteral("redirect_uri")), server.origin() + QStringLiteral("/page/thirdLogin.html"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("redirect_uri")),
+              server.origin() + QStringLiteral("/page/thirdLogin.html"));
     EXPECT_EQ(query.queryItemValue(QStringLiteral("state")).size(), 32);
 
     // The next attempt shares the profile; the writer closes its window with the window
@@ -212,11 +222,16 @@ TEST(WebLoginBrowserInner, TheRedirectOfThisAttemptEndsIt)
             second = b;
     ASSERT_FALSE(second.isNull());
     EXPECT_EQ(second->profile(), profile);
-    ASSERT_TRUE(QTest::qWaitFor([&server] { return server.requestsTo("/connect/qrconnect").size() == 2; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&server] { return server.requestsTo("/connect/qrconnect").size() == 2; }, 60000));
     ASSERT_TRUE(QTest::qWaitForWindowActive(second.data(), 20000));
     const QString window = QString::number(second->winId());
-    EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}), 0);
-    EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")}), 0);
+    EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"),
+                                                            QStringLiteral("--sync"), window}),
+              0);
+    EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                {QStringLiteral("key"), QStringLiteral("alt+F4")}),
+              0);
     EXPECT_TRUE(QTest::qWaitFor([&second] { return second.isNull(); }, 20000));
     TestUtils::drainEvents();
     EXPECT_TRUE(later.isEmpty());
@@ -227,11 +242,13 @@ TEST(WebLoginBrowserInner, TheRedirectOfThisAttemptEndsIt)
 
 TEST(WebLoginBrowserTest, ARealBrowserUnderXvfb)
 {
-    const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/account");
+    const QString shots =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/account");
     QDir().mkpath(shots);
-    runOneTestUnderXvfb(QStringLiteral("WebLoginBrowserInner.*"),
-                        {{QStringLiteral("QV_WEB_LOGIN_INNER"), QStringLiteral("1")},
-                         {QStringLiteral("QV_WEB_LOGIN_SHOT"), shots + QStringLiteral("/web_login_browser.png")}});
+    runOneTestUnderXvfb(
+        QStringLiteral("WebLoginBrowserInner.*"),
+        {{QStringLiteral("QV_WEB_LOGIN_INNER"), QStringLiteral("1")},
+         {QStringLiteral("QV_WEB_LOGIN_SHOT"), shots + QStringLiteral("/web_login_browser.png")}});
 }
 
 } // namespace web_login_test

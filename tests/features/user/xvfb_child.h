@@ -6,7 +6,6 @@
 #include <QLockFile>
 #include <QMap>
 #include <QString>
-
 #include <gtest/gtest.h>
 
 // Runs the cases of filter (one test) in a child of this test executable on an X display of
@@ -18,8 +17,8 @@ inline void runOneTestUnderXvfb(const QString &filter, const QMap<QString, QStri
         GTEST_SKIP() << "Xvfb or openbox is not installed";
     // Two browsers at once under the sanitizers overrun any sane limit: one child at a time,
     // through a lock beside the test executable.
-    QLockFile browserTurn(QCoreApplication::applicationDirPath()
-                          + QStringLiteral("/real-browser-test.lock"));
+    QLockFile browserTurn(QCoreApplication::applicationDirPath() +
+                          QStringLiteral("/real-browser-test.lock"));
     browserTurn.setStaleLockTime(0);
     // Both waits together stay inside the per-test limit of 300 s, so a hang reports here,
     // with the child's output, instead of as a bare timeout.

@@ -1,6 +1,3 @@
-#include "widgets/qv_text_field/text_field_fixture.h"
-
-#include "fix_qv/fix_drag_text_for_text_field.h"
 #include "fix_qv/fix_ime_position.h"
 #include "fix_qv/fix_layout_metrics_for_text_field.h"
 #include "fix_qv/fix_selected_empty_line_box.h"
@@ -9,22 +6,22 @@
 #include "widgets/qv_container.h"
 #include "widgets/qv_popup/qv_list_popup.h"
 #include "widgets/qv_popup/qv_popup_view.h"
+#include "widgets/qv_text_field/fix_drag_text_for_text_field.h"
+#include "widgets/qv_text_field/text_field_fixture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTest>
 #include <QTextLayout>
 #include <QVBoxLayout>
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 
 // --- empty-line boxes ------------------------------------------------------------------------
@@ -134,11 +131,11 @@ TEST(FixImePosition, ReportsOnlyWhenTheCaretMovedOnScreen)
     const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
     const QList<Step> steps{
         {{100.4, 200.9}, 20, 1.5, true, 150, 301, 30},
-        {{100.4, 200.9}, 20, 1.5, false, 0, 0, 0},   // still: nothing
-        {{100.4, 200.9}, 24, 2.0, false, 0, 0, 0},   // same place, other height: nothing
+        {{100.4, 200.9}, 20, 1.5, false, 0, 0, 0},     // still: nothing
+        {{100.4, 200.9}, 24, 2.0, false, 0, 0, 0},     // same place, other height: nothing
         {{110.0, 200.9}, 20, 1.0, true, 110, 200, 20}, // moved: sent
-        {{nan, 10}, 20, 1.0, false, 0, 0, 0},        // not a number: nothing
-        {{-3.7, 5.5}, 19.9, 1.0, true, -3, 5, 19},   // truncated towards zero
+        {{nan, 10}, 20, 1.0, false, 0, 0, 0},          // not a number: nothing
+        {{-3.7, 5.5}, 19.9, 1.0, true, -3, 5, 19},     // truncated towards zero
         {{100.4, 200.9}, 20, 1.5, true, 150, 301, 30}, // back where it was: it moved again
     };
     int expectedCalls = 0;
@@ -192,8 +189,8 @@ TEST(FixImePosition, FieldReportsAfterTypingAndScrollingNotEveryFrame)
     f.controller.setSelection({9, 6});
     f.field->viewport()->repaint();
     const auto range = calls.last().at(1).value<NativeChannel::Arguments>();
-    const QPointF start = f.field->caretRectAt(6)->topLeft()
-                          + QPointF(f.field->viewport()->mapTo(&f.window, QPoint()));
+    const QPointF start = f.field->caretRectAt(6)->topLeft() +
+                          QPointF(f.field->viewport()->mapTo(&f.window, QPoint()));
     EXPECT_EQ(range[0].second.toInt(), int(start.x() * r));
     EXPECT_EQ(range[1].second.toInt(), int(start.y() * r));
 }

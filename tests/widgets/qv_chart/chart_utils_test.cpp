@@ -1,6 +1,5 @@
-#include "widgets/qv_chart/chart_utils.h"
-
 #include "support/test_utils.h"
+#include "widgets/qv_chart/chart_utils.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +30,9 @@ TEST(ChartUtils, AxisTopByRankWithSevenAndNineRaised)
         QList<QvSpot> spots;
         double top;
     } cases[] = {
-        {values({523}), 600.01}, {values({12, 680, 3}), 800.01}, {values({90}), 100.01},
-        {values({100}), 100.01}, {values({70}), 80.01},          {values({5}), 5.01},
-        {values({4}), 4.01},     {values({0, 0}), 4.01},         {{}, 4.01},
+        {values({523}), 600.01},    {values({12, 680, 3}), 800.01}, {values({90}), 100.01},
+        {values({100}), 100.01},    {values({70}), 80.01},          {values({5}), 5.01},
+        {values({4}), 4.01},        {values({0, 0}), 4.01},         {{}, 4.01},
         {values({-5, -300}), 4.01}, {values({1200}), 2000.01},
     };
     for (const auto &row : cases) {
@@ -83,7 +82,7 @@ TEST(ChartUtils, PaletteWrapsBothWays)
         int index;
         QRgb colour;
     } cases[] = {
-        {0, 0xFF4481FC}, {1, 0xFF62DAAB}, {5, 0xFF5ECEFA}, {10, 0xFFC4CCD3},
+        {0, 0xFF4481FC},  {1, 0xFF62DAAB},  {5, 0xFF5ECEFA},   {10, 0xFFC4CCD3},
         {11, 0xFF4481FC}, {-1, 0xFFC4CCD3}, {-11, 0xFF4481FC}, {23, 0xFF62DAAB},
     };
     for (const auto &row : cases)
@@ -99,7 +98,7 @@ TEST(ChartUtils, ValueAxisStepsAreRoundWholeNumbers)
         qint64 step;
     } cases[] = {
         {600.01, 162, 200}, // not 150.0025
-        {4.01, 162, 1},     {100.01, 168, 50}, {800.01, 162, 200},
+        {4.01, 162, 1},     {100.01, 168, 50},   {800.01, 162, 200},
         {80.01, 162, 20},   {2000.01, 162, 500}, {5.01, 400, 1},
     };
     for (const auto &row : cases)

@@ -11,10 +11,8 @@
 #include <QVBoxLayout>
 #include <QtCharts/QAbstractSeries>
 #include <QtCharts/QValueAxis>
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <numbers>
 
@@ -29,8 +27,7 @@ QList<QvSpot> days(std::initializer_list<qint64> values)
     return spots;
 }
 
-template<typename W>
-void showAt(W &widget, int width, int height)
+template <typename W> void showAt(W &widget, int width, int height)
 {
     widget.resize(width, height);
     widget.show();
@@ -83,9 +80,9 @@ TEST_F(ChartsTest, ValueAxisFollowsDataOfVeryDifferentSizes)
     EXPECT_DOUBLE_EQ(chart.valueAxis()->max(), 400000.01);
     EXPECT_DOUBLE_EQ(chart.valueAxis()->tickInterval(), 100000);
     // The widest label fits left of the plot.
-    EXPECT_GE(chart.plotRect().left() - chart.chartRect().left(),
-              QFontMetricsF(chart.valueAxis()->labelsFont()).horizontalAdvance(
-                  QStringLiteral("400000")));
+    EXPECT_GE(
+        chart.plotRect().left() - chart.chartRect().left(),
+        QFontMetricsF(chart.valueAxis()->labelsFont()).horizontalAdvance(QStringLiteral("400000")));
     chart.setSpots(days({3, 4}));
     EXPECT_DOUBLE_EQ(chart.valueAxis()->tickInterval(), 1);
     EXPECT_DOUBLE_EQ(chart.plotRect().left(), 10 + 30);
@@ -134,8 +131,7 @@ TEST_F(ChartsTest, LineChartIgnoresTouchesBeyondItsReach)
     ASSERT_GT(middle - chart.spotPosition(0).x(), 100);
     QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(qRound(middle), 150));
     EXPECT_TRUE(chart.showingTooltips.get().isEmpty());
-    QTest::mouseClick(surface, Qt::LeftButton, {},
-                      at(chart.spotPosition(1) - QPointF(99, 0)));
+    QTest::mouseClick(surface, Qt::LeftButton, {}, at(chart.spotPosition(1) - QPointF(99, 0)));
     EXPECT_EQ(chart.showingTooltips.get(), (QList<QList<int>>{{1}}));
     QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(qRound(middle), 150));
     EXPECT_EQ(chart.showingTooltips.get(), (QList<QList<int>>{{1}}));
@@ -227,7 +223,8 @@ QPoint onPie(const QvPieChart &pie, qreal degrees, qreal distance)
 
 TEST_F(ChartsTest, PieSectionUnderThePointerNamesItsPointPastAZeroValue)
 {
-    QvPieChart pie({{QString::fromUtf8("长夜"), 300}, {QString::fromUtf8("空书"), 0},
+    QvPieChart pie({{QString::fromUtf8("长夜"), 300},
+                    {QString::fromUtf8("空书"), 0},
                     {QString::fromUtf8("短歌"), 100}});
     showAt(pie, 600, 300);
     const QList<QvPieChart::Section> sections = pie.sections();
@@ -319,8 +316,8 @@ TEST_F(ChartsTest, DarkThemeLeavesTheCardVisibleAndRepaints)
     EXPECT_EQ(line->chart()->size(), QSizeF(line->size()));
     const QImage picture = card.grab().toImage();
     // The insets and the empty plot corners show the card, not a white chart background.
-    for (const QPoint point : {QPoint(3, 3), QPoint(480, 60), QPoint(3, 253), QPoint(480, 300),
-                               QPoint(490, 505)})
+    for (const QPoint point :
+         {QPoint(3, 3), QPoint(480, 60), QPoint(3, 253), QPoint(480, 300), QPoint(490, 505)})
         EXPECT_EQ(picture.pixelColor(point).rgb(), darkCard.rgb()) << point.x() << "," << point.y();
     // The shade under the line fades into the dark card, not into a grey haze.
     EXPECT_LT(picture.pixelColor(260, 214).lightness(), 60);

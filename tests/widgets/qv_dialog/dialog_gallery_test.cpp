@@ -1,9 +1,7 @@
 // Renders every dialog, sheet, setting row and title bar in the light and the dark palette to
 // <build>/gallery/dialogs/*.png, for people to look at. The checks only make sure each was drawn.
-#include "widgets/widgets_fixture.h"
-
-#include "widgets/dialog/dialog_utils.h"
 #include "core/setting/setting_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/qv_card.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
 #include "widgets/qv_dialog/qv_dialog.h"
@@ -26,6 +24,7 @@
 #include "widgets/qv_title_bar/qv_title_bar.h"
 #include "widgets/qv_title_bar/qv_title_bar_icon_menu.h"
 #include "widgets/qv_title_bar/qv_windows_control_bar.h"
+#include "widgets/widgets_fixture.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -35,7 +34,8 @@ namespace {
 
 QString galleryDir()
 {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/dialogs");
+    const QString dir =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/dialogs");
     QDir().mkpath(dir);
     return QDir(dir).absolutePath();
 }
@@ -49,7 +49,9 @@ QWidget *settingsPage()
     auto *bar = new QvTitleBar(QvTitleBar::Options{
         .title = QStringLiteral("设置"),
         .showBack = true,
-        .actions = {new QvTitleBarIconMenu(QStringLiteral("最大化"), QStringLiteral("assets/icons/ic_windows_max.svg"), [] {}),
+        .actions = {new QvTitleBarIconMenu(QStringLiteral("最大化"),
+                                           QStringLiteral("assets/icons/ic_windows_max.svg"),
+                                           [] {}),
                     new QvTitleBarTextMenu(QStringLiteral("完成"), [] {}),
                     new QvWindowsControlBar(Qt::white)}});
     column->addWidget(bar);
@@ -57,14 +59,28 @@ QWidget *settingsPage()
     auto *list = new QVBoxLayout(rows);
     list->setContentsMargins(12, 12, 12, 12);
     list->setSpacing(2);
-    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("应用锁"), .trailing = new QvSwitch(true)}));
-    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("退出方式"), .subtitle = QStringLiteral("关闭窗口时同步数据"), .onTap = [] {}, .value = QStringLiteral("同步后退出"), .arrow = true}));
-    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("当前版本"), .value = QStringLiteral("v1.0.0"), .emphasised = true}));
-    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("检查更新"), .value = QStringLiteral("有新版本"), .highlighted = true, .arrow = true}));
-    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("用户编号"), .value = QStringLiteral("1024")}));
-    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("邀请码 QV2026"), .trailing = new QvItemButton([] {})}));
-    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("跟随系统"), .trailing = new QvItemCheckBox(true)}));
-    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("浅色模式"), .trailing = new QvItemCheckBox(false)}));
+    list->addWidget(new QvItem(
+        QvItem::Options{.name = QStringLiteral("应用锁"), .trailing = new QvSwitch(true)}));
+    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("退出方式"),
+                                               .subtitle = QStringLiteral("关闭窗口时同步数据"),
+                                               .onTap = [] {},
+                                               .value = QStringLiteral("同步后退出"),
+                                               .arrow = true}));
+    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("当前版本"),
+                                               .value = QStringLiteral("v1.0.0"),
+                                               .emphasised = true}));
+    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("检查更新"),
+                                               .value = QStringLiteral("有新版本"),
+                                               .highlighted = true,
+                                               .arrow = true}));
+    list->addWidget(new QvItem(
+        QvItem::Options{.name = QStringLiteral("用户编号"), .value = QStringLiteral("1024")}));
+    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("邀请码 QV2026"),
+                                               .trailing = new QvItemButton([] {})}));
+    list->addWidget(new QvItem(
+        QvItem::Options{.name = QStringLiteral("跟随系统"), .trailing = new QvItemCheckBox(true)}));
+    list->addWidget(new QvItem(QvItem::Options{.name = QStringLiteral("浅色模式"),
+                                               .trailing = new QvItemCheckBox(false)}));
 
     auto *tabsRow = new QWidget;
     auto *tabsLayout = new QHBoxLayout(tabsRow);
@@ -74,9 +90,12 @@ QWidget *settingsPage()
     label->setColorRole(&QvBaseTheme::text66);
     tabsLayout->addWidget(label, 0, Qt::AlignVCenter);
     tabsLayout->addSpacing(10);
-    tabsLayout->addWidget(new QvItemTabs<QString>({QStringLiteral("左对齐"), QStringLiteral("居中"), QStringLiteral("两端")},
-                                                  [](const QString &s) { return s; },
-                                                  [](const QString &s) { return s == QStringLiteral("居中"); }, [](const QString &) {}), 100);
+    tabsLayout->addWidget(
+        new QvItemTabs<QString>(
+            {QStringLiteral("左对齐"), QStringLiteral("居中"), QStringLiteral("两端")},
+            [](const QString &s) { return s; },
+            [](const QString &s) { return s == QStringLiteral("居中"); }, [](const QString &) {}),
+        100);
     tabsRow->setFixedHeight(40);
     list->addWidget(tabsRow);
 
@@ -91,9 +110,11 @@ QWidget *settingsPage()
     sliderLayout->addWidget(new QvItemSlider(18, 17.0, 12, 30, 18, {}, [](double) {}), 99);
     sliderRow->setFixedHeight(40);
     list->addWidget(sliderRow);
-    list->addWidget(new QvItemTickSlider(1.0, 0.9, 1.3, 8, [](double) {},
-                                         {QStringLiteral("小"), QString(), QStringLiteral("标准"), QString(), QString(), QString(), QStringLiteral("大"), QString(), QStringLiteral("巨大")},
-                                         QMarginsF(10, 6, 10, 6)));
+    list->addWidget(new QvItemTickSlider(
+        1.0, 0.9, 1.3, 8, [](double) {},
+        {QStringLiteral("小"), QString(), QStringLiteral("标准"), QString(), QString(), QString(),
+         QStringLiteral("大"), QString(), QStringLiteral("巨大")},
+        QMarginsF(10, 6, 10, 6)));
     list->addStretch(1);
     column->addWidget(rows, 1);
     return new QvPage(panel);
@@ -101,17 +122,18 @@ QWidget *settingsPage()
 
 QvListDialog<QString> *listSheet()
 {
-    return new QvListDialog<QString>(QStringLiteral("排序方式"), QStringLiteral("作品在书架上的排列顺序"),
-                                {QStringLiteral("按更新时间"), QStringLiteral("按创建时间"), QStringLiteral("按名称")},
-                                [](QvListDialog<QString> &, const QString &item) -> QWidget * {
-                                    auto *row = new QvText(item);
-                                    row->setFontSize(15);
-                                    row->setColorRole(&QvBaseTheme::text33);
-                                    row->setTextAlign(Qt::AlignHCenter);
-                                    row->setBoxHeight(48);
-                                    row->setBoxAlignment(Qt::AlignCenter);
-                                    return row;
-                                });
+    return new QvListDialog<QString>(
+        QStringLiteral("排序方式"), QStringLiteral("作品在书架上的排列顺序"),
+        {QStringLiteral("按更新时间"), QStringLiteral("按创建时间"), QStringLiteral("按名称")},
+        [](QvListDialog<QString> &, const QString &item) -> QWidget * {
+            auto *row = new QvText(item);
+            row->setFontSize(15);
+            row->setColorRole(&QvBaseTheme::text33);
+            row->setTextAlign(Qt::AlignHCenter);
+            row->setBoxHeight(48);
+            row->setBoxAlignment(Qt::AlignCenter);
+            return row;
+        });
 }
 
 class DialogGalleryTest : public WidgetsFixture
@@ -122,7 +144,8 @@ protected:
         TestUtils::drainEvents();
         const QImage image = window->grab().toImage();
         EXPECT_FALSE(image.isNull());
-        EXPECT_TRUE(image.save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png"))) << name.toStdString();
+        EXPECT_TRUE(image.save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")))
+            << name.toStdString();
     }
 
     void render(bool dark)
@@ -132,23 +155,31 @@ protected:
         navigator()->push(settingsPage(), RouteOptions{QStringLiteral("SettingPage")});
         shot(QStringLiteral("settings") + suffix);
 
-        auto *confirm = new QvConfirmDialog(QStringLiteral("删除作品"), QStringLiteral("删除后可在回收站找回，确定删除《长夜》吗？"),
-                                            true, false, QStringLiteral("取消"), QStringLiteral("删除"), {});
+        auto *confirm =
+            new QvConfirmDialog(QStringLiteral("删除作品"),
+                                QStringLiteral("删除后可在回收站找回，确定删除《长夜》吗？"), true,
+                                false, QStringLiteral("取消"), QStringLiteral("删除"), {});
         DialogUtils::pushCenterDialog(confirm);
         shot(QStringLiteral("confirm") + suffix);
         confirm->closeDialog();
 
-        auto *message = new QvMessageDialog(QStringLiteral("提示"), QStringLiteral("数据库打开失败：磁盘已满"), QStringLiteral("退出应用"), false);
+        auto *message =
+            new QvMessageDialog(QStringLiteral("提示"), QStringLiteral("数据库打开失败：磁盘已满"),
+                                QStringLiteral("退出应用"), false);
         DialogUtils::pushCenterDialog(message, false);
         shot(QStringLiteral("message") + suffix);
         message->closeDialog();
 
-        auto *input = new QvInputDialog(QStringLiteral("新建分卷"), QStringLiteral("第二卷"), QStringLiteral("请输入分卷名称"), QStringLiteral("确定"), {});
+        auto *input =
+            new QvInputDialog(QStringLiteral("新建分卷"), QStringLiteral("第二卷"),
+                              QStringLiteral("请输入分卷名称"), QStringLiteral("确定"), {});
         DialogUtils::pushCenterDialog(input, true, QvInputDialog::routeName);
         shot(QStringLiteral("input") + suffix);
         input->closeDialog();
 
-        auto *hint = new QvInputDialog(QStringLiteral("重命名"), QString(), QStringLiteral("请输入新的名称"), QStringLiteral("保存"), {});
+        auto *hint =
+            new QvInputDialog(QStringLiteral("重命名"), QString(), QStringLiteral("请输入新的名称"),
+                              QStringLiteral("保存"), {});
         DialogUtils::pushCenterDialog(hint, true, QvInputDialog::routeName);
         shot(QStringLiteral("input_hint") + suffix);
         hint->closeDialog();
@@ -162,8 +193,12 @@ protected:
         framed->setHeader(new QvDialogTitleBarDesktop(QStringLiteral("外观设置")));
         auto *grid = new QWidget;
         auto *gridRow = new QHBoxLayout(grid);
-        gridRow->addWidget(new QvDialogItemCircle(QStringLiteral("分享"), QStringLiteral("assets/icons/ic_common_reset.svg"), false, [] {}));
-        gridRow->addWidget(new QvDialogItemCircle(QStringLiteral("删除"), QStringLiteral("assets/icons/ic_common_clear.svg"), true, [] {}));
+        gridRow->addWidget(new QvDialogItemCircle(
+            QStringLiteral("分享"), QStringLiteral("assets/icons/ic_common_reset.svg"), false,
+            [] {}));
+        gridRow->addWidget(new QvDialogItemCircle(
+            QStringLiteral("删除"), QStringLiteral("assets/icons/ic_common_clear.svg"), true,
+            [] {}));
         framed->setBody(grid);
         DialogUtils::pushCenterDialog(framed);
         shot(QStringLiteral("dialog_title_bar") + suffix);
@@ -171,7 +206,9 @@ protected:
 
         auto *sheet = listSheet();
         sheet->build();
-        Route *route = DialogUtils::pushBottomDialog(sheet, QColor::fromRgba(QvBottomDialog::kBarrier), 0, 0, QStringLiteral("QvListDialog"));
+        Route *route =
+            DialogUtils::pushBottomDialog(sheet, QColor::fromRgba(QvBottomDialog::kBarrier), 0, 0,
+                                          QStringLiteral("QvListDialog"));
         shot(QStringLiteral("list_sheet") + suffix);
         route->close();
         navigator()->pop();

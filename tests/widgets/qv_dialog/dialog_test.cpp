@@ -1,7 +1,5 @@
 // Centred dialogs, sheets, the blur popup and the standard dialogs, driven with real mouse and
 // key events on a real window.
-#include "widgets/widgets_fixture.h"
-
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/qv_dialog/hardware_keyboard.h"
 #include "widgets/qv_dialog/qv_blur_dialog.h"
@@ -18,12 +16,12 @@
 #include "widgets/qv_text.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
+#include "widgets/widgets_fixture.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-
 #include <stdexcept>
 
 // Apart from the files built in the same unit (see qv_test_area).
@@ -93,7 +91,8 @@ TEST_F(DialogTest, BarriersDarkenTheWindowWithTheirDefaultColours)
     EXPECT_NEAR(dimmed.red(), 127, 2); // white under 50 % black
     center->close();
 
-    Route *sheet = DialogUtils::pushBottomDialog(box(), QColor::fromRgba(DialogUtils::bottomBarrier), 0, 0);
+    Route *sheet =
+        DialogUtils::pushBottomDialog(box(), QColor::fromRgba(DialogUtils::bottomBarrier), 0, 0);
     EXPECT_EQ(sheet->options().barrierColor.rgba(), 0x60000000u);
     EXPECT_NEAR(pixelAt(window.get(), QPoint(5, 5)).red(), 159, 2); // white under 37.6 % black
     sheet->close();
@@ -111,13 +110,27 @@ TEST_F(DialogTest, DismissalRules)
     };
     const QList<Case> cases{
         {"centred, dismissible", [] { return DialogUtils::pushCenterDialog(box()); }, true, true},
-        {"centred, not dismissible", [] { return DialogUtils::pushCenterDialog(box(), false); }, false, false},
-        {"sheet", [] { return DialogUtils::pushBottomDialog(box(QSize(800, 200)), QColor::fromRgba(DialogUtils::bottomBarrier), 0, 0); }, true, true},
-        {"message, not dismissible", [] {
-             auto *d = new QvMessageDialog(QStringLiteral("提示"), QStringLiteral("内容"), QStringLiteral("退出应用"), false);
+        {"centred, not dismissible", [] { return DialogUtils::pushCenterDialog(box(), false); },
+         false, false},
+        {"sheet",
+         [] {
+             return DialogUtils::pushBottomDialog(
+                 box(QSize(800, 200)), QColor::fromRgba(DialogUtils::bottomBarrier), 0, 0);
+         },
+         true, true},
+        {"message, not dismissible",
+         [] {
+             auto *d = new QvMessageDialog(QStringLiteral("提示"), QStringLiteral("内容"),
+                                           QStringLiteral("退出应用"), false);
              return DialogUtils::pushCenterDialog(d, false);
-         }, false, false},
-        {"blur popup", [] { return QvBlurDialog::pushCupertinoModalPopup(nullptr, [](QWidget *) { return new QWidget; }, 6); }, true, true},
+         },
+         false, false},
+        {"blur popup",
+         [] {
+             return QvBlurDialog::pushCupertinoModalPopup(
+                 nullptr, [](QWidget *) { return new QWidget; }, 6);
+         },
+         true, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,10 +251,13 @@ TEST_F(DialogTest, BlurredBackgroundIsSmoothedAndThePopupCompletesWithItsValue)
     EXPECT_EQ(QvBlurDialog::blurred(stripes, 0).pixel(1, 1), stripes.pixel(1, 1));
 
     QPointer<QWidget> page;
-    auto task = QvBlurDialog::showCupertinoModalPopup(home, [&](QWidget *) {
-        page = new QvText(QStringLiteral("分组"));
-        return page.data();
-    }, 6);
+    auto task = QvBlurDialog::showCupertinoModalPopup(
+        home,
+        [&](QWidget *) {
+            page = new QvText(QStringLiteral("分组"));
+            return page.data();
+        },
+        6);
     ASSERT_TRUE(page);
     EXPECT_EQ(AppNavigation::myRouteObserver().currentRouteName(), QStringLiteral("QvBlurDialog"));
     navigator()->currentRoute()->close(QVariant(3));
@@ -254,8 +270,8 @@ TEST_F(DialogTest, ConfirmLeavesTheDialogOpenUntilItsActionClosesIt)
 {
     int confirms = 0;
     bool accept = false;
-    auto *dialog = new QvConfirmDialog(QStringLiteral("删除作品"), QStringLiteral("确定删除吗？"), true,
-                                       false, QStringLiteral("取消"), QStringLiteral("删除"),
+    auto *dialog = new QvConfirmDialog(QStringLiteral("删除作品"), QStringLiteral("确定删除吗？"),
+                                       true, false, QStringLiteral("取消"), QStringLiteral("删除"),
                                        [&](QvConfirmDialog &d) {
                                            ++confirms;
                                            if (accept)
@@ -263,7 +279,8 @@ TEST_F(DialogTest, ConfirmLeavesTheDialogOpenUntilItsActionClosesIt)
                                        });
     EXPECT_EQ(dialog->dialogWidth(), 430);
     auto task = dialog->show();
-    EXPECT_EQ(AppNavigation::myRouteObserver().currentRouteName(), QStringLiteral("QvConfirmDialog"));
+    EXPECT_EQ(AppNavigation::myRouteObserver().currentRouteName(),
+              QStringLiteral("QvConfirmDialog"));
     QPointer<QvDialogFooterButton> confirm = dialog->confirmButton();
     EXPECT_EQ(confirm->textColor(), QvThemeUtils::getColors(dialog).danger);
     EXPECT_EQ(dialog->cancelButton()->text(), QStringLiteral("取消"));
@@ -296,9 +313,9 @@ TEST_F(DialogTest, CancelAndTheMessageButtonCloseTheirDialog)
     EXPECT_EQ(navigator()->depth(), 1);
 
     int taps = 0;
-    auto *withAction = new QvMessageDialog(QStringLiteral("提示"), QStringLiteral("内容"),
-                                           QStringLiteral("知道了"), true,
-                                           [&](QvMessageDialog &) { ++taps; });
+    auto *withAction =
+        new QvMessageDialog(QStringLiteral("提示"), QStringLiteral("内容"),
+                            QStringLiteral("知道了"), true, [&](QvMessageDialog &) { ++taps; });
     auto third = withAction->show();
     clickCenter(withAction->button());
     EXPECT_EQ(taps, 1);
@@ -316,11 +333,9 @@ struct InputProbe
 
 QvInputDialog *openInput(InputProbe &probe, const QString &initial = {})
 {
-    auto *dialog = new QvInputDialog(QStringLiteral("新建分卷"), initial, QStringLiteral("请输入名称"),
-                                     QStringLiteral("确定"),
-                                     [&probe](QvInputDialog &, const QString &text) {
-                                         probe.confirmed << text;
-                                     });
+    auto *dialog = new QvInputDialog(
+        QStringLiteral("新建分卷"), initial, QStringLiteral("请输入名称"), QStringLiteral("确定"),
+        [&probe](QvInputDialog &, const QString &text) { probe.confirmed << text; });
     probe.dialog = dialog;
     auto task = dialog->show();
     Q_UNUSED(task)
@@ -329,7 +344,10 @@ QvInputDialog *openInput(InputProbe &probe, const QString &initial = {})
 
 void sendKeyEvent(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
 {
-    QKeyEvent event(type, key, modifiers, key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r") : QString(), autoRepeat);
+    QKeyEvent event(type, key, modifiers,
+                    key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r")
+                                                                  : QString(),
+                    autoRepeat);
     QWidget *focus = QApplication::focusWidget();
     QApplication::sendEvent(focus ? focus : QApplication::activeWindow(), &event);
 }
@@ -524,7 +542,9 @@ TEST_F(DialogTest, LoadingDialogIsDismissedWhenTheAwaitedStepThrows)
     EXPECT_FALSE(loading.showing.get());
     EXPECT_EQ(navigator()->depth(), 1);
 
-    auto fine = [&]() -> QCoro::Task<> { co_return; };
+    auto fine = [&]() -> QCoro::Task<> {
+        co_return;
+    };
     auto second = loading.during(fine);
     await(std::move(second));
     EXPECT_FALSE(loading.showing.get());
@@ -556,7 +576,8 @@ TEST_F(DialogTest, ListSheetBuildsItsItemsAndAnEmptyOneShowsTitleAndCancel)
         if (row->text() == QStringLiteral("按名称"))
             byName = row;
     ASSERT_NE(byName, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return route->content()->y() == 600 - route->content()->height(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return route->content()->y() == 600 - route->content()->height(); }, 3000));
     clickCenter(byName);
     EXPECT_EQ(chosen, QStringLiteral("按名称"));
     await(std::move(task));
@@ -568,7 +589,8 @@ TEST_F(DialogTest, ListSheetBuildsItsItemsAndAnEmptyOneShowsTitleAndCancel)
     auto emptyTask = empty->show();
     QvDialogCancel *cancel = empty->findChild<QvDialogCancel *>();
     Route *emptyRoute = navigator()->currentRoute();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return emptyRoute->content()->y() == 600 - emptyRoute->content()->height(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return emptyRoute->content()->y() == 600 - emptyRoute->content()->height(); }, 3000));
     clickCenter(cancel);
     await(std::move(emptyTask));
     EXPECT_EQ(navigator()->depth(), 1);
@@ -615,8 +637,8 @@ TEST_F(DialogTest, ASheetDraggedDownPastHalfItsHeightClosesAndAShortDragSnapsBac
     struct Case
     {
         const char *what;
-        int down;     // pixels the pointer travels on the 200-high sheet
-        int stepMs;   // pause per 10 px
+        int down;   // pixels the pointer travels on the 200-high sheet
+        int stepMs; // pause per 10 px
         bool closes;
     };
     const std::vector<Case> cases = {

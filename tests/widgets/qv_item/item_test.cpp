@@ -1,6 +1,4 @@
 // Setting rows, segmented options and sliders with real clicks and drags.
-#include "widgets/widgets_fixture.h"
-
 #include "widgets/qv_item/qv_item.h"
 #include "widgets/qv_item/qv_item_button.h"
 #include "widgets/qv_item/qv_item_check_box.h"
@@ -11,11 +9,14 @@
 #include "widgets/qv_svg.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
+#include "widgets/widgets_fixture.h"
 
 #include <QVBoxLayout>
 
 namespace {
-const QStringList kScaleLabels{QStringLiteral("小"), QString(), QStringLiteral("标准"), QString(), QString(), QString(), QStringLiteral("大"), QString(), QStringLiteral("巨大")};
+const QStringList kScaleLabels{
+    QStringLiteral("小"), QString(), QStringLiteral("标准"), QString(), QString(), QString(),
+    QStringLiteral("大"), QString(), QStringLiteral("巨大")};
 
 // Shows widget in a plain top-level of the given width.
 std::unique_ptr<QWidget> host(QWidget *widget, int width = 300)
@@ -74,9 +75,13 @@ TEST_F(ItemTest, RowCentresItsPartsVertically)
     };
     const Case cases[] = {
         {"switch", {.name = QStringLiteral("应用锁"), .trailing = new QvItemCheckBox(true)}},
-        {"value and arrow", {.name = QStringLiteral("检查更新"), .value = QStringLiteral("v1.0.0"), .arrow = true}},
+        {"value and arrow",
+         {.name = QStringLiteral("检查更新"), .value = QStringLiteral("v1.0.0"), .arrow = true}},
         {"button", {.name = QStringLiteral("邀请码"), .trailing = new QvItemButton([] {})}},
-        {"subtitle", {.name = QStringLiteral("退出方式"), .subtitle = QStringLiteral("关闭窗口时同步数据"), .value = QStringLiteral("同步后退出")}},
+        {"subtitle",
+         {.name = QStringLiteral("退出方式"),
+          .subtitle = QStringLiteral("关闭窗口时同步数据"),
+          .value = QStringLiteral("同步后退出")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,8 +101,8 @@ TEST_F(ItemTest, RowCentresItsPartsVertically)
             EXPECT_NEAR(middle(row->nameText()), 20, 1);
         } else {
             const qreal top = row->nameText()->mapTo(row, QPoint(0, 0)).y();
-            const qreal bottom = row->subtitleText()->mapTo(row, QPoint(0, 0)).y()
-                                 + row->subtitleText()->height();
+            const qreal bottom =
+                row->subtitleText()->mapTo(row, QPoint(0, 0)).y() + row->subtitleText()->height();
             EXPECT_NEAR((top + bottom) / 2, 20, 1);
         }
     }
@@ -107,9 +112,9 @@ TEST_F(ItemTest, TabsCallTheChangeActionAndFollowTheCallersState)
 {
     Observable<int> selected(1);
     QList<int> changes;
-    auto *tabs = new QvItemTabs<int>({0, 1, 2}, [](const int &i) { return QString::number(i); },
-                                     [&](const int &i) { return selected.get() == i; },
-                                     [&](const int &i) { changes << i; });
+    auto *tabs = new QvItemTabs<int>(
+        {0, 1, 2}, [](const int &i) { return QString::number(i); },
+        [&](const int &i) { return selected.get() == i; }, [&](const int &i) { changes << i; });
     tabs->watch(selected);
     auto frame = host(tabs);
     EXPECT_EQ(QvLayoutProps::flex(tabs), 100);
@@ -139,8 +144,9 @@ TEST_F(ItemTest, SliderLabelsResetAndDrags)
         SCOPED_TRACE(c.name);
         QList<double> changed;
         QList<double> ended;
-        QvItemSlider slider(3, c.def, 0, 10, 10, {}, [&](double v) { changed << v; },
-                            [&](double v) { ended << v; });
+        QvItemSlider slider(
+            3, c.def, 0, 10, 10, {}, [&](double v) { changed << v; },
+            [&](double v) { ended << v; });
         EXPECT_EQ(slider.getDefValue(), c.expectedReset);
         ASSERT_NE(slider.resetIcon(), nullptr);
         slider.show();
@@ -151,8 +157,9 @@ TEST_F(ItemTest, SliderLabelsResetAndDrags)
 
     QList<double> changed;
     QList<double> ended;
-    auto *plain = new QvItemSlider(3, std::nullopt, 0, 10, 10, {}, [&](double v) { changed << v; },
-                                   [&](double v) { ended << v; });
+    auto *plain = new QvItemSlider(
+        3, std::nullopt, 0, 10, 10, {}, [&](double v) { changed << v; },
+        [&](double v) { ended << v; });
     auto frame = host(plain);
     EXPECT_EQ(plain->resetIcon(), nullptr);
     EXPECT_EQ(plain->valueLabel()->text(), QStringLiteral("3"));
@@ -170,7 +177,9 @@ TEST_F(ItemTest, SliderLabelsResetAndDrags)
     EXPECT_EQ(changed.last(), 7); // snapped to the divisions
     EXPECT_EQ(ended, QList<double>{7});
 
-    QvItemSlider labelled(0.5, std::nullopt, 0, 1, 0, [](double v) -> QString { return QString::number(v * 100) + QLatin1Char('%'); }, {});
+    QvItemSlider labelled(
+        0.5, std::nullopt, 0, 1, 0,
+        [](double v) -> QString { return QString::number(v * 100) + QLatin1Char('%'); }, {});
     EXPECT_EQ(labelled.valueLabel()->text(), QStringLiteral("50%"));
 }
 
@@ -188,7 +197,8 @@ TEST_F(ItemTest, TickSliderIndexLabelsAndTicks)
     EXPECT_DOUBLE_EQ(QvItemTickSlider::labelSidePadding(), 4.5);
 
     QList<double> changed;
-    auto *tick = new QvItemTickSlider(1.0, 0.9, 1.3, 8, [&](double v) { changed << v; }, kScaleLabels);
+    auto *tick = new QvItemTickSlider(
+        1.0, 0.9, 1.3, 8, [&](double v) { changed << v; }, kScaleLabels);
     auto frame = host(tick, 409);
     const QvBaseTheme colours = QvThemeUtils::getColors(tick);
     EXPECT_EQ(tick->labelColor(2), colours.theme);
@@ -200,8 +210,8 @@ TEST_F(ItemTest, TickSliderIndexLabelsAndTicks)
     const QImage image = tick->slider()->grab().toImage();
     const QColor tickColour = colours.textAA;
     const int above = qRound(track.center().y() - track.height() / 2 - 2);
-    EXPECT_EQ(image.pixelColor(qFloor(track.right()) - 0, above).rgb() == tickColour.rgb()
-                  || image.pixelColor(qFloor(track.right()) - 1, above).rgb() == tickColour.rgb(),
+    EXPECT_EQ(image.pixelColor(qFloor(track.right()) - 0, above).rgb() == tickColour.rgb() ||
+                  image.pixelColor(qFloor(track.right()) - 1, above).rgb() == tickColour.rgb(),
               true);
     // Dragging to the far right gives the maximum.
     QvSlider *s = tick->slider();
@@ -219,7 +229,8 @@ TEST_F(ItemTest, CheckMarkAndCopyButton)
     EXPECT_EQ(on.pixelColor(8, 2).rgb(), QvThemeUtils::getColors(&box).theme.rgb());
     box.setChecked(false);
     // Empty inside the ring.
-    EXPECT_NE(box.grab().toImage().pixelColor(8, 2).rgb(), QvThemeUtils::getColors(&box).theme.rgb());
+    EXPECT_NE(box.grab().toImage().pixelColor(8, 2).rgb(),
+              QvThemeUtils::getColors(&box).theme.rgb());
 
     int copies = 0;
     auto *button = new QvItemButton([&] { ++copies; });

@@ -6,19 +6,17 @@
 #include "widgets/qv_text_field/text_field_fixture.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QScrollBar>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -47,7 +45,9 @@ void setLineHeight(QTextDocument &doc, qreal height, int type)
 }
 
 const Look looks[] = {
-    {"plain", [](QTextDocument &) {}},
+    {"plain",
+     [](QTextDocument &) {
+     }},
     {"fixed line height and frame margins",
      [](QTextDocument &doc) {
          setLineHeight(doc, 31, QTextBlockFormat::FixedHeight);
@@ -59,11 +59,17 @@ const Look looks[] = {
          doc.rootFrame()->setFrameFormat(frame);
      }},
     {"fractional fixed line height",
-     [](QTextDocument &doc) { setLineHeight(doc, 27.3, QTextBlockFormat::FixedHeight); }},
+     [](QTextDocument &doc) {
+         setLineHeight(doc, 27.3, QTextBlockFormat::FixedHeight);
+     }},
     {"proportional line height",
-     [](QTextDocument &doc) { setLineHeight(doc, 150, QTextBlockFormat::ProportionalHeight); }},
+     [](QTextDocument &doc) {
+         setLineHeight(doc, 150, QTextBlockFormat::ProportionalHeight);
+     }},
     {"minimum line height",
-     [](QTextDocument &doc) { setLineHeight(doc, 40, QTextBlockFormat::MinimumHeight); }},
+     [](QTextDocument &doc) {
+         setLineHeight(doc, 40, QTextBlockFormat::MinimumHeight);
+     }},
     {"paragraph margins and indents",
      [](QTextDocument &doc) {
          QTextCursor all(&doc);
@@ -173,7 +179,8 @@ TEST(QvParagraphLayout, EditsKeepEveryLineWhereQtsOwnLayoutPutsIt)
         // A key in the first paragraph that adds a line, then one that takes it away.
         edit(pair, [](QTextCursor &c) {
             c.setPosition(20);
-            c.insertText(QStringLiteral("又一行字又一行字又一行字又一行字又一行字又一行字又一行字"));
+            c.insertText(
+                QStringLiteral("又一行字又一行字又一行字又一行字又一行字又一行字又一行字"));
         });
         pair.expectSamePlaces("a longer paragraph");
         edit(pair, [](QTextCursor &c) {
@@ -328,7 +335,8 @@ TEST(PrefixSums, TotalsAndTheEntryThatCoversAHeight)
     EXPECT_EQ(sums.before(3), 15);
     EXPECT_EQ(sums.before(5), 35);
     // {sum, entry}: a zero entry never covers a height.
-    const std::pair<qint64, int> cases[] = {{0, 0}, {9, 0}, {10, 2}, {14, 2}, {15, 3}, {34, 3}, {35, 4}, {99, 4}};
+    const std::pair<qint64, int> cases[] = {{0, 0},  {9, 0},  {10, 2}, {14, 2},
+                                            {15, 3}, {34, 3}, {35, 4}, {99, 4}};
     for (const auto &[sum, entry] : cases)
         EXPECT_EQ(sums.indexAt(sum), entry) << sum;
     sums.splice(1, 2, 3);
@@ -342,7 +350,10 @@ TEST(QvParagraphLayout, AMultiLineFieldScrollsToTheCaretOverALongText)
 {
     QString text;
     for (int i = 0; i < 2000; ++i)
-        text += QStringLiteral("\u3000\u3000第%1段。夜色渐深，山间的雾气慢慢漫上石阶，他提着灯笼一步一步往上走。\n").arg(i);
+        text +=
+            QStringLiteral("\u3000\u3000第%"
+                           "1段。夜色渐深，山间的雾气慢慢漫上石阶，他提着灯笼一步一步往上走。\n")
+                .arg(i);
     TextFieldFixture f(text, 0, {400, 300});
     ASSERT_TRUE(qobject_cast<QvParagraphLayout *>(f.field->document()->documentLayout()));
     QScrollBar *bar = f.field->verticalScrollBar();
@@ -392,7 +403,8 @@ TEST(QvParagraphLayout, AKeyRepaintsTheLinesItChangedAndNothingElseChanges)
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setPixelSize(17);
     doc.setDefaultFont(font);
-    doc.setPlainText(QStringLiteral("开头一段。\n") + prose.left(120) + QStringLiteral(" the end of it\n末段"));
+    doc.setPlainText(QStringLiteral("开头一段。\n") + prose.left(120) +
+                     QStringLiteral(" the end of it\n末段"));
     doc.setPageSize(QSizeF(420, -1));
     render(doc);
     const QTextBlock paragraph = doc.findBlockByNumber(1);

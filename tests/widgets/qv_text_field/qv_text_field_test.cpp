@@ -1,6 +1,5 @@
-#include "widgets/qv_text_field/text_field_fixture.h"
-
 #include "widgets/qv_text_field/qv_focus_node.h"
+#include "widgets/qv_text_field/text_field_fixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -9,13 +8,14 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString mixed = QStringLiteral("第一章\u00A0开端\r\n他说：\u201C走吧。\u201D\u2028😀👍🏽\r\n\r\n末行\u00A0");
+const QString mixed =
+    QStringLiteral("第一章\u00A0开端\r\n他说：\u201C走吧。\u201D\u2028😀👍🏽\r\n"
+                   "\r\n末行\u00A0");
 } // namespace
 
 TEST(QvTextField, UneditedTextRoundTripsByteForByte)
@@ -313,7 +313,8 @@ TEST(QvTextField, FindMatchesFollowEditsAsAWholeRescanWould)
         {"at the very end", u"山水山"_s, u"山"_s, 3, 0, u"山"_s},
         {"everything replaced", u"山水山"_s, u"山"_s, 0, 3, u"水水"_s},
         {"into an empty text", QString(), u"ab"_s, 0, 0, u"abab"_s},
-        {"a long find text across the edit", u"天地玄黄宇宙洪荒 天地玄黄"_s, u"玄黄宇宙"_s, 4, 2, u"宇宙"_s},
+        {"a long find text across the edit", u"天地玄黄宇宙洪荒 天地玄黄"_s, u"玄黄宇宙"_s, 4, 2,
+         u"宇宙"_s},
         {"a match before and after a line break", u"ab\nab\nab"_s, u"ab"_s, 3, 3, u"a"_s},
     };
     for (const Edit &e : edits) {

@@ -10,7 +10,6 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QWidget>
-
 #include <memory>
 
 // A shown window holding one focused field; the controller outlives the field.
@@ -63,7 +62,10 @@ struct TextFieldFixture
     }
     void press(QPointF at) { mouse(QEvent::MouseButtonPress, at); }
     void move(QPointF at) { mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
-    void release(QPointF at) { mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
+    void release(QPointF at)
+    {
+        mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
 
     // The middle of the character at offset, in viewport coordinates.
     QPointF charCenter(int offset)

@@ -1,9 +1,7 @@
 // The page title bar, its buttons, the window buttons and the window controller; the last case
 // runs the window buttons against a real window manager (Xvfb and openbox, started here).
-#include "support/x_display.h"
-#include "widgets/widgets_fixture.h"
-
 #include "platform/window_controller.h"
+#include "support/x_display.h"
 #include "widgets/qv_svg.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
@@ -12,18 +10,17 @@
 #include "widgets/qv_title_bar/qv_title_bar_icon_menu.h"
 #include "widgets/qv_title_bar/qv_windows_control_bar.h"
 #include "widgets/qv_tooltip.h"
-
-#include <QHelpEvent>
-#include <QToolTip>
+#include "widgets/widgets_fixture.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QToolTip>
 #include <QVBoxLayout>
-
 #include <iostream>
 
 namespace {
@@ -60,7 +57,8 @@ TEST_F(TitleBarTest, LayoutBackButtonAndBorder)
         // The title keeps 80 from both edges, back button or not.
         EXPECT_EQ(bar.titleText()->geometry().left(), 80);
         EXPECT_EQ(bar.titleText()->geometry().right(), 500 - 80 - 1);
-        EXPECT_EQ(bar.titleText()->currentTextColor(), c.light ? colours.text00 : colours.titleBarText);
+        EXPECT_EQ(bar.titleText()->currentTextColor(),
+                  c.light ? colours.text00 : colours.titleBarText);
         EXPECT_EQ(bar.backgroundColor(), c.light ? colours.cardFF : colours.titleBarBg);
         const QImage image = bar.grab().toImage();
         const QColor bottom = image.pixelColor(250, bar.height() - 1);
@@ -74,14 +72,17 @@ TEST_F(TitleBarTest, LayoutBackButtonAndBorder)
 
 TEST_F(TitleBarTest, BackClosesTheTopRouteAndMenusActOnRelease)
 {
-    auto *page = new QvTitleBar(QvTitleBar::Options{.title = QStringLiteral("搜索"), .showBack = true});
+    auto *page =
+        new QvTitleBar(QvTitleBar::Options{.title = QStringLiteral("搜索"), .showBack = true});
     navigator()->push(page, RouteOptions{QStringLiteral("SearchPage")});
     ASSERT_EQ(navigator()->depth(), 2);
     clickCenter(page->backButton());
     EXPECT_EQ(navigator()->depth(), 1);
 
     int taps = 0;
-    QvTitleBarIconMenu icon(QStringLiteral("同步"), QStringLiteral("assets/icons/ic_windows_max.svg"), [&] { ++taps; }, true);
+    QvTitleBarIconMenu icon(
+        QStringLiteral("同步"), QStringLiteral("assets/icons/ic_windows_max.svg"), [&] { ++taps; },
+        true);
     icon.resize(icon.sizeHint());
     icon.show();
     EXPECT_EQ(icon.sizeHint(), QSize(32, 32));
@@ -112,15 +113,15 @@ TEST_F(TitleBarTest, IconButtonTooltipIsOurOwn)
 {
     struct Case
     {
-        int x;          // of the button in the window
-        int expectedX;  // of the bubble; -1: centred under the button
+        int x;         // of the button in the window
+        int expectedX; // of the bubble; -1: centred under the button
     };
     const Case cases[] = {{300, -1}, {window->width() - 32, -2}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.x);
-        auto *icon = new QvTitleBarIconMenu(QStringLiteral("外观"),
-                                            QStringLiteral("assets/icons/ic_windows_max.svg"),
-                                            [] {}, false, home);
+        auto *icon = new QvTitleBarIconMenu(
+            QStringLiteral("外观"), QStringLiteral("assets/icons/ic_windows_max.svg"), [] {}, false,
+            home);
         icon->setGeometry(c.x, 40, 32, 32);
         icon->show();
         QHelpEvent help(QEvent::ToolTip, QPoint(16, 16), icon->mapToGlobal(QPoint(16, 16)));
@@ -232,7 +233,8 @@ TEST(WindowManagerChild, ButtonsMaximiseRestoreAndMinimiseTheWindow)
     bool maximised = false;
     for (int attempt = 0; attempt < 10 && !maximised; ++attempt) {
         clickCenter(bar->maximizeButton());
-        maximised = QTest::qWaitFor([&] { return window.isMaximized() && window.width() > 600; }, 1500);
+        maximised =
+            QTest::qWaitFor([&] { return window.isMaximized() && window.width() > 600; }, 1500);
         if (!maximised && window.isMaximized())
             WindowController::instance().unmaximize();
     }
@@ -240,13 +242,16 @@ TEST(WindowManagerChild, ButtonsMaximiseRestoreAndMinimiseTheWindow)
     EXPECT_TRUE(WindowController::instance().isMaximized());
 
     clickCenter(bar->maximizeButton());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized() && window.width() == 600; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !window.isMaximized() && window.width() == 600; }, 5000));
 
     // A double click on the drag area maximises and restores as well.
     QTest::mouseDClick(drag, Qt::LeftButton, {}, drag->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMaximized() && window.width() > 600; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window.isMaximized() && window.width() > 600; }, 5000));
     QTest::mouseDClick(drag, Qt::LeftButton, {}, drag->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized() && window.width() == 600; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !window.isMaximized() && window.width() == 600; }, 5000));
 
     clickCenter(bar->minimizeButton());
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }, 5000));

@@ -2,7 +2,7 @@
 
 #include "core/database/base/db_connection.h"
 #include "core/database/base/record_io.h"
-#include "core/sync/sync.h"
+#include "core/database/base/sync.h"
 
 #include <QList>
 #include <QString>
@@ -161,8 +161,7 @@ public:
     // differs: the caller's other fields, possibly stale, are never written. Returns the row as
     // stored afterwards; none when the row is gone (missing or a tombstone).
     template <typename F>
-    std::optional<T> changeStored(DbConnection &db, const QString &id, F &&mutate,
-                                  qint64 now) const
+    std::optional<T> changeStored(DbConnection &db, const QString &id, F &&mutate, qint64 now) const
     {
         std::optional<T> stored = queryLive(db, id);
         if (!stored)

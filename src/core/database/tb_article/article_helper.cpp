@@ -1,5 +1,8 @@
 #include "core/database/tb_article/article_helper.h"
 
+#include "core/database/base/sync_need.h"
+#include "core/database/events.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_history/history_helper.h"
 #include "core/database/tb_recycle/recycle_helper.h"
@@ -8,10 +11,7 @@
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
-#include "core/sync/device_id_utils.h"
-#include "core/sync/sync_helper.h"
-#include "core/sync/sync_utils.h"
+#include "core/setting/device_id_utils.h"
 #include "core/utils/id_utils.h"
 #include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
@@ -19,7 +19,6 @@
 #include <QCoroTimer>
 #include <QDateTime>
 #include <QHash>
-
 #include <utility>
 
 ArticleHelper::TextSave ArticleHelper::updateText(DbConnection &db, const QString &id,
@@ -43,8 +42,8 @@ ArticleHelper::TextSave ArticleHelper::updateText(DbConnection &db, const Stored
     const Article &old = stored.article;
     const QString &id = old.id;
 
-    HistoryHelper::checkAndInsert(db, false, id, stored.textUtf8, old.wordsNumText,
-                                  old.wordsNumAll, now);
+    HistoryHelper::checkAndInsert(db, false, id, stored.textUtf8, old.wordsNumText, old.wordsNumAll,
+                                  now);
 
     const WordsBean counts = StringUtils::_countWords(text);
     const qint64 wordsNumText = counts.words;
@@ -139,10 +138,10 @@ ArticleHelper::DocumentAnswer ArticleHelper::saveDocument(DbConnection &db, cons
     return db.transaction([&]() -> DocumentAnswer {
         Article row = stored->article;
         if (save.name && *save.name != row.name) {
-            DbStatement write = db.prepare(
-                "UPDATE tb_article SET name = ?, updateTime = " QV_NEXT_UPDATE_TIME ", "
-                "sync = CASE WHEN IFNULL(sync, '') = '' THEN 'update' ELSE sync END "
-                "WHERE id = ? AND " QV_LIVE " RETURNING sync, updateTime");
+            DbStatement write =
+                db.prepare("UPDATE tb_article SET name = ?, updateTime = " QV_NEXT_UPDATE_TIME ", "
+                           "sync = CASE WHEN IFNULL(sync, '') = '' THEN 'update' ELSE sync END "
+                           "WHERE id = ? AND " QV_LIVE " RETURNING sync, updateTime");
             write.bind(1, *save.name).bind(2, now).bind(3, id);
             if (!write.step())
                 return {Outcome::Gone, std::nullopt};
@@ -241,7 +240,7 @@ void ArticleHelper::finishTextSave(const TextSave &save, bool fireEvent)
     if (save.written) {
         if (fireEvent)
             EventBusUtils::eventBus().fire(EventArticleUpdate{*save.written});
-        SyncUtils::modifySync(false);
+        SyncNeed::modifySync(false);
     }
 }
 
@@ -293,7 +292,7 @@ QCoro::Task<std::optional<Article>> ArticleHelper::update(Article article, bool 
     if (result.written) {
         if (fireEvent)
             EventBusUtils::eventBus().fire(EventArticleUpdate{*result.stored});
-        SyncUtils::modifySync(false);
+        SyncNeed::modifySync(false);
     }
     co_return result.stored;
 }
@@ -309,7 +308,7 @@ QCoro::Task<WriteResult> ArticleHelper::updateTitle(QString id, QString name)
     const Change result = co_await AppDb::run(std::move(job));
     if (result.written) {
         EventBusUtils::eventBus().fire(EventArticleUpdate{*result.stored});
-        SyncUtils::modifySync(false);
+        SyncNeed::modifySync(false);
     }
     co_return result.result();
 }
@@ -354,10 +353,10 @@ QCoro::Task<ArticleHelper::DocumentAnswer> ArticleHelper::saveDocument(QString i
     const std::optional<Article> &row = outcome.answer.row;
     if (outcome.text.runningInput)
         RunningInputWriter::put(outcome.text.runningKey, *outcome.text.runningInput);
-    if (outcome.answer.outcome == DocumentAnswer::Outcome::Saved && row
-        && row->updateTime != base) {
+    if (outcome.answer.outcome == DocumentAnswer::Outcome::Saved && row &&
+        row->updateTime != base) {
         EventBusUtils::eventBus().fire(EventArticleUpdate{*row});
-        SyncUtils::modifySync(false);
+        SyncNeed::modifySync(false);
     }
     co_return std::move(outcome.answer);
 }
@@ -382,7 +381,7 @@ QCoro::Task<std::optional<Article>> ArticleHelper::moveToVolume(Article article,
     if (!result.stored)
         co_return std::nullopt;
     EventBusUtils::eventBus().fire(EventMoveToVolume{*result.stored});
-    SyncUtils::modifySync(true);
+    SyncNeed::modifySync(true);
     co_return result.stored;
 }
 
@@ -412,7 +411,7 @@ QCoro::Task<WriteResult> ArticleHelper::sort(QList<Article> articles)
     };
     const Placed placed = co_await AppDb::run(std::move(job));
     if (placed.written)
-        SyncUtils::modifySync(false);
+        SyncNeed::modifySync(false);
     EventBusUtils::eventBus().fire(
         EventArticleSort{articles.first().bookId, articles.first().type});
     if (placed.gone)
@@ -437,9 +436,8 @@ namespace {
 constexpr int kInputBatch = 16;
 } // namespace
 
-QCoro::Task<ArticleHelper::BookReplace> ArticleHelper::replaceWithBook(QString bookId,
-                                                                       QString from, QString to,
-                                                                       QSet<QString> skipped)
+QCoro::Task<ArticleHelper::BookReplace>
+ArticleHelper::replaceWithBook(QString bookId, QString from, QString to, QSet<QString> skipped)
 {
     // An empty search text would match everywhere; replacing it is never meant.
     if (from.isEmpty())
@@ -522,7 +520,7 @@ QCoro::Task<ArticleHelper::BookReplace> ArticleHelper::replaceWithBook(QString b
     }
     if (outcome.counts.names + outcome.counts.texts > 0) {
         EventBusUtils::eventBus().fire(EventArticleReplace{bookId});
-        SyncUtils::modifySync(false);
+        SyncNeed::modifySync(false);
     }
     co_return outcome.counts;
 }

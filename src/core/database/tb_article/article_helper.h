@@ -134,8 +134,8 @@ public:
     // Runs its writes in one transaction; textSave takes the text part's outcome, for
     // commitTextSave once that transaction has committed.
     static DocumentAnswer saveDocument(DbConnection &db, const QString &id,
-                                       const DocumentSave &save, const SaveInput &input,
-                                       qint64 now, TextSave *textSave);
+                                       const DocumentSave &save, const SaveInput &input, qint64 now,
+                                       TextSave *textSave);
 
     // ---- UI side ----
 

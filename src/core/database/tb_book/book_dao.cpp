@@ -53,8 +53,9 @@ void BookDao::fillCounts(DbConnection &db, QList<Book> &books, bool onlyText) co
         const qsizetype count = std::min(kIdsPerQuery, books.size() - from);
         const qsizetype slots = slotsFor(count);
         const QByteArray in = placeholders(slots);
-        DbStatement volumes = db.prepare("SELECT bookId, COUNT(*) FROM tb_volume WHERE bookId IN (" +
-                                         in + ") AND " QV_LIVE " GROUP BY bookId");
+        DbStatement volumes =
+            db.prepare("SELECT bookId, COUNT(*) FROM tb_volume WHERE bookId IN (" + in +
+                       ") AND " QV_LIVE " GROUP BY bookId");
         DbStatement chapters = db.prepare(
             "SELECT bookId, COUNT(*), IFNULL(SUM(wordsNumAll), 0), IFNULL(SUM(wordsNumText), 0) "
             "FROM tb_article WHERE bookId IN (" +

@@ -1,7 +1,10 @@
 #include "core/database/tb_book/book_helper.h"
 
 #include "core/database/app_db.h"
+#include "core/database/base/sync_need.h"
+#include "core/database/events.h"
 #include "core/database/shelf_helper.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
@@ -9,12 +12,9 @@
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/database/tb_volume/volume_helper.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/quick_words_setting.h"
 #include "core/setting/setting_utils.h"
-#include "core/sync/device_id_utils.h"
-#include "core/sync/sync_helper.h"
-#include "core/sync/sync_utils.h"
 #include "core/utils/file_utils.h"
 #include "core/utils/id_utils.h"
 #include "core/utils/path_utils.h"
@@ -38,8 +38,7 @@ QStringList BookHelper::relateNoteNames()
             QStringLiteral("灵感记录")};
 }
 
-QList<Book> BookHelper::queryListByGroupId(DbConnection &db, const QString &groupId,
-                                           bool onlyText)
+QList<Book> BookHelper::queryListByGroupId(DbConnection &db, const QString &groupId, bool onlyText)
 {
     // The top level, orphans included, is defined in one place: the shelf's own read.
     if (groupId.isEmpty())
@@ -99,8 +98,8 @@ QCoro::Task<std::optional<Book>> BookHelper::queryById(QString id)
 }
 
 QCoro::Task<std::optional<Book>> BookHelper::insert(QString name, QString author, QString flag,
-                                                    QString cover, bool fireEvent,
-                                                    bool withRelate, QString groupId)
+                                                    QString cover, bool fireEvent, bool withRelate,
+                                                    QString groupId)
 {
     auto job = [=](DbConnection &db) {
         return db.transaction([&] {
@@ -168,7 +167,7 @@ QCoro::Task<std::optional<Book>> BookHelper::moveToGroup(Book book, QString grou
     book.chapterCount = counts.chapterCount;
     book.wordsNum = counts.wordsNum;
     EventBusUtils::eventBus().fire(EventBookUpdate{book.id});
-    SyncUtils::modifySync(true);
+    SyncNeed::modifySync(true);
     co_return book;
 }
 
@@ -228,8 +227,8 @@ QString BookHelper::localCoverFile(const QString &cover)
         return {};
     const QString name = cover.mid(slash + 1);
     const QString parent = cover.left(slash);
-    if (parent.mid(lastSeparator(parent) + 1) != QLatin1String("cover") || name.isEmpty()
-        || name == QLatin1String(".") || name == QLatin1String(".."))
+    if (parent.mid(lastSeparator(parent) + 1) != QLatin1String("cover") || name.isEmpty() ||
+        name == QLatin1String(".") || name == QLatin1String(".."))
         return {};
     return canonicalFileInside(QDir(folder).filePath(name), folder);
 }

@@ -25,8 +25,7 @@ public:
 
     // The group's books with their counts; for "" (the top level) followed by the orphans,
     // the books whose group is gone, in shelf order and with their counts too.
-    static QList<Book> queryListByGroupId(DbConnection &db, const QString &groupId,
-                                          bool onlyText);
+    static QList<Book> queryListByGroupId(DbConnection &db, const QString &groupId, bool onlyText);
     // Moves every article of the book into the recycle bin (related notes, then each volume
     // with its chapters, then the chapters without volume, then anything of the book left
     // over), deletes the book and refreshes today's statistics once.
@@ -41,8 +40,8 @@ public:
     // The stored book, or none when it was not found after the insert. withRelate adds the
     // four related notes in the same write.
     static QCoro::Task<std::optional<Book>> insert(QString name, QString author, QString flag,
-                                                   QString cover, bool fireEvent,
-                                                   bool withRelate, QString groupId);
+                                                   QString cover, bool fireEvent, bool withRelate,
+                                                   QString groupId);
     // The change rule on the given book; returns the book as written, none when it is gone.
     static QCoro::Task<std::optional<Book>> update(Book book, bool fireEvent);
     // Puts the book at the end of the group ("" = the top level); returns it as moved, none

@@ -93,12 +93,11 @@ private:
 // their data: a catalog showing one of them shows the other already.
 inline bool sameNodes(const QList<QvNode> &a, const QList<QvNode> &b)
 {
-    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
-                      [](const QvNode &x, const QvNode &y) {
-                          return x.id == y.id && x.isFolder == y.isFolder &&
-                                 x.isExpanded == y.isExpanded && x.data == y.data &&
-                                 sameNodes(x.children, y.children);
-                      });
+    return std::equal(
+        a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](const QvNode &x, const QvNode &y) {
+            return x.id == y.id && x.isFolder == y.isFolder && x.isExpanded == y.isExpanded &&
+                   x.data == y.data && sameNodes(x.children, y.children);
+        });
 }
 
 // The rows a catalog list shows, top to bottom. In stored order each node is followed by its

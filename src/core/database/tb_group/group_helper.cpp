@@ -1,13 +1,13 @@
 #include "core/database/tb_group/group_helper.h"
 
 #include "core/database/app_db.h"
+#include "core/database/events.h"
 #include "core/database/shelf_helper.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_group/group_dao.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/setting/setting_utils.h"
-#include "core/sync/sync_helper.h"
 #include "core/utils/time_utils.h"
 
 QList<Group> GroupHelper::queryAll(DbConnection &db, bool onlyText)

@@ -19,8 +19,7 @@ QList<History> HistoryDao::queryBriefList(DbConnection &db, const QString &artic
 
 std::optional<QString> HistoryDao::queryText(DbConnection &db, const QString &historyId) const
 {
-    DbStatement statement =
-        db.prepare("SELECT text FROM tb_history WHERE id = ? AND " QV_LIVE);
+    DbStatement statement = db.prepare("SELECT text FROM tb_history WHERE id = ? AND " QV_LIVE);
     statement.bind(1, historyId);
     if (!statement.step())
         return std::nullopt;
@@ -29,7 +28,8 @@ std::optional<QString> HistoryDao::queryText(DbConnection &db, const QString &hi
 
 QStringList HistoryDao::queryIds(DbConnection &db, const QString &articleId) const
 {
-    DbStatement statement = db.prepare("SELECT id FROM tb_history WHERE articleId = ? AND " QV_LIVE);
+    DbStatement statement =
+        db.prepare("SELECT id FROM tb_history WHERE articleId = ? AND " QV_LIVE);
     statement.bind(1, articleId);
     QStringList ids;
     while (statement.step())

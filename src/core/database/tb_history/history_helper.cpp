@@ -1,8 +1,8 @@
 #include "core/database/tb_history/history_helper.h"
 
 #include "core/database/app_db.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_history/history_dao.h"
-#include "core/sync/sync_helper.h"
 #include "core/utils/id_utils.h"
 #include "core/utils/time_utils.h"
 
@@ -87,7 +87,9 @@ QCoro::Task<QList<History>> HistoryHelper::queryBriefList(QString articleId)
 
 QCoro::Task<std::optional<QString>> HistoryHelper::queryText(QString historyId)
 {
-    auto job = [historyId](DbConnection &db) { return AppDb::historyDao().queryText(db, historyId); };
+    auto job = [historyId](DbConnection &db) {
+        return AppDb::historyDao().queryText(db, historyId);
+    };
     co_return co_await AppDb::run(std::move(job));
 }
 

@@ -1,10 +1,10 @@
 #include "core/database/tb_recycle/recycle_helper.h"
 
 #include "core/database/app_db.h"
+#include "core/database/base/sync_need.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_recycle/recycle_dao.h"
-#include "core/sync/sync_helper.h"
-#include "core/sync/sync_utils.h"
 #include "core/utils/string_utils.h"
 #include "core/utils/time_utils.h"
 
@@ -39,7 +39,7 @@ QCoro::Task<> RecycleHelper::keep(Article article)
         insert(db, article, ArticleHelper::bookNameOf(db, article.bookId), TimeUtils::now());
     };
     co_await AppDb::run(std::move(job));
-    SyncUtils::modifySync(true);
+    SyncNeed::modifySync(true);
 }
 
 qint64 RecycleHelper::getDeadlineTime()
@@ -100,7 +100,7 @@ QCoro::Task<> RecycleHelper::deleteExpired()
         return !expired.isEmpty();
     };
     if (co_await AppDb::run(std::move(job)))
-        SyncUtils::modifySync(true);
+        SyncNeed::modifySync(true);
 }
 
 QCoro::Task<int> RecycleHelper::recovery(QList<Recycle> entries, Book book, QString type)
@@ -115,6 +115,6 @@ QCoro::Task<int> RecycleHelper::recovery(QList<Recycle> entries, Book book, QStr
         co_await remove(entry);
         ++restored;
     }
-    SyncUtils::modifySync(true);
+    SyncNeed::modifySync(true);
     co_return restored;
 }

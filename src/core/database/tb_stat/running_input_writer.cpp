@@ -4,7 +4,6 @@
 #include "core/utils/clock.h"
 
 #include <QHash>
-
 #include <memory>
 
 namespace {

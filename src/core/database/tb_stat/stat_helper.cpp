@@ -5,9 +5,9 @@
 #include "core/database/tb_book/book_dao.h"
 #include "core/database/tb_stat/running_input_writer.h"
 #include "core/database/tb_stat/stat_dao.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/setting_keys.h"
 #include "core/setting/setting_utils.h"
-#include "core/sync/device_id_utils.h"
 #include "core/utils/id_utils.h"
 #include "core/utils/time_utils.h"
 

@@ -1,19 +1,18 @@
 #include "core/database/tb_volume/volume_helper.h"
 
 #include "core/database/app_db.h"
+#include "core/database/events.h"
+#include "core/database/sync_helper.h"
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_dao.h"
+#include "core/database/tb_stat/stat_helper.h"
 #include "core/database/tb_volume/volume_dao.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
+#include "core/setting/device_id_utils.h"
 #include "core/setting/setting_utils.h"
-#include "core/sync/device_id_utils.h"
-#include "core/sync/sync_helper.h"
 #include "core/utils/id_utils.h"
 #include "core/utils/time_utils.h"
-
-#include "core/database/tb_stat/stat_helper.h"
 
 #include <QHash>
 
@@ -24,8 +23,8 @@ void VolumeHelper::remove(DbConnection &db, const Volume &volume, const QString 
     StatHelper::recordToday(db, 0, 0, 0, 0, deviceId, now);
 }
 
-void VolumeHelper::moveToRecycleBin(DbConnection &db, const Volume &volume,
-                                    const QString &bookName, qint64 now)
+void VolumeHelper::moveToRecycleBin(DbConnection &db, const Volume &volume, const QString &bookName,
+                                    qint64 now)
 {
     const QList<Article> chapters = AppDb::articleDao().queryArticles(
         db, ArticleHelper::chapterType(), volume.bookId, volume.id);

@@ -1,7 +1,7 @@
 #include "features/book/catalog/add_chapter_dialog_logic.h"
 
+#include "core/database/base/sync_need.h"
 #include "core/database/tb_article/article_helper.h"
-#include "core/sync/sync_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/coro_guard.h"
 #include "core/utils/number_utils.h"
@@ -72,7 +72,7 @@ QCoro::Task<bool> AddChapterDialogLogic::addChapter()
         ToastUtils::show(QStringLiteral("新建章节失败"));
         co_return false;
     }
-    SyncUtils::modifySync(true);
+    SyncNeed::modifySync(true);
     if (book)
         book->curVolumeId.set(volumeId);
     co_return bool(alive);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/book/catalog/volume_choice_logic.h"
 #include "core/document/qv_text_editing_controller.h"
+#include "features/book/catalog/volume_choice_logic.h"
 
 #include <functional>
 

@@ -23,18 +23,19 @@ QList<QvPopupItem> ArticleContextMenu::items(BookLogic *bookLogic, const Article
     const QString label = ArticleHelper::getTypeStr(article.type);
     const QPointer<BookLogic> logic(bookLogic);
     QList<QvPopupItem> items{
-        entry(QStringLiteral("新建章节"), CatalogMenuEntries::addChapterIn(bookLogic, article.volumeId)),
-        entry(QStringLiteral("新建分卷"),
-              [bookId = article.bookId] {
-                  unawaited(DialogCollection::showAddVolumeDialog(bookId));
-              },
-              false, true),
-        entry(QStringLiteral("在新标签页打开"),
-              [logic, article] {
-                  if (logic)
-                      logic->openTabPage(article, false);
-              },
-              false, true),
+        entry(QStringLiteral("新建章节"),
+              CatalogMenuEntries::addChapterIn(bookLogic, article.volumeId)),
+        entry(
+            QStringLiteral("新建分卷"),
+            [bookId = article.bookId] { unawaited(DialogCollection::showAddVolumeDialog(bookId)); },
+            false, true),
+        entry(
+            QStringLiteral("在新标签页打开"),
+            [logic, article] {
+                if (logic)
+                    logic->workspace().openTabPage(article, false);
+            },
+            false, true),
         entry(QStringLiteral("重命名"),
               [article] { unawaited(DialogCollection::showRenameArticleDialog(article)); }),
         entry(QStringLiteral("详细信息"),
@@ -47,9 +48,7 @@ QList<QvPopupItem> ArticleContextMenu::items(BookLogic *bookLogic, const Article
     }
     items.append(entry(
         QStringLiteral("导出") + label,
-        [article] {
-            unawaited(FileDialogUtils::saveTxtFileToPickDir(article.name, article.text));
-        },
+        [article] { unawaited(FileDialogUtils::saveTxtFileToPickDir(article.name, article.text)); },
         false, true));
     items.append(entry(
         QStringLiteral("删除") + label,

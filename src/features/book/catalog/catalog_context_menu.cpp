@@ -21,7 +21,8 @@ QList<QvPopupItem> CatalogContextMenu::items(BookLogic *bookLogic, bool isRelate
         return {entry(QStringLiteral("新建相关"),
                       [bookId] { unawaited(DialogCollection::showAddRelateDialog(bookId)); })};
     }
-    return {entry(QStringLiteral("新建章节"), CatalogMenuEntries::addChapterIn(bookLogic, QString())),
-            entry(QStringLiteral("新建分卷"),
-                  [bookId] { unawaited(DialogCollection::showAddVolumeDialog(bookId)); })};
+    return {
+        entry(QStringLiteral("新建章节"), CatalogMenuEntries::addChapterIn(bookLogic, QString())),
+        entry(QStringLiteral("新建分卷"),
+              [bookId] { unawaited(DialogCollection::showAddVolumeDialog(bookId)); })};
 }

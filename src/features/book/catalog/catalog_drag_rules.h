@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 // How a catalog row looks while a row is dragged, and where a dropped row lands. Plain

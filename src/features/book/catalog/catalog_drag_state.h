@@ -3,7 +3,6 @@
 #include "core/database/tb_book/qv_node.h"
 
 #include <QObject>
-
 #include <optional>
 
 // The drag in progress among the catalog's lists: the dragged row and the row under the

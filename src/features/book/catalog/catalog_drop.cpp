@@ -6,8 +6,7 @@
 #include "features/book/live_record.h"
 
 namespace {
-template<typename T>
-QStringList idsOf(const QList<T> &records)
+template <typename T> QStringList idsOf(const QList<T> &records)
 {
     QStringList ids;
     ids.reserve(records.size());
@@ -16,8 +15,7 @@ QStringList idsOf(const QList<T> &records)
     return ids;
 }
 
-template<typename T>
-QList<T> inOrder(const QList<T> &records, const QStringList &ids)
+template <typename T> QList<T> inOrder(const QList<T> &records, const QStringList &ids)
 {
     QList<T> ordered;
     ordered.reserve(records.size());
@@ -36,8 +34,7 @@ QCoro::Task<> dropVolumeOnVolume(const Volume &dragged, const Volume &target)
 {
     const QList<Volume> volumes = co_await VolumeHelper::queryListByBookId(dragged.bookId);
     const QStringList before = idsOf(volumes);
-    const QStringList after =
-        CatalogDragRules::volumeOrderAfterDrop(before, dragged.id, target.id);
+    const QStringList after = CatalogDragRules::volumeOrderAfterDrop(before, dragged.id, target.id);
     if (after != before)
         (void)co_await VolumeHelper::sort(inOrder(volumes, after));
 }

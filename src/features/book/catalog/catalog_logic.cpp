@@ -1,8 +1,8 @@
 #include "features/book/catalog/catalog_logic.h"
 
 #include "core/database/tb_article/article_helper.h"
-#include "core/sync/clock_wait.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/coro_guard.h"
 #include "features/book/book_logic.h"
 #include "features/book/book_tab_controller.h"

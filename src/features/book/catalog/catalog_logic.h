@@ -1,15 +1,13 @@
 #pragma once
 
 #include "core/utils/observable.h"
+#include "features/book/book_logic.h"
 #include "features/book/catalog/catalog_scene.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-
 #include <memory>
-
-#include "features/book/book_logic.h"
 class BookTabController;
 class GroupListLogic;
 

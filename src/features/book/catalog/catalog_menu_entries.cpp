@@ -10,8 +10,7 @@
 
 namespace CatalogMenuEntries {
 
-QvPopupItem entry(const QString &title, std::function<void()> onTap, bool danger,
-                  bool dividerAfter)
+QvPopupItem entry(const QString &title, std::function<void()> onTap, bool danger, bool dividerAfter)
 {
     QvPopupItem item;
     item.title = title;

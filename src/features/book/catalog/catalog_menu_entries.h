@@ -5,7 +5,6 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
-
 #include <functional>
 
 class BookLogic;

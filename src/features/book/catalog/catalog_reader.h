@@ -4,7 +4,6 @@
 #include "core/utils/observable.h"
 
 #include <QCoroTask>
-
 #include <functional>
 #include <optional>
 

@@ -90,8 +90,8 @@ void CatalogRowDelegate::paintRow(QPainter *painter, const QRect &rect, const Qv
         painter->fillRect(rect, colours.hoverF4);
     if (const Volume *volume = node.volume()) {
         int x = rect.left();
-        drawArrow(painter, QRectF(x, rect.top() + (rect.height() - arrowSize) / 2.0, arrowSize,
-                                  arrowSize),
+        drawArrow(painter,
+                  QRectF(x, rect.top() + (rect.height() - arrowSize) / 2.0, arrowSize, arrowSize),
                   node.isExpanded, colours.text66);
         x += arrowSize;
         painter->drawPixmap(x, rect.top() + (rect.height() - 13) / 2,
@@ -141,10 +141,10 @@ void CatalogRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         return -1;
     };
     const CatalogDragRules::RowLook look =
-        drag.dragNode() ? CatalogDragRules::rowLook(node, drag.dragNode(), drag.targetNode(),
-                                                    positionOf(drag.dragNode()),
-                                                    positionOf(drag.targetNode()))
-                        : CatalogDragRules::RowLook{};
+        drag.dragNode()
+            ? CatalogDragRules::rowLook(node, drag.dragNode(), drag.targetNode(),
+                                        positionOf(drag.dragNode()), positionOf(drag.targetNode()))
+            : CatalogDragRules::RowLook{};
 
     const bool isCurrent = isCurrentRow(node);
     painter->save();
@@ -153,11 +153,11 @@ void CatalogRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     paintRow(painter, option.rect, node, m_list, m_scene, isCurrent, look.hover);
     if (look.line != CatalogDragRules::Edge::none) {
         const QColor theme = QvThemeUtils::getColors(m_list).theme;
-        const int y = look.line == CatalogDragRules::Edge::top ? option.rect.top()
-                                                                 : option.rect.bottom();
-        painter->fillRect(QRect(option.rect.left() + look.lineStart, y,
-                                option.rect.width() - look.lineStart, 1),
-                          theme);
+        const int y =
+            look.line == CatalogDragRules::Edge::top ? option.rect.top() : option.rect.bottom();
+        painter->fillRect(
+            QRect(option.rect.left() + look.lineStart, y, option.rect.width() - look.lineStart, 1),
+            theme);
     }
     painter->restore();
 }
@@ -167,7 +167,8 @@ QString CatalogRowDelegate::countText(const QvNode &node)
     if (node.isFolder)
         return QString::number(node.children.size()) + QStringLiteral("章");
     const SimpleArticle *article = node.article();
-    return article ? QString::number(article->getWordsNumBySetting()) + QStringLiteral("字") : QString();
+    return article ? QString::number(article->getWordsNumBySetting()) + QStringLiteral("字")
+                   : QString();
 }
 
 bool CatalogRowDelegate::isCurrentRow(const QvNode &node) const

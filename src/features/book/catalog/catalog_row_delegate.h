@@ -4,7 +4,6 @@
 #include "features/book/catalog/catalog_scene.h"
 
 #include <QStyledItemDelegate>
-
 #include <functional>
 #include <optional>
 

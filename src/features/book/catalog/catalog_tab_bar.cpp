@@ -76,9 +76,9 @@ void CatalogTabBar::paintEvent(QPaintEvent *)
         painter.drawText(rect, Qt::AlignCenter, labels[i]);
         if (i == selected) {
             const int labelWidth = QFontMetrics(font).horizontalAdvance(labels[i]);
-            painter.fillRect(QRect(rect.center().x() - labelWidth / 2, rect.bottom() - 4,
-                                   labelWidth, 2),
-                             colours.theme);
+            painter.fillRect(
+                QRect(rect.center().x() - labelWidth / 2, rect.bottom() - 4, labelWidth, 2),
+                colours.theme);
         }
     }
     if (hasSortButton()) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "features/book/catalog/catalog_logic.h"
+
 #include <QPointer>
 #include <QWidget>
-
-#include "features/book/catalog/catalog_logic.h"
 
 // The catalog's tab row: "目录" and "相关" in the middle half of the width with a 2-px
 // indicator under the selected one, and the sort-order button at the right (not in the

@@ -3,8 +3,8 @@
 #include "core/utils/async_utils.h"
 #include "features/book/book_logic.h"
 #include "features/book/book_tab_controller.h"
-#include "features/book/catalog/catalog_logic.h"
 #include "features/book/catalog/catalog_context_menu.h"
+#include "features/book/catalog/catalog_logic.h"
 #include "features/book/catalog/catalog_reader.h"
 #include "features/book/catalog/catalog_tab_bar.h"
 #include "features/book/catalog/group_list.h"
@@ -67,7 +67,7 @@ void CatalogView::scrollToCurrentOnOpen()
         }
         break;
     case CatalogScene::editorPage:
-        if (TagLogic *tab = m_logic->bookLogic()->curTagLogic.get())
+        if (TagLogic *tab = m_logic->bookLogic()->workspace().curTagLogic.get())
             unawaited(m_logic->animateToNode(TagLogicAccess::articleId(tab)));
         break;
     case CatalogScene::bookPage:

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "features/book/catalog/catalog_logic.h"
+
 #include <QPointer>
 #include <QWidget>
-
-#include "features/book/catalog/catalog_logic.h"
 class CatalogTabBar;
 class GroupList;
 class QStackedWidget;

@@ -35,9 +35,9 @@ QWidget *labelledRow(const QString &label, qreal labelSize, QWidget *field, QMar
 
 QWidget *footer(QvDialog *dialog, std::function<void()> onConfirm)
 {
-    auto *cancel = new QvDialogFooterButton(QStringLiteral("取消"), &QvBaseTheme::text66,
-                                            QvFooterCorners::BottomLeft,
-                                            [dialog] { dialog->closeDialog(); });
+    auto *cancel =
+        new QvDialogFooterButton(QStringLiteral("取消"), &QvBaseTheme::text66,
+                                 QvFooterCorners::BottomLeft, [dialog] { dialog->closeDialog(); });
     auto *confirm = new QvDialogFooterButton(QStringLiteral("确定"), &QvBaseTheme::text33,
                                              QvFooterCorners::BottomRight, std::move(onConfirm));
     return new QvDialogFooter({cancel, confirm}, 0.5);

@@ -2,7 +2,6 @@
 
 #include <QMargins>
 #include <QString>
-
 #include <functional>
 
 class QWidget;

@@ -9,14 +9,14 @@
 #include "features/book/catalog/catalog_row_delegate.h"
 #include "features/book/catalog/group_list_logic.h"
 #include "features/start/ui_report.h"
-#include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/dialog/dialog_collection.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QContextMenuEvent>
-#include <algorithm>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 // For the whole-application tests: where each row of the shown list lies, by its record's id,
@@ -36,7 +36,8 @@ void reportRows(const GroupList *list)
     }
     const int space = rows.isEmpty() ? viewport->height() / 2 : below + GroupList::bottomSpace / 2;
     if (space < viewport->height())
-        UiReport::point(QStringLiteral("catalog space"), viewport, QPoint(viewport->width() / 2, space));
+        UiReport::point(QStringLiteral("catalog space"), viewport,
+                        QPoint(viewport->width() / 2, space));
 }
 } // namespace
 
@@ -106,7 +107,7 @@ GroupList::GroupList(GroupListLogic *logic, QWidget *parent)
     connect(&CatalogDragState::instance(), &CatalogDragState::changed, viewport(),
             qOverload<>(&QWidget::update));
     if (BookLogic *book = logic->bookLogic())
-        book->curTagLogic.watch(this, [this] { viewport()->update(); });
+        book->workspace().curTagLogic.watch(this, [this] { viewport()->update(); });
     if (logic->scene() == CatalogScene::readerPage) {
         if (CatalogReader *reader = CatalogReader::find()) {
             if (ObservableSignal *notifier = reader->curArticleNotifier())
@@ -121,7 +122,8 @@ GroupList::GroupList(GroupListLogic *logic, QWidget *parent)
         QvWindowDrag *active = QvWindowDrag::active();
         if (!active)
             return {};
-        const std::optional<QvNode> node = nodeAt(viewport()->mapFromGlobal(active->pressPosition()));
+        const std::optional<QvNode> node =
+            nodeAt(viewport()->mapFromGlobal(active->pressPosition()));
         return node ? std::any(*node) : std::any();
     };
     drag.image = [this]() {
@@ -130,8 +132,12 @@ GroupList::GroupList(GroupListLogic *logic, QWidget *parent)
             active ? nodeAt(viewport()->mapFromGlobal(active->pressPosition())) : std::nullopt;
         return node ? buildDragItem(*node) : QPixmap();
     };
-    drag.onStarted = [this] { onDragStarted(); };
-    drag.onEnd = [](bool) { CatalogDragState::instance().end(); };
+    drag.onStarted = [this] {
+        onDragStarted();
+    };
+    drag.onEnd = [](bool) {
+        CatalogDragState::instance().end();
+    };
     new QvWindowDrag(viewport(), drag);
     rebuild();
     UiReport::atFirstPaint(viewport(), [this] { reportRows(this); });
@@ -157,6 +163,7 @@ void GroupList::dataChanged(const QModelIndex &topLeft, const QModelIndex &botto
 {
     // Every row is one height and a changed row keeps it, so only the changed rows redraw. The
     // list view would lay all rows out again and repaint the whole list, at every saved key.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the list view's own is skipped on purpose
     QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
 }
 
@@ -184,9 +191,9 @@ QPixmap GroupList::buildDragItem(const QvNode &node) const
     for (int i = shadow; i > 0; --i) {
         QColor c = edge;
         c.setAlphaF(edge.alphaF() * (1.0 - double(i) / (shadow + 1)));
-        painter.fillRect(QRect(shadow - i, shadow - i + 1, width + 2 * i,
-                               GroupListLogic::itemExtent + 2 * i),
-                         c);
+        painter.fillRect(
+            QRect(shadow - i, shadow - i + 1, width + 2 * i, GroupListLogic::itemExtent + 2 * i),
+            c);
     }
     const QRect row(shadow, shadow, width, GroupListLogic::itemExtent);
     painter.fillRect(row, colours.cardFF);
@@ -226,7 +233,8 @@ void GroupList::dragMove(const std::any &)
     QvWindowDrag *active = QvWindowDrag::active();
     if (!active)
         return;
-    CatalogDragState::instance().setTarget(nodeAt(viewport()->mapFromGlobal(active->lastPosition())));
+    CatalogDragState::instance().setTarget(
+        nodeAt(viewport()->mapFromGlobal(active->lastPosition())));
 }
 
 void GroupList::dragLeave(const std::any &)

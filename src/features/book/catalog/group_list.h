@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/database/tb_book/qv_node.h"
+#include "features/book/catalog/group_list_logic.h"
 #include "widgets/qv_window_drag.h"
 
 #include <QAbstractListModel>
 #include <QListView>
 #include <QPointer>
-
-#include "features/book/catalog/group_list_logic.h"
 
 // The flat rows of one catalog tab, for a list view of fixed-height rows.
 class CatalogRowModel final : public QAbstractListModel

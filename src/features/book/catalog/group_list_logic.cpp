@@ -43,11 +43,16 @@ GroupListLogic::GroupListLogic(BookLogic *bookLogic, CatalogScene scene, bool is
 
 const Observable<QList<QvNode>> &GroupListLogic::nodes() const
 {
+    // The book's logic is watched, not owned: once it is gone the list has no rows.
+    if (!m_bookLogic)
+        return m_noNodes;
     return m_isRelate ? m_bookLogic->relateNodes : m_bookLogic->catalogNodes;
 }
 
 void GroupListLogic::setNodes(QList<QvNode> value)
 {
+    if (!m_bookLogic)
+        return;
     auto &target = m_isRelate ? m_bookLogic->relateNodes : m_bookLogic->catalogNodes;
     target.update([&value](QList<QvNode> &list) { list = std::move(value); });
 }
@@ -143,7 +148,7 @@ std::optional<QString> GroupListLogic::getCurOpenArticleId() const
 {
     if (!m_bookLogic)
         return std::nullopt;
-    TagLogic *current = m_bookLogic->curTagLogic.get();
+    TagLogic *current = m_bookLogic->workspace().curTagLogic.get();
     if (!current)
         return std::nullopt;
     return TagLogicAccess::articleId(current);
@@ -172,12 +177,13 @@ QCoro::Task<> GroupListLogic::onTapNode(QvNode node)
         }
         break;
     case CatalogScene::editorPage:
-        m_bookLogic->openTabPage(*article, m_bookLogic->tagLogics.get().size() < 2);
+        m_bookLogic->workspace().openTabPage(*article,
+                                             m_bookLogic->workspace().tagLogics.get().size() < 2);
         break;
     case CatalogScene::bookPage:
         // The phone-layout editor page is not part of the desktop build; the editor window's
         // tab is the nearest thing a writer expects.
-        m_bookLogic->openTabPage(*article, true);
+        m_bookLogic->workspace().openTabPage(*article, true);
         break;
     }
 }

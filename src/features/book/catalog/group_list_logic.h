@@ -1,17 +1,15 @@
 #pragma once
 
 #include "core/database/tb_book/qv_node.h"
+#include "features/book/book_logic.h"
 #include "features/book/catalog/catalog_scene.h"
 
+#include <QAbstractScrollArea>
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
 #include <QPoint>
-
+#include <QPointer>
 #include <optional>
-
-#include "features/book/book_logic.h"
-#include <QAbstractScrollArea>
 class QWidget;
 
 // One tab of a catalog: the rows of the book's catalog (or related notes) as a flat list of
@@ -62,6 +60,7 @@ private:
     void setNodes(QList<QvNode> nodes);
 
     QPointer<BookLogic> m_bookLogic;
+    const Observable<QList<QvNode>> m_noNodes;
     CatalogScene m_scene;
     bool m_isRelate;
     QPointer<QAbstractScrollArea> m_scrollArea;

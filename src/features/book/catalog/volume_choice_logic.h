@@ -30,8 +30,7 @@ public:
 
     // The Enter rule of the dialogs: a key-down of the main Enter key while routeName is the
     // current route and the drop-down has no focus.
-    static bool isEnterFor(const QKeyEvent &event, const QString &routeName,
-                           bool dropDownHasFocus);
+    static bool isEnterFor(const QKeyEvent &event, const QString &routeName, bool dropDownHasFocus);
 
 Q_SIGNALS:
     void itemsChanged();

@@ -28,15 +28,16 @@ QList<QvPopupItem> VolumeContextMenu::items(BookLogic *bookLogic, const Volume &
         entry(QStringLiteral("导出分卷"), [volume] { unawaited(exportVolume(volume)); }),
         entry(QStringLiteral("详细信息"),
               [volume] { unawaited(DialogCollection::showVolumeDetailsDialog(volume)); }),
-        entry(QStringLiteral("删除分卷"),
-              [volume] { unawaited(DialogCollection::showDeleteVolumeDialog(volume)); }, true),
+        entry(
+            QStringLiteral("删除分卷"),
+            [volume] { unawaited(DialogCollection::showDeleteVolumeDialog(volume)); }, true),
     };
 }
 
 QCoro::Task<QString> VolumeContextMenu::generateVolumeText(Volume volume)
 {
-    const QList<Article> chapters =
-        co_await ArticleHelper::queryArticles(ArticleHelper::chapterType(), volume.bookId, volume.id);
+    const QList<Article> chapters = co_await ArticleHelper::queryArticles(
+        ArticleHelper::chapterType(), volume.bookId, volume.id);
     QString text;
     for (const Article &chapter : chapters)
         text += chapter.name + QStringLiteral("\n\n") + chapter.text + QStringLiteral("\n\n");

@@ -19,8 +19,7 @@ public:
 
     // At the pointer's global position, over context's window; volume was just read again
     // from the store.
-    static void show(QWidget *context, QPoint position, BookLogic *bookLogic,
-                     const Volume &volume);
+    static void show(QWidget *context, QPoint position, BookLogic *bookLogic, const Volume &volume);
     // The entries, in order, with their danger marks.
     static QList<QvPopupItem> items(BookLogic *bookLogic, const Volume &volume);
 

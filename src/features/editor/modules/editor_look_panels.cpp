@@ -1,6 +1,6 @@
 #include "features/editor/modules/editor_look_panels.h"
 
-#include "features/book/book_logic.h"
+#include "features/editor/editor_workspace.h"
 #include "features/editor/modules/font/editor_font_desktop.h"
 #include "features/editor/modules/layout/editor_layout_card_desktop.h"
 #include "features/editor/modules/theme/editor_theme_page_desktop.h"
@@ -21,13 +21,13 @@ namespace {
 const Observable<QStringList> &fontListOfOpenBook()
 {
     static const Observable<QStringList> none;
-    BookLogic *logic = BookLogic::find();
+    EditorWorkspace *logic = EditorWorkspace::find();
     return logic ? logic->fontList : none;
 }
 
 void scrollCurrentTabToEnd()
 {
-    if (BookLogic *logic = BookLogic::find()) {
+    if (EditorWorkspace *logic = EditorWorkspace::find()) {
         if (TagLogic *tab = logic->curTagLogic.get())
             tab->scrollToBottom();
     }

@@ -3,7 +3,6 @@
 #include "features/editor/widgets/editor_base_dialog.h"
 
 #include <QScrollArea>
-
 #include <functional>
 
 // One of the editor-look side panels ("编辑器主题", "字体") in the editor's panel frame: the

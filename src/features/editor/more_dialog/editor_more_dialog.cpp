@@ -2,7 +2,7 @@
 
 #include "core/utils/async_utils.h"
 #include "core/utils/toast_utils.h"
-#include "features/book/book_logic.h"
+#include "features/editor/editor_workspace.h"
 #include "features/editor/more_dialog/editor_setting_page.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/find/name/name_page.h"
@@ -63,7 +63,7 @@ private:
 };
 } // namespace
 
-EditorMoreDialog::EditorMoreDialog(BookLogic *logic, QWidget *parent)
+EditorMoreDialog::EditorMoreDialog(EditorWorkspace *logic, QWidget *parent)
     : QWidget(parent)
     , m_logic(logic)
 {
@@ -133,7 +133,7 @@ QList<EditorMoreDialog::Item> EditorMoreDialog::buildItems()
 {
     QPointer<EditorMoreDialog> self(this);
     const std::optional<Article> article = m_article;
-    QPointer<BookLogic> logic = m_logic;
+    QPointer<EditorWorkspace> logic = m_logic;
     auto svg = [](const char *name) -> QString {
         return QStringLiteral("assets/svgs/") + QString::fromLatin1(name) + QStringLiteral(".svg");
     };

@@ -6,11 +6,10 @@
 #include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
-
 #include <functional>
 #include <optional>
 
-class BookLogic;
+class EditorWorkspace;
 
 // The phone-layout "more" sheet: 18 entries in the groups "常用", "工具", "外观" and "设置",
 // five to a row. It takes the current tab's article when built; the entries that need one
@@ -28,7 +27,7 @@ public:
     // What an entry whose page lives elsewhere does with the sheet's article (none without a tab).
     using EntryAction = std::function<void(const std::optional<Article> &article)>;
 
-    explicit EditorMoreDialog(BookLogic *logic, QWidget *parent = nullptr);
+    explicit EditorMoreDialog(EditorWorkspace *logic, QWidget *parent = nullptr);
 
     QCoro::Task<RouteResult> show();
     // The screen that owns an entry's target plugs it in by label.
@@ -42,7 +41,7 @@ private:
     void closeSheet();
     QList<Item> buildItems();
 
-    QPointer<BookLogic> m_logic;
+    QPointer<EditorWorkspace> m_logic;
     std::optional<Article> m_article;
     QList<Item> m_items;
     QPointer<Route> m_route;

@@ -36,9 +36,11 @@ EditorSettingPage::EditorSettingPage(std::optional<EditorSettingType> type, QWid
     column->setSpacing(12);
     const bool compact = false;
     const QList<std::tuple<EditorSettingType, QString, QList<QWidget *>>> cards{
-        {EditorSettingType::compose, QStringLiteral("排版设置"),
+        {EditorSettingType::compose,
+         QStringLiteral("排版设置"),
          {paragraphIndentRow(compact), paragraphLineRow(compact), clearExtraSpaceRow(compact)}},
-        {EditorSettingType::action, QStringLiteral("操作"),
+        {EditorSettingType::action,
+         QStringLiteral("操作"),
          {quickScrollRow(compact), topBottomButtonsRow(compact)}},
         {EditorSettingType::other, QStringLiteral("其他"), {openMoveToBottomRow(compact)}},
     };

@@ -1,9 +1,9 @@
 #include "features/editor/more_dialog/editor_setting_rows.h"
 
 #include "core/enums/paragraph_indent.h"
+#include "core/setting/editor_top_bottom_buttons_settings.h"
 #include "core/setting/paragraph_line.h"
 #include "core/setting/quick_scroll_settings.h"
-#include "core/setting/editor_top_bottom_buttons_settings.h"
 #include "core/setting/setting_utils.h"
 #include "core/setting/settings.h"
 #include "core/utils/async_utils.h"
@@ -21,8 +21,8 @@ std::function<void()> &paragraphLineDialog()
     return show;
 }
 
-QWidget *valueRow(const QString &name, std::function<QString()> value, const ObservableSignal *changed,
-                  std::function<void()> onTap, bool compact)
+QWidget *valueRow(const QString &name, std::function<QString()> value,
+                  const ObservableSignal *changed, std::function<void()> onTap, bool compact)
 {
     QvItem::Options options;
     options.name = name;
@@ -81,8 +81,8 @@ QWidget *paragraphIndentRow(bool compact)
     return valueRow(
         QStringLiteral("段首缩进"),
         [] { return paragraphIndentLabel(SettingUtils::paragraphIndent().getValue()); },
-        SettingUtils::paragraphIndent().observable().notifier(), [] { showParagraphIndentDialog(); },
-        compact);
+        SettingUtils::paragraphIndent().observable().notifier(),
+        [] { showParagraphIndentDialog(); }, compact);
 }
 
 QWidget *paragraphLineRow(bool compact)
@@ -120,38 +120,44 @@ QWidget *switchRow(const QString &name, const Observable<bool> &value,
 
 QWidget *clearExtraSpaceRow(bool compact)
 {
-    return switchRow(QStringLiteral("清除多余空格"), SettingUtils::isClearExtraSpace().observable(),
-                     [](bool on) { SettingUtils::isClearExtraSpace().setValue(on); }, compact);
+    return switchRow(
+        QStringLiteral("清除多余空格"), SettingUtils::isClearExtraSpace().observable(),
+        [](bool on) { SettingUtils::isClearExtraSpace().setValue(on); }, compact);
 }
 
 QWidget *twinSymbolRow(bool compact)
 {
-    return switchRow(QStringLiteral("成对标点"), SettingUtils::isTwinSymbol().observable(),
-                     [](bool on) { SettingUtils::isTwinSymbol().setValue(on); }, compact);
+    return switchRow(
+        QStringLiteral("成对标点"), SettingUtils::isTwinSymbol().observable(),
+        [](bool on) { SettingUtils::isTwinSymbol().setValue(on); }, compact);
 }
 
 QWidget *onlyTextModeRow(bool compact)
 {
-    return switchRow(QStringLiteral("不计标点符号"), SettingUtils::isOnlyTextMode().observable(),
-                     [](bool on) { SettingUtils::isOnlyTextMode().setValue(on); }, compact);
+    return switchRow(
+        QStringLiteral("不计标点符号"), SettingUtils::isOnlyTextMode().observable(),
+        [](bool on) { SettingUtils::isOnlyTextMode().setValue(on); }, compact);
 }
 
 QWidget *quickScrollRow(bool compact)
 {
-    return switchRow(QStringLiteral("快速滚动滑块"), Settings::quickScroll().observable(),
-                     [](bool on) { Settings::quickScroll().setEnabled(on); }, compact);
+    return switchRow(
+        QStringLiteral("快速滚动滑块"), Settings::quickScroll().observable(),
+        [](bool on) { Settings::quickScroll().setEnabled(on); }, compact);
 }
 
 QWidget *topBottomButtonsRow(bool compact)
 {
-    return switchRow(QStringLiteral("置顶置底按钮"), Settings::editorTopBottomButtons().observable(),
-                     [](bool on) { Settings::editorTopBottomButtons().setEnabled(on); }, compact);
+    return switchRow(
+        QStringLiteral("置顶置底按钮"), Settings::editorTopBottomButtons().observable(),
+        [](bool on) { Settings::editorTopBottomButtons().setEnabled(on); }, compact);
 }
 
 QWidget *openMoveToBottomRow(bool compact)
 {
-    return switchRow(QStringLiteral("打开时定位至文章末尾"), SettingUtils::openMoveToBottom().observable(),
-                     [](bool on) { SettingUtils::openMoveToBottom().setValue(on); }, compact);
+    return switchRow(
+        QStringLiteral("打开时定位至文章末尾"), SettingUtils::openMoveToBottom().observable(),
+        [](bool on) { SettingUtils::openMoveToBottom().setValue(on); }, compact);
 }
 
 } // namespace EditorSettingRows

@@ -69,7 +69,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const bool current = m_logic && m_logic->curTagLogic.get() == m_tab;
+        const bool current = m_logic && m_logic->workspace().curTagLogic.get() == m_tab;
         if (current || underMouse())
             painter.fillRect(rect(), editorInk(0.05));
         painter.setPen(QPen(editorInk(), 1.2));
@@ -90,10 +90,21 @@ protected:
             return item;
         };
         const QList<QvPopupItem> rows{
-            row(QStringLiteral("关闭"), [logic, article] { if (logic) logic->closeTabPage(article); }),
+            row(QStringLiteral("关闭"),
+                [logic, article] {
+                    if (logic)
+                        logic->workspace().closeTabPage(article);
+                }),
             row(QStringLiteral("关闭其他标签页"),
-                [logic, article] { if (logic) logic->closeOtherTabPage(article); }),
-            row(QStringLiteral("关闭全部标签页"), [logic] { if (logic) logic->closeAllTabPage(); }),
+                [logic, article] {
+                    if (logic)
+                        logic->workspace().closeOtherTabPage(article);
+                }),
+            row(QStringLiteral("关闭全部标签页"),
+                [logic] {
+                    if (logic)
+                        logic->workspace().closeAllTabPage();
+                }),
         };
         QWidget *host = window();
         unawaited(PopupUtils::showList(host, rows, mapTo(host, event->position())));
@@ -105,12 +116,12 @@ protected:
             return;
         }
         if (m_close->geometry().adjusted(-3, -4, 3, 4).contains(event->position().toPoint())) {
-            m_logic->closeTabPage(m_tab->article());
+            m_logic->workspace().closeTabPage(m_tab->article());
             return;
         }
-        const int index = int(m_logic->tagLogics.get().indexOf(m_tab));
-        if (index >= 0 && m_logic->tabController())
-            m_logic->tabController()->animateTo(index);
+        const int index = int(m_logic->workspace().tagLogics.get().indexOf(m_tab));
+        if (index >= 0 && m_logic->workspace().tabController())
+            m_logic->workspace().tabController()->animateTo(index);
     }
 
 private:
@@ -139,7 +150,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(editorInk(), 1.5));
         const QPointF c = QRectF(rect()).center();
-        painter.drawPolyline(QList<QPointF>{c + QPointF(-5, -2.5), c + QPointF(0, 2.5), c + QPointF(5, -2.5)});
+        painter.drawPolyline(
+            QList<QPointF>{c + QPointF(-5, -2.5), c + QPointF(0, 2.5), c + QPointF(5, -2.5)});
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
@@ -176,10 +188,12 @@ EditorTabBar::EditorTabBar(BookLogic *bookLogic, QWidget *parent)
     m_list = new ListButton([this](QPoint at) { EditorTagArrowPopup::show(window(), at); });
     row->addWidget(m_list);
 
-    bookLogic->tagLogics.watch(this, [this] { rebuild(); });
-    bookLogic->curTagLogic.watch(this, [this] { refreshHighlights(); });
+    bookLogic->workspace().tagLogics.watch(this, [this] { rebuild(); });
+    bookLogic->workspace().curTagLogic.watch(this, [this] { refreshHighlights(); });
     bookLogic->catalogNodes.watch(this, [this] { rebuildIfShownChanged(); });
-    auto repaint = [this] { update(); };
+    auto repaint = [this] {
+        update();
+    };
     SettingEditorBarColor::setting().observable().watch(this, repaint);
     SettingEditorBarColor::darkSetting().observable().watch(this, repaint);
     rebuild();
@@ -217,7 +231,8 @@ void EditorTabBar::rebuild()
         delete item->widget();
         delete item;
     }
-    const QList<TagLogic *> tabs = m_bookLogic ? m_bookLogic->tagLogics.get() : QList<TagLogic *>{};
+    const QList<TagLogic *> tabs =
+        m_bookLogic ? m_bookLogic->workspace().tagLogics.get() : QList<TagLogic *>{};
     const EditorAreaWidth::TitleBox box = EditorAreaWidth::tabTitleBox(window()->width());
     m_titleMin = box.min;
     for (TagLogic *tab : tabs) {
@@ -226,7 +241,8 @@ void EditorTabBar::rebuild()
         // A renamed chapter shows its new name, and so does a renamed volume: a catalog re-read
         // that finds the same rows sets the volume's row in place and leaves the list alone.
         const auto later = [this] {
-            QMetaObject::invokeMethod(this, [this] { rebuildIfShownChanged(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { rebuildIfShownChanged(); }, Qt::QueuedConnection);
         };
         tab->article.watch(item, later);
         if (const std::optional<QvNode> volume = m_bookLogic->getNode(tab->article().volumeId);
@@ -247,7 +263,7 @@ QStringList EditorTabBar::shownTexts() const
     QStringList shown;
     if (!m_bookLogic)
         return shown;
-    for (const TagLogic *tab : m_bookLogic->tagLogics.get())
+    for (const TagLogic *tab : m_bookLogic->workspace().tagLogics.get())
         shown << tab->article().name << tooltipText(m_bookLogic, tab);
     return shown;
 }

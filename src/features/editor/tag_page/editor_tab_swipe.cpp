@@ -1,18 +1,17 @@
 #include "features/editor/tag_page/editor_tab_swipe.h"
 
 #include "core/utils/clock.h"
-#include "features/book/book_logic.h"
 #include "features/book/book_tab_controller.h"
+#include "features/editor/editor_workspace.h"
 
 #include <QApplication>
 #include <QWheelEvent>
 #include <QWidget>
-
 #include <cmath>
 
-EditorTabSwipe::EditorTabSwipe(BookLogic *bookLogic, QWidget *pages)
+EditorTabSwipe::EditorTabSwipe(EditorWorkspace *tabs, QWidget *pages)
     : QObject(pages)
-    , m_bookLogic(bookLogic)
+    , m_workspace(tabs)
     , m_pages(pages)
 {
     // Wheel events reach the text fields deep inside the pages first, so they are watched at
@@ -27,7 +26,7 @@ EditorTabSwipe::~EditorTabSwipe()
 
 void EditorTabSwipe::swipeBy(double dx)
 {
-    BookTabController *tabs = m_bookLogic ? m_bookLogic->tabController() : nullptr;
+    BookTabController *tabs = m_workspace ? m_workspace->tabController() : nullptr;
     if (!tabs || tabs->length() < 2 || !m_pages || m_pages->width() <= 0)
         return;
     m_swiping = true;
@@ -41,7 +40,7 @@ void EditorTabSwipe::settle()
     if (!m_swiping)
         return;
     m_swiping = false;
-    if (BookTabController *tabs = m_bookLogic ? m_bookLogic->tabController() : nullptr)
+    if (BookTabController *tabs = m_workspace ? m_workspace->tabController() : nullptr)
         tabs->settle();
 }
 
@@ -63,8 +62,8 @@ bool EditorTabSwipe::handleWheel(QWheelEvent *event)
     }
     const QPoint pixels = event->pixelDelta();
     // A mouse wheel gives angles only: 120 per notch, taken as a tenth of the page's width.
-    const double dx = !pixels.isNull() ? pixels.x()
-                                       : event->angleDelta().x() / 120.0 * m_pages->width() / 10;
+    const double dx =
+        !pixels.isNull() ? pixels.x() : event->angleDelta().x() / 120.0 * m_pages->width() / 10;
     const double dy = !pixels.isNull() ? pixels.y() : event->angleDelta().y();
     if (dx == 0 || std::abs(dx) < std::abs(dy))
         return false;

@@ -2,10 +2,9 @@
 
 #include <QObject>
 #include <QPointer>
-
 #include <memory>
 
-class BookLogic;
+class EditorWorkspace;
 class ClockTimer;
 class QWidget;
 class QWheelEvent;
@@ -20,7 +19,7 @@ class EditorTabSwipe final : public QObject
 public:
     static constexpr int settleDelayMs = 150;
 
-    EditorTabSwipe(BookLogic *bookLogic, QWidget *pages);
+    EditorTabSwipe(EditorWorkspace *tabs, QWidget *pages);
     ~EditorTabSwipe() override;
 
     // Moves the pages by dx pixels (a positive dx shows the tab on the left).
@@ -35,7 +34,7 @@ protected:
 private:
     bool handleWheel(QWheelEvent *event);
 
-    QPointer<BookLogic> m_bookLogic;
+    QPointer<EditorWorkspace> m_workspace;
     QPointer<QWidget> m_pages;
     std::unique_ptr<ClockTimer> m_settleTimer;
     bool m_swiping = false;

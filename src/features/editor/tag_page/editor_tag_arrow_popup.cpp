@@ -2,7 +2,7 @@
 
 #include "core/utils/async_utils.h"
 #include "core/utils/string_utils.h"
-#include "features/book/book_logic.h"
+#include "features/editor/editor_workspace.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "widgets/dialog/popup_utils.h"
 #include "widgets/qv_text.h"
@@ -21,12 +21,12 @@ constexpr int kCloseWidth = 24;
 
 EditorTagArrowPopup::EditorTagArrowPopup(QWidget *parent)
     : QWidget(parent)
-    , m_bookLogic(BookLogic::find())
+    , m_workspace(EditorWorkspace::find())
 {
     setObjectName(QStringLiteral("editorTagArrowPopup"));
-    if (m_bookLogic) {
-        m_bookLogic->tagLogics.watch(this, [this] { rebuild(); });
-        m_bookLogic->curTagLogic.watch(this, [this] { rebuild(); });
+    if (m_workspace) {
+        m_workspace->tagLogics.watch(this, [this] { rebuild(); });
+        m_workspace->curTagLogic.watch(this, [this] { rebuild(); });
     }
     rebuild();
 }
@@ -58,9 +58,9 @@ void EditorTagArrowPopup::rebuild()
     endDrag();
     qDeleteAll(m_rows);
     m_rows.clear();
-    const QList<TagLogic *> tabs = m_bookLogic ? m_bookLogic->tagLogics.get() : QList<TagLogic *>{};
+    const QList<TagLogic *> tabs = m_workspace ? m_workspace->tagLogics.get() : QList<TagLogic *>{};
     setFixedSize(qRound(kWidth), qRound(tabs.size() * kItemHeight + 2 * kVerticalPadding));
-    const TagLogic *current = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr;
+    const TagLogic *current = m_workspace ? m_workspace->curTagLogic.get() : nullptr;
     for (int i = 0; i < tabs.size(); ++i) {
         auto *name = new QvText(StringUtils::isolated(tabs[i]->article().name), this);
         name->setObjectName(QStringLiteral("tagPopupName"));
@@ -158,7 +158,7 @@ void EditorTagArrowPopup::mouseMoveEvent(QMouseEvent *event)
 
 void EditorTagArrowPopup::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!m_bookLogic)
+    if (!m_workspace)
         return;
     const QPointF at = event->position();
     if (m_dragFrom >= 0) {
@@ -166,26 +166,26 @@ void EditorTagArrowPopup::mouseReleaseEvent(QMouseEvent *event)
         endDrag();
         const int to = slotAt(at.y(), int(m_rows.size()));
         if (to != from && to != from + 1)
-            m_bookLogic->sortTagViews(from, to);
+            m_workspace->sortTagViews(from, to);
         update();
         return;
     }
     const int row = rowAt(at.y());
     if (row < 0 || event->button() != Qt::LeftButton)
         return;
-    TagLogic *tab = m_bookLogic->tagLogics.get().value(row);
+    TagLogic *tab = m_workspace->tagLogics.get().value(row);
     if (!tab)
         return;
     if (at.x() >= width() - kCloseWidth - 4) {
-        QPointer<BookLogic> logic = m_bookLogic;
+        QPointer<EditorWorkspace> logic = m_workspace;
         logic->closeTabPage(tab->article());
         if (logic && logic->tagLogics.get().size() < 2)
             PopupUtils::dismiss();
         return;
     }
     const Article article = tab->article();
-    const bool isCurrent = tab == m_bookLogic->curTagLogic.get();
-    QPointer<BookLogic> logic = m_bookLogic; // the popup may be gone after dismiss
+    const bool isCurrent = tab == m_workspace->curTagLogic.get();
+    QPointer<EditorWorkspace> logic = m_workspace; // the popup may be gone after dismiss
     PopupUtils::dismiss();
     if (!isCurrent && logic)
         logic->openTabPage(article, false);

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class BookLogic;
+class EditorWorkspace;
 
 // The popup of all open tabs: a row per tab (current one in the theme colour) with a drag
 // handle and a close button. A click opens the row's tab; dragging a handle reorders the tabs
@@ -39,7 +39,7 @@ private:
     void startDrag(int row, qreal y);
     void endDrag();
 
-    QPointer<BookLogic> m_bookLogic;
+    QPointer<EditorWorkspace> m_workspace;
     QList<QWidget *> m_rows;
     int m_dragFrom = -1;
     qreal m_dragY = 0;

@@ -2,16 +2,16 @@
 
 #include "core/database/tb_article/article_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/screen/keyboard_utils.h"
+#include "core/setting/editor_layout_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/clock.h"
 #include "core/utils/coro_guard.h"
-#include "core/utils/editor_layout_utils.h"
-#include "core/utils/keyboard_utils.h"
 #include "core/utils/string_utils.h"
 #include "features/editor/utils/editor_utils.h"
-#include "fix_qv/fix_drag_text_for_text_field.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
+#include "widgets/qv_text_field/fix_drag_text_for_text_field.h"
 
 #include <QTimer>
 
@@ -125,8 +125,7 @@ void TagLogic::onTextSelectionChanged()
         const int end = selection.end();
         const quint64 revision = textController()->revision();
         m_selectionTimer = Clock::current().start(
-            selectionStableMs, false, this,
-            [this, generation, start, end, revision] {
+            selectionStableMs, false, this, [this, generation, start, end, revision] {
                 countSelection(generation, start, end, revision);
             });
         return;
@@ -139,8 +138,8 @@ void TagLogic::countSelection(quint64 generation, int start, int end, quint64 re
 {
     auto stillSame = [this, generation, start, end, revision] {
         const QvTextSelection now = textController()->selection();
-        return generation == m_selectionGeneration && now.isValid() && now.start() == start
-               && now.end() == end && textController()->revision() == revision;
+        return generation == m_selectionGeneration && now.isValid() && now.start() == start &&
+               now.end() == end && textController()->revision() == revision;
     };
     if (!stillSame())
         return;
@@ -219,9 +218,8 @@ void TagLogic::onShow()
         // Focusing moves the selection; put it back once the focus has settled.
         const QvTextSelection remembered = titleController()->selection();
         m_titleFocusNode.requestFocus();
-        QTimer::singleShot(0, this, [this, remembered] {
-            titleController()->setSelection(remembered);
-        });
+        QTimer::singleShot(0, this,
+                           [this, remembered] { titleController()->setSelection(remembered); });
     } else if (m_lastFocusNode == &m_textFocusNode) {
         m_textFocusNode.requestFocus();
     }

@@ -3,16 +3,15 @@
 #include "core/database/tb_article/article.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/document/chapter_document.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "core/utils/observable.h"
 #include "core/utils/undo_utils.h"
 #include "core/utils/words_bean.h"
 #include "features/editor/tag_page/tag_scroll_controller.h"
 #include "widgets/qv_text_field/qv_focus_node.h"
-#include "core/document/qv_text_editing_controller.h"
 
 #include <QObject>
 #include <QPointer>
-
 #include <functional>
 #include <memory>
 #include <optional>

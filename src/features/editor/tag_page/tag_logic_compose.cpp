@@ -1,11 +1,10 @@
 // Layout tidying of the chapter tab controller.
-#include "features/editor/tag_page/tag_logic.h"
-
 #include "core/setting/paragraph_line.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/log_utils.h"
 #include "core/utils/string_utils.h"
 #include "core/utils/toast_utils.h"
+#include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/utils/editor_utils.h"
 
 #include <QStringView>
@@ -15,8 +14,7 @@ const QString twoFullSpaces = QStringLiteral("\u3000\u3000");
 
 // Calls onLine with every line of text (split at "\n"; a trailing "\n" gives an empty last
 // line), without copying them.
-template<typename F>
-void forEachLine(const QString &text, F &&onLine)
+template <typename F> void forEachLine(const QString &text, F &&onLine)
 {
     qsizetype start = 0;
     for (;;) {
@@ -79,10 +77,32 @@ void appendCleanLine(QString &out, QStringView line)
 bool TagLogic::isWhitespace(QChar c)
 {
     switch (c.unicode()) {
-    case 0x0009: case 0x000A: case 0x000B: case 0x000C: case 0x000D: case 0x0020: case 0x0085:
-    case 0x00A0: case 0x1680: case 0x2000: case 0x2001: case 0x2002: case 0x2003: case 0x2004:
-    case 0x2005: case 0x2006: case 0x2007: case 0x2008: case 0x2009: case 0x200A: case 0x2028:
-    case 0x2029: case 0x202F: case 0x205F: case 0x3000: case 0xFEFF:
+    case 0x0009:
+    case 0x000A:
+    case 0x000B:
+    case 0x000C:
+    case 0x000D:
+    case 0x0020:
+    case 0x0085:
+    case 0x00A0:
+    case 0x1680:
+    case 0x2000:
+    case 0x2001:
+    case 0x2002:
+    case 0x2003:
+    case 0x2004:
+    case 0x2005:
+    case 0x2006:
+    case 0x2007:
+    case 0x2008:
+    case 0x2009:
+    case 0x200A:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
+    case 0xFEFF:
         return true;
     default:
         return false;

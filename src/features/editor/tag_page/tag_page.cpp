@@ -1,14 +1,14 @@
 #include "features/editor/tag_page/tag_page.h"
 
-#include "core/setting/settings.h"
+#include "core/font/font_utils.h"
+#include "core/setting/editor_layout_utils.h"
+#include "core/setting/editor_top_bottom_buttons_settings.h"
+#include "core/setting/quick_scroll_settings.h"
 #include "core/setting/setting_editor_layout_bottom_safe_distance.h"
 #include "core/setting/setting_editor_layout_horizontal_padding.h"
 #include "core/setting/setting_editor_title_bar_type.h"
-#include "core/setting/editor_top_bottom_buttons_settings.h"
-#include "core/setting/quick_scroll_settings.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/editor_layout_utils.h"
-#include "core/utils/font_utils.h"
+#include "core/setting/settings.h"
 #include "core/utils/screen_utils.h"
 #include "features/editor/modules/row_line/qv_row_line.h"
 #include "features/editor/modules/row_line/qv_row_line_painter.h"
@@ -50,9 +50,9 @@ bool isUndo(const QKeyEvent *event)
 bool isRedo(const QKeyEvent *event)
 {
     const auto combo = event->keyCombination();
-    return event->matches(QKeySequence::Redo)
-           || combo == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)
-           || combo == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    return event->matches(QKeySequence::Redo) ||
+           combo == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           combo == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
 }
 } // namespace
 
@@ -95,7 +95,9 @@ TagPage::TagPage(TagLogic *logic, QWidget *parent)
     connect(bar, &QScrollBar::rangeChanged, this, [this] { m_slider->handleOtherScroll(); });
 
     // The fields' menus undo and redo through the tab's one history, as the keys do.
-    const QvTextField::ContextMenuExtras undoRows = [this] { return undoMenuItems(); };
+    const QvTextField::ContextMenuExtras undoRows = [this] {
+        return undoMenuItems();
+    };
     m_body->setContextMenuExtras(undoRows);
     m_title->setContextMenuExtras(undoRows);
 
@@ -108,7 +110,9 @@ TagPage::TagPage(TagLogic *logic, QWidget *parent)
     m_styleTimer = new QTimer(this);
     m_styleTimer->setSingleShot(true);
     connect(m_styleTimer, &QTimer::timeout, this, &TagPage::applyStyle);
-    auto restyle = [this] { scheduleStyle(); };
+    auto restyle = [this] {
+        scheduleStyle();
+    };
     SettingUtils::editorFontSize().observable().watch(this, restyle);
     SettingUtils::editorFontItalic().observable().watch(this, restyle);
     SettingUtils::editorFontUnderline().observable().watch(this, restyle);
@@ -172,7 +176,8 @@ void TagPage::applyStyle()
     // Body: the line height in whole pixels, so the ruled lines (whose pitch is rounded) stay
     // under the text lines all the way down.
     baseFont(m_body);
-    const qreal pitch = QvRowLinePainter::pitch(size, SettingUtils::editorLayoutRowSpacing().getValue());
+    const qreal pitch =
+        QvRowLinePainter::pitch(size, SettingUtils::editorLayoutRowSpacing().getValue());
     const qreal fontPx = QvTextField::platformSizeFactor * size;
     QvTextWeightStyle weight;
     weight.colour = color;
@@ -195,8 +200,8 @@ void TagPage::applyStyle()
     QTextDocument *doc = m_body->document();
     QTextFrameFormat frame = doc->rootFrame()->frameFormat();
     const int top = m_titleVisible ? m_titleTop + m_titleHeight + titleGap : topSpace;
-    if (frame.leftMargin() != left || frame.rightMargin() != right || frame.topMargin() != top
-        || frame.bottomMargin() != bottom) {
+    if (frame.leftMargin() != left || frame.rightMargin() != right || frame.topMargin() != top ||
+        frame.bottomMargin() != bottom) {
         frame.setLeftMargin(left);
         frame.setRightMargin(right);
         frame.setTopMargin(top);
@@ -207,7 +212,8 @@ void TagPage::applyStyle()
     m_body->setScrollPadding(QMargins(20, caretTitleGap, 20, qMax(20, bottom)));
 
     const bool quickScroll = Settings::quickScroll().isEnabled();
-    m_body->setVerticalScrollBarPolicy(quickScroll ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    m_body->setVerticalScrollBarPolicy(quickScroll ? Qt::ScrollBarAlwaysOff
+                                                   : Qt::ScrollBarAsNeeded);
     m_slider->setVisible(quickScroll);
     if (!quickScroll)
         m_slider->hide();
@@ -221,7 +227,8 @@ void TagPage::applyStyle()
 qreal TagPage::textOriginY() const
 {
     const QTextFrameFormat frame = m_body->document()->rootFrame()->frameFormat();
-    return frame.topMargin() + m_body->document()->documentMargin() - m_body->verticalScrollBar()->value();
+    return frame.topMargin() + m_body->document()->documentMargin() -
+           m_body->verticalScrollBar()->value();
 }
 
 void TagPage::placeTitle()
@@ -237,8 +244,8 @@ void TagPage::placeTitle()
 void TagPage::placeOverlays()
 {
     m_buttons->move(width() - 34 - m_buttons->width(), height() - 30 - m_buttons->height());
-    m_slider->setGeometry(width() - QuickScrollSlider::buttonWidth, 1, QuickScrollSlider::buttonWidth,
-                          qMax(0, height() - 2));
+    m_slider->setGeometry(width() - QuickScrollSlider::buttonWidth, 1,
+                          QuickScrollSlider::buttonWidth, qMax(0, height() - 2));
 }
 
 void TagPage::onScrolled()
@@ -266,10 +273,24 @@ QList<QvPopupItem> TagPage::undoMenuItems() const
         return {};
     UndoUtils &history = logic->undoUtils();
     return {
-        {QStringLiteral("撤销  Z"), {}, [logic] { if (logic) logic->undo(); }, false,
-         history.canUndo(), false},
-        {QStringLiteral("重做  Y"), {}, [logic] { if (logic) logic->redo(); }, false,
-         history.canRedo(), true},
+        {QStringLiteral("撤销  Z"),
+         {},
+         [logic] {
+             if (logic)
+                 logic->undo();
+         },
+         false,
+         history.canUndo(),
+         false},
+        {QStringLiteral("重做  Y"),
+         {},
+         [logic] {
+             if (logic)
+                 logic->redo();
+         },
+         false,
+         history.canRedo(),
+         true},
     };
 }
 

@@ -2,10 +2,10 @@
 
 #include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QScrollBar>
 #include <QVariantAnimation>
 
 TagScrollController::TagScrollController(QObject *parent)

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QAbstractScrollArea>
 #include <QObject>
 #include <QPointer>
-
-#include <QAbstractScrollArea>
 class QVariantAnimation;
 
 // The scroll position of one chapter tab: title and body scroll as one view, the body field's

@@ -43,13 +43,15 @@ EditorPageTitleBar::EditorPageTitleBar(BookLogic *bookLogic, std::function<void(
     setFixedHeight(kHeight);
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(0);
-    auto again = [this] { rebuild(); };
+    auto again = [this] {
+        rebuild();
+    };
     SettingUtils::showEditorSyncButton().observable().watch(this, again);
     SettingUtils::editorLayoutTransparentTitleBar().observable().watch(this, again);
     connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, again);
     EditorThemeUtils::watch(this, again);
     if (m_bookLogic)
-        m_bookLogic->curTagLogic.watch(this, [this] { watchCurrentTab(); });
+        m_bookLogic->workspace().curTagLogic.watch(this, [this] { watchCurrentTab(); });
     rebuild();
     watchCurrentTab();
 }
@@ -94,8 +96,8 @@ void EditorPageTitleBar::rebuild()
     m_icons.clear();
     const QColor colour = contentColor();
 
-    auto *back = new EditorPageTitleIcon(QStringLiteral("assets/icons/ic_common_back.png"),
-                                         kHeight, colour, [this] {
+    auto *back = new EditorPageTitleIcon(QStringLiteral("assets/icons/ic_common_back.png"), kHeight,
+                                         colour, [this] {
                                              if (m_onBack)
                                                  m_onBack();
                                          });
@@ -136,7 +138,7 @@ void EditorPageTitleBar::rebuild()
         },
         [this] {
             if (m_bookLogic)
-                unawaited((new EditorMoreDialog(m_bookLogic))->show());
+                unawaited((new EditorMoreDialog(&m_bookLogic->workspace()))->show());
         },
     };
     const int width = iconWidth(syncShown);
@@ -154,7 +156,7 @@ void EditorPageTitleBar::watchCurrentTab()
     for (const QMetaObject::Connection &c : std::as_const(m_tabConnections))
         disconnect(c);
     m_tabConnections.clear();
-    if (TagLogic *tab = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr) {
+    if (TagLogic *tab = m_bookLogic ? m_bookLogic->workspace().curTagLogic.get() : nullptr) {
         m_tabConnections << tab->selectWordsBean.watch(this, [this] { refreshWords(); })
                          << tab->article.watch(this, [this] { refreshWords(); });
     }
@@ -163,14 +165,14 @@ void EditorPageTitleBar::watchCurrentTab()
 
 void EditorPageTitleBar::refreshWords()
 {
-    TagLogic *tab = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr;
+    TagLogic *tab = m_bookLogic ? m_bookLogic->workspace().curTagLogic.get() : nullptr;
     if (m_words)
         m_words->setText(tab ? tab->getWordsNumShow() : QString());
 }
 
 void EditorPageTitleBar::withTab(const std::function<void(TagLogic *)> &action)
 {
-    TagLogic *tab = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr;
+    TagLogic *tab = m_bookLogic ? m_bookLogic->workspace().curTagLogic.get() : nullptr;
     if (!tab) {
         ToastUtils::show(kNoArticle);
         return;
@@ -185,7 +187,7 @@ void EditorPageTitleBar::tapWords()
 
 QCoro::Task<> EditorPageTitleBar::openReader()
 {
-    TagLogic *tab = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr;
+    TagLogic *tab = m_bookLogic ? m_bookLogic->workspace().curTagLogic.get() : nullptr;
     if (!tab) {
         ToastUtils::show(kNoArticle);
         co_return;

@@ -4,7 +4,6 @@
 #include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
-
 #include <functional>
 
 class BookLogic;

@@ -1,5 +1,6 @@
 #include "features/editor/title_bar/editor_title_bar.h"
 
+#include "core/database/base/sync_need.h"
 #include "core/enums/editor_right_area_type.h"
 #include "core/setting/setting_editor_bar_color.h"
 #include "core/setting/setting_editor_title_bar_type.h"
@@ -7,8 +8,8 @@
 #include "core/sync/sync_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/toast_utils.h"
-#include "features/book/book_logic.h"
 #include "features/editor/editor_assets.h"
+#include "features/editor/editor_workspace.h"
 #include "features/editor/modules/find_replace/find_bar_logic.h"
 #include "features/editor/modules/history/history_page.h"
 #include "features/editor/tag_page/tag_logic.h"
@@ -81,9 +82,11 @@ public:
         }
         column->addStretch(1);
         if (entry.isSync) {
-            auto refresh = [this] { refreshSync(); };
+            auto refresh = [this] {
+                refreshSync();
+            };
             SyncUtils::isSyncing().watch(this, refresh);
-            SyncUtils::isNeedSync().watch(this, refresh);
+            SyncNeed::isNeedSync().watch(this, refresh);
             refreshSync();
         }
     }
@@ -101,15 +104,14 @@ protected:
             painter.setBrush(QColor(0, 0, 0, 10));
             painter.drawRoundedRect(box, 5, 5);
         }
-        if (m_entry.isSync && SyncUtils::isNeedSync().get() && !SyncUtils::isSyncing().get()) {
+        if (m_entry.isSync && SyncNeed::isNeedSync().get() && !SyncUtils::isSyncing().get()) {
             const bool small = m_style == EditorTitleBarType::onlyIcon;
             const QSizeF dot = small ? QSizeF(3, 3) : QSizeF(kDotWidth, 2);
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor::fromRgba(kPendingDot));
-            painter.drawRoundedRect(QRectF(QPointF((width() - dot.width()) / 2,
-                                                   height() - 2 - dot.height()),
-                                           dot),
-                                    10, 10);
+            painter.drawRoundedRect(
+                QRectF(QPointF((width() - dot.width()) / 2, height() - 2 - dot.height()), dot), 10,
+                10);
         }
     }
     void mouseReleaseEvent(QMouseEvent *event) override
@@ -193,7 +195,7 @@ private:
 };
 
 // The entries 5 to 8 act on the current tab; without one they say so.
-TagLogic *currentTabOrToast(BookLogic *logic)
+TagLogic *currentTabOrToast(EditorWorkspace *logic)
 {
     TagLogic *tab = logic ? logic->curTagLogic.get() : nullptr;
     if (!tab)
@@ -202,15 +204,17 @@ TagLogic *currentTabOrToast(BookLogic *logic)
 }
 } // namespace
 
-EditorTitleBar::EditorTitleBar(BookLogic *bookLogic, WindowActions actions, QWidget *parent)
+EditorTitleBar::EditorTitleBar(EditorWorkspace *workspace, WindowActions actions, QWidget *parent)
     : QWidget(parent)
-    , m_bookLogic(bookLogic)
+    , m_workspace(workspace)
     , m_actions(std::move(actions))
 {
     EditorAssets::ensureLoaded();
     setObjectName(QStringLiteral("editorTitleBar"));
     SettingEditorTitleBarType::setting().observable().watch(this, [this] { rebuild(); });
-    auto repaint = [this] { update(); };
+    auto repaint = [this] {
+        update();
+    };
     SettingEditorBarColor::setting().observable().watch(this, repaint);
     SettingEditorBarColor::darkSetting().observable().watch(this, repaint);
     connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, repaint);
@@ -218,13 +222,15 @@ EditorTitleBar::EditorTitleBar(BookLogic *bookLogic, WindowActions actions, QWid
     rebuild();
 }
 
-QList<EditorTitleMenuItem> EditorTitleBar::buildTitleMenuItems(BookLogic *logic,
+QList<EditorTitleMenuItem> EditorTitleBar::buildTitleMenuItems(EditorWorkspace *logic,
                                                                const WindowActions &actions)
 {
     using Item = EditorTitleMenuItem;
-    QPointer<BookLogic> book(logic);
+    QPointer<EditorWorkspace> book(logic);
     auto toggle = [](EditorRightAreaType type) {
-        return [type] { EditorRightArea::toggleRightArea(type); };
+        return [type] {
+            EditorRightArea::toggleRightArea(type);
+        };
     };
     auto icon = [](const char *name) -> QString {
         return QStringLiteral("assets/icons/") + QString::fromLatin1(name);
@@ -275,24 +281,32 @@ QList<EditorTitleMenuItem> EditorTitleBar::buildTitleMenuItems(BookLogic *logic,
                            search();
                    }),
         Item::divider(),
-        Item::item(QStringLiteral("主题"), icon("ic_editor_theme.svg"), toggle(EditorRightAreaType::theme)),
-        Item::item(QStringLiteral("字体"), icon("ic_editor_font.svg"), toggle(EditorRightAreaType::font)),
-        Item::item(QStringLiteral("布局"), icon("ic_editor_layout.svg"), toggle(EditorRightAreaType::layout)),
-        Item::item(QStringLiteral("行间线"), icon("ic_editor_line.svg"), toggle(EditorRightAreaType::line)),
+        Item::item(QStringLiteral("主题"), icon("ic_editor_theme.svg"),
+                   toggle(EditorRightAreaType::theme)),
+        Item::item(QStringLiteral("字体"), icon("ic_editor_font.svg"),
+                   toggle(EditorRightAreaType::font)),
+        Item::item(QStringLiteral("布局"), icon("ic_editor_layout.svg"),
+                   toggle(EditorRightAreaType::layout)),
+        Item::item(QStringLiteral("行间线"), icon("ic_editor_line.svg"),
+                   toggle(EditorRightAreaType::line)),
         Item::divider(),
         Item::item(QStringLiteral("历史版本"), icon("ic_editor_history.svg"),
                    [] {
                        // Opening the versions explains them once per installation.
-                       if (SettingUtils::editorRightAreaType().getValue()
-                           != EditorRightAreaType::history)
+                       if (SettingUtils::editorRightAreaType().getValue() !=
+                           EditorRightAreaType::history)
                            HistoryPage::showTipDialogIfFirstTime();
                        EditorRightArea::toggleRightArea(EditorRightAreaType::history);
                    }),
-        Item::item(QStringLiteral("字数统计"), icon("ic_editor_stat.svg"), [] { StatPage::start(); }),
-        Item::item(QStringLiteral("码字时速"), icon("ic_common_speed.svg"), toggle(EditorRightAreaType::speed)),
-        Item::item(QStringLiteral("起名助手"), icon("ic_editor_name.svg"), [] { unawaited(NamePage::start()); }),
+        Item::item(QStringLiteral("字数统计"), icon("ic_editor_stat.svg"),
+                   [] { StatPage::start(); }),
+        Item::item(QStringLiteral("码字时速"), icon("ic_common_speed.svg"),
+                   toggle(EditorRightAreaType::speed)),
+        Item::item(QStringLiteral("起名助手"), icon("ic_editor_name.svg"),
+                   [] { unawaited(NamePage::start()); }),
         Item::divider(),
-        Item::item(QStringLiteral("更多设置"), icon("ic_editor_setting.svg"), toggle(EditorRightAreaType::more)),
+        Item::item(QStringLiteral("更多设置"), icon("ic_editor_setting.svg"),
+                   toggle(EditorRightAreaType::more)),
     };
 }
 
@@ -314,7 +328,7 @@ void EditorTitleBar::rebuild()
     m_overflow = nullptr;
     const EditorTitleBarType style = SettingEditorTitleBarType::getValue();
     setFixedHeight(barHeight(style));
-    m_entries = buildTitleMenuItems(m_bookLogic, m_actions);
+    m_entries = buildTitleMenuItems(m_workspace, m_actions);
     const qreal scale = titleItemTextScale();
     for (const EditorTitleMenuItem &entry : std::as_const(m_entries)) {
         const qreal width = entry.isDivider ? EditorTitleFit::dividerWidth()
@@ -390,16 +404,17 @@ void EditorTitleBar::showOverflowPopup()
         if (entry.isDivider)
             continue;
         QvPopupItem row;
-        row.title = entry.isSync && SyncUtils::isSyncing().get() ? QStringLiteral("同步中")
-                                                                 : entry.label;
+        row.title =
+            entry.isSync && SyncUtils::isSyncing().get() ? QStringLiteral("同步中") : entry.label;
         row.icon = entry.icon;
         row.onTap = entry.onTap;
-        row.dividerAfter = n + 1 < m_overflowIndices.size() &&
-                           m_entries[m_overflowIndices[n + 1]].isDivider;
+        row.dividerAfter =
+            n + 1 < m_overflowIndices.size() && m_entries[m_overflowIndices[n + 1]].isDivider;
         rows << row;
     }
     QWidget *host = window();
-    unawaited(PopupUtils::showList(host, rows, m_overflow->mapTo(host, QPointF(0, m_overflow->height()))));
+    unawaited(PopupUtils::showList(host, rows,
+                                   m_overflow->mapTo(host, QPointF(0, m_overflow->height()))));
 }
 
 void EditorTitleBar::paintEvent(QPaintEvent *)
@@ -425,7 +440,9 @@ void EditorTitleBar::mousePressEvent(QMouseEvent *event)
         QvPopupItem row;
         row.title = entry.label.toString();
         const EditorTitleBarType type = entry.value;
-        row.onTap = [type] { SettingEditorTitleBarType::setValue(type); };
+        row.onTap = [type] {
+            SettingEditorTitleBarType::setValue(type);
+        };
         rows << row;
     }
     QWidget *host = window();

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class BookLogic;
+class EditorWorkspace;
 
 // The editor window's title bar: the 21 entries in the chosen style, as many as the width
 // allows (the last possibly cut) and a double-arrow button listing the rest. A right-click
@@ -23,13 +23,13 @@ public:
         std::function<void()> search;      // "搜索"
     };
 
-    EditorTitleBar(BookLogic *bookLogic, WindowActions actions, QWidget *parent = nullptr);
+    EditorTitleBar(EditorWorkspace *workspace, WindowActions actions, QWidget *parent = nullptr);
 
     // How long the pointer rests on an entry of the icon-only style before its label shows.
     static constexpr int kTooltipDelayMs = 300;
 
     // The entries in their order; the actions act on the book logic given.
-    static QList<EditorTitleMenuItem> buildTitleMenuItems(BookLogic *bookLogic,
+    static QList<EditorTitleMenuItem> buildTitleMenuItems(EditorWorkspace *workspace,
                                                           const WindowActions &actions);
     static int barHeight(EditorTitleBarType style);
     static qreal titleItemTextScale();
@@ -50,7 +50,7 @@ private:
     void layoutEntries();
     QWidget *buildEntry(const EditorTitleMenuItem &entry, qreal width);
 
-    QPointer<BookLogic> m_bookLogic;
+    QPointer<EditorWorkspace> m_workspace;
     WindowActions m_actions;
     QList<EditorTitleMenuItem> m_entries;
     QList<QWidget *> m_items;

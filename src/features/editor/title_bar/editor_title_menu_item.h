@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 // One entry of the editor title bar: an action with its label and icon, a separator, or the
@@ -18,7 +17,10 @@ struct EditorTitleMenuItem
     {
         return {std::move(label), std::move(icon), std::move(onTap), false, false};
     }
-    static EditorTitleMenuItem divider() { return {{}, {}, [] {}, true, false}; }
+    static EditorTitleMenuItem divider()
+    {
+        return {{}, {}, [] {}, true, false};
+    }
     static EditorTitleMenuItem sync(std::function<void()> onTap)
     {
         return {QStringLiteral("同步"), QStringLiteral("assets/icons/ic_editor_sync.svg"),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtGlobal>
-
 #include <algorithm>
 
 // The sizes of the editor window's resizable parts, as pure rules.

@@ -3,7 +3,6 @@
 #include "core/enums/editor_right_area_type.h"
 
 #include <QString>
-
 #include <functional>
 
 class QWidget;
@@ -46,6 +45,6 @@ public:
 // In a panel's .cpp file: QV_EDITOR_RIGHT_PANEL(EditorRightAreaType::theme,
 //     [] { return new EditorThemePageDesktop; });
 // The features library is linked whole, so such a file needs no other reference to be kept.
-#define QV_EDITOR_RIGHT_PANEL(type, factory)                                                     \
-    static const EditorRightArea::Registration QV_EDITOR_RIGHT_PANEL_CAT(qvEditorRightPanel_,    \
+#define QV_EDITOR_RIGHT_PANEL(type, factory)                                                       \
+    static const EditorRightArea::Registration QV_EDITOR_RIGHT_PANEL_CAT(qvEditorRightPanel_,      \
                                                                          __LINE__)(type, factory)

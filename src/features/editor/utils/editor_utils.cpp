@@ -15,8 +15,10 @@ QString EditorUtils::getInputValue(const QvTextEditingValue &oldValue,
     if (newValue.composing)
         return {};
     // The composition never stands in the text, so a commit starts at the old caret.
-    const int start = oldValue.selection.isValid() ? oldValue.selection.start() : int(oldValue.text.size());
-    const int end = newValue.selection.isValid() ? newValue.selection.end() : int(newValue.text.size());
+    const int start =
+        oldValue.selection.isValid() ? oldValue.selection.start() : int(oldValue.text.size());
+    const int end =
+        newValue.selection.isValid() ? newValue.selection.end() : int(newValue.text.size());
     if (start < end && end <= newValue.text.size())
         return newValue.text.mid(start, end - start);
     return {};
@@ -26,12 +28,15 @@ QvTextEditingValue EditorUtils::buildNewValue(const QvTextEditingValue &value, c
                                               int selectionOffset)
 {
     const int length = int(value.text.size());
-    const int start = value.selection.isValid() ? qBound(0, value.selection.start(), length) : length;
-    const int end = value.selection.isValid() ? qBound(start, value.selection.end(), length) : length;
+    const int start =
+        value.selection.isValid() ? qBound(0, value.selection.start(), length) : length;
+    const int end =
+        value.selection.isValid() ? qBound(start, value.selection.end(), length) : length;
     QvTextEditingValue result;
     result.text = value.text;
     result.text.replace(start, end - start, text);
-    const int caret = qBound(0, start + int(text.size()) + selectionOffset, int(result.text.size()));
+    const int caret =
+        qBound(0, start + int(text.size()) + selectionOffset, int(result.text.size()));
     result.selection = QvTextSelection::collapsed(caret);
     result.composing = false;
     return result;
@@ -49,9 +54,8 @@ std::optional<QString> EditorUtils::twinPairOf(const QString &text, bool isTyped
     return std::nullopt;
 }
 
-std::optional<QvTextEditingValue> EditorUtils::checkTwinSymbol(const QString &text,
-                                                               const QvTextEditingValue &value,
-                                                               bool isTyped)
+std::optional<QvTextEditingValue>
+EditorUtils::checkTwinSymbol(const QString &text, const QvTextEditingValue &value, bool isTyped)
 {
     const std::optional<QString> pair = twinPairOf(text, isTyped);
     if (!pair)

@@ -3,7 +3,6 @@
 #include "widgets/qv_text_field/qv_text_field.h"
 
 #include <QString>
-
 #include <optional>
 
 // The editor's input rules: what an edit inserted, inserting with a collapsed caret, the
@@ -23,9 +22,8 @@ public:
                                             int selectionOffset = 0);
     // With the pair rule on and text one opening mark (or, typed, the closing ” or ’): the
     // whole pair replaces the selection with the caret between. None otherwise.
-    static std::optional<QvTextEditingValue> checkTwinSymbol(const QString &text,
-                                                             const QvTextEditingValue &value,
-                                                             bool isTyped);
+    static std::optional<QvTextEditingValue>
+    checkTwinSymbol(const QString &text, const QvTextEditingValue &value, bool isTyped);
     // The pair whose opening mark text is (or, typed, whose closing mark is ” or ’), with the
     // pair rule on; none otherwise.
     static std::optional<QString> twinPairOf(const QString &text, bool isTyped);

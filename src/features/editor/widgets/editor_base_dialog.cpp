@@ -118,9 +118,8 @@ void EditorBaseDialog::showHelp()
 QCoro::Task<RouteResult> EditorBaseDialog::showSheet(bool isWithAnim)
 {
     build();
-    Route *route = isWithAnim
-                       ? DialogUtils::pushBottomDialog(this)
-                       : DialogUtils::pushBottomDialog(this, Qt::transparent, 0, 0);
+    Route *route = isWithAnim ? DialogUtils::pushBottomDialog(this)
+                              : DialogUtils::pushBottomDialog(this, Qt::transparent, 0, 0);
     m_sheet = route;
     if (!route)
         co_return std::nullopt;

@@ -5,7 +5,6 @@
 #include <QPointF>
 #include <QRgb>
 #include <QWidget>
-
 #include <functional>
 #include <optional>
 
@@ -19,8 +18,7 @@ class EditorColorDialog final : public QWidget
     Q_OBJECT
 public:
     EditorColorDialog(const QColor &defaultColor, std::function<void(const QColor &)> onChanged,
-                      std::optional<QList<QRgb>> presets = std::nullopt,
-                      QWidget *parent = nullptr);
+                      std::optional<QList<QRgb>> presets = std::nullopt, QWidget *parent = nullptr);
 
     QvColorPicker *picker() const { return m_picker; }
 

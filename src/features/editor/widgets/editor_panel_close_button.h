@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <functional>
 
 // The close control of every editor side panel: a 40 x 40 grey cross. A tap closes whichever

@@ -28,9 +28,10 @@ QWidget *EditorPanelRows::sheetRow(const QString &name, QWidget *control, bool f
 
 QvSwitch *EditorPanelRows::settingSwitch(BoolSetting &setting, QWidget *parent)
 {
-    auto *control =
-        new QvSwitch(setting.getValue(), [&setting](bool on) { setting.setValue(on); }, parent);
-    setting.observable().watch(control, [control, &setting] { control->setValue(setting.getValue()); });
+    auto *control = new QvSwitch(
+        setting.getValue(), [&setting](bool on) { setting.setValue(on); }, parent);
+    setting.observable().watch(control,
+                               [control, &setting] { control->setValue(setting.getValue()); });
     return control;
 }
 

@@ -6,7 +6,6 @@
 #include "widgets/qv_item/qv_item_tabs.h"
 
 #include <QString>
-
 #include <functional>
 
 class QWidget;
@@ -24,7 +23,7 @@ QWidget *sheetRow(const QString &name, QWidget *control, bool fill, QWidget *par
 QvSwitch *settingSwitch(BoolSetting &setting, QWidget *parent = nullptr);
 // A segmented choice of an enumerated setting's values, each shown by its label; the stored
 // value is selected, a choice stores it, and the choice follows the setting.
-template<typename E>
+template <typename E>
 QvItemTabs<E> *settingChoice(Setting<E> &setting, QList<E> values, QWidget *parent = nullptr)
 {
     auto *tabs = new QvItemTabs<E>(

@@ -18,7 +18,9 @@ EditorRightAreaView::EditorRightAreaView(QWidget *parent)
     layout->setSpacing(0);
     SettingUtils::editorRightAreaType().observable().watch(this, [this] { rebuild(); });
     SettingEditorBar::rightAreaWidth().observable().watch(this, [this] { applyWidth(); });
-    auto repaint = [this] { update(); };
+    auto repaint = [this] {
+        update();
+    };
     SettingEditorBarColor::setting().observable().watch(this, repaint);
     SettingEditorBarColor::darkSetting().observable().watch(this, repaint);
     connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, repaint);

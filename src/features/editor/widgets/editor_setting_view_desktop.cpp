@@ -8,7 +8,8 @@
 #include <QVBoxLayout>
 
 EditorSettingViewDesktop::EditorSettingViewDesktop(const QString &title,
-                                                   const QList<QWidget *> &children, QWidget *parent)
+                                                   const QList<QWidget *> &children,
+                                                   QWidget *parent)
     : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);

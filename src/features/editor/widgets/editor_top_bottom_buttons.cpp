@@ -71,8 +71,8 @@ void EditorTopBottomButtons::onScroll(bool byHand)
 
 void EditorTopBottomButtons::startHideTimer()
 {
-    m_hideTimer = Clock::current().start(hideDelayMs, false, this,
-                                         [this] { setShown(false, m_isTop); });
+    m_hideTimer =
+        Clock::current().start(hideDelayMs, false, this, [this] { setShown(false, m_isTop); });
 }
 
 void EditorTopBottomButtons::hide()
@@ -109,12 +109,14 @@ void EditorTopBottomButtons::paintEvent(QPaintEvent *)
     const QRectF icon(11, 11, 18, 18);
     const qreal cx = icon.center().x();
     if (m_isTop) {
-        painter.drawLine(QPointF(icon.left() + 2, icon.top() + 2), QPointF(icon.right() - 2, icon.top() + 2));
+        painter.drawLine(QPointF(icon.left() + 2, icon.top() + 2),
+                         QPointF(icon.right() - 2, icon.top() + 2));
         painter.drawLine(QPointF(cx, icon.top() + 6), QPointF(cx, icon.bottom() - 1));
         painter.drawLine(QPointF(cx, icon.top() + 6), QPointF(cx - 4, icon.top() + 10));
         painter.drawLine(QPointF(cx, icon.top() + 6), QPointF(cx + 4, icon.top() + 10));
     } else {
-        painter.drawLine(QPointF(icon.left() + 2, icon.bottom() - 2), QPointF(icon.right() - 2, icon.bottom() - 2));
+        painter.drawLine(QPointF(icon.left() + 2, icon.bottom() - 2),
+                         QPointF(icon.right() - 2, icon.bottom() - 2));
         painter.drawLine(QPointF(cx, icon.top() + 1), QPointF(cx, icon.bottom() - 6));
         painter.drawLine(QPointF(cx, icon.bottom() - 6), QPointF(cx - 4, icon.bottom() - 10));
         painter.drawLine(QPointF(cx, icon.bottom() - 6), QPointF(cx + 4, icon.bottom() - 10));

@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QWidget>
-
 #include <memory>
 
 class ClockTimer;
@@ -15,7 +14,8 @@ class EditorTopBottomButtons final : public QWidget
 {
     Q_OBJECT
 public:
-    explicit EditorTopBottomButtons(TagScrollController *scrollController, QWidget *parent = nullptr);
+    explicit EditorTopBottomButtons(TagScrollController *scrollController,
+                                    QWidget *parent = nullptr);
     ~EditorTopBottomButtons() override;
 
     // A scroll the writer made (wheel, touchpad, scrollbar) moved the view.

@@ -13,7 +13,9 @@ EditorBorderLine::EditorBorderLine(Qt::Orientation orientation, QWidget *parent)
         setFixedWidth(1);
     else
         setFixedHeight(1);
-    auto repaint = [this] { update(); };
+    auto repaint = [this] {
+        update();
+    };
     SettingEditorBorderColor::setting().observable().watch(this, repaint);
     SettingEditorBorderColor::darkSetting().observable().watch(this, repaint);
     connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, repaint);

@@ -76,17 +76,19 @@ EditorWorkingRow::EditorWorkingRow(BookLogic *bookLogic, QWidget *centre, QWidge
     m_rightHandle->setObjectName(QStringLiteral("editorRightHandle"));
     m_rightHandle->setParent(this);
 
-    auto again = [this] { applyWidths(); };
+    auto again = [this] {
+        applyWidths();
+    };
     SettingEditorBar::leftAreaWidth().observable().watch(this, again);
     SettingEditorBar::rightAreaWidth().observable().watch(this, again);
     SettingUtils::editorRightAreaType().observable().watch(this, again);
-    bookLogic->isShowCatalog.watch(this, again);
+    bookLogic->workspace().isShowCatalog.watch(this, again);
     applyWidths();
 }
 
 EditorAreaWidth::PanelWidths EditorWorkingRow::shownWidths() const
 {
-    const bool catalog = m_bookLogic && m_bookLogic->isShowCatalog.get();
+    const bool catalog = m_bookLogic && m_bookLogic->workspace().isShowCatalog.get();
     const bool right = SettingUtils::editorRightAreaType().getValue() != EditorRightAreaType::hide;
     return EditorAreaWidth::shownPanels(width(),
                                         catalog ? qRound(SettingEditorBar::getLeftAreaWidth()) : 0,
@@ -95,7 +97,7 @@ EditorAreaWidth::PanelWidths EditorWorkingRow::shownWidths() const
 
 void EditorWorkingRow::applyWidths()
 {
-    const bool catalog = m_bookLogic && m_bookLogic->isShowCatalog.get();
+    const bool catalog = m_bookLogic && m_bookLogic->workspace().isShowCatalog.get();
     const EditorAreaWidth::PanelWidths shown = shownWidths();
     if (catalog)
         m_left->setFixedWidth(shown.left);
@@ -107,7 +109,7 @@ void EditorWorkingRow::applyWidths()
 
 void EditorWorkingRow::placeHandles(const EditorAreaWidth::PanelWidths &shown)
 {
-    const bool catalog = m_bookLogic && m_bookLogic->isShowCatalog.get();
+    const bool catalog = m_bookLogic && m_bookLogic->workspace().isShowCatalog.get();
     const bool right = SettingUtils::editorRightAreaType().getValue() != EditorRightAreaType::hide;
     const int left = shown.left - EditorAreaWidth::kHandleOverlap;
     m_leftHandle->setGeometry(left, 0, EditorAreaWidth::kHandleWidth, height());

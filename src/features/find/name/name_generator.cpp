@@ -7,8 +7,7 @@ NameGenerator::NameGenerator(const NamePoolList &prefixPools, const NamePoolList
     , suffixPools(suffixPools)
     , _prefixTotalWeight(sumOfWeights(prefixPools))
     , _suffixTotalWeight(sumOfWeights(suffixPools))
-{
-}
+{}
 
 int NameGenerator::sumOfWeights(const NamePoolList &pools)
 {
@@ -18,8 +17,8 @@ int NameGenerator::sumOfWeights(const NamePoolList &pools)
     return total;
 }
 
-QStringList NameGenerator::generateNames(const QString &prefix, const QString &suffix,
-                                         bool useDot, bool allowExtraPrefix)
+QStringList NameGenerator::generateNames(const QString &prefix, const QString &suffix, bool useDot,
+                                         bool allowExtraPrefix)
 {
     QStringList names;
     names.reserve(kNameCount);
@@ -32,12 +31,10 @@ QString NameGenerator::_generateName(const QString &prefix, const QString &suffi
                                      bool allowExtraPrefix)
 {
     // The order of the draws is fixed: suffix, prefix, then the chance of an extra prefix.
-    const QString chosenSuffix = suffix.trimmed().isEmpty()
-                                     ? _selectFromPools(suffixPools, _suffixTotalWeight)
-                                     : suffix;
-    const QString chosenPrefix = prefix.trimmed().isEmpty()
-                                     ? _selectFromPools(prefixPools, _prefixTotalWeight)
-                                     : prefix;
+    const QString chosenSuffix =
+        suffix.trimmed().isEmpty() ? _selectFromPools(suffixPools, _suffixTotalWeight) : suffix;
+    const QString chosenPrefix =
+        prefix.trimmed().isEmpty() ? _selectFromPools(prefixPools, _prefixTotalWeight) : prefix;
     QString extraPrefix;
     if (allowExtraPrefix && chosenSuffix.size() == 1 && random->uniform(kExtraPrefixOdds) == 0)
         extraPrefix = _selectFromPools(prefixPools, _prefixTotalWeight);

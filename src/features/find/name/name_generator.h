@@ -4,7 +4,6 @@
 #include "features/find/name/name_random.h"
 
 #include <QStringList>
-
 #include <memory>
 
 // Makes one run of names from a prefix pool list and a suffix pool list. Made for one run and

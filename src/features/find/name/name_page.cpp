@@ -1,6 +1,5 @@
 #include "features/find/name/name_page.h"
 
-#include "widgets/dialog/dialog_utils.h"
 #include "features/find/name/name_tab_bar.h"
 #include "features/find/name/sub_pages/equipment_sub_page.h"
 #include "features/find/name/sub_pages/faction_sub_page.h"
@@ -9,21 +8,25 @@
 #include "features/find/name/sub_pages/personal_sub_page.h"
 #include "features/find/name/sub_pages/place_sub_page.h"
 #include "features/find/name/sub_pages/skill_sub_page.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/qv_dialog/qv_dialog_title_bar_desktop.h"
 
 #include <QVBoxLayout>
 
 namespace {
-template<typename Page> SubPageItem item(const char *label)
+template <typename Page> SubPageItem item(const char *label)
 {
-    return {QString::fromUtf8(label), [] { return new Page; }};
+    return {QString::fromUtf8(label), [] {
+                return new Page;
+            }};
 }
 } // namespace
 
 NamePageState::NamePageState(QWidget *parent)
     : QvDialog(nullptr, parent)
-    , m_items{item<PersonalSubPage>("人物"), item<PlaceSubPage>("地点"), item<FactionSubPage>("势力"),
-              item<EquipmentSubPage>("装备"), item<SkillSubPage>("功法"), item<MonsterSubPage>("怪兽"),
+    , m_items{item<PersonalSubPage>("人物"), item<PlaceSubPage>("地点"),
+              item<FactionSubPage>("势力"),  item<EquipmentSubPage>("装备"),
+              item<SkillSubPage>("功法"),    item<MonsterSubPage>("怪兽"),
               item<ItemSubPage>("其他")}
 {
     setDialogWidth(kWidth);

@@ -2,8 +2,7 @@
 
 PlatformNameRandom::PlatformNameRandom()
     : m_generator(QRandomGenerator::system()->generate())
-{
-}
+{}
 
 int PlatformNameRandom::uniform(int n)
 {

@@ -79,8 +79,9 @@ void NameTabBar::paintEvent(QPaintEvent *)
         painter.drawText(tab, Qt::AlignCenter, m_labels.at(i));
         if (on) {
             const qreal w = metrics.horizontalAdvance(m_labels.at(i));
-            painter.fillRect(QRectF(tab.center().x() + 0.5 - w / 2, height() - kIndicator, w, kIndicator),
-                             colours.theme);
+            painter.fillRect(
+                QRectF(tab.center().x() + 0.5 - w / 2, height() - kIndicator, w, kIndicator),
+                colours.theme);
         }
     }
 }

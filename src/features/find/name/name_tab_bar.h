@@ -2,7 +2,6 @@
 
 #include <QStringList>
 #include <QWidget>
-
 #include <functional>
 
 // The tab strip of the name window: labels from the start of the row on the card colour, the

@@ -19,9 +19,9 @@ QString label(PersonalType type);
 QString label(PlaceType type);
 
 // Every value of an option enumeration, in declaration order.
-template<typename T> QList<T> allValues();
-template<> QList<EquipmentType> allValues<EquipmentType>();
-template<> QList<ItemType> allValues<ItemType>();
-template<> QList<Sex> allValues<Sex>();
-template<> QList<PersonalType> allValues<PersonalType>();
-template<> QList<PlaceType> allValues<PlaceType>();
+template <typename T> QList<T> allValues();
+template <> QList<EquipmentType> allValues<EquipmentType>();
+template <> QList<ItemType> allValues<ItemType>();
+template <> QList<Sex> allValues<Sex>();
+template <> QList<PersonalType> allValues<PersonalType>();
+template <> QList<PlaceType> allValues<PlaceType>();

@@ -14,14 +14,15 @@ QStringList run(const NamePoolList &prefixPools, const NamePoolList &suffixPools
                 const QString &prefix, const QString &suffix, bool useDot = false,
                 bool allowExtraPrefix = false)
 {
-    return NameGenerator(prefixPools, suffixPools).generateNames(prefix, suffix, useDot, allowExtraPrefix);
+    return NameGenerator(prefixPools, suffixPools)
+        .generateNames(prefix, suffix, useDot, allowExtraPrefix);
 }
-
 
 QString itemList(ItemType type, const char *end)
 {
     static const char *const kinds[] = {"pill", "herb", "ore", "material"};
-    return QStringLiteral("item.") + QLatin1String(kinds[static_cast<int>(type)]) + QLatin1String(end);
+    return QStringLiteral("item.") + QLatin1String(kinds[static_cast<int>(type)]) +
+           QLatin1String(end);
 }
 
 } // namespace
@@ -29,9 +30,12 @@ QString itemList(ItemType type, const char *end)
 NamePoolList NameUtils::listOfSex(const QString &manList, const QString &womanList, Sex sex)
 {
     switch (sex) {
-    case Sex::man: return poolList(manList);
-    case Sex::woman: return poolList(womanList);
-    case Sex::noLimit: return poolList(manList) + poolList(womanList);
+    case Sex::man:
+        return poolList(manList);
+    case Sex::woman:
+        return poolList(womanList);
+    case Sex::noLimit:
+        return poolList(manList) + poolList(womanList);
     }
     return {};
 }
@@ -78,36 +82,39 @@ QStringList NameUtils::generatePlaceNames(PlaceType type, const QString &suffix)
 
 QStringList NameUtils::generateFactionNames(const QString &suffix)
 {
-    return run(poolList(QStringLiteral("faction.prefix")), poolList(QStringLiteral("faction.suffix")),
-               {}, suffix);
+    return run(poolList(QStringLiteral("faction.prefix")),
+               poolList(QStringLiteral("faction.suffix")), {}, suffix);
 }
 
 QString NameUtils::equipmentSuffixList(EquipmentType type)
 {
     switch (type) {
-    case EquipmentType::weapon: return QStringLiteral("equipment.weapon.suffix");
-    case EquipmentType::armor: return QStringLiteral("equipment.armor.suffix");
-    case EquipmentType::accessory: return QStringLiteral("equipment.accessory.suffix");
+    case EquipmentType::weapon:
+        return QStringLiteral("equipment.weapon.suffix");
+    case EquipmentType::armor:
+        return QStringLiteral("equipment.armor.suffix");
+    case EquipmentType::accessory:
+        return QStringLiteral("equipment.accessory.suffix");
     }
     return {};
 }
 
 QStringList NameUtils::generateEquipmentNames(EquipmentType type, const QString &suffix)
 {
-    return run(poolList(QStringLiteral("equipment.prefix")), poolList(equipmentSuffixList(type)), {},
-               suffix);
+    return run(poolList(QStringLiteral("equipment.prefix")), poolList(equipmentSuffixList(type)),
+               {}, suffix);
 }
 
 QStringList NameUtils::generateSkillNames(const QString &suffix)
 {
-    return run(poolList(QStringLiteral("skill.prefix")), poolList(QStringLiteral("skill.suffix")), {},
-               suffix);
+    return run(poolList(QStringLiteral("skill.prefix")), poolList(QStringLiteral("skill.suffix")),
+               {}, suffix);
 }
 
 QStringList NameUtils::generateMonsterNames(const QString &suffix)
 {
-    return run(poolList(QStringLiteral("monster.prefix")), poolList(QStringLiteral("monster.suffix")),
-               {}, suffix);
+    return run(poolList(QStringLiteral("monster.prefix")),
+               poolList(QStringLiteral("monster.suffix")), {}, suffix);
 }
 
 QString NameUtils::itemPrefixList(ItemType type)
@@ -123,5 +130,6 @@ QString NameUtils::itemSuffixList(ItemType type)
 QStringList NameUtils::generateItemNames(ItemType type, const QString &suffix)
 {
     // Only items may carry a second prefix before a one-character suffix.
-    return run(poolList(itemPrefixList(type)), poolList(itemSuffixList(type)), {}, suffix, false, true);
+    return run(poolList(itemPrefixList(type)), poolList(itemSuffixList(type)), {}, suffix, false,
+               true);
 }

@@ -1,10 +1,10 @@
 #include "features/find/stat/stat_page.h"
 
-#include "widgets/dialog/dialog_utils.h"
 #include "core/utils/async_utils.h"
 #include "features/find/stat/stat_chart_card.h"
 #include "features/find/stat/stat_page_logic.h"
 #include "features/find/stat/stat_texts.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/qv_chart/qv_bar_chart.h"
 #include "widgets/qv_chart/qv_line_chart.h"
 #include "widgets/qv_chart/qv_pie_chart.h"
@@ -75,7 +75,9 @@ QWidget *StatPage::buildBody()
     layout->setContentsMargins(15, 15, 15, 0);
     layout->setSpacing(0);
 
-    auto period = [this] { showDaysSelectDialog(); };
+    auto period = [this] {
+        showDaysSelectDialog();
+    };
     m_line = new QvLineChart;
     m_totalCard = new StatChartCard(QStringLiteral("累计字数"), m_line, period);
     m_bar = new QvBarChart({}, QStringLiteral("字"));

@@ -12,7 +12,9 @@ CoverBase::CoverBase(bool hoverCounts, QWidget *parent)
 {
     HomeAssets::ensureLoaded();
     setAttribute(Qt::WA_Hover);
-    auto repaint = [this] { update(); };
+    auto repaint = [this] {
+        update();
+    };
     SettingUtils::isShowShadow().observable().watch(this, repaint);
     SettingUtils::isShowFlag().observable().watch(this, repaint);
     SettingUtils::isFlagFollowTheme().observable().watch(this, repaint);

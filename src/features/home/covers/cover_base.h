@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <functional>
 
 // What the book and group covers share: the hover flag (repainting only when the hover layer

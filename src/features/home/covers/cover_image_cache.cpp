@@ -48,8 +48,8 @@ QString CoverImageCache::keyOf(const CoverSource &source, QSize size)
 {
     // An unchecked file may pass only as a cropped one: that answer belongs in the key.
     const QLatin1Char check(source.unchecked ? (source.allowCropped ? 'c' : 'u') : '-');
-    return QString::number(int(source.kind)) + check + QString::number(size.width())
-           + QLatin1Char('x') + QString::number(size.height()) + QLatin1Char('|') + source.value;
+    return QString::number(int(source.kind)) + check + QString::number(size.width()) +
+           QLatin1Char('x') + QString::number(size.height()) + QLatin1Char('|') + source.value;
 }
 
 void CoverImageCache::clear()
@@ -91,10 +91,11 @@ QImage CoverImageCache::image(const CoverSource &source, QSize pixelSize, const 
                     return decodeFile(local, size);
                 // The checked file may lie elsewhere than the value says (a moved library).
                 const CoverSource checked = file.checked();
-                return decodeFile(checked.kind == CoverSource::Kind::File ? checked.value : QString(),
-                                  size);
+                return decodeFile(
+                    checked.kind == CoverSource::Kind::File ? checked.value : QString(), size);
             };
-            decoded = co_await QtConcurrent::run(workers(), checkThenDecode, source, path, pixelSize);
+            decoded =
+                co_await QtConcurrent::run(workers(), checkThenDecode, source, path, pixelSize);
         }
         if (decoded.isNull())
             decoded = QvAssets::load(QString::fromLatin1(CoverSource::defaultCover), pixelSize);

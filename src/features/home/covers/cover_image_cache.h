@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
-
 #include <functional>
 
 // Cover pictures decoded at the size they are drawn, on the worker pool, and kept by source and

@@ -21,9 +21,9 @@ QHash<QString, QImage> &layerCache()
 
 QString layerKey(const char *layer, QSizeF size, qreal dpr, QRgb tint = 0)
 {
-    return QString::fromLatin1(layer) + u'|' + QString::number(size.width()) + u'x'
-           + QString::number(size.height()) + u'@' + QString::number(dpr) + u'#'
-           + QString::number(tint);
+    return QString::fromLatin1(layer) + u'|' + QString::number(size.width()) + u'x' +
+           QString::number(size.height()) + u'@' + QString::number(dpr) + u'#' +
+           QString::number(tint);
 }
 
 QImage blank(QSizeF size, qreal dpr)
@@ -137,8 +137,8 @@ void CoverPainter::roundedImage(QPainter &painter, const QRectF &rect, const QIm
 
 QImage CoverPainter::roundedTile(QSizeF size, qreal devicePixelRatio, qreal radius, QRgb colour)
 {
-    const QString key = layerKey("tile", size, devicePixelRatio, colour) + u'r'
-                        + QString::number(radius);
+    const QString key =
+        layerKey("tile", size, devicePixelRatio, colour) + u'r' + QString::number(radius);
     auto found = layerCache().constFind(key);
     if (found == layerCache().constEnd()) {
         QImage tile = blank(size, devicePixelRatio);
@@ -155,8 +155,8 @@ QImage CoverPainter::roundedTile(QSizeF size, qreal devicePixelRatio, qreal radi
 
 void CoverPainter::roundCorners(QPainter &painter, const QRectF &rect, qreal radius)
 {
-    const QImage mask = roundedTile(rect.size(), painter.device()->devicePixelRatioF(), radius,
-                                    0xFF000000);
+    const QImage mask =
+        roundedTile(rect.size(), painter.device()->devicePixelRatioF(), radius, 0xFF000000);
     painter.save();
     painter.setOpacity(1);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
@@ -181,8 +181,8 @@ const QImage &CoverPainter::ComposedCache::get(const QString &key, QSizeF size,
     // Each band stays under that, and clipping is exact per pixel, so the picture is the same.
     for (int top = 0; top < pixels.height(); top += kBandRows) {
         painter.save();
-        painter.setClipRect(QRectF(0, top / devicePixelRatio, size.width(),
-                                   kBandRows / devicePixelRatio));
+        painter.setClipRect(
+            QRectF(0, top / devicePixelRatio, size.width(), kBandRows / devicePixelRatio));
         compose(painter);
         painter.restore();
     }

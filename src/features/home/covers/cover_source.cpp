@@ -12,8 +12,8 @@ bool isInside(const QString &path, const QString &folder)
 {
     const QString file = QFileInfo(path).canonicalFilePath();
     const QString root = QDir(folder).canonicalPath();
-    return !file.isEmpty() && !root.isEmpty() && file.startsWith(root + QLatin1Char('/'))
-           && QFileInfo(file).isFile();
+    return !file.isEmpty() && !root.isEmpty() && file.startsWith(root + QLatin1Char('/')) &&
+           QFileInfo(file).isFile();
 }
 } // namespace
 

@@ -64,8 +64,8 @@ QList<QRectF> GroupCover::miniCoverRects() const
         const int column = i % 2;
         const qreal cellLeft = 6 + column * (cellWidth + 3);
         const qreal top = 13 * m_scale + row * (mini.height() + 6);
-        rects.append(QRectF(cellLeft + (cellWidth - mini.width()) / 2, top, mini.width(),
-                            mini.height()));
+        rects.append(
+            QRectF(cellLeft + (cellWidth - mini.width()) / 2, top, mini.width(), mini.height()));
     }
     return rects;
 }
@@ -96,7 +96,8 @@ void GroupCover::paintEvent(QPaintEvent *)
     const QImage &layers = m_layers.get(key, tile.size(), dpr, [&](QPainter &compose) {
         // Each layer at the theme's opacity, as when drawn one by one onto the shelf.
         compose.setOpacity(colours.opacity);
-        compose.drawImage(tile.topLeft(), CoverPainter::roundedTile(tile.size(), dpr, 4, kTileColour));
+        compose.drawImage(tile.topLeft(),
+                          CoverPainter::roundedTile(tile.size(), dpr, 4, kTileColour));
         for (qsizetype i = 0; i < pictures.size(); ++i)
             CoverPainter::roundedImage(compose, minis.at(i), pictures.at(i), 3);
         if (shadow)
@@ -113,9 +114,10 @@ void GroupCover::paintEvent(QPaintEvent *)
     if (hoverLayerShown()) {
         painter.setBrush(QColor(0, 0, 0, 153));
         painter.drawRoundedRect(tile, autoSize(6), autoSize(6));
-        CoverPainter::hoverLines(painter, tile,
-                                 {{QStringLiteral("作品："), m_group.bookCount, QStringLiteral("本")},
-                                  {QStringLiteral("字数："), m_group.wordsNum, QStringLiteral("字")}});
+        CoverPainter::hoverLines(
+            painter, tile,
+            {{QStringLiteral("作品："), m_group.bookCount, QStringLiteral("本")},
+             {QStringLiteral("字数："), m_group.wordsNum, QStringLiteral("字")}});
     }
     if (m_showMore) {
         CoverPainter::moreIcon(painter, CoverPainter::moreBox(tile, 24),

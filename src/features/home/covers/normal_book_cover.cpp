@@ -48,8 +48,7 @@ void NormalBookCover::setBook(const Book &book)
 
 bool NormalBookCover::isOnMore(QPointF pos) const
 {
-    return m_options.showMore
-           && CoverPainter::moreBox(QRectF(rect()), autoSize(24)).contains(pos);
+    return m_options.showMore && CoverPainter::moreBox(QRectF(rect()), autoSize(24)).contains(pos);
 }
 
 QTransform NormalBookCover::ribbonTurn() const
@@ -133,9 +132,9 @@ void NormalBookCover::paintEvent(QPaintEvent *)
     const bool shadow = SettingUtils::isShowShadow().getValue() && m_options.allowShadow;
     const QColor ribbon = ribbonColour();
     // Everything the picture, the ribbon and the shadow are drawn from.
-    const QString key = QString::number(image.cacheKey()) + u'|' + QString::number(flag)
-                        + QString::number(shadow) + u'|' + QString::number(ribbon.rgba()) + u'|'
-                        + QString::number(colours.opacity) + u'|' + m_book.flag;
+    const QString key = QString::number(image.cacheKey()) + u'|' + QString::number(flag) +
+                        QString::number(shadow) + u'|' + QString::number(ribbon.rgba()) + u'|' +
+                        QString::number(colours.opacity) + u'|' + m_book.flag;
     const QImage &layers = m_layers.get(key, cover.size(), dpr, [&](QPainter &compose) {
         // Each layer at the theme's opacity, as when drawn one by one onto the shelf.
         compose.setOpacity(colours.opacity);
@@ -165,10 +164,11 @@ void NormalBookCover::paintEvent(QPaintEvent *)
         painter.setBrush(QColor(0, 0, 0, 153));
         painter.drawRoundedRect(cover, autoSize(4), autoSize(4));
         painter.restore();
-        CoverPainter::hoverLines(painter, cover,
-                                 {{QStringLiteral("分卷："), m_book.volumeCount, QStringLiteral("卷")},
-                                  {QStringLiteral("章节："), m_book.chapterCount, QStringLiteral("章")},
-                                  {QStringLiteral("字数："), m_book.wordsNum, QStringLiteral("字")}});
+        CoverPainter::hoverLines(
+            painter, cover,
+            {{QStringLiteral("分卷："), m_book.volumeCount, QStringLiteral("卷")},
+             {QStringLiteral("章节："), m_book.chapterCount, QStringLiteral("章")},
+             {QStringLiteral("字数："), m_book.wordsNum, QStringLiteral("字")}});
     }
     if (m_options.showMore) {
         const QColor tint = m_options.defaultImage ? QColor::fromRgba(CoverPainter::kMoreTint)

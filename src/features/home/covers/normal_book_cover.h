@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/database/tb_book/book.h"
-
 #include "features/home/covers/cover_base.h"
 #include "features/home/covers/cover_painter.h"
 #include "features/home/covers/cover_source.h"

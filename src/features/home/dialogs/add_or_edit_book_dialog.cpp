@@ -1,23 +1,23 @@
 #include "features/home/dialogs/add_or_edit_book_dialog.h"
 
+#include "core/database/base/sync_need.h"
 #include "core/database/tb_book/book_helper.h"
-#include "widgets/dialog/dialog_utils.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "core/extensions/num_unit_extension.h"
-#include "core/sync/sync_utils.h"
 #include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/home/covers/cover_source.h"
 #include "features/start/ui_report.h"
+#include "widgets/dialog/dialog_collection.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/app_navigation.h"
 #include "widgets/qv_dialog/hardware_keyboard.h"
 #include "widgets/qv_divider.h"
 #include "widgets/qv_image_picker.h"
 #include "widgets/qv_text.h"
-#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
-#include "widgets/dialog/dialog_collection.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -110,7 +110,8 @@ AddOrEditBookDialog::AddOrEditBookDialog(std::optional<Book> book, QString group
     m_author = new QvTextEditingController(m_book ? m_book->author : defaultAuthor(), this);
     m_tags = new QvTextEditingController(m_book ? m_book->flag : QStringLiteral("新作品"), this);
 
-    auto *header = new QvText(isAdd() ? QStringLiteral("新建作品") : QStringLiteral("修改作品信息"));
+    auto *header =
+        new QvText(isAdd() ? QStringLiteral("新建作品") : QStringLiteral("修改作品信息"));
     header->setFontSize(autoSize(19));
     header->setColorRole(&QvBaseTheme::text33);
     header->setTextAlign(Qt::AlignLeft);
@@ -125,14 +126,14 @@ AddOrEditBookDialog::AddOrEditBookDialog(std::optional<Book> book, QString group
     row->addWidget(m_picker, 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
     column->setSpacing(0);
-    m_nameField = addRow(column, QStringLiteral("书名："), QStringLiteral("请输入书名，必填"), m_name,
-                         kNameMax);
+    m_nameField = addRow(column, QStringLiteral("书名："), QStringLiteral("请输入书名，必填"),
+                         m_name, kNameMax);
     column->addWidget(new QvDivider);
     m_authorField = addRow(column, QStringLiteral("作者："), QStringLiteral("请输入作者"), m_author,
                            kAuthorMax);
     column->addWidget(new QvDivider);
-    m_tagsField = addRow(column, QStringLiteral("标签："), QStringLiteral("请输入标签"), m_tags,
-                         kTagsMax);
+    m_tagsField =
+        addRow(column, QStringLiteral("标签："), QStringLiteral("请输入标签"), m_tags, kTagsMax);
     column->addStretch();
     row->addLayout(column, 1);
     setBody(body);
@@ -218,7 +219,7 @@ QCoro::Task<> AddOrEditBookDialog::addBook()
     const QString groupId = m_groupId;
     const QString cover = co_await BookHelper::copyCover(coverPath.get());
     co_await BookHelper::insert(name, author, flag, cover, true, true, groupId);
-    SyncUtils::modifySync(true);
+    SyncNeed::modifySync(true);
     if (self)
         self->closeDialog();
 }
@@ -248,7 +249,7 @@ QCoro::Task<> AddOrEditBookDialog::editBook()
     m_book->flag = flag;
     m_book->cover = book.cover;
     co_await BookHelper::update(book, true);
-    SyncUtils::modifySync(true);
+    SyncNeed::modifySync(true);
     if (self)
         self->closeDialog();
 }

@@ -14,8 +14,7 @@
 BookBottomDialog::BookBottomDialog(Book book, QWidget *parent)
     : QvBottomDialog(parent)
     , m_book(std::move(book))
-{
-}
+{}
 
 QString BookBottomDialog::sortLabel(const Book &book)
 {
@@ -28,17 +27,29 @@ QWidget *BookBottomDialog::buildBody()
     return buildShelfSheetGrid(
         {
             {QStringLiteral("修改信息"), QStringLiteral("assets/icons/ic_common_book.png"),
-             [book] { unawaited(AddOrEditBookDialog::showEdit(book)); }},
+             [book] {
+                 unawaited(AddOrEditBookDialog::showEdit(book));
+             }},
             {QStringLiteral("移至分组"), QStringLiteral("assets/icons/ic_common_move_to.png"),
-             [book] { unawaited((new BookMoveDialog(book))->show()); }},
+             [book] {
+                 unawaited((new BookMoveDialog(book))->show());
+             }},
             {QStringLiteral("分享作品"), QStringLiteral("assets/icons/ic_common_send.png"),
-             [book] { unawaitedCall([book] { return ExportOrShareBookDialog(book, true).show(); }); }},
+             [book] {
+                 unawaitedCall([book] { return ExportOrShareBookDialog(book, true).show(); });
+             }},
             {QStringLiteral("导出作品"), QStringLiteral("assets/icons/ic_common_export.png"),
-             [book] { unawaitedCall([book] { return ExportOrShareBookDialog(book, false).show(); }); }},
+             [book] {
+                 unawaitedCall([book] { return ExportOrShareBookDialog(book, false).show(); });
+             }},
             {sortLabel(book), QStringLiteral("assets/icons/ic_common_sort_thin.png"),
-             [book] { unawaited(SortPage::startByShelfSort(book.groupId)); }},
+             [book] {
+                 unawaited(SortPage::startByShelfSort(book.groupId));
+             }},
             {QStringLiteral("详情"), QStringLiteral("assets/icons/ic_common_details.png"),
-             [book] { unawaited(InfoMessage::show(BookHelper::queryBookInfo(book))); }},
+             [book] {
+                 unawaited(InfoMessage::show(BookHelper::queryBookInfo(book)));
+             }},
             {QStringLiteral("删除作品"), QStringLiteral("assets/icons/ic_common_delete.png"),
              [book] { unawaited(DeleteBookDialog::show(book)); }, true},
         },

@@ -1,7 +1,7 @@
 #include "features/home/dialogs/delete_book_dialog.h"
 
+#include "core/database/base/sync_need.h"
 #include "core/database/tb_book/book_helper.h"
-#include "core/sync/sync_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/string_utils.h"
 #include "features/start/ui_report.h"
@@ -35,15 +35,18 @@ QCoro::Task<> DeleteBookDialog::deleteBook(Book book)
     // Named, never a temporary of the co_await: GCC 12 destroys a closure made inside a
     // co_await statement twice, and the second time gives back once more the references its
     // copy of the book took to the book's strings, which the shelf's cell and cover still hold.
-    const std::function<QCoro::Task<>()> step = [book] { return BookHelper::remove(book); };
+    const std::function<QCoro::Task<>()> step = [book] {
+        return BookHelper::remove(book);
+    };
     try {
         co_await loading->during(step);
     } catch (...) {
         error = describeException(std::current_exception());
     }
     if (!error.isEmpty()) {
-        co_await (new QvMessageDialog(QStringLiteral("删除失败"), error, QStringLiteral("确定")))->show();
+        co_await (new QvMessageDialog(QStringLiteral("删除失败"), error, QStringLiteral("确定")))
+            ->show();
         co_return;
     }
-    SyncUtils::modifySync(true);
+    SyncNeed::modifySync(true);
 }

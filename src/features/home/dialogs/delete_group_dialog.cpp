@@ -1,11 +1,11 @@
 #include "features/home/dialogs/delete_group_dialog.h"
 
+#include "core/database/base/sync_need.h"
 #include "core/database/tb_group/group_helper.h"
-#include "core/sync/sync_utils.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/string_utils.h"
-#include "widgets/qv_dialog/qv_confirm_dialog.h"
 #include "widgets/dialog/dialog_collection.h"
+#include "widgets/qv_dialog/qv_confirm_dialog.h"
 
 QCoro::Task<> DeleteGroupDialog::show(Group group)
 {
@@ -22,7 +22,7 @@ QCoro::Task<> DeleteGroupDialog::show(Group group)
                                                   std::current_exception());
                     co_return;
                 }
-                SyncUtils::modifySync(true);
+                SyncNeed::modifySync(true);
             });
         });
     co_await dialog->show();

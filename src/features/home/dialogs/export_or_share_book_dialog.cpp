@@ -6,8 +6,7 @@
 ExportOrShareBookDialog::ExportOrShareBookDialog(Book book, bool share)
     : m_book(std::move(book))
     , m_share(share)
-{
-}
+{}
 
 QCoro::Task<> ExportOrShareBookDialog::show()
 {

@@ -1,7 +1,7 @@
 #include "features/home/dialogs/export_or_share_book_view.h"
 
+#include "core/database/book_text_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/book_text_utils.h"
 #include "core/utils/toast_utils.h"
 #include "widgets/dialog/share_utils.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
@@ -19,7 +19,9 @@ QvItem *checkRow(const QString &name, QvItemCheckBox *box, Observable<bool> &cho
     options.name = name;
     options.largeName = true;
     options.trailing = box;
-    options.onTap = [&choice] { choice.set(!choice.get()); };
+    options.onTap = [&choice] {
+        choice.set(!choice.get());
+    };
     return new QvItem(std::move(options));
 }
 
@@ -32,7 +34,8 @@ ExportOrShareBookView::ExportOrShareBookView(Book book, bool share, QWidget *par
 {
     setObjectName(QStringLiteral("ExportOrShareBookDialog"));
     setPadding(QMarginsF(20, 20, 20, 0));
-    auto *header = new QvText(share ? QStringLiteral("请选择分享项") : QStringLiteral("请选择导出项"));
+    auto *header =
+        new QvText(share ? QStringLiteral("请选择分享项") : QStringLiteral("请选择导出项"));
     header->setFontSize(17);
     header->setFontWeight(QFont::Bold);
     header->setColorRole(&QvBaseTheme::text33);
@@ -54,9 +57,9 @@ ExportOrShareBookView::ExportOrShareBookView(Book book, bool share, QWidget *par
 
     m_cancel = new QvDialogFooterButton(QStringLiteral("取消"), &QvBaseTheme::text66,
                                         QvFooterCorners::BottomLeft, [this] { closeDialog(); });
-    m_confirm = new QvDialogFooterButton(QStringLiteral("确定"), &QvBaseTheme::theme,
-                                         QvFooterCorners::BottomRight,
-                                         [this] { unawaited(onConfirm()); });
+    m_confirm =
+        new QvDialogFooterButton(QStringLiteral("确定"), &QvBaseTheme::theme,
+                                 QvFooterCorners::BottomRight, [this] { unawaited(onConfirm()); });
     setFooter(new QvDialogFooter({m_cancel, m_confirm}, 0.5));
 }
 
@@ -83,7 +86,8 @@ QCoro::Task<> ExportOrShareBookView::onConfirm()
         QCoro::Task<QString> handing = ShareUtils::shareTxtFile(name, text);
         (void)co_await std::move(handing);
     } else {
-        QCoro::Task<std::optional<QString>> saving = FileDialogUtils::saveTxtFileToPickDir(name, text);
+        QCoro::Task<std::optional<QString>> saving =
+            FileDialogUtils::saveTxtFileToPickDir(name, text);
         (void)co_await std::move(saving);
     }
 }

@@ -1,8 +1,8 @@
 #include "features/home/dialogs/shelf_setting_dialog.h"
 
-#include "widgets/dialog/dialog_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/toast_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_dialog/qv_dialog_cancel.h"
 #include "widgets/qv_dialog/qv_dialog_title.h"
@@ -35,10 +35,12 @@ ShelfSettingDialog::ShelfSettingDialog(QWidget *parent)
     column->addWidget(new QvDialogTitle(QStringLiteral("书架设置")));
     m_shadow = switchRow(column, QStringLiteral("显示封面阴影"), SettingUtils::isShowShadow(),
                          &ShelfSettingDialog::changeShadow, this);
-    m_flag = switchRow(column, QStringLiteral("显示作品标签"), SettingUtils::isShowFlag(),
-                       [](bool value) { SettingUtils::isShowFlag().setValue(value); }, this);
-    m_follow = switchRow(column, QStringLiteral("标签跟随主题"), SettingUtils::isFlagFollowTheme(),
-                         [](bool value) { SettingUtils::isFlagFollowTheme().setValue(value); }, this);
+    m_flag = switchRow(
+        column, QStringLiteral("显示作品标签"), SettingUtils::isShowFlag(),
+        [](bool value) { SettingUtils::isShowFlag().setValue(value); }, this);
+    m_follow = switchRow(
+        column, QStringLiteral("标签跟随主题"), SettingUtils::isFlagFollowTheme(),
+        [](bool value) { SettingUtils::isFlagFollowTheme().setValue(value); }, this);
     column->addSpacing(20);
     column->addWidget(new QvDialogCancel([this] { NavigatorUtils::close(this); }));
 }

@@ -5,7 +5,8 @@
 
 #include <QGridLayout>
 
-QWidget *buildShelfSheetGrid(const QList<ShelfSheetEntry> &entries, std::function<void()> closeSheet)
+QWidget *buildShelfSheetGrid(const QList<ShelfSheetEntry> &entries,
+                             std::function<void()> closeSheet)
 {
     HomeAssets::ensureLoaded();
     constexpr int kColumns = 4;
@@ -16,11 +17,11 @@ QWidget *buildShelfSheetGrid(const QList<ShelfSheetEntry> &entries, std::functio
     layout->setVerticalSpacing(16);
     for (int i = 0; i < entries.size(); ++i) {
         const ShelfSheetEntry entry = entries.at(i);
-        auto *item = new QvDialogItemCircle(entry.label, entry.icon, entry.danger,
-                                            [entry, closeSheet] {
-                                                closeSheet();
-                                                entry.action();
-                                            });
+        auto *item =
+            new QvDialogItemCircle(entry.label, entry.icon, entry.danger, [entry, closeSheet] {
+                closeSheet();
+                entry.action();
+            });
         layout->addWidget(item, i / kColumns, i % kColumns, Qt::AlignHCenter);
     }
     for (int column = 0; column < kColumns; ++column)

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QWidget>
-
 #include <functional>
 
 // The icon grid of the book and group sheets: round icon items, four to a row. Every item
@@ -14,4 +13,5 @@ struct ShelfSheetEntry
     std::function<void()> action;
     bool danger = false;
 };
-QWidget *buildShelfSheetGrid(const QList<ShelfSheetEntry> &entries, std::function<void()> closeSheet);
+QWidget *buildShelfSheetGrid(const QList<ShelfSheetEntry> &entries,
+                             std::function<void()> closeSheet);

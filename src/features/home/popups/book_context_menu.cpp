@@ -10,10 +10,21 @@
 QList<QvPopupItem> BookContextMenu::items(const Book &book)
 {
     return {
-        {QStringLiteral("修改信息"), {}, [book] { unawaited(AddOrEditBookDialog::showEdit(book)); }},
-        {QStringLiteral("详情"), {}, [book] { unawaited(BookInfoDialog::show(book)); }},
-        {QStringLiteral("导出"), {},
-         [book] { unawaitedCall([book] { return ExportOrShareBookDialog(book, false).show(); }); }},
+        {QStringLiteral("修改信息"),
+         {},
+         [book] {
+             unawaited(AddOrEditBookDialog::showEdit(book));
+         }},
+        {QStringLiteral("详情"),
+         {},
+         [book] {
+             unawaited(BookInfoDialog::show(book));
+         }},
+        {QStringLiteral("导出"),
+         {},
+         [book] {
+             unawaitedCall([book] { return ExportOrShareBookDialog(book, false).show(); });
+         }},
         {QStringLiteral("删除"), {}, [book] { unawaited(DeleteBookDialog::show(book)); }, true},
     };
 }

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "core/database/shelf_helper.h"
-
 #include "widgets/qv_popup/qv_popup_item.h"
 
 #include <QList>
 #include <QPoint>
 
 class QWidget;
-
 
 // A book's menu. Opens at a global position.
 class BookContextMenu

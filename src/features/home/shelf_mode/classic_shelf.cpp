@@ -2,8 +2,8 @@
 
 #include "features/home/shelf_mode/classic_shelf_item.h"
 
-ClassicShelf::ClassicShelf(Observable<QList<ShelfItem>> &items, QPointer<QAbstractScrollArea> *scrollController,
-                           QWidget *parent)
+ClassicShelf::ClassicShelf(Observable<QList<ShelfItem>> &items,
+                           QPointer<QAbstractScrollArea> *scrollController, QWidget *parent)
     : ShelfView(items, AlignedGrid::classicMode(), scrollController, parent)
 {
     watchRibbonLooks();

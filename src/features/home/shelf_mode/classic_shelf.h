@@ -7,8 +7,8 @@ class ClassicShelf final : public ShelfView
 {
     Q_OBJECT
 public:
-    ClassicShelf(Observable<QList<ShelfItem>> &items, QPointer<QAbstractScrollArea> *scrollController,
-                 QWidget *parent = nullptr);
+    ClassicShelf(Observable<QList<ShelfItem>> &items,
+                 QPointer<QAbstractScrollArea> *scrollController, QWidget *parent = nullptr);
 
 protected:
     ShelfCell *createCell(const ShelfItem &item) override;

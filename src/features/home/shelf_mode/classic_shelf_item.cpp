@@ -76,7 +76,8 @@ ClassicShelfItem::ClassicShelfItem(ShelfItem item, QWidget *parent)
     } else {
         m_card = new QWidget(this);
         m_card->setFixedSize(cardSize);
-        auto *cover = new GroupCover(std::get<Group>(this->item()), autoSize(1), true, true, m_card);
+        auto *cover =
+            new GroupCover(std::get<Group>(this->item()), autoSize(1), true, true, m_card);
         cover->onMore = [this](QPoint at) {
             GroupContextMenu::show(this, at, std::get<Group>(this->item()));
         };
@@ -93,7 +94,9 @@ ClassicShelfItem::ClassicShelfItem(ShelfItem item, QWidget *parent)
         m_name->setBoxPadding(QMarginsF(4, 3, 4, 3));
         m_name->setOnTap([this] { ShelfActions::openSheet(this->item()); });
     }
-    m_cover->onTap = [this] { ShelfActions::open(this->item()); };
+    m_cover->onTap = [this] {
+        ShelfActions::open(this->item());
+    };
     showItem();
     takeSecondaryTaps();
 }
@@ -146,4 +149,3 @@ void ClassicShelfItem::resizeEvent(QResizeEvent *)
     if (!m_author)
         m_name->raise();
 }
-

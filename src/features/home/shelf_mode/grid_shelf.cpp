@@ -9,8 +9,8 @@
 #include "features/home/shelf_mode/grid_shelf_item.h"
 #include "features/home/shelf_mode/shelf_drag_state.h"
 #include "features/home/shelf_mode/shelf_order.h"
-#include "widgets/qv_window_drag.h"
 #include "widgets/dialog/dialog_collection.h"
+#include "widgets/qv_window_drag.h"
 
 #include <QPainter>
 
@@ -33,8 +33,8 @@ qreal GridShelf::dragImageScale()
 {
     const auto &dragged = ShelfDragState::dragItem().get();
     const auto &target = ShelfDragState::targetItem().get();
-    const bool intoGroup = dragged && target && ShelfOrder::isBook(*dragged)
-                           && ShelfOrder::isGroup(*target);
+    const bool intoGroup =
+        dragged && target && ShelfOrder::isBook(*dragged) && ShelfOrder::isGroup(*target);
     return intoGroup || ShelfDragState::isOutGroupPage().get() ? kIntoGroupScale : 1.0;
 }
 
@@ -52,7 +52,9 @@ void GridShelf::buildDragItem(GridShelfItem *cell)
     if (ShelfOrder::isGroup(cell->item()))
         cell->setLeftStrip(new GridLeftStrip(cell));
     QvWindowDrag::Options options;
-    options.data = [cell] { return std::any(cell->item()); };
+    options.data = [cell] {
+        return std::any(cell->item());
+    };
     // The image shows the ribbon that reaches above the cell, too.
     const NormalBookCover *ribbon = cell->ribbonCover();
     const int above = ribbon ? int(std::ceil(qMax<qreal>(0, -ribbon->ribbonBounds().top()))) : 0;
@@ -79,7 +81,9 @@ void GridShelf::buildDragItem(GridShelfItem *cell)
         }
         return image;
     };
-    options.onStarted = [cell] { ShelfDragState::dragItem().set(cell->item()); };
+    options.onStarted = [cell] {
+        ShelfDragState::dragItem().set(cell->item());
+    };
     options.onEnd = [list](bool dropped) {
         unawaited(DialogCollection::showingFailure(QStringLiteral("移动失败"),
                                                    endDrag(list->get(), dropped)));
@@ -88,7 +92,8 @@ void GridShelf::buildDragItem(GridShelfItem *cell)
     // The dragged item's own cell stays as an empty slot of its size.
     ShelfDragState::dragItem().watch(cell, [cell] {
         const auto &dragged = ShelfDragState::dragItem().get();
-        cell->setContentHidden(dragged && ShelfOrder::idOf(*dragged) == ShelfOrder::idOf(cell->item()));
+        cell->setContentHidden(dragged &&
+                               ShelfOrder::idOf(*dragged) == ShelfOrder::idOf(cell->item()));
     });
 }
 

@@ -18,8 +18,8 @@ public:
     static constexpr qreal kIntoGroupScale = 0.7;
     static constexpr int kImageMaxWidth = 200;
 
-    GridShelf(Observable<QList<ShelfItem>> &items, qreal scale, QPointer<QAbstractScrollArea> *scrollController,
-              QWidget *parent = nullptr);
+    GridShelf(Observable<QList<ShelfItem>> &items, qreal scale,
+              QPointer<QAbstractScrollArea> *scrollController, QWidget *parent = nullptr);
 
     qreal scale() const { return m_scale; }
 

@@ -20,7 +20,9 @@ GridShelfItem::GridShelfItem(ShelfItem item, qreal scale, QWidget *parent)
     , m_scale(scale)
 {
     const qreal coverScale = autoSize(1) * scale;
-    auto openItem = [this] { ShelfActions::open(this->item()); };
+    auto openItem = [this] {
+        ShelfActions::open(this->item());
+    };
     const bool isBook = std::holds_alternative<Book>(this->item());
     if (isBook) {
         NormalBookCover::Options options;
@@ -77,8 +79,8 @@ void GridShelfItem::showTexts()
     } else {
         const Group &group = std::get<Group>(item());
         m_name->setText(StringUtils::isolated(group.name));
-        m_line->setText(QStringLiteral("共") + QString::number(group.bookCount)
-                        + QStringLiteral("本"));
+        m_line->setText(QStringLiteral("共") + QString::number(group.bookCount) +
+                        QStringLiteral("本"));
     }
     // A name of another length may take another line (once the cell has its width: laid
     // out at a made-up one, every text would be shaped once more for nothing).

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/utils/observable.h"
 #include "features/home/shelf_mode/shelf_cell.h"
 #include "widgets/qv_window_drag.h"
-
-#include "core/utils/observable.h"
 
 class CoverBase;
 class QvText;

@@ -10,8 +10,8 @@ AlignedGrid ListShelf::listGrid()
     return {std::numeric_limits<qreal>::max() / 4, 0, 0, QMarginsF(10, 10, 10, 10)};
 }
 
-ListShelf::ListShelf(Observable<QList<ShelfItem>> &items, QPointer<QAbstractScrollArea> *scrollController,
-                     QWidget *parent)
+ListShelf::ListShelf(Observable<QList<ShelfItem>> &items,
+                     QPointer<QAbstractScrollArea> *scrollController, QWidget *parent)
     : ShelfView(items, listGrid(), scrollController, parent)
 {
     watchRibbonLooks();

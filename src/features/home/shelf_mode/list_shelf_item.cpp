@@ -45,7 +45,9 @@ ListShelfItem::ListShelfItem(ShelfItem item, QWidget *parent)
     } else {
         m_cover = new GroupCover(std::get<Group>(this->item()), scale, false, false);
     }
-    m_cover->onTap = [this] { ShelfActions::open(this->item()); };
+    m_cover->onTap = [this] {
+        ShelfActions::open(this->item());
+    };
     row->addWidget(m_cover, 0, Qt::AlignVCenter);
     row->addSpacing(12);
     auto *column = new QVBoxLayout;
@@ -84,14 +86,14 @@ void ListShelfItem::showTexts()
     if (const Book *book = std::get_if<Book>(&item())) {
         m_title->setText(StringUtils::isolated(book->name));
         m_second->setText(StringUtils::isolated(book->author) + QStringLiteral(" 著"));
-        m_third->setText(QString::number(book->volumeCount) + QStringLiteral("卷 ")
-                         + QString::number(book->chapterCount) + QStringLiteral("章 ")
-                         + QString::number(book->wordsNum) + QStringLiteral("字"));
+        m_third->setText(QString::number(book->volumeCount) + QStringLiteral("卷 ") +
+                         QString::number(book->chapterCount) + QStringLiteral("章 ") +
+                         QString::number(book->wordsNum) + QStringLiteral("字"));
     } else {
         const Group &group = std::get<Group>(item());
         m_title->setText(StringUtils::isolated(group.name));
-        m_second->setText(QString::number(group.bookCount) + QStringLiteral("本 ")
-                          + QString::number(group.wordsNum) + QStringLiteral("字"));
+        m_second->setText(QString::number(group.bookCount) + QStringLiteral("本 ") +
+                          QString::number(group.wordsNum) + QStringLiteral("字"));
         m_third->setText(QString());
     }
     m_third->setVisible(!m_third->text().isEmpty());

@@ -10,8 +10,7 @@
 ShelfCell::ShelfCell(ShelfItem item, QWidget *parent)
     : QWidget(parent)
     , m_item(std::move(item))
-{
-}
+{}
 
 void ShelfCell::setItem(const ShelfItem &item)
 {

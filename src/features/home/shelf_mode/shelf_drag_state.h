@@ -15,5 +15,8 @@ Observable<std::optional<ShelfItem>> &targetItem();
 Observable<bool> &isOutGroupPage();
 // Clears all three (the end of every drag).
 void reset();
-inline bool isDragging() { return dragItem().get().has_value(); }
+inline bool isDragging()
+{
+    return dragItem().get().has_value();
+}
 } // namespace ShelfDragState

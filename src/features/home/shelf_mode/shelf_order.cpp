@@ -8,7 +8,9 @@ QString ShelfOrder::idOf(const ShelfItem &item)
 void ShelfOrder::moveItem(QList<ShelfItem> &list, const QString &draggedId, const QString &targetId)
 {
     auto byId = [](const QString &id) {
-        return [&id](const ShelfItem &item) { return idOf(item) == id; };
+        return [&id](const ShelfItem &item) {
+            return idOf(item) == id;
+        };
     };
     const auto dragged = std::find_if(list.begin(), list.end(), byId(draggedId));
     if (dragged == list.end())

@@ -9,8 +9,14 @@
 namespace ShelfOrder {
 
 QString idOf(const ShelfItem &item);
-inline bool isBook(const ShelfItem &item) { return std::holds_alternative<Book>(item); }
-inline bool isGroup(const ShelfItem &item) { return std::holds_alternative<Group>(item); }
+inline bool isBook(const ShelfItem &item)
+{
+    return std::holds_alternative<Book>(item);
+}
+inline bool isGroup(const ShelfItem &item)
+{
+    return std::holds_alternative<Group>(item);
+}
 
 // Moves the dragged item to the target's place: the first item with the dragged id is taken
 // out and put in at the index the target had before the change. In A B C D, A onto C gives
@@ -35,8 +41,7 @@ DropDecision decideDrop(const std::optional<ShelfItem> &dragged,
 
 // The sort page's rule: the row at oldIndex dropped at newIndex, counted in the list before the
 // removal, goes to newIndex - 1 when it moved down, else to newIndex.
-template<typename T>
-void reorder(QList<T> &list, int oldIndex, int newIndex)
+template <typename T> void reorder(QList<T> &list, int oldIndex, int newIndex)
 {
     if (oldIndex < 0 || oldIndex >= list.size())
         return;

@@ -4,9 +4,9 @@
 #include "features/home/covers/normal_book_cover.h"
 #include "features/home/shelf_mode/shelf_cell.h"
 #include "features/home/shelf_mode/shelf_drag_state.h"
-#include "widgets/qv_theme/qv_theme_utils.h"
 #include "features/home/shelf_mode/shelf_order.h"
 #include "features/home/shelf_mode/shelf_scroll_bar.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QElapsedTimer>
 #include <QPaintEvent>
@@ -33,7 +33,9 @@ public:
     // dragged item (whose slot draws nothing, its ribbon included).
     void watchLooks()
     {
-        auto repaint = [this] { update(); };
+        auto repaint = [this] {
+            update();
+        };
         SettingUtils::isShowFlag().observable().watch(this, repaint);
         SettingUtils::isFlagFollowTheme().observable().watch(this, repaint);
         ShelfDragState::dragItem().watch(this, repaint);
@@ -50,7 +52,8 @@ public:
         const QRectF bounds = cover->ribbonBounds();
         const int above = int(std::ceil(-bounds.top())) + 1;
         const int beside = int(std::ceil(-bounds.left())) + 1;
-        QRegion region(geometry.x() - beside, geometry.y() - above, geometry.width() + beside, above);
+        QRegion region(geometry.x() - beside, geometry.y() - above, geometry.width() + beside,
+                       above);
         region += QRect(geometry.x() - beside, geometry.y(), beside, geometry.height());
         return region;
     }

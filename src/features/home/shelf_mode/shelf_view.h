@@ -5,8 +5,8 @@
 #include "features/home/shelf_mode/aligned_grid.h"
 
 #include <QHash>
-#include <QRegion>
 #include <QPointer>
+#include <QRegion>
 #include <QScrollArea>
 
 class ShelfCell;

@@ -4,8 +4,8 @@
 #include "widgets/qv_paint.h"
 
 #include <QFontMetricsF>
-#include <QtMath>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 constexpr qreal kFontSize = 12;

@@ -3,7 +3,6 @@
 #include "core/utils/observable.h"
 
 #include <QString>
-
 #include <memory>
 
 class ClockTimer;

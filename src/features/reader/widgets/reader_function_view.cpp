@@ -1,9 +1,9 @@
 #include "features/reader/widgets/reader_function_view.h"
 
 #include "core/enums/enum_table.h"
+#include "core/screen/bar_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/bar_utils.h"
 #include "features/reader/reader_logic.h"
 #include "widgets/qv_item/qv_item.h"
 #include "widgets/qv_item/qv_item_slider.h"
@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
-
 #include <cmath>
 
 namespace {
@@ -179,17 +178,15 @@ QWidget *ReaderFunctionView::buildActions()
                                  QStringLiteral("目录"),
                                  [this] { m_logic.openReaderCatalogDialog(); }),
                       1);
-    layout->addWidget(actionItem(QStringLiteral("assets/icons/ic_common_sun.png"),
-                                 QStringLiteral("日间"), [this] { m_logic.toggleReaderDarkMode(); },
-                                 &m_dayNightIcon, &m_dayNightText),
+    layout->addWidget(actionItem(
+                          QStringLiteral("assets/icons/ic_common_sun.png"), QStringLiteral("日间"),
+                          [this] { m_logic.toggleReaderDarkMode(); }, &m_dayNightIcon,
+                          &m_dayNightText),
                       1);
-    layout->addWidget(actionItem(QStringLiteral("assets/icons/ic_common_font.png"),
-                                 QStringLiteral("设置"),
-                                 [this] {
-                                     m_logic.settingPanelVisible.set(
-                                         !m_logic.settingPanelVisible.get());
-                                 }),
-                      1);
+    layout->addWidget(
+        actionItem(QStringLiteral("assets/icons/ic_common_font.png"), QStringLiteral("设置"),
+                   [this] { m_logic.settingPanelVisible.set(!m_logic.settingPanelVisible.get()); }),
+        1);
     return row;
 }
 

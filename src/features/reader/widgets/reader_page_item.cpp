@@ -96,8 +96,8 @@ void ReaderPageItem::placeClock()
 {
     const QSize hint = m_clock->sizeHint();
     m_clock->setGeometry(width() - kInset - hint.width(),
-                         height() - kBottomSpacer - kFooterHeight
-                             + (kFooterHeight - hint.height()) / 2,
+                         height() - kBottomSpacer - kFooterHeight +
+                             (kFooterHeight - hint.height()) / 2,
                          hint.width(), hint.height());
 }
 

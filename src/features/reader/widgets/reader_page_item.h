@@ -6,7 +6,6 @@
 
 #include <QPixmap>
 #include <QWidget>
-
 #include <functional>
 #include <memory>
 

@@ -5,7 +5,6 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-
 #include <cmath>
 
 namespace {

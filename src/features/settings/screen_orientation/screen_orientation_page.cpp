@@ -1,8 +1,8 @@
 #include "features/settings/screen_orientation/screen_orientation_page.h"
 
+#include "core/setting/orientation_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/orientation_utils.h"
 #include "widgets/dialog/navigator_utils.h"
 
 ScreenOrientationPage::ScreenOrientationPage(QWidget *parent)
@@ -14,9 +14,8 @@ ScreenOrientationPage::ScreenOrientationPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("ScreenOrientationPage"));
     StringSetting &mode = SettingUtils::orientationMode();
-    mode.observable().watch(this, [this] {
-        showCurrent(SettingUtils::orientationMode().getValue());
-    });
+    mode.observable().watch(this,
+                            [this] { showCurrent(SettingUtils::orientationMode().getValue()); });
     showCurrent(mode.getValue());
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "widgets/qv_theme/qv_base_theme.h"
-
 #include "widgets/qv_title_bar/qv_title_bar_tap_target.h"
 
 #include <functional>

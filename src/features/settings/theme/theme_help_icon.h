@@ -1,10 +1,10 @@
 #pragma once
 
+#include "widgets/qv_text.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-
-#include "widgets/qv_text.h"
 
 // A help icon whose message shows at once while the pointer rests on it (no delay), at most
 // kMaxTipWidth wide, laid below the icon inside its dialog. A click does nothing.

@@ -5,8 +5,7 @@
 
 #include <QHBoxLayout>
 
-ThemeModeOption::ThemeModeOption(const QString &label, std::function<void()> onTap,
-                                 QWidget *parent)
+ThemeModeOption::ThemeModeOption(const QString &label, std::function<void()> onTap, QWidget *parent)
     : QvTitleBarTapTarget(std::move(onTap), parent)
     , m_label(label)
 {

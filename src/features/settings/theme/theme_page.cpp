@@ -1,12 +1,12 @@
 #include "features/settings/theme/theme_page.h"
 
-#include "widgets/dialog/dialog_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/setting/settings.h"
 #include "features/settings/setting_page_desktop.h"
 #include "features/settings/theme/theme_color_item.h"
 #include "features/settings/theme/theme_help_icon.h"
 #include "features/settings/theme/theme_mode_option.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/qv_dialog/qv_dialog_title_bar_desktop.h"
 #include "widgets/qv_item/qv_item_tick_slider.h"
 #include "widgets/qv_text.h"
@@ -92,7 +92,8 @@ QWidget *ThemePage::buildScaleRow()
          QStringLiteral("大"), QString(), QStringLiteral("巨大")},
         // Room for the halves of the end labels that hang past the track.
         QMarginsF(8, 4, 16, 4));
-    scaler.observable().watch(m_slider, [this] { m_slider->setValue(Settings::textScaler().getScale()); });
+    scaler.observable().watch(m_slider,
+                              [this] { m_slider->setValue(Settings::textScaler().getScale()); });
 
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("文字缩放"));

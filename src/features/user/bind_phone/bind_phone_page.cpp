@@ -1,5 +1,6 @@
 #include "features/user/bind_phone/bind_phone_page.h"
 
+#include "core/document/qv_text_editing_controller.h"
 #include "core/http/api.h"
 #include "core/user/user_prompts.h"
 #include "core/user/user_utils.h"
@@ -13,7 +14,6 @@
 #include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_divider.h"
 #include "widgets/qv_text.h"
-#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
@@ -45,7 +45,8 @@ BindPhonePage::BindPhonePage(QWidget *parent)
 
     m_phoneField = LoginPage::digitField(m_phone, QStringLiteral("请输入您的手机号"), 11);
     m_codeField = LoginPage::digitField(m_code, QStringLiteral("请输入短信验证码"), 6);
-    connect(m_phoneField, &QvTextField::submitted, m_codeField, [this] { m_codeField->setFocus(); });
+    connect(m_phoneField, &QvTextField::submitted, m_codeField,
+            [this] { m_codeField->setFocus(); });
     m_getCode = new QvText;
     m_getCode->setFontSize(13);
     m_getCode->setCursor(Qt::PointingHandCursor);
@@ -53,8 +54,9 @@ BindPhonePage::BindPhonePage(QWidget *parent)
         if (!m_sms->isCdTime())
             unawaited(m_sms->sendSmsCaptcha(m_phone->text()));
     });
-    m_confirm = AccountWidgets::pillButton(QStringLiteral("确定"), QColor::fromRgba(SmsCodePage::accent),
-                                           false, [this] { unawaited(confirm()); });
+    m_confirm =
+        AccountWidgets::pillButton(QStringLiteral("确定"), QColor::fromRgba(SmsCodePage::accent),
+                                   false, [this] { unawaited(confirm()); });
 
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
@@ -62,11 +64,11 @@ BindPhonePage::BindPhonePage(QWidget *parent)
     column->setSpacing(0);
     column->addWidget(m_heading);
     column->addSpacing(30);
-    column->addWidget(LoginPage::buildInputRow(QStringLiteral("assets/icons/ic_login_input_phone.png"),
-                                               m_phoneField, nullptr));
+    column->addWidget(LoginPage::buildInputRow(
+        QStringLiteral("assets/icons/ic_login_input_phone.png"), m_phoneField, nullptr));
     column->addWidget(rule());
-    column->addWidget(LoginPage::buildInputRow(QStringLiteral("assets/icons/ic_login_input_captcha.png"),
-                                               m_codeField, m_getCode));
+    column->addWidget(LoginPage::buildInputRow(
+        QStringLiteral("assets/icons/ic_login_input_captcha.png"), m_codeField, m_getCode));
     column->addWidget(rule());
     column->addSpacing(36);
     column->addWidget(m_confirm);
@@ -93,7 +95,8 @@ void BindPhonePage::start()
 QString BindPhonePage::headingText()
 {
     const auto &user = UserUtils::user().get();
-    return user && !user->phone.isEmpty() ? QStringLiteral("变更手机号") : QStringLiteral("绑定手机号");
+    return user && !user->phone.isEmpty() ? QStringLiteral("变更手机号")
+                                          : QStringLiteral("绑定手机号");
 }
 
 void BindPhonePage::refreshCountdown()

@@ -3,6 +3,7 @@
 #include "core/beans/delete_account_check_params.h"
 #include "core/database/app_db.h"
 #include "core/database/tb_book/book_dao.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "core/http/api.h"
 #include "core/user/user_utils.h"
 #include "core/utils/async_utils.h"
@@ -12,7 +13,6 @@
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_loading_dialog.h"
 #include "widgets/qv_text.h"
-#include "core/document/qv_text_editing_controller.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
@@ -23,7 +23,8 @@
 namespace {
 QString span(const QString &text, const QColor &colour)
 {
-    return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colour.name(), text.toHtmlEscaped());
+    return QStringLiteral("<span style=\"color:%1\">%2</span>")
+        .arg(colour.name(), text.toHtmlEscaped());
 }
 } // namespace
 
@@ -71,8 +72,9 @@ DeleteAccountDialog::DeleteAccountDialog(QString warning, QWidget *parent)
 
     m_cancel = new QvDialogFooterButton(QStringLiteral("取消"), &QvBaseTheme::text66,
                                         QvFooterCorners::BottomLeft, [this] { closeDialog(); });
-    m_confirm = new QvDialogFooterButton(QStringLiteral("确定"), &QvBaseTheme::danger,
-                                         QvFooterCorners::BottomRight, [this] { unawaited(confirm()); });
+    m_confirm =
+        new QvDialogFooterButton(QStringLiteral("确定"), &QvBaseTheme::danger,
+                                 QvFooterCorners::BottomRight, [this] { unawaited(confirm()); });
     setFooter(new QvDialogFooter({m_cancel, m_confirm}, 0.5));
 
     QvThemeUtils::appTheme().watch(this, [this, outline] {
@@ -88,13 +90,14 @@ void DeleteAccountDialog::paintSentence()
     const QvBaseTheme colors = QvThemeUtils::getColors(this);
     const QColor plain = colors.text66;
     const QColor danger = colors.danger;
-    m_sentence->setText(QStringLiteral("<span style=\"font-size:14px; line-height:150%\">")
-                        + span(QStringLiteral("此操作将会"), plain) + span(QStringLiteral("立即删除"), danger)
-                        + span(QStringLiteral("所有数据和信息，并且"), plain)
-                        + span(QStringLiteral("无法恢复"), danger)
-                        + span(QStringLiteral("。如需注销，请在下方输入框中填入“"), plain)
-                        + span(confirmWord, QColor::fromRgba(keywordBlue))
-                        + span(QStringLiteral("”，并点击确定。"), plain) + QStringLiteral("</span>"));
+    m_sentence->setText(QStringLiteral("<span style=\"font-size:14px; line-height:150%\">") +
+                        span(QStringLiteral("此操作将会"), plain) +
+                        span(QStringLiteral("立即删除"), danger) +
+                        span(QStringLiteral("所有数据和信息，并且"), plain) +
+                        span(QStringLiteral("无法恢复"), danger) +
+                        span(QStringLiteral("。如需注销，请在下方输入框中填入“"), plain) +
+                        span(confirmWord, QColor::fromRgba(keywordBlue)) +
+                        span(QStringLiteral("”，并点击确定。"), plain) + QStringLiteral("</span>"));
 }
 
 bool DeleteAccountDialog::isConfirmText(const QString &text)
@@ -109,7 +112,8 @@ QCoro::Task<> DeleteAccountDialog::show()
     // Every row, tombstones included: a book deleted here but not yet pushed is still the
     // writer's work on the service.
     DeleteAccountCheckParams params;
-    params.bookSyncs = co_await AppDb::run([](DbConnection &db) { return AppDb::bookDao().querySyncs(db); });
+    params.bookSyncs =
+        co_await AppDb::run([](DbConnection &db) { return AppDb::bookDao().querySyncs(db); });
     QCoro::Task<Result<QString>> checking = Api::checkDeleteAccount(params);
     const Result<QString> result = co_await std::move(checking);
     loading.dismiss();
@@ -117,7 +121,8 @@ QCoro::Task<> DeleteAccountDialog::show()
         ToastUtils::show(QStringLiteral("请求失败：") + result.msg);
         co_return;
     }
-    DialogUtils::pushCenterDialog(new DeleteAccountDialog(*result.data), true, QStringLiteral("DeleteAccountDialog"));
+    DialogUtils::pushCenterDialog(new DeleteAccountDialog(*result.data), true,
+                                  QStringLiteral("DeleteAccountDialog"));
 }
 
 QCoro::Task<> DeleteAccountDialog::confirm()

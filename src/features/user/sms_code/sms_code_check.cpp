@@ -10,8 +10,7 @@ SmsCodeCheck::SmsCodeCheck(QString phone, std::function<void()> onPassed, QObjec
     : QObject(parent)
     , m_phone(std::move(phone))
     , m_onPassed(std::move(onPassed))
-{
-}
+{}
 
 void SmsCodeCheck::setCode(const QString &code)
 {
@@ -23,7 +22,8 @@ void SmsCodeCheck::setCode(const QString &code)
 
 void SmsCodeCheck::checkIfDue()
 {
-    if (m_checking || m_code.size() != codeLength || m_code == m_posted || m_refused.contains(m_code))
+    if (m_checking || m_code.size() != codeLength || m_code == m_posted ||
+        m_refused.contains(m_code))
         return;
     m_posted = m_code;
     unawaited(check(m_code));

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
-
 #include <functional>
 
 // Checks the code typed on the SMS-code page with the service once its sixth digit is in.

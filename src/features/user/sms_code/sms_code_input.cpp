@@ -57,7 +57,8 @@ void SmsCodeInput::replaceWith(const QString &code)
 
 QRectF SmsCodeInput::cellRect(int index) const
 {
-    return QRectF(index * (cellSize + cellGap), 0, cellSize, cellSize).adjusted(0.5, 0.5, -0.5, -0.5);
+    return QRectF(index * (cellSize + cellGap), 0, cellSize, cellSize)
+        .adjusted(0.5, 0.5, -0.5, -0.5);
 }
 
 void SmsCodeInput::paintEvent(QPaintEvent *)
@@ -92,7 +93,8 @@ void SmsCodeInput::keyPressEvent(QKeyEvent *event)
         replaceWith(m_code.chopped(std::min<qsizetype>(1, m_code.size())));
         return;
     }
-    if (!event->text().isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (!event->text().isEmpty() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         append(event->text());
         return;
     }

@@ -14,12 +14,14 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-SmsCodePage::SmsCodePage(std::function<void()> onSuccess, QString phone, QString title, QWidget *parent)
+SmsCodePage::SmsCodePage(std::function<void()> onSuccess, QString phone, QString title,
+                         QWidget *parent)
     : QWidget(parent)
     , m_onSuccess(std::move(onSuccess))
     , m_phone(std::move(phone))
     , m_sms(new SmsCodeLogic(this))
-    , m_check(new SmsCodeCheck(m_phone, [this] { onPassed(); }, this))
+    , m_check(new SmsCodeCheck(
+          m_phone, [this] { onPassed(); }, this))
     , m_input(new SmsCodeInput)
 {
     auto *body = new QWidget;
@@ -60,7 +62,8 @@ SmsCodePage::~SmsCodePage()
     m_sms->dispose();
 }
 
-QCoro::Task<RouteResult> SmsCodePage::start(std::function<void()> onSuccess, QString phone, QString title)
+QCoro::Task<RouteResult> SmsCodePage::start(std::function<void()> onSuccess, QString phone,
+                                            QString title)
 {
     auto *page = new SmsCodePage(std::move(onSuccess), std::move(phone), std::move(title));
     QPointer<SmsCodeLogic> sms = page->m_sms;

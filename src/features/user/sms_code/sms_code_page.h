@@ -6,7 +6,6 @@
 #include <QRgb>
 #include <QString>
 #include <QWidget>
-
 #include <functional>
 
 class QvText;
@@ -22,13 +21,16 @@ class SmsCodePage final : public QWidget
     Q_OBJECT
 public:
     static constexpr QRgb accent = 0xFF1BB28B;
-    static inline const QString notice = QStringLiteral("出于账号安全考虑，需要验证您当前绑定的手机号");
+    static inline const QString notice =
+        QStringLiteral("出于账号安全考虑，需要验证您当前绑定的手机号");
 
-    SmsCodePage(std::function<void()> onSuccess, QString phone, QString title, QWidget *parent = nullptr);
+    SmsCodePage(std::function<void()> onSuccess, QString phone, QString title,
+                QWidget *parent = nullptr);
     ~SmsCodePage() override;
 
     // Pushes the page; completes when it closes, with true when the code passed.
-    static QCoro::Task<RouteResult> start(std::function<void()> onSuccess, QString phone, QString title);
+    static QCoro::Task<RouteResult> start(std::function<void()> onSuccess, QString phone,
+                                          QString title);
 
     SmsCodeLogic *smsCode() const { return m_sms; }
     SmsCodeCheck *codeCheck() const { return m_check; }

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "features/find/stat/stat_fixture.h"
-
 #include "core/database/tb_stat/stat_dao.h"
+#include "core/screen/keyboard_utils.h"
 #include "core/setting/kv_store.h"
 #include "core/setting/setting_keys.h"
 #include "core/setting/setting_utils.h"
 #include "core/setting/settings.h"
-#include "core/utils/keyboard_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/editor/modules/speed/speed_utils.h"
+#include "features/find/stat/stat_fixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,7 +44,9 @@ protected:
 
     void catchToasts()
     {
-        ToastUtils::setPresenter({[this](const QString &text, int) { toasts << text; }, [] {}});
+        ToastUtils::setPresenter({[this](const QString &text, int) { toasts << text; },
+                                  [] {
+                                  }});
     }
 
     void TearDown() override
@@ -56,8 +57,8 @@ protected:
     }
 
     // Many cases may share one process: each starts without a run, with an empty key-value
-    // store but for this device's id (a book's phrases, the tips shown) and with the defaults of the settings the aids
-    // read, which live on in memory.
+    // store but for this device's id (a book's phrases, the tips shown) and with the defaults of
+    // the settings the aids read, which live on in memory.
     static void startFromDefaults()
     {
         SpeedUtils::stopSpeedService();

@@ -3,20 +3,21 @@
 #include "aids_fixture.h"
 
 // tag_logic.h holds a guarded pointer to a scroll area it only declares.
-#include <QAbstractScrollArea>
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
+#include "core/database/tb_stat/stat_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/screen/keyboard_utils.h"
 #include "core/setting/quick_words_setting.h"
 #include "core/setting/setting_utils.h"
 #include "core/setting/settings.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/controller_registry.h"
-#include "core/utils/keyboard_utils.h"
 #include "features/book/book_logic.h"
 #include "features/editor/modules/history/editor_history_desktop.h"
 #include "features/editor/modules/history/history_item.h"
 #include "features/editor/modules/history/history_page.h"
+#include "features/editor/modules/history/history_page_logic.h"
 #include "features/editor/modules/history/history_recovery_dialog.h"
 #include "features/editor/modules/quick_copy/editor_copy_dialog.h"
 #include "features/editor/modules/quick_input_bar/quick_input_bar.h"
@@ -29,25 +30,23 @@
 #include "features/editor/modules/words_setting/words_setting_dialog.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/utils/editor_right_area.h"
-#include "core/database/tb_stat/stat_helper.h"
+#include "widgets/qv_container.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_item/qv_item_check_box.h"
+#include "widgets/qv_svg.h"
+#include "widgets/qv_switch.h"
 #include "widgets/qv_text.h"
+#include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_tooltip.h"
 
-#include "features/editor/modules/history/history_page_logic.h"
-#include "widgets/qv_container.h"
-#include "widgets/qv_svg.h"
-#include "widgets/qv_switch.h"
-#include "widgets/qv_text_field/qv_text_field.h"
-
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QPointer>
-#include <QVBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -66,7 +65,7 @@ protected:
 
     void TearDown() override
     {
-        bookLogic->curTagLogic.set(nullptr);
+        bookLogic->workspace().curTagLogic.set(nullptr);
         tabs.clear();
         ControllerRegistry::clear();
         SpeedUtils::stopSpeedService();
@@ -84,7 +83,7 @@ protected:
     TagLogic *openTab(const Article &article)
     {
         tabs.push_back(std::make_unique<TagLogic>(article));
-        bookLogic->curTagLogic.set(tabs.back().get());
+        bookLogic->workspace().curTagLogic.set(tabs.back().get());
         return tabs.back().get();
     }
 
@@ -131,9 +130,10 @@ TEST_F(AidsPanelsTest, TheSymbolRowHoldsTheThirtyThreeMarksInOrder)
 {
     const QStringList &symbols = QuickInputBarUtils::symbols();
     ASSERT_EQ(symbols.size(), 33);
-    EXPECT_EQ(symbols.join(QLatin1Char(' ')),
-              QString::fromUtf8("， 。 ？ ！ ： “ ” 、 ； …… —— ～ （ ） 《 》 ‘ ’ @ # ¥ $ % & * ｛ ｝ "
-                                "【 】 ［ ］ 「 」"));
+    EXPECT_EQ(
+        symbols.join(QLatin1Char(' ')),
+        QString::fromUtf8("， 。 ？ ！ ： “ ” 、 ； …… —— ～ （ ） 《 》 ‘ ’ @ # ¥ $ % & * ｛ ｝ "
+                          "【 】 ［ ］ 「 」"));
     EXPECT_EQ(symbols[5], QString(QChar(0x201C)));
     EXPECT_EQ(symbols[9], QString(2, QChar(0x2026)));
     EXPECT_EQ(symbols[10], QString(2, QChar(0x2014)));
@@ -150,9 +150,9 @@ TEST_F(AidsPanelsTest, TheBarShowsOnlyWithTheSettingAndAKeyboardOfAtLeast44)
         double height;
         bool shown;
     };
-    const Case cases[] = {{true, 0, false},  {true, 43, false}, {true, 43.9, false},
-                          {true, 44, true},  {true, 300, true}, {false, 300, false}};
-    auto *bar = new QuickInputBar(bookLogic, window->navigator());
+    const Case cases[] = {{true, 0, false}, {true, 43, false}, {true, 43.9, false},
+                          {true, 44, true}, {true, 300, true}, {false, 300, false}};
+    auto *bar = new QuickInputBar(&bookLogic->workspace(), window->navigator());
     bar->setGeometry(0, 500, 900, 44);
     for (const Case &c : cases) {
         SettingUtils::isShowQuickInputBar().setValue(c.setting);
@@ -166,7 +166,7 @@ TEST_F(AidsPanelsTest, ATapTypesIntoTheCurrentTabOrSaysThereIsNone)
 {
     KeyboardUtils::height().set(300);
     KeyboardUtils::state().set(KeyboardState::showSoftKeyboard);
-    auto *bar = new QuickInputBar(bookLogic, window->navigator());
+    auto *bar = new QuickInputBar(&bookLogic->workspace(), window->navigator());
     bar->setGeometry(0, 400, 900, 44);
     bar->show();
     TestUtils::drainEvents();
@@ -192,14 +192,14 @@ TEST_F(AidsPanelsTest, ATapTypesIntoTheCurrentTabOrSaysThereIsNone)
 
     // The phrase row: the hint while the book has none, then the phrases.
     QTest::mouseClick(bar->switchButton(), Qt::LeftButton);
-    EXPECT_TRUE(bookLogic->isShowQuickWords.get());
+    EXPECT_TRUE(bookLogic->workspace().isShowQuickWords.get());
     EXPECT_TRUE(bar->phraseRow()->isVisibleTo(bar));
     EXPECT_FALSE(bar->symbolRow()->isVisibleTo(bar));
     ASSERT_NE(bar->hint(), nullptr);
     EXPECT_EQ(bar->hint()->text(), QString::fromUtf8("请点击右侧‘设置按钮’管理短语"));
     QTest::mouseClick(bar->hint(), Qt::LeftButton);
     EXPECT_EQ(tab->textController()->text(), QString::fromUtf8("正文。"));
-    bookLogic->quickWords().add(QString::fromUtf8("他笑了笑"));
+    bookLogic->workspace().quickWords().add(QString::fromUtf8("他笑了笑"));
     TestUtils::drainEvents();
     ASSERT_EQ(bar->buttons(true).size(), 1);
     QTest::mouseClick(bar->buttons(true)[0], Qt::LeftButton);
@@ -221,10 +221,10 @@ TEST_F(AidsPanelsTest, AtAPhoneWidthTheRowsScrollAndEachButtonKeepsItsWidth)
 {
     KeyboardUtils::height().set(300);
     KeyboardUtils::state().set(KeyboardState::showSoftKeyboard);
-    bookLogic->quickWords().add(QString::fromUtf8("他笑了笑"));
-    bookLogic->quickWords().add(QString::fromUtf8("不知过了多久"));
-    bookLogic->quickWords().add(QString::fromUtf8("与此同时"));
-    auto *bar = new QuickInputBar(bookLogic, window->navigator());
+    bookLogic->workspace().quickWords().add(QString::fromUtf8("他笑了笑"));
+    bookLogic->workspace().quickWords().add(QString::fromUtf8("不知过了多久"));
+    bookLogic->workspace().quickWords().add(QString::fromUtf8("与此同时"));
+    auto *bar = new QuickInputBar(&bookLogic->workspace(), window->navigator());
     bar->setGeometry(0, 400, 280, 44);
     bar->show();
     TestUtils::drainEvents();
@@ -260,8 +260,8 @@ TEST_F(AidsPanelsTest, AtAPhoneWidthTheRowsScrollAndEachButtonKeepsItsWidth)
 
     // Phrases wide enough to need the room of three bars' widths.
     for (int i = 0; i < 6; ++i)
-        bookLogic->quickWords().add(QString::fromUtf8("第%1句很长的短语").arg(i));
-    bookLogic->isShowQuickWords.set(true);
+        bookLogic->workspace().quickWords().add(QString::fromUtf8("第%1句很长的短语").arg(i));
+    bookLogic->workspace().isShowQuickWords.set(true);
     TestUtils::drainEvents();
     checkRow(bar->phraseRow(), bar->buttons(true), "phrases");
     save(bar, QStringLiteral("aids_quick_input_bar_phone_phrases_dark"));
@@ -269,9 +269,9 @@ TEST_F(AidsPanelsTest, AtAPhoneWidthTheRowsScrollAndEachButtonKeepsItsWidth)
 
 TEST_F(AidsPanelsTest, TheSettingsPageSwitchesAndItsPhrases)
 {
-    bookLogic->quickWords().add(QString::fromUtf8("他愣了一下"));
-    bookLogic->quickWords().add(QString::fromUtf8("夜色深沉"));
-    bookLogic->quickWords().add(QStringLiteral("<i>plain</i>"));
+    bookLogic->workspace().quickWords().add(QString::fromUtf8("他愣了一下"));
+    bookLogic->workspace().quickWords().add(QString::fromUtf8("夜色深沉"));
+    bookLogic->workspace().quickWords().add(QStringLiteral("<i>plain</i>"));
     QuickInputBarPage::start();
     TestUtils::drainEvents();
     auto *page = window->findChild<QuickInputBarPage *>();
@@ -300,9 +300,10 @@ TEST_F(AidsPanelsTest, TheSpeedPanelFollowsTheRunAndTheUnit)
     EXPECT_EQ(panel->cards()[2]->labelText()->text(), QString::fromUtf8("码字时长"));
     EXPECT_EQ(panel->cards()[3]->labelText()->text(), QString::fromUtf8("空闲时长"));
     EXPECT_EQ(panel->cards()[2]->valueText()->text(), QStringLiteral("00:00:00"));
-    EXPECT_EQ(QvTooltip::of(panel->helpIcon())->text(),
-              QString::fromUtf8("码字时速说明：\n- 正文输入时开始计速\n- 停止输入30秒后记录空闲时长\n- "
-                                "停止输入20分钟后暂停计速\n- 不计算作品相关数据"));
+    EXPECT_EQ(
+        QvTooltip::of(panel->helpIcon())->text(),
+        QString::fromUtf8("码字时速说明：\n- 正文输入时开始计速\n- 停止输入30秒后记录空闲时长\n- "
+                          "停止输入20分钟后暂停计速\n- 不计算作品相关数据"));
     setDark(false);
     save(frame, QStringLiteral("aids_speed_panel_ready_light"));
 
@@ -336,7 +337,8 @@ TEST_F(AidsPanelsTest, TheSpeedPanelFollowsTheRunAndTheUnit)
     setDark(true);
     save(window.get(), QStringLiteral("aids_speed_unit_dialog_dark"));
     QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<EditorSpeedDialogDesktop *>() == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->findChild<EditorSpeedDialogDesktop *>() == nullptr; }, 5000));
     EXPECT_EQ(panel->cards()[1]->valueText()->text(), QStringLiteral("2468"));
     EXPECT_EQ(panel->cards()[1]->unitText()->text(), QString::fromUtf8(" 字/分"));
 
@@ -356,11 +358,12 @@ TEST_F(AidsPanelsTest, TheSpeedPanelFollowsTheRunAndTheUnit)
 TEST_F(AidsPanelsTest, TheHistoryPanelFollowsTheCurrentTab)
 {
     EditorHistoryDesktop *panel = nullptr;
-    QWidget *frame = host(panel = new EditorHistoryDesktop(bookLogic));
+    QWidget *frame = host(panel = new EditorHistoryDesktop(&bookLogic->workspace()));
     EXPECT_EQ(panel->page(), nullptr);
     QString longText;
     while (longText.size() < 200000)
-        longText += QString::fromUtf8("　　夜色深沉，远处的山峦隐没在雾里。他推开门，风雪扑面而来。\n");
+        longText +=
+            QString::fromUtf8("　　夜色深沉，远处的山峦隐没在雾里。他推开门，风雪扑面而来。\n");
     const Article first = addChapter(QString::fromUtf8("第一章"), longText);
     const Article second = addChapter(QString::fromUtf8("第二章"), QString::fromUtf8("短"));
     db([&](DbConnection &c) {
@@ -375,7 +378,8 @@ TEST_F(AidsPanelsTest, TheHistoryPanelFollowsTheCurrentTab)
         }
     });
     openTab(first);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->page() && panel->page()->items().size() == 50; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return panel->page() && panel->page()->items().size() == 50; }, 5000));
     EXPECT_EQ(panel->page()->items().first()->titleText()->text(), QString::fromUtf8("版本50"));
     setDark(false);
     save(frame, QStringLiteral("aids_history_panel_light"));
@@ -383,7 +387,8 @@ TEST_F(AidsPanelsTest, TheHistoryPanelFollowsTheCurrentTab)
     save(frame, QStringLiteral("aids_history_panel_dark"));
 
     QTest::mouseClick(panel->page()->items()[1], Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<HistoryRecoveryDialog *>() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->findChild<HistoryRecoveryDialog *>() != nullptr; }, 5000));
     save(window.get(), QStringLiteral("aids_history_restore_dialog_dark"));
     setDark(false);
     save(window.get(), QStringLiteral("aids_history_restore_dialog_light"));
@@ -391,17 +396,20 @@ TEST_F(AidsPanelsTest, TheHistoryPanelFollowsTheCurrentTab)
     TestUtils::drainEvents();
 
     openTab(second);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->page() && panel->page()->logic()->articleId() == second.id; }, 5000));
-    bookLogic->curTagLogic.set(nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return panel->page() && panel->page()->logic()->articleId() == second.id; }, 5000));
+    bookLogic->workspace().curTagLogic.set(nullptr);
     TestUtils::drainEvents();
     EXPECT_EQ(panel->page(), nullptr);
 
     // The help icon shows the explanation every time.
     for (int i = 0; i < 2; ++i) {
         QTest::mouseClick(panel->helpIcon(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QvMessageDialog *>() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window->findChild<QvMessageDialog *>() != nullptr; }, 5000));
         window->findChild<QvMessageDialog *>()->closeDialog();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QvMessageDialog *>() == nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window->findChild<QvMessageDialog *>() == nullptr; }, 5000));
     }
     EXPECT_TRUE(EditorRightArea::isRegistered(EditorRightAreaType::history));
     EXPECT_TRUE(EditorRightArea::isRegistered(EditorRightAreaType::speed));

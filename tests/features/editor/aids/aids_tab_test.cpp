@@ -1,7 +1,6 @@
 // The aids against a real chapter tab: a restored version goes through the tab's change road,
 // and the typing-speed run starts with chapter bodies only.
 #include "aids_fixture.h"
-
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
@@ -14,10 +13,10 @@
 #include "features/editor/modules/history/history_recovery_dialog.h"
 #include "features/editor/modules/speed/speed_utils.h"
 // tag_logic.h holds a guarded pointer to a scroll area it only declares.
-#include <QAbstractScrollArea>
 #include "features/editor/tag_page/tag_logic.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 
+#include <QAbstractScrollArea>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -38,7 +37,7 @@ protected:
 
     void TearDown() override
     {
-        bookLogic->curTagLogic.set(nullptr);
+        bookLogic->workspace().curTagLogic.set(nullptr);
         tabs.clear();
         ControllerRegistry::clear();
         SpeedUtils::uninstall();
@@ -56,7 +55,7 @@ protected:
     TagLogic *openTab(const Article &article)
     {
         tabs.push_back(std::make_unique<TagLogic>(article));
-        bookLogic->curTagLogic.set(tabs.back().get());
+        bookLogic->workspace().curTagLogic.set(tabs.back().get());
         return tabs.back().get();
     }
 
@@ -145,14 +144,16 @@ TEST_F(AidsTabTest, TheRestoreDialogPutsTheOpenedVersionBack)
     page->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->items().size() == 2; }, 5000));
     QTest::mouseClick(page->items()[0], Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<HistoryRecoveryDialog *>() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->findChild<HistoryRecoveryDialog *>() != nullptr; }, 5000));
     auto *dialog = window->findChild<HistoryRecoveryDialog *>();
     EXPECT_EQ(dialog->textView()->toPlainText(), QString::fromUtf8("中间的"));
     QTest::mouseClick(dialog->recoveryButton(), Qt::LeftButton);
     TestUtils::drainEvents();
     EXPECT_EQ(tab->textController()->text(), QString::fromUtf8("中间的"));
     EXPECT_EQ(toasts, strs({"恢复成功"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<HistoryRecoveryDialog *>() == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->findChild<HistoryRecoveryDialog *>() == nullptr; }, 5000));
     flush();
     EXPECT_EQ(storedText(article.id), QString::fromUtf8("中间的"));
 }

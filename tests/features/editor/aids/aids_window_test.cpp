@@ -2,17 +2,17 @@
 #include "aids_fixture.h"
 
 // tag_logic.h holds a guarded pointer to a scroll area it only declares.
-#include <QAbstractScrollArea>
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/document/qv_text_editing_controller.h"
 #include "core/utils/controller_registry.h"
 #include "features/book/book_logic.h"
 #include "features/editor/editor_page_desktop.h"
 #include "features/editor/modules/speed/speed_utils.h"
 #include "features/editor/tag_page/tag_logic.h"
-#include "core/document/qv_text_editing_controller.h"
 
+#include <QAbstractScrollArea>
 #include <QTest>
 
 namespace {
@@ -49,20 +49,19 @@ protected:
 TEST_F(AidsWindowTest, TheTypingSpeedRunOutlivesTheEditorWindow)
 {
     SpeedUtils::install();
-    const Book book = *await(BookHelper::insert(QString::fromUtf8("长夜"), QString::fromUtf8("作者"),
-                                                QString::fromUtf8("新作品"), QString(), false,
-                                                false, QString()));
-    const Article chapter = *await(ArticleHelper::insert(ArticleHelper::chapterType(),
-                                                         QString::fromUtf8("第一章"), book.id,
-                                                         QString(), false));
+    const Book book =
+        *await(BookHelper::insert(QString::fromUtf8("长夜"), QString::fromUtf8("作者"),
+                                  QString::fromUtf8("新作品"), QString(), false, false, QString()));
+    const Article chapter = *await(ArticleHelper::insert(
+        ArticleHelper::chapterType(), QString::fromUtf8("第一章"), book.id, QString(), false));
     openWindow(1050, 720);
     EditorPageDesktop::start(book);
     settle();
     auto *page = window->findChild<EditorPageDesktop *>();
     ASSERT_NE(page, nullptr);
-    page->bookLogic()->openTabPage(chapter, false);
+    page->bookLogic()->workspace().openTabPage(chapter, false);
     settle();
-    TagLogic *tab = page->bookLogic()->curTagLogic.get();
+    TagLogic *tab = page->bookLogic()->workspace().curTagLogic.get();
     ASSERT_NE(tab, nullptr);
     tab->textController()->setText(QString::fromUtf8("夜深了，他还在写。"));
     await(ChapterDocumentService::instance().flush());

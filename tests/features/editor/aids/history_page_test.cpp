@@ -1,6 +1,6 @@
 #include "aids_fixture.h"
-
 #include "core/setting/setting_utils.h"
+#include "core/utils/async_utils.h"
 #include "features/editor/modules/history/history_item.h"
 #include "features/editor/modules/history/history_page.h"
 #include "features/editor/modules/history/history_page_logic.h"
@@ -9,11 +9,9 @@
 #include "widgets/qv_dialog/qv_message_dialog.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
-#include "core/utils/async_utils.h"
-
-#include <QScrollBar>
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -96,7 +94,8 @@ TEST_F(HistoryPageTest, ATappedVersionOpensItsWholeTextAsPlainText)
     page->show();
     ASSERT_EQ(page->items().size(), 2);
     QTest::mouseClick(page->items().first(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<HistoryRecoveryDialog *>() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->findChild<HistoryRecoveryDialog *>() != nullptr; }, 5000));
     auto *dialog = window->findChild<HistoryRecoveryDialog *>();
     auto *title = qobject_cast<QvText *>(dialog->header());
     ASSERT_NE(title, nullptr);
@@ -108,7 +107,8 @@ TEST_F(HistoryPageTest, ATappedVersionOpensItsWholeTextAsPlainText)
     EXPECT_NE(dialog->recoveryButton()->textColor(), QvThemeUtils::getColors(nullptr).danger);
     EXPECT_LE(dialog->body()->height(), qRound(window->height() * 0.6) + 1);
     QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<HistoryRecoveryDialog *>() == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->findChild<HistoryRecoveryDialog *>() == nullptr; }, 5000));
     EXPECT_TRUE(toasts.isEmpty());
     delete page;
 }
@@ -131,7 +131,8 @@ TEST_F(HistoryPageTest, TheExplanationShowsOncePerInstallation)
     openWindow(800, 600);
     HistoryPage::showTipDialogIfFirstTime();
     EXPECT_TRUE(KvStore::getBool(QStringLiteral("spKeyHistoryTipShown"), false));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QvMessageDialog *>() != nullptr; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window->findChild<QvMessageDialog *>() != nullptr; }, 5000));
     auto *tip = window->findChild<QvMessageDialog *>();
     const QList<QvText *> texts = tip->findChildren<QvText *>();
     QStringList shown;
@@ -139,9 +140,11 @@ TEST_F(HistoryPageTest, TheExplanationShowsOncePerInstallation)
         shown << t->text();
     EXPECT_TRUE(shown.contains(QString::fromUtf8("历史版本说明")));
     EXPECT_TRUE(shown.contains(HistoryPage::tipMessage()));
-    EXPECT_TRUE(HistoryPage::tipMessage().startsWith(QString::fromUtf8("　　历史版本仅用于异常情况快速找回数据")));
+    EXPECT_TRUE(HistoryPage::tipMessage().startsWith(
+        QString::fromUtf8("　　历史版本仅用于异常情况快速找回数据")));
     QTest::mouseClick(tip->button(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QvMessageDialog *>() == nullptr; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window->findChild<QvMessageDialog *>() == nullptr; }, 5000));
 
     HistoryPage::showTipDialogIfFirstTime();
     TestUtils::drainEvents();

@@ -1,7 +1,5 @@
 #include "aids_fixture.h"
-
-#include "widgets/qv_text.h"
-
+#include "core/document/qv_text_editing_controller.h"
 #include "core/setting/quick_words_setting.h"
 #include "features/editor/modules/quick_input_bar/quick_words_chip.h"
 #include "features/editor/modules/quick_input_bar/quick_words_panel.h"
@@ -10,7 +8,7 @@
 #include "widgets/qv_dialog/qv_input_dialog.h"
 #include "widgets/qv_reorderable_wrap.h"
 #include "widgets/qv_svg.h"
-#include "core/document/qv_text_editing_controller.h"
+#include "widgets/qv_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,8 +19,8 @@ namespace {
 QStringList stored(const QString &bookId)
 {
     const QJsonArray array =
-        QJsonDocument::fromJson(KvStore::getString(QStringLiteral("spQuickWords_") + bookId, {})
-                                    .toUtf8())
+        QJsonDocument::fromJson(
+            KvStore::getString(QStringLiteral("spQuickWords_") + bookId, {}).toUtf8())
             .array();
     QStringList list;
     for (const QJsonValue &v : array)
@@ -127,7 +125,8 @@ TEST_F(QuickWordsTest, AddingThroughTheDialogRefusesEmptyAndLongTextsAndKeepsItO
     QTest::mouseClick(panel->addButton(), Qt::LeftButton);
     TestUtils::drainEvents();
     ASSERT_NE(inputDialog(), nullptr);
-    EXPECT_TRUE(dialogTexts().contains(QString::fromUtf8("新建短语"))) << dialogTexts().join(u'|').toStdString();
+    EXPECT_TRUE(dialogTexts().contains(QString::fromUtf8("新建短语")))
+        << dialogTexts().join(u'|').toStdString();
     EXPECT_FALSE(dialogTexts().contains(QString::fromUtf8("修改短语")));
     confirmWith(QString());
     EXPECT_EQ(toasts, strs({"请输入短语"}));
@@ -161,7 +160,8 @@ TEST_F(QuickWordsTest, ATapEditsTheMarkRemovesAtOnce)
     TestUtils::drainEvents();
     ASSERT_NE(inputDialog(), nullptr);
     EXPECT_EQ(inputDialog()->controller()->text(), QString::fromUtf8("<b>乙</b>"));
-    EXPECT_TRUE(dialogTexts().contains(QString::fromUtf8("修改短语"))) << dialogTexts().join(u'|').toStdString();
+    EXPECT_TRUE(dialogTexts().contains(QString::fromUtf8("修改短语")))
+        << dialogTexts().join(u'|').toStdString();
     EXPECT_FALSE(dialogTexts().contains(QString::fromUtf8("新建短语")));
     confirmWith(QString::fromUtf8("乙改"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return inputDialog() == nullptr; }, 5000));

@@ -1,7 +1,6 @@
 // The phone-layout typing-speed card and its sheet, constructed offscreen (the desktop window
 // never shows them), with real clicks and a real long press.
 #include "aids_fixture.h"
-
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/setting/setting_utils.h"
 #include "core/setting/settings.h"
@@ -122,15 +121,15 @@ TEST_F(SpeedPhoneTest, ALongPressOrTheStateLineOpensTheSheetWithoutSwitchingTheF
 {
     EditorSpeedCard *card = placeCard();
     QTest::mousePress(card, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<EditorSpeedDialog *>() != nullptr; },
-                                5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window->findChild<EditorSpeedDialog *>() != nullptr; }, 5000));
     QTest::mouseRelease(card, Qt::LeftButton);
     EXPECT_TRUE(Settings::editorSpeed().isSimpleMode.getValue());
     EditorSpeedDialog *sheet = window->findChild<EditorSpeedDialog *>();
     ASSERT_NE(sheet->sheetRoute(), nullptr);
     (void)sheet->sheetRoute()->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<EditorSpeedDialog *>() == nullptr; },
-                                5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window->findChild<EditorSpeedDialog *>() == nullptr; }, 5000));
 
     Settings::editorSpeed().isSimpleMode.setValue(false);
     TestUtils::drainEvents();
@@ -194,8 +193,8 @@ TEST_F(SpeedPhoneTest, TheResetRowClosesTheSheetThenAsks)
     ASSERT_NE(sheet, nullptr);
     QTest::mouseClick(sheet->resetRow(), Qt::LeftButton);
     TestUtils::drainEvents();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<EditorSpeedDialog *>() == nullptr; },
-                                5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window->findChild<EditorSpeedDialog *>() == nullptr; }, 5000));
     auto *confirm = window->findChild<QvConfirmDialog *>();
     ASSERT_NE(confirm, nullptr);
     EXPECT_TRUE(SpeedUtils::isRunning());

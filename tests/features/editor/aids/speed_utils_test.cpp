@@ -1,14 +1,13 @@
 #include "aids_fixture.h"
-
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_stat/stat_helper.h"
 #include "core/setting/setting_utils.h"
 #include "core/setting/settings.h"
 #include "core/utils/async_utils.h"
-#include "widgets/qv_text.h"
 #include "features/editor/modules/speed/speed_utils.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
+#include "widgets/qv_text.h"
 
 #include <QSemaphore>
 #include <QTest>
@@ -33,9 +32,10 @@ TEST(SpeedStateTest, StatesFollowTheIdleCountAndCarryTheirLabels)
         SpeedState state;
         const char *label;
     };
-    const Case cases[] = {{0, SpeedState::speeding, "计速中"},  {30, SpeedState::speeding, "计速中"},
-                          {31, SpeedState::idling, "空闲中"},   {1200, SpeedState::idling, "空闲中"},
-                          {1201, SpeedState::paused, "暂停中"}, {5000, SpeedState::paused, "暂停中"}};
+    const Case cases[] = {
+        {0, SpeedState::speeding, "计速中"},  {30, SpeedState::speeding, "计速中"},
+        {31, SpeedState::idling, "空闲中"},   {1200, SpeedState::idling, "空闲中"},
+        {1201, SpeedState::paused, "暂停中"}, {5000, SpeedState::paused, "暂停中"}};
     for (const Case &c : cases) {
         EXPECT_EQ(SpeedUtils::stateOf(c.idle), c.state) << c.idle;
         EXPECT_EQ(speedStateLabel(c.state), QString::fromUtf8(c.label)) << c.idle;
@@ -56,17 +56,30 @@ TEST(SpeedStateTest, FiguresSubtractTheStartRowsNeverGoBelowZeroAndTruncate)
     };
     const Case cases[] = {
         {"nothing yet", {}, {}, false, {0, 0, 0, 0, 0}},
-        {"no writing time gives no speed", {statRow(0, 5000, 40, 30)}, {}, false, {40, 0, 5000, 0, 0}},
+        {"no writing time gives no speed",
+         {statRow(0, 5000, 40, 30)},
+         {},
+         false,
+         {40, 0, 5000, 0, 0}},
         // 100 words in 7 s: 51,428.57 per hour and 857.14 per minute, cut toward zero.
         {"truncated", {statRow(7000, 0, 100, 90)}, {}, false, {100, 7000, 0, 51428, 857}},
         {"words only", {statRow(7000, 0, 100, 90)}, {}, true, {90, 7000, 0, 46285, 771}},
         // The start day's rows as they were: 2 s writing, 50 words; now 62 s and 170 words.
-        {"start subtracted", {statRow(62000, 3000, 170, 150)}, {statRow(2000, 1000, 50, 40)}, false,
+        {"start subtracted",
+         {statRow(62000, 3000, 170, 150)},
+         {statRow(2000, 1000, 50, 40)},
+         false,
          {120, 60000, 2000, 7200, 120}},
         // Deleting made the day's sum fall under the start: shown as 0, never negative.
-        {"never below zero", {statRow(1000, 0, 10, 10)}, {statRow(5000, 9000, 80, 70)}, false,
+        {"never below zero",
+         {statRow(1000, 0, 10, 10)},
+         {statRow(5000, 9000, 80, 70)},
+         false,
          {0, 0, 0, 0, 0}},
-        {"summed over days", {statRow(30000, 0, 30, 30), statRow(30000, 600, 30, 30)}, {}, false,
+        {"summed over days",
+         {statRow(30000, 0, 30, 30), statRow(30000, 600, 30, 30)},
+         {},
+         false,
          {60, 60000, 600, 3600, 60}},
     };
     for (const Case &c : cases)
@@ -163,7 +176,7 @@ TEST_F(SpeedUtilsTest, TheStartDaysRowsAreSubtractedAndTheUnitSettingOnlyChooses
     EXPECT_EQ(SpeedUtils::curWordCount().get(), 20);
     EXPECT_EQ(SpeedUtils::curWriteDuration().get(), 11000);
     EXPECT_EQ(SpeedUtils::curIdleDuration().get(), 0);
-    EXPECT_EQ(SpeedUtils::curSpeed().get(), 6545); // 20 / (11 / 3600) = 6545.45
+    EXPECT_EQ(SpeedUtils::curSpeed().get(), 6545);      // 20 / (11 / 3600) = 6545.45
     EXPECT_EQ(SpeedUtils::curSpeedMinute().get(), 109); // 20 / (11 / 60) = 109.09
 
     SettingUtils::isOnlyTextMode().setValue(true);

@@ -1,9 +1,8 @@
 #include "aids_fixture.h"
-
 #include "core/setting/setting_utils.h"
+#include "core/utils/async_utils.h"
 #include "features/editor/modules/quick_copy/editor_copy_dialog.h"
 #include "features/editor/modules/words_setting/words_setting_dialog.h"
-#include "core/utils/async_utils.h"
 #include "widgets/qv_item/qv_item.h"
 #include "widgets/qv_switch.h"
 #include "widgets/qv_text.h"
@@ -76,8 +75,8 @@ TEST_F(WordsCopyTest, QuickCopyPutsTheChosenPartsOnTheClipboard)
         {EditorCopyDialog::Part::title, article(name, text, 8, 10), name, "复制成功（仅标题）"},
         {EditorCopyDialog::Part::text, article(name, text, 8, 10), text, "复制成功（仅正文）"},
         // An empty text still gives the two line breaks; an untitled chapter an empty title.
-        {EditorCopyDialog::Part::titleAndText, article(name, {}, 0, 0), name + QStringLiteral("\n\n"),
-         "复制成功（标题 + 正文）"},
+        {EditorCopyDialog::Part::titleAndText, article(name, {}, 0, 0),
+         name + QStringLiteral("\n\n"), "复制成功（标题 + 正文）"},
         {EditorCopyDialog::Part::title, article({}, text, 8, 10), QString(), "复制成功（仅标题）"},
     };
     for (const Case &c : cases) {

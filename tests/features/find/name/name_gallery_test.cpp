@@ -1,9 +1,6 @@
 // Renders every tab of the name window in the light and the dark palette to
 // <build>/gallery/name_*.png, the longest names the pools can make among them, and writes a run
 // of names for every kind and option to <build>/gallery/names.txt, for a writer to read.
-#include "widgets/widgets_fixture.h"
-
-#include "widgets/dialog/dialog_utils.h"
 #include "core/setting/setting_utils.h"
 #include "features/find/name/name_page.h"
 #include "features/find/name/name_tab_bar.h"
@@ -11,10 +8,11 @@
 #include "features/find/name/pools/name_pools.h"
 #include "features/find/name/sub_pages/base_sub_page.h"
 #include "features/find/name/sub_pages/name_view_name_list.h"
+#include "widgets/dialog/dialog_utils.h"
+#include "widgets/widgets_fixture.h"
 
 #include <QDir>
 #include <QSaveFile>
-
 #include <optional>
 
 // Apart from the files built in the same unit (see qv_test_area).
@@ -61,15 +59,18 @@ protected:
             TestUtils::drainEvents();
             save(window->grab(), QStringLiteral("name_") + QLatin1String(kTabs[tab]) + mode);
         }
-        QTest::mouseClick(dialog->tabBar(), Qt::LeftButton, Qt::NoModifier, dialog->tabBar()->tabRect(0).center());
+        QTest::mouseClick(dialog->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                          dialog->tabBar()->tabRect(0).center());
         TestUtils::drainEvents();
-        const QString western = longest(QStringLiteral("personal.western.given.man")) + QStringLiteral("·")
-                                + longest(QStringLiteral("personal.western.surname"));
+        const QString western = longest(QStringLiteral("personal.western.given.man")) +
+                                QStringLiteral("·") +
+                                longest(QStringLiteral("personal.western.surname"));
         QStringList names = dialog->currentPage()->names();
         names[0] = western;
-        names[1] = longest(QStringLiteral("personal.western.given.woman")) + QStringLiteral("·")
-                   + longest(QStringLiteral("personal.western.surname"));
-        names[2] = longest(QStringLiteral("personal.role.prefix")) + longest(QStringLiteral("personal.role.suffix"));
+        names[1] = longest(QStringLiteral("personal.western.given.woman")) + QStringLiteral("·") +
+                   longest(QStringLiteral("personal.western.surname"));
+        names[2] = longest(QStringLiteral("personal.role.prefix")) +
+                   longest(QStringLiteral("personal.role.suffix"));
         dialog->currentPage()->nameList()->setNames(names);
         TestUtils::drainEvents();
         save(window->grab(), QStringLiteral("name_longest") + mode);
@@ -101,7 +102,8 @@ TEST_F(NameGalleryTest, WritesARunOfEveryKindAndOption)
     };
     for (PersonalType type : allValues<PersonalType>()) {
         for (Sex sex : allValues<Sex>())
-            add(QStringLiteral("人物 ") + label(type) + u' ' + label(sex), NameUtils::generatePersonalNames(type, sex, {}, {}));
+            add(QStringLiteral("人物 ") + label(type) + u' ' + label(sex),
+                NameUtils::generatePersonalNames(type, sex, {}, {}));
     }
     for (PlaceType type : allValues<PlaceType>())
         add(QStringLiteral("地点 ") + label(type), NameUtils::generatePlaceNames(type, {}));

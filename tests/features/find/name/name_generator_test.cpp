@@ -1,7 +1,6 @@
 // The name engine with a scripted random source: which numbers are drawn, in which order, and
 // the name they make.
 #include "features/find/name/name_generator.h"
-
 #include "support/test_utils.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +14,7 @@ public:
     ScriptedRandom(QList<int> script, QList<int> *bounds)
         : m_script(std::move(script))
         , m_bounds(bounds)
-    {
-    }
+    {}
     int uniform(int n) override
     {
         m_bounds->append(n);
@@ -53,38 +51,89 @@ struct DrawCase
 TEST(NameGeneratorTest, DrawsSuffixThenPrefixThenTheExtraPrefixAndJoinsThem)
 {
     const DrawCase cases[] = {
-        {"weights 60/40: r = 59 is the first pool", "", "", false, false, {1, 59, 1}, "乙丑寅", {2, 100, 2}},
-        {"weights 60/40: r = 60 is the second pool", "", "", false, false, {0, 60, 0}, "丙子", {2, 100, 1}},
+        {"weights 60/40: r = 59 is the first pool",
+         "",
+         "",
+         false,
+         false,
+         {1, 59, 1},
+         "乙丑寅",
+         {2, 100, 2}},
+        {"weights 60/40: r = 60 is the second pool",
+         "",
+         "",
+         false,
+         false,
+         {0, 60, 0},
+         "丙子",
+         {2, 100, 1}},
         {"no pool chosen: the last pool", "", "", false, false, {0, 100, 0}, "丙子", {2, 100, 1}},
-        {"extra prefix on a one-character suffix", "", "", false, true, {0, 0, 0, 0, 99, 0}, "甲丙子",
+        {"extra prefix on a one-character suffix",
+         "",
+         "",
+         false,
+         true,
+         {0, 0, 0, 0, 99, 0},
+         "甲丙子",
          {2, 100, 2, 8, 100, 1}},
-        {"an extra prefix equal to the prefix is dropped", "", "", false, true, {0, 0, 0, 0, 0, 0}, "甲子",
+        {"an extra prefix equal to the prefix is dropped",
+         "",
+         "",
+         false,
+         true,
+         {0, 0, 0, 0, 0, 0},
+         "甲子",
          {2, 100, 2, 8, 100, 2}},
         {"the 1-in-8 draw misses", "", "", false, true, {0, 0, 0, 3}, "甲子", {2, 100, 2, 8}},
-        {"a two-character suffix never draws the 1-in-8 number", "", "", false, true, {1, 0, 0}, "甲丑寅",
+        {"a two-character suffix never draws the 1-in-8 number",
+         "",
+         "",
+         false,
+         true,
+         {1, 0, 0},
+         "甲丑寅",
          {2, 100, 2}},
         {"extra prefix not allowed", "", "", false, false, {0, 0, 0}, "甲子", {2, 100, 2}},
         {"both fixed", "王", "子", false, false, {}, "王子", {}},
         {"both fixed with the dot", "约翰", "史密斯", true, false, {}, "约翰·史密斯", {}},
         {"drawn parts with the dot", "", "", true, false, {1, 70, 0}, "丙·丑寅", {2, 100, 1}},
         {"a blank-only suffix is drawn", "王", "  ", false, false, {1}, "王丑寅", {2}},
-        {"a given suffix keeps its blank, so it is two units long", "", " 子", false, true, {0, 1},
-         "乙 子", {100, 2}},
-        {"a fixed one-character suffix can take an extra prefix", "", "子", false, true, {0, 1, 0, 70, 0},
-         "乙丙子", {100, 2, 8, 100, 1}},
-        {"a fixed prefix is never doubled", "丙", "子", false, true, {0, 99, 0}, "丙子", {8, 100, 1}},
+        {"a given suffix keeps its blank, so it is two units long",
+         "",
+         " 子",
+         false,
+         true,
+         {0, 1},
+         "乙 子",
+         {100, 2}},
+        {"a fixed one-character suffix can take an extra prefix",
+         "",
+         "子",
+         false,
+         true,
+         {0, 1, 0, 70, 0},
+         "乙丙子",
+         {100, 2, 8, 100, 1}},
+        {"a fixed prefix is never doubled",
+         "丙",
+         "子",
+         false,
+         true,
+         {0, 99, 0},
+         "丙子",
+         {8, 100, 1}},
     };
     const NamePoolList prefixPools{&kPrefixA, &kPrefixB};
     const NamePoolList suffixPools{&kSuffix};
     for (const DrawCase &c : cases) {
         SCOPED_TRACE(c.what);
         QList<int> bounds;
-        NameGenerator generator(prefixPools, suffixPools, std::make_unique<ScriptedRandom>(c.script, &bounds));
+        NameGenerator generator(prefixPools, suffixPools,
+                                std::make_unique<ScriptedRandom>(c.script, &bounds));
         EXPECT_EQ(generator.prefixTotalWeight(), 100);
         EXPECT_EQ(generator.suffixTotalWeight(), 5);
-        const QStringList names = generator.generateNames(QString::fromUtf8(c.prefix),
-                                                          QString::fromUtf8(c.suffix), c.useDot,
-                                                          c.allowExtraPrefix);
+        const QStringList names = generator.generateNames(
+            QString::fromUtf8(c.prefix), QString::fromUtf8(c.suffix), c.useDot, c.allowExtraPrefix);
         ASSERT_EQ(names.size(), 21);
         for (const QString &name : names)
             EXPECT_EQ(name, QString::fromUtf8(c.name));
@@ -98,7 +147,8 @@ TEST(NameGeneratorTest, AnEmptyListGivesAnEmptyPartWithoutADraw)
     const NamePoolList none;
     const NamePoolList suffixPools{&kSuffix};
     QList<int> bounds;
-    NameGenerator generator(none, suffixPools, std::make_unique<ScriptedRandom>(QList<int>{1}, &bounds));
+    NameGenerator generator(none, suffixPools,
+                            std::make_unique<ScriptedRandom>(QList<int>{1}, &bounds));
     EXPECT_EQ(generator.prefixTotalWeight(), 0);
     const QStringList names = generator.generateNames({}, {}, true, true);
     EXPECT_EQ(names.first(), QStringLiteral("·丑寅"));

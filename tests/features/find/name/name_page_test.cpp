@@ -1,11 +1,8 @@
 // The name window on a real window offscreen, driven with real clicks, keys and input-method
 // events.
-#include "widgets/widgets_fixture.h"
-
 #include "core/extensions/num_unit_extension.h"
 #include "core/setting/settings.h"
 #include "core/setting/text_scaler_settings.h"
-#include "widgets/dialog/dialog_utils.h"
 #include "features/find/name/name_page.h"
 #include "features/find/name/name_tab_bar.h"
 #include "features/find/name/sub_pages/equipment_sub_page.h"
@@ -15,19 +12,20 @@
 #include "features/find/name/sub_pages/personal_name_logic.h"
 #include "features/find/name/sub_pages/personal_sub_page.h"
 #include "features/find/name/sub_pages/place_sub_page.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_dialog/qv_dialog_title_bar_desktop.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 #include "widgets/qv_toast_overlay.h"
+#include "widgets/widgets_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-
 #include <optional>
 
 namespace {
@@ -132,7 +130,10 @@ protected:
         }
     }
 
-    template<typename Page> Page *page() const { return qobject_cast<Page *>(dialog->currentPage()); }
+    template <typename Page> Page *page() const
+    {
+        return qobject_cast<Page *>(dialog->currentPage());
+    }
     PersonalSubPage *personal() const { return page<PersonalSubPage>(); }
 
     std::optional<QCoro::Task<>> task;
@@ -163,7 +164,8 @@ TEST_F(NamePageTest, OpensOnThePersonalTabWithItsFirstOptionsAndTwentyOneNames)
     EXPECT_EQ(page->suffixField()->title(), QStringLiteral("名字"));
     EXPECT_LT(page->prefixField()->y(), page->suffixField()->y());
     EXPECT_TRUE(page->prefixField()->field()->controller()->text().isEmpty());
-    EXPECT_EQ(NameViewTextField::hintFor(QStringLiteral("后缀")), QStringLiteral("请输入指定后缀（选填）"));
+    EXPECT_EQ(NameViewTextField::hintFor(QStringLiteral("后缀")),
+              QStringLiteral("请输入指定后缀（选填）"));
 
     // Three names a row, rows 50 high, the options and the names split 5 to 6.
     NameViewNameList *list = page->nameList();
@@ -347,9 +349,12 @@ TEST_F(NamePageTest, TheGenerateButtonIsAPill)
     const QImage image = button->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
     const QColor theme = QvThemeUtils::getColors(button).theme;
-    const auto at = [&](int x, int y) { return image.pixelColor(qRound(x * ratio), qRound(y * ratio)); };
+    const auto at = [&](int x, int y) {
+        return image.pixelColor(qRound(x * ratio), qRound(y * ratio));
+    };
     const auto near = [](QColor a, QColor b) {
-        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 30;
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) <
+               30;
     };
     ASSERT_EQ(button->height(), 36);
     // Inside the round end of radius 18, outside an end of radius 50 across.

@@ -1,14 +1,11 @@
 // Each kind of name draws from its own lists with its own switches.
 #include "features/find/name/name_utils.h"
-
 #include "features/find/name/pools/name_pools.h"
 #include "support/test_utils.h"
 
 #include <QSet>
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -49,12 +46,15 @@ TEST(NameUtilsTest, AOneCharacterSuffixGetsAnExtraPrefixOnlyForItems)
         const char *prefixList;
     };
     const Kind kinds[] = {
-        {"equipment", [&] { return NameUtils::generateEquipmentNames(EquipmentType::armor, pill); }, "equipment.prefix"},
+        {"equipment", [&] { return NameUtils::generateEquipmentNames(EquipmentType::armor, pill); },
+         "equipment.prefix"},
         {"factions", [&] { return NameUtils::generateFactionNames(pill); }, "faction.prefix"},
         {"skills", [&] { return NameUtils::generateSkillNames(pill); }, "skill.prefix"},
         {"monsters", [&] { return NameUtils::generateMonsterNames(pill); }, "monster.prefix"},
-        {"eastern places", [&] { return NameUtils::generatePlaceNames(PlaceType::chinese, pill); }, "place.chinese.prefix"},
-        {"western places", [&] { return NameUtils::generatePlaceNames(PlaceType::western, pill); }, "place.western.prefix"},
+        {"eastern places", [&] { return NameUtils::generatePlaceNames(PlaceType::chinese, pill); },
+         "place.chinese.prefix"},
+        {"western places", [&] { return NameUtils::generatePlaceNames(PlaceType::western, pill); },
+         "place.western.prefix"},
     };
     for (const Kind &kind : kinds) {
         SCOPED_TRACE(kind.what);
@@ -89,17 +89,19 @@ TEST(NameUtilsTest, PersonalNamesFollowTypeAndSex)
 {
     // Western names always carry the dot, also with both parts fixed.
     for (Sex sex : allValues<Sex>()) {
-        for (const QString &name : NameUtils::generatePersonalNames(PersonalType::western, sex, {}, {}))
+        for (const QString &name :
+             NameUtils::generatePersonalNames(PersonalType::western, sex, {}, {}))
             EXPECT_EQ(name.count(QStringLiteral("·")), 1) << name.toStdString();
     }
-    EXPECT_EQ(NameUtils::generatePersonalNames(PersonalType::western, Sex::man, QStringLiteral("约翰"),
-                                               QStringLiteral("史密斯"))
+    EXPECT_EQ(NameUtils::generatePersonalNames(PersonalType::western, Sex::man,
+                                               QStringLiteral("约翰"), QStringLiteral("史密斯"))
                   .first(),
               QStringLiteral("约翰·史密斯"));
 
     // A surname fixed by the writer stands in every name; given names come from the sex's pool.
     const QSet<QString> womanNames = partsOf("personal.chinese.given.woman");
-    for (const QString &name : NameUtils::generatePersonalNames(PersonalType::chinese, Sex::woman, QStringLiteral("林"), {})) {
+    for (const QString &name : NameUtils::generatePersonalNames(PersonalType::chinese, Sex::woman,
+                                                                QStringLiteral("林"), {})) {
         ASSERT_TRUE(name.startsWith(QStringLiteral("林")));
         EXPECT_TRUE(womanNames.contains(name.mid(1))) << name.toStdString();
     }
@@ -108,7 +110,8 @@ TEST(NameUtilsTest, PersonalNamesFollowTypeAndSex)
     const QSet<QString> rolePrefixes = partsOf("personal.role.prefix");
     const QSet<QString> roleSuffixes = partsOf("personal.role.suffix");
     for (Sex sex : allValues<Sex>()) {
-        for (const QString &name : NameUtils::generatePersonalNames(PersonalType::role, sex, {}, {})) {
+        for (const QString &name :
+             NameUtils::generatePersonalNames(PersonalType::role, sex, {}, {})) {
             EXPECT_TRUE(rolePrefixes.contains(name.left(2))) << name.toStdString();
             EXPECT_TRUE(roleSuffixes.contains(name.mid(2))) << name.toStdString();
         }
@@ -120,8 +123,9 @@ TEST(NameUtilsTest, NoLimitJoinsTheMansPoolsAndTheWomansWithoutCopyingThem)
     const NamePools &pools = NamePools::instance();
     const NamePoolList &man = pools.list(QStringLiteral("personal.chinese.surname.man"));
     const NamePoolList &woman = pools.list(QStringLiteral("personal.chinese.surname.woman"));
-    const NamePoolList both = NameUtils::listOfSex(QStringLiteral("personal.chinese.surname.man"),
-                                                   QStringLiteral("personal.chinese.surname.woman"), Sex::noLimit);
+    const NamePoolList both =
+        NameUtils::listOfSex(QStringLiteral("personal.chinese.surname.man"),
+                             QStringLiteral("personal.chinese.surname.woman"), Sex::noLimit);
     ASSERT_EQ(both.size(), 12);
     EXPECT_EQ(both.mid(0, 6), man);
     EXPECT_EQ(both.mid(6), woman);
@@ -131,12 +135,15 @@ TEST(NameUtilsTest, NoLimitJoinsTheMansPoolsAndTheWomansWithoutCopyingThem)
     EXPECT_EQ(total, 200);
 
     // Given names come about half from each sex's pool.
-    const QSet<QString> manOnly = partsOf("personal.japanese.given.man") - partsOf("personal.japanese.given.woman");
-    const QSet<QString> womanOnly = partsOf("personal.japanese.given.woman") - partsOf("personal.japanese.given.man");
+    const QSet<QString> manOnly =
+        partsOf("personal.japanese.given.man") - partsOf("personal.japanese.given.woman");
+    const QSet<QString> womanOnly =
+        partsOf("personal.japanese.given.woman") - partsOf("personal.japanese.given.man");
     int fromMan = 0;
     int fromWoman = 0;
     for (int run = 0; run < 100; ++run) {
-        for (const QString &name : NameUtils::generatePersonalNames(PersonalType::japanese, Sex::noLimit, QStringLiteral("森"), {})) {
+        for (const QString &name : NameUtils::generatePersonalNames(
+                 PersonalType::japanese, Sex::noLimit, QStringLiteral("森"), {})) {
             fromMan += manOnly.contains(name.mid(1)) ? 1 : 0;
             fromWoman += womanOnly.contains(name.mid(1)) ? 1 : 0;
         }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/database/db_fixture.h"
-#include "widgets/dialog/dialog_utils.h"
 #include "core/utils/path_utils.h"
+#include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
 
 #include <QTest>
-
 #include <functional>
 #include <memory>
 
@@ -41,8 +40,8 @@ protected:
     Navigator *navigator() const { return window->navigator(); }
 
     // One statistics row: the totals and the inputs with and without symbols.
-    void putStat(const QString &id, qint64 date, qint64 txtTotal, qint64 allTotal,
-                 qint64 txtInput, qint64 allInput, qint64 updateTime, const QString &device,
+    void putStat(const QString &id, qint64 date, qint64 txtTotal, qint64 allTotal, qint64 txtInput,
+                 qint64 allInput, qint64 updateTime, const QString &device,
                  const QString &sync = QString())
     {
         db([=](DbConnection &c) {

@@ -1,9 +1,8 @@
-#include "stat_fixture.h"
-
 #include "core/setting/setting_utils.h"
 #include "features/find/stat/stat_chart_card.h"
 #include "features/find/stat/stat_page.h"
 #include "features/find/stat/stat_page_logic.h"
+#include "stat_fixture.h"
 #include "widgets/qv_chart/qv_bar_chart.h"
 #include "widgets/qv_chart/qv_line_chart.h"
 #include "widgets/qv_chart/qv_pie_chart.h"
@@ -110,8 +109,8 @@ TEST_F(StatPageTest, OpensAtSevenDaysWithTheFiguresOfEveryDevice)
     EXPECT_EQ(page->logic()->days.get(), Days::day7);
 
     const QList<QvSpot> totals = page->lineChart()->spots();
-    EXPECT_EQ(labelsOf(totals), strs({"03/04", "03/05", "03/06", "03/07", "03/08", "03/09",
-                                      "03/10"}));
+    EXPECT_EQ(labelsOf(totals),
+              strs({"03/04", "03/05", "03/06", "03/07", "03/08", "03/09", "03/10"}));
     // With symbols (the default): the newest row of a day, over all devices; a day without
     // rows repeats the day before; the first day takes the last row before it.
     EXPECT_EQ(valuesOf(totals), (QList<qint64>{90, 170, 170, 170, 260, 260, 260}));
@@ -229,7 +228,6 @@ TEST_F(StatPageTest, TouchesOnTheTitleLineReachTheChart)
     TestUtils::drainEvents();
     // The bar chart below it takes its own touches.
     QvBarChart *bar = page->barChart();
-    QTest::mouseClick(bar->viewport(), Qt::LeftButton, {},
-                      bar->barRect(4).center().toPoint());
+    QTest::mouseClick(bar->viewport(), Qt::LeftButton, {}, bar->barRect(4).center().toPoint());
     EXPECT_EQ(bar->touchedIndex.get(), 4);
 }

@@ -46,7 +46,9 @@ EditorBg::EditorBg(QWidget *parent)
         // pushed), it would stay hidden, and every theme would show the window's own colour.
         show();
     }
-    const auto onChange = [this] { refresh(); };
+    const auto onChange = [this] {
+        refresh();
+    };
     EditorThemeUtils::watch(this, onChange);
     SettingUtils::editorBgEffects().observable().watch(this, onChange);
     connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, onChange);
@@ -124,13 +126,14 @@ QCoro::Task<> EditorBg::composeWanted()
         // The worker takes its own deep copy of a cached source: a picture shared with the UI
         // thread came out transparent when composed there.
         auto work = [request, source] {
-            Composed out{source.isNull() ? EditorBgComposer::decode(request.path) : source.copy(), {}};
+            Composed out{source.isNull() ? EditorBgComposer::decode(request.path) : source.copy(),
+                         {}};
             const QString overlayPath =
                 EditorBgEffects::overlayAsset(request.effect, request.landscape);
             const QImage overlay =
                 overlayPath.isEmpty() ? QImage() : EditorBgComposer::decode(overlayPath);
-            out.picture = EditorBgComposer::compose(out.source, overlay, request.effect,
-                                                    request.size);
+            out.picture =
+                EditorBgComposer::compose(out.source, overlay, request.effect, request.size);
             return out;
         };
         // A named job and future: GCC 12 destroys a temporary operand of co_await twice, which

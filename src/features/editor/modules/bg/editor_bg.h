@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
-
 #include <optional>
 
 // The editor's background: the bottom layer of the editor page, filling its parent. A colour

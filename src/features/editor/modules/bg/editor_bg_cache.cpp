@@ -1,7 +1,7 @@
 #include "features/editor/modules/bg/editor_bg_cache.h"
 
 namespace {
-template<typename K>
+template <typename K>
 void putFirst(QList<std::pair<K, QImage>> &list, const K &key, const QImage &image, int max)
 {
     for (qsizetype i = 0; i < list.size(); ++i) {
@@ -15,7 +15,7 @@ void putFirst(QList<std::pair<K, QImage>> &list, const K &key, const QImage &ima
         list.removeLast();
 }
 
-template<typename K>
+template <typename K>
 std::optional<QImage> lookUp(const QList<std::pair<K, QImage>> &list, const K &key)
 {
     for (const auto &[k, image] : list) {

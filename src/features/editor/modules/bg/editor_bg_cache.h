@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QList>
 #include <QString>
-
 #include <optional>
 #include <utility>
 

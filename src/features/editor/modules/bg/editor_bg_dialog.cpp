@@ -30,23 +30,42 @@ EditorBgDialog::EditorBgDialog(QWidget *parent)
         const QString bg = EditorThemeUtils::getEditorBg(isDark());
         unawaited(EditorColorDialog::show(
             this, solidPickerStart(bg),
-            [](const QColor &c) { EditorThemeUtils::setEditorBg(EditorThemeUtils::bgValue(c.rgba())); },
+            [](const QColor &c) {
+                EditorThemeUtils::setEditorBg(EditorThemeUtils::bgValue(c.rgba()));
+            },
             EditorThemeUtils::editorBgColorPresets()));
     };
-    m_rows << new QvItem({QStringLiteral("纯色背景"), {}, m_swatch, true, openSolid, {}, false,
-                          false, true},
+    m_rows << new QvItem(
+        {QStringLiteral("纯色背景"), {}, m_swatch, true, openSolid, {}, false, false, true}, this);
+    m_rows << new QvItem({QStringLiteral("内置图片"),
+                          {},
+                          picture(),
+                          true,
+                          [] { unawaited(EditorBgSheet::showSheet(new EditorBgInnerDialog)); },
+                          {},
+                          false,
+                          false,
+                          true},
                          this);
-    m_rows << new QvItem({QStringLiteral("内置图片"), {}, picture(), true,
-                          [] { unawaited(EditorBgSheet::showSheet(new EditorBgInnerDialog)); }, {},
-                          false, false, true},
+    m_rows << new QvItem({QStringLiteral("图库选择"),
+                          {},
+                          picture(),
+                          true,
+                          [] { unawaited(EditorThemeUtils::pickEditorImageBg()); },
+                          {},
+                          false,
+                          false,
+                          true},
                          this);
-    m_rows << new QvItem({QStringLiteral("图库选择"), {}, picture(), true,
-                          [] { unawaited(EditorThemeUtils::pickEditorImageBg()); }, {}, false,
-                          false, true},
-                         this);
-    m_rows << new QvItem({QStringLiteral("背景特效"), {}, nullptr, true,
+    m_rows << new QvItem({QStringLiteral("背景特效"),
+                          {},
+                          nullptr,
+                          true,
                           [] { unawaited(EditorBgSheet::showSheet(new EditorBgEffectsDialog)); },
-                          QStringLiteral(" "), true, false, true},
+                          QStringLiteral(" "),
+                          true,
+                          false,
+                          true},
                          this);
     for (QvItem *row : m_rows)
         bodyLayout()->addWidget(row);

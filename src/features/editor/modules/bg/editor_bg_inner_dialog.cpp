@@ -19,8 +19,8 @@ EditorBgInnerDialog::EditorBgInnerDialog(QWidget *parent)
     constexpr int columns = 5;
     for (qsizetype i = 0; i < innerImages().size(); ++i) {
         const QString path = innerImages().at(i);
-        grid->addWidget(new EditorBgTile(path, {}, [path] { EditorThemeUtils::setEditorBg(path); },
-                                         content),
+        grid->addWidget(new EditorBgTile(
+                            path, {}, [path] { EditorThemeUtils::setEditorBg(path); }, content),
                         int(i / columns), int(i % columns));
     }
     grid->setRowStretch(int(innerImages().size() / columns) + 1, 1);

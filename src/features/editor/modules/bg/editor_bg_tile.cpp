@@ -14,8 +14,8 @@ EditorBgTile::EditorBgTile(const QString &picture, const QString &caption,
     : QWidget(parent)
     , m_path(picture)
     , m_caption(caption)
-    , m_image(QvAssets::load(picture).scaled(tileSize * 2, tileSize * 2, Qt::KeepAspectRatioByExpanding,
-                                             Qt::SmoothTransformation))
+    , m_image(QvAssets::load(picture).scaled(
+          tileSize * 2, tileSize * 2, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation))
     , m_onTap(std::move(onTap))
 {
     setFixedSize(tileSize + 4, tileSize + 4 + (caption.isEmpty() ? 0 : 20));
@@ -64,6 +64,7 @@ void EditorBgTile::paintEvent(QPaintEvent *)
 
 void EditorBgTile::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap)
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        m_onTap)
         m_onTap();
 }

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QWidget>
-
 #include <functional>
 
 // A square picture tile of the background sheets, with an optional caption under it and an

@@ -4,7 +4,6 @@
 #include "widgets/qv_gaussian_blur.h"
 
 #include <QPainter>
-
 #include <cstring>
 #include <optional>
 
@@ -34,9 +33,9 @@ inline QRgb multiply(QRgb s, QRgb d)
 // Both opaque: the product alone.
 inline QRgb multiplyOpaque(QRgb s, QRgb d)
 {
-    return 0xFF000000u | (divide255(uint(qRed(s)) * uint(qRed(d))) << 16)
-           | (divide255(uint(qGreen(s)) * uint(qGreen(d))) << 8)
-           | divide255(uint(qBlue(s)) * uint(qBlue(d)));
+    return 0xFF000000u | (divide255(uint(qRed(s)) * uint(qRed(d))) << 16) |
+           (divide255(uint(qGreen(s)) * uint(qGreen(d))) << 8) |
+           divide255(uint(qBlue(s)) * uint(qBlue(d)));
 }
 } // namespace
 
@@ -58,8 +57,8 @@ void MultiplyPainter::paint(QPainter &canvas, const QSize &size) const
         canvas.setCompositionMode(QPainter::CompositionMode_Multiply);
         // Stretched first, then multiplied untransformed: the painter's stretching multiply
         // takes a slow generic path, several times the cost of both steps apart.
-        canvas.drawImage(0, 0, m_texture.scaled(size, Qt::IgnoreAspectRatio,
-                                                Qt::SmoothTransformation));
+        canvas.drawImage(0, 0,
+                         m_texture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         canvas.setCompositionMode(mode);
     }
 }
@@ -82,7 +81,8 @@ QImage MultiplyPainter::render(const QSize &size) const
         // The picture first, on the transparent canvas: nothing in the strip above and left.
         if (picture && y >= inset) {
             std::memset(line, 0, sizeof(QRgb) * inset);
-            std::memcpy(line + inset, picture->row(y - inset), sizeof(QRgb) * size_t(inner.width()));
+            std::memcpy(line + inset, picture->row(y - inset),
+                        sizeof(QRgb) * size_t(inner.width()));
         } else {
             std::memset(line, 0, sizeof(QRgb) * size_t(width));
         }
@@ -91,8 +91,9 @@ QImage MultiplyPainter::render(const QSize &size) const
         const QRgb *over = texture->row(y);
         for (int x = 0; x < width; ++x) {
             const QRgb under = line[x];
-            line[x] = qAlpha(under) == 255 && qAlpha(over[x]) == 255 ? multiplyOpaque(over[x], under)
-                                                                     : multiply(over[x], under);
+            line[x] = qAlpha(under) == 255 && qAlpha(over[x]) == 255
+                          ? multiplyOpaque(over[x], under)
+                          : multiply(over[x], under);
         }
     }
     return out;

@@ -16,9 +16,10 @@ EditorBgEffectsDialog::EditorBgEffectsDialog(QWidget *parent)
     constexpr int columns = 4;
     for (qsizetype i = 0; i < m_logic.effects().size(); ++i) {
         const EffectsBean effect = m_logic.effects().at(i);
-        auto *tile = new EditorBgTile(effect.icon, effect.name, [this, effect] {
-            m_logic.choose(effect, QvThemeUtils::getColors(this).isDark);
-        }, content);
+        auto *tile = new EditorBgTile(
+            effect.icon, effect.name,
+            [this, effect] { m_logic.choose(effect, QvThemeUtils::getColors(this).isDark); },
+            content);
         grid->addWidget(tile, int(i / columns), int(i % columns));
     }
     bodyLayout()->addWidget(content);

@@ -12,8 +12,8 @@ constexpr QRgb black = 0xFF000000;
 
 EditorBgEffectsLogic::EditorBgEffectsLogic()
 {
-    const QRgb fontColors[] = {EditorThemeUtils::getEditorFontColor(), white, black, white, black,
-                               white, white};
+    const QRgb fontColors[] = {
+        EditorThemeUtils::getEditorFontColor(), white, black, white, black, white, white};
     for (int i = 0; i < 7; ++i) {
         m_effects.append({EditorBgEffects::name(static_cast<EditorBgEffect>(i)),
                           QStringLiteral("assets/icons/ic_effects_item_%1.png").arg(i),

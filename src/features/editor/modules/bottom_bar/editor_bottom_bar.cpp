@@ -1,8 +1,8 @@
 #include "features/editor/modules/bottom_bar/editor_bottom_bar.h"
 
+#include "core/database/events.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/event/event_bus.h"
-#include "core/event/events.h"
 #include "core/extensions/num_unit_extension.h"
 #include "core/setting/editor_bottom_bar_settings.h"
 #include "core/setting/setting_editor_bar_color.h"
@@ -79,28 +79,28 @@ EditorBottomBar::EditorBottomBar(BookLogic *bookLogic, QWidget *parent)
     m_menu = new MenuButton([this](QPoint at) { openPopup(at); });
     m_row->addWidget(m_menu);
 
-    auto again = [this] { refresh(); };
+    auto again = [this] {
+        refresh();
+    };
     EditorBottomBarSettings::alignSetting().observable().watch(this, again);
     EditorBottomBarSettings::showBookWordCountSetting().observable().watch(this, again);
     EditorBottomBarSettings::showArticleWordCountSetting().observable().watch(this, again);
     EditorBottomBarSettings::showSelectedWordCountSetting().observable().watch(this, again);
     SettingUtils::isOnlyTextMode().observable().watch(this, [this] { refreshBookWords(); });
-    auto repaint = [this] { update(); };
+    auto repaint = [this] {
+        update();
+    };
     SettingEditorBarColor::setting().observable().watch(this, repaint);
     SettingEditorBarColor::darkSetting().observable().watch(this, repaint);
     connect(QvThemeUtils::changed(), &ObservableSignal::changed, this, repaint);
     if (m_bookLogic) {
-        m_bookLogic->curTagLogic.watch(this, [this] { watchCurrentTab(); });
+        m_bookLogic->workspace().curTagLogic.watch(this, [this] { watchCurrentTab(); });
         m_bookLogic->book.watch(this, [this] { refreshBookWords(); });
     }
     // Any saved chapter changes the book's sum; the store answers from the stored counts.
-    EventBusUtils::eventBus().on(this, [this](const std::any &event) {
-        if (event.type() == typeid(EventArticleUpdate) || event.type() == typeid(EventArticleAdd) ||
-            event.type() == typeid(EventArticleDelete) || event.type() == typeid(EventArticleReplace) ||
-            event.type() == typeid(EventSyncSuccess)) {
-            refreshBookWords();
-        }
-    });
+    EventBusUtils::eventBus()
+        .on<EventArticleUpdate, EventArticleAdd, EventArticleDelete, EventArticleReplace,
+            EventSyncSuccess>(this, [this](const auto &) { refreshBookWords(); });
     watchCurrentTab();
     refreshBookWords();
 }
@@ -120,7 +120,7 @@ void EditorBottomBar::watchCurrentTab()
     for (const QMetaObject::Connection &c : std::as_const(m_tabConnections))
         disconnect(c);
     m_tabConnections.clear();
-    TagLogic *tab = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr;
+    TagLogic *tab = m_bookLogic ? m_bookLogic->workspace().curTagLogic.get() : nullptr;
     if (tab) {
         m_tabConnections << tab->selectWordsBean.watch(this, [this] { refresh(); })
                          << tab->article.watch(this, [this] { refresh(); });
@@ -149,14 +149,15 @@ void EditorBottomBar::refreshBookWords()
 void EditorBottomBar::refresh()
 {
     EditorBottomBarSettings settings;
-    TagLogic *tab = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr;
+    TagLogic *tab = m_bookLogic ? m_bookLogic->workspace().curTagLogic.get() : nullptr;
     const std::optional<WordsBean> selected = tab ? tab->selectWordsBean.get() : std::nullopt;
     m_selected->setVisible(tab && selected && settings.isShowSelectedWordsCount());
     if (selected)
         m_selected->setText(countText(QStringLiteral("已选："), selected->getWordsNumBySetting()));
     m_article->setVisible(tab && settings.isShowArticleWordsCount());
     if (tab)
-        m_article->setText(countText(QStringLiteral("本章："), tab->article().getWordsNumBySetting()));
+        m_article->setText(
+            countText(QStringLiteral("本章："), tab->article().getWordsNumBySetting()));
     m_book->setVisible(settings.isShowBookWordsCount());
     m_book->setText(countText(QStringLiteral("全书："), m_bookWords));
     // Centred counts: an equal stretch on both sides; otherwise all room on the left.

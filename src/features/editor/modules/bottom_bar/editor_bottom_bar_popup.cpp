@@ -87,17 +87,21 @@ EditorBottomBarPopup::EditorBottomBarPopup(QWidget *parent)
         column->addWidget(row);
     };
     using S = EditorBottomBarSettings;
-    add(QStringLiteral("已选字数"), [] { return S().isShowSelectedWordsCount(); },
+    add(
+        QStringLiteral("已选字数"), [] { return S().isShowSelectedWordsCount(); },
         [] { S().toggleShowSelectedWordsCount(); });
-    add(QStringLiteral("本章字数"), [] { return S().isShowArticleWordsCount(); },
+    add(
+        QStringLiteral("本章字数"), [] { return S().isShowArticleWordsCount(); },
         [] { S().toggleShowArticleWordsCount(); });
-    add(QStringLiteral("全书字数"), [] { return S().isShowBookWordsCount(); },
+    add(
+        QStringLiteral("全书字数"), [] { return S().isShowBookWordsCount(); },
         [] { S().toggleShowBookWordsCount(); });
     auto *divider = new QWidget;
     divider->setObjectName(QStringLiteral("editorBottomPopupDivider"));
     divider->setFixedHeight(11);
     column->addWidget(divider);
-    add(QStringLiteral("居中显示"), [] { return S().getAlign() == EditorBottomBarAlign::center; },
+    add(
+        QStringLiteral("居中显示"), [] { return S().getAlign() == EditorBottomBarAlign::center; },
         [] {
             S settings;
             settings.setAlign(settings.getAlign() == EditorBottomBarAlign::center
@@ -131,6 +135,7 @@ void EditorBottomBarPopup::paintEvent(QPaintEvent *)
     // The divider between the switches and the alignment row: 6 in from either side.
     if (auto *divider = findChild<QWidget *>(QStringLiteral("editorBottomPopupDivider"))) {
         const QRect line = divider->geometry();
-        painter.fillRect(QRect(line.left() + 6, line.top() + 5, line.width() - 12, 1), colours.lineE8);
+        painter.fillRect(QRect(line.left() + 6, line.top() + 5, line.width() - 12, 1),
+                         colours.lineE8);
     }
 }

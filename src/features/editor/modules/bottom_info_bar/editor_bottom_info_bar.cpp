@@ -1,8 +1,8 @@
 #include "features/editor/modules/bottom_info_bar/editor_bottom_info_bar.h"
 
+#include "core/font/font_utils.h"
+#include "core/screen/keyboard_utils.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/font_utils.h"
-#include "core/utils/keyboard_utils.h"
 #include "core/utils/string_utils.h"
 #include "features/book/book_logic.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
@@ -28,8 +28,12 @@ EditorBottomInfoBar::EditorBottomInfoBar(BookLogic *bookLogic, QWidget *parent)
     row->addWidget(m_book, 1);
     row->addWidget(m_article, 1);
 
-    auto again = [this] { refresh(); };
-    auto restyled = [this] { restyle(); };
+    auto again = [this] {
+        refresh();
+    };
+    auto restyled = [this] {
+        restyle();
+    };
     SettingUtils::editorLayoutBottomInfoBar().observable().watch(this, again);
     KeyboardUtils::state().watch(this, again);
     SettingUtils::editorFontItalic().observable().watch(this, restyled);
@@ -38,8 +42,8 @@ EditorBottomInfoBar::EditorBottomInfoBar(BookLogic *bookLogic, QWidget *parent)
     EditorThemeUtils::watch(this, restyled);
     if (m_bookLogic) {
         m_bookLogic->book.watch(this, again);
-        m_bookLogic->findBarLogic.visible.watch(this, again);
-        m_bookLogic->curTagLogic.watch(this, [this] { watchCurrentTab(); });
+        m_bookLogic->workspace().findBarLogic.visible.watch(this, again);
+        m_bookLogic->workspace().curTagLogic.watch(this, [this] { watchCurrentTab(); });
     }
     restyle();
     watchCurrentTab();
@@ -66,7 +70,7 @@ QvText *EditorBottomInfoBar::buildText(const QString &text, Qt::Alignment align)
 void EditorBottomInfoBar::watchCurrentTab()
 {
     disconnect(m_articleConnection);
-    if (TagLogic *tab = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr)
+    if (TagLogic *tab = m_bookLogic ? m_bookLogic->workspace().curTagLogic.get() : nullptr)
         m_articleConnection = tab->article.watch(this, [this] { refresh(); });
     refresh();
 }
@@ -85,7 +89,7 @@ void EditorBottomInfoBar::restyle()
 
 void EditorBottomInfoBar::refresh()
 {
-    const bool findVisible = m_bookLogic && m_bookLogic->findBarLogic.visible.get();
+    const bool findVisible = m_bookLogic && m_bookLogic->workspace().findBarLogic.visible.get();
     const bool show = shouldShow(SettingUtils::editorLayoutBottomInfoBar().getValue(),
                                  KeyboardUtils::isShow(), findVisible);
     // Shown by its parent when it has none yet (showing it alone would open a window).
@@ -97,6 +101,6 @@ void EditorBottomInfoBar::refresh()
         return;
     m_book->setText(QStringLiteral("《") + StringUtils::isolated(m_bookLogic->book.get().name) +
                     QStringLiteral("》"));
-    TagLogic *tab = m_bookLogic->curTagLogic.get();
+    TagLogic *tab = m_bookLogic->workspace().curTagLogic.get();
     m_article->setText(tab ? StringUtils::isolated(tab->article.get().name) : QString());
 }

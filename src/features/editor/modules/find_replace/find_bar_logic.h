@@ -2,11 +2,11 @@
 
 #include "core/utils/observable.h"
 // The focus node keeps a QPointer to its field: it needs the full widget type.
-#include <QWidget>
-#include "widgets/qv_text_field/qv_focus_node.h"
 #include "core/document/qv_text_editing_controller.h"
+#include "widgets/qv_text_field/qv_focus_node.h"
 
 #include <QObject>
+#include <QWidget>
 
 // The find-and-replace bar state of one open book: the two fields' controllers and focus nodes
 // and whether the bar is shown and in replace mode. The bar itself binds to these.

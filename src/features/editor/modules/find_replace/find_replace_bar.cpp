@@ -2,7 +2,7 @@
 
 #include "core/setting/setting_editor_bar_color.h"
 #include "core/utils/async_utils.h"
-#include "features/book/book_logic.h"
+#include "features/editor/editor_workspace.h"
 #include "features/editor/modules/find_replace/find_bar_logic.h"
 #include "features/editor/modules/find_replace/tag_find_replace.h"
 #include "features/editor/tag_page/tag_logic.h"
@@ -37,10 +37,12 @@ void drawGlyph(QPainter &painter, Glyph glyph, QPointF c)
         painter.drawLine(c + QPointF(2.8, 2.8), c + QPointF(6, 6));
         break;
     case Glyph::Down:
-        painter.drawPolyline(QList<QPointF>{c + QPointF(-5, -2.5), c + QPointF(0, 2.5), c + QPointF(5, -2.5)});
+        painter.drawPolyline(
+            QList<QPointF>{c + QPointF(-5, -2.5), c + QPointF(0, 2.5), c + QPointF(5, -2.5)});
         break;
     case Glyph::Up:
-        painter.drawPolyline(QList<QPointF>{c + QPointF(-5, 2.5), c + QPointF(0, -2.5), c + QPointF(5, 2.5)});
+        painter.drawPolyline(
+            QList<QPointF>{c + QPointF(-5, 2.5), c + QPointF(0, -2.5), c + QPointF(5, 2.5)});
         break;
     case Glyph::Close:
         painter.drawLine(c + QPointF(-4.5, -4.5), c + QPointF(4.5, 4.5));
@@ -88,7 +90,6 @@ private:
 class BarButton final : public QWidget
 {
 public:
-
     BarButton(const QString &name, Glyph glyph, const QString &label, std::function<void()> onTap)
         : m_glyph(glyph)
         , m_label(label)
@@ -169,34 +170,34 @@ QvTextField *buildField(QvTextEditingController *controller, QvFocusNode *focus,
 }
 } // namespace
 
-FindReplaceBar::FindReplaceBar(BookLogic *bookLogic, QWidget *parent)
+FindReplaceBar::FindReplaceBar(EditorWorkspace *workspace, QWidget *parent)
     : QWidget(parent)
-    , m_bookLogic(bookLogic)
+    , m_workspace(workspace)
 {
     setObjectName(QStringLiteral("findReplaceBar"));
-    FindBarLogic &bar = bookLogic->findBarLogic;
+    FindBarLogic &bar = workspace->findBarLogic;
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(8, 6, 8, 6);
     column->setSpacing(6);
 
     auto *first = new QHBoxLayout;
     first->setSpacing(8);
-    m_findField = buildField(&bar.findController, &bar.findFocusNode, QStringLiteral("查找"),
-                             Glyph::Search);
+    m_findField =
+        buildField(&bar.findController, &bar.findFocusNode, QStringLiteral("查找"), Glyph::Search);
     first->addWidget(m_findField, 1);
     m_counter = new QvText(QString(), m_findField);
     m_counter->setObjectName(QStringLiteral("findCounter"));
     m_counter->setFontSize(14);
     m_counter->setColorRole(&QvBaseTheme::text99);
     m_counter->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPointer<BookLogic> book(bookLogic);
-    auto current = [book]() -> TagLogic * { return book ? book->curTagLogic.get() : nullptr; };
-    auto *toggle = new BarButton(QStringLiteral("replaceToggle"), Glyph::Repeat, {},
-                                 [book] {
-                                     if (book)
-                                         book->findBarLogic.replaceMode.set(
-                                             !book->findBarLogic.replaceMode.get());
-                                 });
+    QPointer<EditorWorkspace> book(workspace);
+    auto current = [book]() -> TagLogic * {
+        return book ? book->curTagLogic.get() : nullptr;
+    };
+    auto *toggle = new BarButton(QStringLiteral("replaceToggle"), Glyph::Repeat, {}, [book] {
+        if (book)
+            book->findBarLogic.replaceMode.set(!book->findBarLogic.replaceMode.get());
+    });
     m_toggle = toggle;
     first->addWidget(toggle);
     first->addWidget(new BarButton(QStringLiteral("findNext"), Glyph::Down, {}, [current] {
@@ -218,9 +219,8 @@ FindReplaceBar::FindReplaceBar(BookLogic *bookLogic, QWidget *parent)
     auto *second = new QHBoxLayout(m_replaceRow);
     second->setContentsMargins(0, 0, 0, 0);
     second->setSpacing(5);
-    m_replaceField =
-        buildField(&bar.replaceController, &bar.replaceFocusNode, QStringLiteral("替换"),
-                   Glyph::Repeat);
+    m_replaceField = buildField(&bar.replaceController, &bar.replaceFocusNode,
+                                QStringLiteral("替换"), Glyph::Repeat);
     second->addWidget(m_replaceField, 1);
     auto texts = [book] {
         return std::pair{book->findBarLogic.findController.text(),
@@ -237,19 +237,19 @@ FindReplaceBar::FindReplaceBar(BookLogic *bookLogic, QWidget *parent)
                                     QStringLiteral("替换全文"), [current, texts] {
                                         if (TagLogic *tab = current()) {
                                             auto [find, to] = texts();
-                                            unawaited(TagFindReplace::replaceArticle(tab, find, to));
+                                            unawaited(
+                                                TagFindReplace::replaceArticle(tab, find, to));
                                         }
                                     }));
-    second->addWidget(new BarButton(
-        QStringLiteral("replaceWithBook"), Glyph::None, QStringLiteral("替换全书"),
-        [current, texts, book] {
-            if (TagLogic *tab = current()) {
-                auto [find, to] = texts();
-                unawaited(TagFindReplace::replaceWithBook(tab, find, to,
-                                                          &book->findBarLogic.findFocusNode,
-                                                          &book->findBarLogic.replaceFocusNode));
-            }
-        }));
+    second->addWidget(new BarButton(QStringLiteral("replaceWithBook"), Glyph::None,
+                                    QStringLiteral("替换全书"), [current, texts, book] {
+                                        if (TagLogic *tab = current()) {
+                                            auto [find, to] = texts();
+                                            unawaited(TagFindReplace::replaceWithBook(
+                                                tab, find, to, &book->findBarLogic.findFocusNode,
+                                                &book->findBarLogic.replaceFocusNode));
+                                        }
+                                    }));
     second->addSpacing(40);
     column->addWidget(m_replaceRow);
 
@@ -272,11 +272,15 @@ FindReplaceBar::FindReplaceBar(BookLogic *bookLogic, QWidget *parent)
         return book->findBarLogic.findController.text();
     });
 
-    auto again = [this] { refresh(); };
+    auto again = [this] {
+        refresh();
+    };
     bar.visible.watch(this, again);
     bar.replaceMode.watch(this, again);
-    bookLogic->curTagLogic.watch(this, [this] { watchCurrentTab(); });
-    auto repaint = [this] { update(); };
+    workspace->curTagLogic.watch(this, [this] { watchCurrentTab(); });
+    auto repaint = [this] {
+        update();
+    };
     SettingEditorBarColor::setting().observable().watch(this, repaint);
     SettingEditorBarColor::darkSetting().observable().watch(this, repaint);
     watchCurrentTab();
@@ -292,7 +296,7 @@ void FindReplaceBar::watchCurrentTab()
     for (const QMetaObject::Connection &c : std::as_const(m_tabConnections))
         disconnect(c);
     m_tabConnections.clear();
-    if (TagLogic *tab = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr) {
+    if (TagLogic *tab = m_workspace ? m_workspace->curTagLogic.get() : nullptr) {
         m_tabConnections << tab->findIndex.watch(this, [this] { refresh(); })
                          << tab->findCount.watch(this, [this] { refresh(); });
     }
@@ -301,17 +305,18 @@ void FindReplaceBar::watchCurrentTab()
 
 QString FindReplaceBar::counterText() const
 {
-    TagLogic *tab = m_bookLogic ? m_bookLogic->curTagLogic.get() : nullptr;
+    TagLogic *tab = m_workspace ? m_workspace->curTagLogic.get() : nullptr;
     if (!tab)
         return {};
-    return QString::number(tab->findIndex() + 1) + QLatin1Char('/') + QString::number(tab->findCount());
+    return QString::number(tab->findIndex() + 1) + QLatin1Char('/') +
+           QString::number(tab->findCount());
 }
 
 void FindReplaceBar::refresh()
 {
-    if (!m_bookLogic)
+    if (!m_workspace)
         return;
-    const FindBarLogic &bar = m_bookLogic->findBarLogic;
+    const FindBarLogic &bar = m_workspace->findBarLogic;
     if (!bar.visible.get())
         hide();
     else if (parentWidget())
@@ -321,7 +326,8 @@ void FindReplaceBar::refresh()
     m_counter->setText(counterText());
     const QSize hint = m_counter->sizeHint();
     m_counter->setGeometry(m_findField->width() - hint.width() - 10,
-                           (m_findField->height() - hint.height()) / 2, hint.width(), hint.height());
+                           (m_findField->height() - hint.height()) / 2, hint.width(),
+                           hint.height());
     m_counter->raise();
 }
 

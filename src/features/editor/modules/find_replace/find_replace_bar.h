@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class BookLogic;
+class EditorWorkspace;
 class QvText;
 class QvTextField;
 
@@ -15,7 +15,7 @@ class FindReplaceBar final : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FindReplaceBar(BookLogic *bookLogic, QWidget *parent = nullptr);
+    explicit FindReplaceBar(EditorWorkspace *workspace, QWidget *parent = nullptr);
 
     QvTextField *findField() const { return m_findField; }
     QvTextField *replaceField() const { return m_replaceField; }
@@ -31,7 +31,7 @@ private:
     void watchCurrentTab();
     QString counterText() const;
 
-    QPointer<BookLogic> m_bookLogic;
+    QPointer<EditorWorkspace> m_workspace;
     QvTextField *m_findField = nullptr;
     QvTextField *m_replaceField = nullptr;
     QvText *m_counter = nullptr;

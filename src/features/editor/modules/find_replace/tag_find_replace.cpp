@@ -4,7 +4,7 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
-#include "core/sync/clock_wait.h"
+#include "core/utils/clock_wait.h"
 #include "core/utils/string_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/editor/tag_page/tag_logic.h"
@@ -15,8 +15,8 @@
 
 #include <QAbstractScrollArea>
 #include <QPointer>
-#include <QSet>
 #include <QScrollBar>
+#include <QSet>
 
 namespace {
 TagFindReplace::CloseEditor &closeEditor()
@@ -41,9 +41,9 @@ bool checkKeys(const QString &find, const QString &replacement)
 // Asks with a warning-coloured confirm button; true when the writer confirmed.
 QCoro::Task<bool> confirm(QString title, QString message, QString confirmText)
 {
-    auto *dialog = new QvConfirmDialog(title, message, true, false, QStringLiteral("取消"),
-                                       confirmText,
-                                       [](QvConfirmDialog &self) { self.closeDialog(QVariant(true)); });
+    auto *dialog =
+        new QvConfirmDialog(title, message, true, false, QStringLiteral("取消"), confirmText,
+                            [](QvConfirmDialog &self) { self.closeDialog(QVariant(true)); });
     const RouteResult result = co_await dialog->show();
     co_return result && result->toBool();
 }
@@ -138,9 +138,9 @@ void TagFindReplace::scrollToOffset(TagLogic &tab, bool isTitle, int offset)
     QWidget *viewport = scroll->view()->viewport();
     const QPoint centre = field->viewport()->mapTo(field->window(), caret->center().toPoint());
     const int y = centre.y() - viewport->mapTo(field->window(), QPoint(0, 0)).y();
-    const int target = qBound(scroll->minScrollExtent(),
-                              scroll->offset() + y - scroll->viewportExtent() / 2,
-                              scroll->maxScrollExtent());
+    const int target =
+        qBound(scroll->minScrollExtent(), scroll->offset() + y - scroll->viewportExtent() / 2,
+               scroll->maxScrollExtent());
     scroll->animateTo(target, scrollMs);
 }
 
@@ -170,8 +170,8 @@ QCoro::Task<> TagFindReplace::replaceSingle(TagLogic *tabPtr, QString find, QStr
     if (!tab)
         co_return;
     tab->refreshFindCount();
-    const int count = int(tab->titleController()->matches().size() +
-                          tab->textController()->matches().size());
+    const int count =
+        int(tab->titleController()->matches().size() + tab->textController()->matches().size());
     tab->findCount.set(count);
     setFindIndex(*tab, indexAfterReplace(i, count), false);
 }
@@ -223,7 +223,8 @@ QCoro::Task<> TagFindReplace::replaceWithBook(TagLogic *tab, QString find, QStri
 {
     if (!tab || !checkKeys(find, replacement))
         co_return;
-    for (QvFocusNode *node : {findFocus, replaceFocus, tab->titleFocusNode(), tab->textFocusNode()}) {
+    for (QvFocusNode *node :
+         {findFocus, replaceFocus, tab->titleFocusNode(), tab->textFocusNode()}) {
         if (node)
             node->unfocus();
     }

@@ -1,8 +1,8 @@
 #include "features/editor/modules/font/editor_font_desktop.h"
 
+#include "core/font/font_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/font_utils.h"
 #include "features/editor/modules/font/editor_font_controls.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/widgets/editor_color_swatch.h"
@@ -13,7 +13,6 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-
 #include <cmath>
 
 EditorFontDesktop::EditorFontDesktop(const Observable<QStringList> &fontList, QWidget *parent)
@@ -64,7 +63,9 @@ EditorFontDesktop::EditorFontDesktop(const Observable<QStringList> &fontList, QW
     column->addWidget(new EditorRightViewItemDesktop(QStringLiteral("字体样式"), tiles, this));
     column->addStretch(1);
 
-    const auto onChange = [this] { refresh(); };
+    const auto onChange = [this] {
+        refresh();
+    };
     m_fontList.watch(this, onChange);
     SettingUtils::editorFontFamily().observable().watch(this, onChange);
     SettingUtils::editorFontSize().observable().watch(this, onChange);
@@ -109,7 +110,8 @@ void EditorFontDesktop::refresh()
     const qsizetype size = getFontSizeList().indexOf(SettingUtils::editorFontSize().getValue());
     m_size->setSelected(size >= 0 ? std::optional<int>(int(size)) : std::nullopt);
     m_color->setColor(QColor::fromRgba(EditorThemeUtils::getEditorFontColor()));
-    EditorPanelRows::setTileOn(m_bold, SettingUtils::qvFontWeight().getValue() == QvFontWeight::bold);
+    EditorPanelRows::setTileOn(m_bold,
+                               SettingUtils::qvFontWeight().getValue() == QvFontWeight::bold);
     EditorPanelRows::setTileOn(m_italic, SettingUtils::editorFontItalic().getValue());
     EditorPanelRows::setTileOn(m_underline, SettingUtils::editorFontUnderline().getValue());
 }

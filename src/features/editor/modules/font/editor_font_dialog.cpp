@@ -1,8 +1,8 @@
 #include "features/editor/modules/font/editor_font_dialog.h"
 
+#include "core/font/font_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/async_utils.h"
-#include "core/utils/font_utils.h"
 #include "features/editor/modules/font/editor_font_controls.h"
 #include "features/editor/modules/font/editor_font_desktop.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
@@ -59,11 +59,10 @@ QWidget *EditorFontDialog::buildWidgets()
     column->setContentsMargins(0, 0, 0, 10);
     column->setSpacing(0);
 
-    m_size = new QvItemSlider(
-        qBound(kMinSize, SettingUtils::editorFontSize().getValue(), kMaxSize),
-        SettingUtils::defEditorFontSize(), kMinSize, kMaxSize, kSizeSteps,
-        &EditorFontDesktop::sizeText,
-        [](double size) { SettingUtils::editorFontSize().setValue(size); });
+    m_size = new QvItemSlider(qBound(kMinSize, SettingUtils::editorFontSize().getValue(), kMaxSize),
+                              SettingUtils::defEditorFontSize(), kMinSize, kMaxSize, kSizeSteps,
+                              &EditorFontDesktop::sizeText,
+                              [](double size) { SettingUtils::editorFontSize().setValue(size); });
     column->addWidget(EditorPanelRows::sheetRow(QStringLiteral("大小"), m_size, true));
 
     auto *swatchAndArrow = new QWidget;
@@ -78,7 +77,9 @@ QWidget *EditorFontDialog::buildWidgets()
     colorOptions.largeName = true;
     colorOptions.trailing = swatchAndArrow;
     colorOptions.arrow = true;
-    colorOptions.onTap = [this] { EditorFontControls::openColorPopup(this); };
+    colorOptions.onTap = [this] {
+        EditorFontControls::openColorPopup(this);
+    };
     m_colorRow = new QvItem(colorOptions);
     column->addWidget(m_colorRow);
 
@@ -92,9 +93,9 @@ QWidget *EditorFontDialog::buildWidgets()
     tileLayout->addWidget(m_underline);
     column->addWidget(EditorPanelRows::sheetRow(QStringLiteral("样式"), tiles, false));
 
-    m_weight = EditorPanelRows::settingChoice(
-        SettingUtils::qvFontWeight(), {QvFontWeight::slightlyThin, QvFontWeight::normal,
-                                       QvFontWeight::slightlyBold, QvFontWeight::bold});
+    m_weight = EditorPanelRows::settingChoice(SettingUtils::qvFontWeight(),
+                                              {QvFontWeight::slightlyThin, QvFontWeight::normal,
+                                               QvFontWeight::slightlyBold, QvFontWeight::bold});
     column->addWidget(EditorPanelRows::sheetRow(QStringLiteral("粗细　　　"), m_weight, true));
 
     QvItemOptions fontOptions;
@@ -102,12 +103,16 @@ QWidget *EditorFontDialog::buildWidgets()
     fontOptions.largeName = true;
     fontOptions.value = fontName();
     fontOptions.arrow = true;
-    fontOptions.onTap = [this] { openFontList(); };
+    fontOptions.onTap = [this] {
+        openFontList();
+    };
     m_fontRow = new QvItem(fontOptions);
     column->addWidget(m_fontRow);
     column->addStretch(1);
 
-    const auto onChange = [this] { refresh(); };
+    const auto onChange = [this] {
+        refresh();
+    };
     SettingUtils::editorFontSize().observable().watch(body, onChange);
     SettingUtils::editorFontItalic().observable().watch(body, onChange);
     SettingUtils::editorFontUnderline().observable().watch(body, onChange);

@@ -1,8 +1,7 @@
 #include "features/editor/modules/history/editor_history_desktop.h"
 
 // tag_logic.h holds a guarded pointer to a scroll area it only declares.
-#include <QAbstractScrollArea>
-#include "features/book/book_logic.h"
+#include "features/editor/editor_workspace.h"
 #include "features/editor/modules/history/history_page.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/utils/editor_right_area.h"
@@ -11,6 +10,7 @@
 #include "widgets/qv_svg.h"
 #include "widgets/qv_text.h"
 
+#include <QAbstractScrollArea>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -41,9 +41,9 @@ protected:
 
 } // namespace
 
-EditorHistoryDesktop::EditorHistoryDesktop(BookLogic *bookLogic, QWidget *parent)
+EditorHistoryDesktop::EditorHistoryDesktop(EditorWorkspace *tabs, QWidget *parent)
     : QWidget(parent)
-    , m_bookLogic(bookLogic)
+    , m_workspace(tabs)
     , m_help(nullptr)
     , m_close(new EditorPanelCloseButton)
     , m_column(new QVBoxLayout(this))
@@ -67,8 +67,8 @@ EditorHistoryDesktop::EditorHistoryDesktop(BookLogic *bookLogic, QWidget *parent
     row->addStretch(1);
     row->addWidget(m_close);
     m_column->addWidget(header);
-    if (bookLogic)
-        bookLogic->curTagLogic.watch(this, [this] { rebuild(); });
+    if (tabs)
+        tabs->curTagLogic.watch(this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -78,8 +78,7 @@ void EditorHistoryDesktop::rebuild()
     // Below the header: the list, or a stretch that keeps the header at the top.
     while (m_column->count() > 1)
         delete m_column->takeAt(m_column->count() - 1);
-    auto *book = static_cast<BookLogic *>(m_bookLogic.data());
-    TagLogic *tab = book ? book->curTagLogic.get() : nullptr;
+    TagLogic *tab = m_workspace ? m_workspace->curTagLogic.get() : nullptr;
     if (!tab || tab->articleId().isEmpty()) {
         m_column->addStretch(1);
         return;
@@ -89,4 +88,4 @@ void EditorHistoryDesktop::rebuild()
 }
 
 QV_EDITOR_RIGHT_PANEL(EditorRightAreaType::history,
-                      [] { return new EditorHistoryDesktop(BookLogic::find()); });
+                      [] { return new EditorHistoryDesktop(EditorWorkspace::find()); });

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class BookLogic;
+class EditorWorkspace;
 class EditorPanelCloseButton;
 class HistoryPage;
 class QvSvg;
@@ -16,7 +16,7 @@ class EditorHistoryDesktop final : public QWidget
 {
     Q_OBJECT
 public:
-    explicit EditorHistoryDesktop(BookLogic *bookLogic, QWidget *parent = nullptr);
+    explicit EditorHistoryDesktop(EditorWorkspace *tabs, QWidget *parent = nullptr);
 
     HistoryPage *page() const { return m_page; }
     QvSvg *helpIcon() const { return m_help; }
@@ -25,7 +25,7 @@ public:
 private:
     void rebuild();
 
-    QPointer<QObject> m_bookLogic;
+    QPointer<EditorWorkspace> m_workspace;
     QvSvg *m_help;
     EditorPanelCloseButton *m_close;
     QVBoxLayout *m_column;

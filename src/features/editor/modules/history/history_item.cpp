@@ -43,8 +43,8 @@ QString HistoryItem::versionTitle(int version)
 
 QString HistoryItem::detailOf(const History &history)
 {
-    return TimeUtils::getFriendlyTime(history.createTime) + QStringLiteral("   ")
-           + QString::number(history.getWordsNumBySetting()) + QStringLiteral("字");
+    return TimeUtils::getFriendlyTime(history.createTime) + QStringLiteral("   ") +
+           QString::number(history.getWordsNumBySetting()) + QStringLiteral("字");
 }
 
 void HistoryItem::paintEvent(QPaintEvent *)

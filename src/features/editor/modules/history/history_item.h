@@ -3,7 +3,6 @@
 #include "core/database/tb_history/history.h"
 
 #include <QWidget>
-
 #include <functional>
 
 class QvText;

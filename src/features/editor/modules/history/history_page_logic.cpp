@@ -4,22 +4,18 @@
 #include "core/utils/async_utils.h"
 #include "core/utils/coro_guard.h"
 #include "core/utils/toast_utils.h"
-#include "features/book/book_logic.h"
+#include "features/editor/editor_workspace.h"
 // tag_logic.h holds a guarded pointer to a scroll area it only declares.
-#include <QAbstractScrollArea>
 #include "features/editor/tag_page/tag_logic.h"
+
+#include <QAbstractScrollArea>
 
 HistoryPageLogic::HistoryPageLogic(QString articleId, QObject *parent)
     : QObject(parent)
-    , m_bookLogic(BookLogic::find())
+    , m_workspace(EditorWorkspace::find())
     , m_articleId(std::move(articleId))
 {
     unawaited(loadData());
-}
-
-BookLogic *HistoryPageLogic::bookLogic() const
-{
-    return static_cast<BookLogic *>(m_bookLogic.data());
 }
 
 QCoro::Task<> HistoryPageLogic::loadData()
@@ -38,8 +34,7 @@ QCoro::Task<std::optional<QString>> HistoryPageLogic::loadText(History history)
 
 bool HistoryPageLogic::recovery(const QString &text)
 {
-    BookLogic *book = bookLogic();
-    TagLogic *tab = book ? book->curTagLogic.get() : nullptr;
+    TagLogic *tab = m_workspace ? m_workspace->curTagLogic.get() : nullptr;
     // The writer may have switched tabs while the version was open: it is not put elsewhere.
     if (!tab || tab->articleId() != m_articleId)
         return false;

@@ -8,21 +8,19 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
 #include <optional>
 
 // The versions of one article: the snapshots the store keeps, newest first, read once without
 // their texts when the list is made; one text is read when the writer opens that version.
-class BookLogic;
+class EditorWorkspace;
 
 class HistoryPageLogic final : public QObject
 {
     Q_OBJECT
 public:
-    // Finds the open book's controller, starts with an empty list and loads it at once.
+    // Finds the open book's tabs, starts with an empty list and loads it at once.
     explicit HistoryPageLogic(QString articleId, QObject *parent = nullptr);
 
-    BookLogic *bookLogic() const;
     const QString &articleId() const { return m_articleId; }
     Observable<QList<History>> histories;
 
@@ -38,7 +36,7 @@ public:
     bool recovery(const QString &text);
 
 private:
-    // The book's controller, held weakly: the list may outlive the workspace.
-    QPointer<QObject> m_bookLogic;
+    // The book's editor workspace, held weakly: the list may outlive it.
+    QPointer<EditorWorkspace> m_workspace;
     QString m_articleId;
 };

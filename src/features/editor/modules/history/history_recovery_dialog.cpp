@@ -89,16 +89,17 @@ HistoryRecoveryDialog::HistoryRecoveryDialog(const QString &title, const QString
 
     m_cancel = new QvDialogFooterButton(QStringLiteral("取消"), &QvBaseTheme::text66,
                                         QvFooterCorners::BottomLeft, [this] { closeDialog(); });
-    m_recovery = new QvDialogFooterButton(
-        QStringLiteral("立即恢复"), &QvBaseTheme::text33, QvFooterCorners::BottomRight,
-        [this, text, onRecovery = std::move(onRecovery)] {
-            // The dialog goes with its route; what the action needs is copied first.
-            const auto action = onRecovery;
-            const QString chosen = text;
-            closeDialog();
-            if (action)
-                action(chosen);
-        });
+    m_recovery = new QvDialogFooterButton(QStringLiteral("立即恢复"), &QvBaseTheme::text33,
+                                          QvFooterCorners::BottomRight,
+                                          [this, text, onRecovery = std::move(onRecovery)] {
+                                              // The dialog goes with its route; what the action
+                                              // needs is copied first.
+                                              const auto action = onRecovery;
+                                              const QString chosen = text;
+                                              closeDialog();
+                                              if (action)
+                                                  action(chosen);
+                                          });
     setFooter(new QvDialogFooter({m_cancel, m_recovery}, 1));
 }
 

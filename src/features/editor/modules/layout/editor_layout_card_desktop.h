@@ -3,7 +3,6 @@
 #include "features/editor/modules/layout/editor_layout_controls.h"
 
 #include <QWidget>
-
 #include <functional>
 
 class QvItemSlider;

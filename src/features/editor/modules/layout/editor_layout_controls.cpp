@@ -1,9 +1,9 @@
 #include "features/editor/modules/layout/editor_layout_controls.h"
 
+#include "core/setting/editor_layout_utils.h"
 #include "core/setting/setting_editor_layout_bottom_safe_distance.h"
 #include "core/setting/setting_editor_layout_horizontal_padding.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/editor_layout_utils.h"
 #include "features/editor/widgets/editor_panel_rows.h"
 #include "widgets/qv_item/qv_item_slider.h"
 
@@ -67,7 +67,8 @@ void EditorLayoutControls::follow(QWidget *owner, const Controls &controls)
     const auto sync = [controls] {
         controls.fontSpacing->setValue(double(SettingUtils::editorLayoutFontSpacing().getValue()));
         controls.rowSpacing->setValue(double(SettingUtils::editorLayoutRowSpacing().getValue()));
-        controls.horizontalPadding->setValue(double(SettingEditorLayoutHorizontalPadding::getValue()));
+        controls.horizontalPadding->setValue(
+            double(SettingEditorLayoutHorizontalPadding::getValue()));
         controls.bottomSpace->setValue(SettingEditorLayoutBottomSafeDistance::setting().getValue());
     };
     SettingUtils::editorLayoutFontSpacing().observable().watch(owner, sync);

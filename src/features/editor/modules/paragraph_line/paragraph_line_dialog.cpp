@@ -13,7 +13,8 @@ QString ParagraphLineDialog::description(int index)
     static const QString descriptions[] = {
         QStringLiteral("段落间无空行"),
         QStringLiteral("段落间空一行"),
-        QStringLiteral("段落间空一行且空行拥有缩进，可解决粘贴至LOFTER等个别平台后丢失空行的问题。"),
+        QStringLiteral(
+            "段落间空一行且空行拥有缩进，可解决粘贴至LOFTER等个别平台后丢失空行的问题。"),
         QStringLiteral("不对空行做任何处理"),
     };
     return index >= 0 && index < 4 ? descriptions[index] : QString();
@@ -38,13 +39,12 @@ void ParagraphLineDialog::showSelectDialog()
         [](QvListDialog<ParagraphLineType> &sheet, const ParagraphLineType &value) -> QWidget * {
             auto *box = new QvItemCheckBox(ParagraphLine::setting().getValue() == value);
             QPointer<QvListDialog<ParagraphLineType>> self(&sheet);
-            auto *row = new QvItem({.name = enumLabel(value),
-                                    .trailing = box,
-                                    .onTap = [self, value] {
-                                        ParagraphLine::setting().setValue(value);
-                                        if (self)
-                                            self->closeSheet();
-                                    }});
+            auto *row =
+                new QvItem({.name = enumLabel(value), .trailing = box, .onTap = [self, value] {
+                                ParagraphLine::setting().setValue(value);
+                                if (self)
+                                    self->closeSheet();
+                            }});
             // The rows follow the setting while the sheet is open.
             ParagraphLine::setting().observable().watch(box, [box, value] {
                 box->setChecked(ParagraphLine::setting().getValue() == value);

@@ -26,7 +26,9 @@ EditorCopyDialog::EditorCopyDialog(Article article, QWidget *parent)
         options.name = name;
         options.largeName = true;
         options.arrow = true;
-        options.onTap = [this, part = part] { copy(part); };
+        options.onTap = [this, part = part] {
+            copy(part);
+        };
         auto *item = new QvItem(options);
         m_items.append(item);
         column->addWidget(item);

@@ -1,12 +1,11 @@
 #include "features/editor/modules/quick_input_bar/quick_input_bar.h"
 
 // tag_logic.h holds a guarded pointer to a scroll area it only declares.
-#include <QAbstractScrollArea>
+#include "core/screen/keyboard_utils.h"
 #include "core/setting/quick_words_setting.h"
 #include "core/setting/setting_utils.h"
-#include "core/utils/keyboard_utils.h"
 #include "core/utils/toast_utils.h"
-#include "features/book/book_logic.h"
+#include "features/editor/editor_workspace.h"
 #include "features/editor/modules/aids_assets/aids_assets.h"
 #include "features/editor/modules/quick_input_bar/quick_input_bar_page.h"
 #include "features/editor/modules/quick_input_bar/quick_input_bar_utils.h"
@@ -16,6 +15,7 @@
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
+#include <QAbstractScrollArea>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -80,7 +80,7 @@ void clearRow(QScrollArea *area)
 
 } // namespace
 
-QuickInputBar::QuickInputBar(BookLogic *logic, QWidget *parent)
+QuickInputBar::QuickInputBar(EditorWorkspace *logic, QWidget *parent)
     : QWidget(parent)
     , m_logic(logic)
     , m_symbols(row())
@@ -100,7 +100,7 @@ QuickInputBar::QuickInputBar(BookLogic *logic, QWidget *parent)
     divider->setPalette(palette);
     layout->addWidget(divider, 0, Qt::AlignVCenter);
     m_switch = iconButton(QStringLiteral("assets/icons/ic_quick_input_bar_switch.png"), [this] {
-        if (auto *book = static_cast<BookLogic *>(m_logic.data()))
+        if (auto *book = static_cast<EditorWorkspace *>(m_logic.data()))
             book->isShowQuickWords.set(!book->isShowQuickWords.get());
     });
     m_setting = iconButton(QStringLiteral("assets/icons/ic_quick_input_bar_setting.png"),
@@ -120,7 +120,9 @@ QuickInputBar::QuickInputBar(BookLogic *logic, QWidget *parent)
     }
     static_cast<QHBoxLayout *>(symbolLayout)->addStretch(1);
 
-    auto refreshVisibility = [this] { updateVisibility(); };
+    auto refreshVisibility = [this] {
+        updateVisibility();
+    };
     SettingUtils::isShowQuickInputBar().observable().watch(this, refreshVisibility);
     KeyboardUtils::height().watch(this, refreshVisibility);
     KeyboardUtils::state().watch(this, refreshVisibility);
@@ -140,15 +142,14 @@ bool QuickInputBar::shouldShow(bool settingOn, double keyboardHeight)
 
 QList<QvText *> QuickInputBar::buttons(bool phrases) const
 {
-    QList<QvText *> list =
-        (phrases ? m_phrases : m_symbols)->widget()->findChildren<QvText *>();
+    QList<QvText *> list = (phrases ? m_phrases : m_symbols)->widget()->findChildren<QvText *>();
     list.removeAll(m_hint.data());
     return list;
 }
 
 void QuickInputBar::input(const QString &text)
 {
-    auto *book = static_cast<BookLogic *>(m_logic.data());
+    auto *book = static_cast<EditorWorkspace *>(m_logic.data());
     TagLogic *tab = book ? book->curTagLogic.get() : nullptr;
     if (!tab) {
         ToastUtils::show(QStringLiteral("未打开文章"));
@@ -166,8 +167,8 @@ void QuickInputBar::updateVisibility()
         layout()->setContentsMargins(0, 0, 0, 0);
     setContentsMargins(0, 0, 0, external ? kBottomMargin : 0);
     setFixedHeight(kHeight + (external ? kBottomMargin : 0));
-    setVisible(shouldShow(SettingUtils::isShowQuickInputBar().getValue(),
-                          KeyboardUtils::height().get()));
+    setVisible(
+        shouldShow(SettingUtils::isShowQuickInputBar().getValue(), KeyboardUtils::height().get()));
     update();
 }
 
@@ -175,7 +176,7 @@ void QuickInputBar::rebuildPhrases()
 {
     clearRow(m_phrases);
     auto *layout = static_cast<QHBoxLayout *>(m_phrases->widget()->layout());
-    auto *book = static_cast<BookLogic *>(m_logic.data());
+    auto *book = static_cast<EditorWorkspace *>(m_logic.data());
     const QStringList words = book ? book->quickWords().getValue() : QStringList();
     if (words.isEmpty()) {
         m_hint = rowButton(QStringLiteral("请点击右侧‘设置按钮’管理短语"));
@@ -197,7 +198,7 @@ void QuickInputBar::rebuildPhrases()
 
 void QuickInputBar::updateRows()
 {
-    auto *book = static_cast<BookLogic *>(m_logic.data());
+    auto *book = static_cast<EditorWorkspace *>(m_logic.data());
     const bool phrases = book && book->isShowQuickWords.get();
     m_symbols->setVisible(!phrases);
     m_phrases->setVisible(phrases);

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class BookLogic;
+class EditorWorkspace;
 class QScrollArea;
 class QvContainer;
 class QvText;
@@ -18,7 +18,7 @@ public:
     static constexpr int kHeight = 44;
     static constexpr double kMinKeyboardHeight = 44;
 
-    explicit QuickInputBar(BookLogic *logic, QWidget *parent = nullptr);
+    explicit QuickInputBar(EditorWorkspace *logic, QWidget *parent = nullptr);
 
     // Whether the bar is to be shown for the setting and the keyboard height.
     static bool shouldShow(bool settingOn, double keyboardHeight);

@@ -2,7 +2,7 @@
 
 #include "core/setting/setting_utils.h"
 #include "core/utils/async_utils.h"
-#include "features/book/book_logic.h"
+#include "features/editor/editor_workspace.h"
 #include "features/editor/modules/quick_input_bar/quick_words_panel.h"
 #include "widgets/dialog/navigator_utils.h"
 #include "widgets/qv_card.h"
@@ -40,7 +40,7 @@ QvItem *switchRow(const QString &name, QvSwitch *control)
 
 } // namespace
 
-QuickInputBarPage::QuickInputBarPage(BookLogic *logic, QWidget *parent)
+QuickInputBarPage::QuickInputBarPage(EditorWorkspace *logic, QWidget *parent)
     : QWidget(parent)
     , m_show(settingSwitch(SettingUtils::isShowQuickInputBar()))
     , m_twin(settingSwitch(SettingUtils::isTwinSymbol()))
@@ -50,7 +50,7 @@ QuickInputBarPage::QuickInputBarPage(BookLogic *logic, QWidget *parent)
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(0);
     column->addWidget(new QvCard(QString(), {switchRow(QStringLiteral("显示快捷输入栏"), m_show),
-                                            switchRow(QStringLiteral("成对标点"), m_twin)}));
+                                             switchRow(QStringLiteral("成对标点"), m_twin)}));
     auto *caption = new QvText(QStringLiteral("自定义快捷短语"));
     caption->setFontSize(14);
     caption->setFontWeight(QFont::Bold);
@@ -70,7 +70,7 @@ QuickInputBarPage::QuickInputBarPage(BookLogic *logic, QWidget *parent)
     }
 }
 
-QWidget *QuickInputBarPage::build(BookLogic *logic)
+QWidget *QuickInputBarPage::build(EditorWorkspace *logic)
 {
     QvTitleBarOptions bar;
     bar.title = QStringLiteral("快捷输入栏设置");
@@ -82,6 +82,6 @@ QWidget *QuickInputBarPage::build(BookLogic *logic)
 
 void QuickInputBarPage::start()
 {
-    BookLogic *logic = BookLogic::find();
+    EditorWorkspace *logic = EditorWorkspace::find();
     unawaited(NavigatorUtils::startPage([logic] { return build(logic); }));
 }

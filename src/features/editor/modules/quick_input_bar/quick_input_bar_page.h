@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class BookLogic;
+class EditorWorkspace;
 class QuickWordsPanel;
 class QvSwitch;
 
@@ -11,12 +11,12 @@ class QuickInputBarPage final : public QWidget
 {
     Q_OBJECT
 public:
-    explicit QuickInputBarPage(BookLogic *logic, QWidget *parent = nullptr);
+    explicit QuickInputBarPage(EditorWorkspace *logic, QWidget *parent = nullptr);
 
     // Pushes the page for the open book; returns at once.
     static void start();
     // The page with its title bar, as start pushes it.
-    static QWidget *build(BookLogic *logic);
+    static QWidget *build(EditorWorkspace *logic);
 
     QvSwitch *showSwitch() const { return m_show; }
     QvSwitch *twinSwitch() const { return m_twin; }

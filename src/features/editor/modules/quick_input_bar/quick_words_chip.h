@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <functional>
 
 class QvSvg;
@@ -15,8 +14,8 @@ public:
     static constexpr int kHeight = 32;
     static constexpr int kMark = 16;
 
-    QuickWordsChip(const QString &text, std::function<void()> onTap,
-                   std::function<void()> onRemove, QWidget *parent = nullptr);
+    QuickWordsChip(const QString &text, std::function<void()> onTap, std::function<void()> onRemove,
+                   QWidget *parent = nullptr);
 
     QString text() const { return m_text; }
     QvSvg *removeMark() const { return m_remove; }

@@ -39,8 +39,8 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
-            && m_onTap)
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+            m_onTap)
             m_onTap();
     }
     void mousePressEvent(QMouseEvent *event) override { event->accept(); }
@@ -87,20 +87,20 @@ void QuickWordsPanel::showInputDialog(int index)
     const bool isNew = index < 0;
     const QString initial = isNew ? QString() : m_words.getValue().value(index);
     QuickWordsSetting *words = &m_words;
-    auto *dialog = new QvInputDialog(
-        isNew ? QStringLiteral("新建短语") : QStringLiteral("修改短语"), initial,
-        QStringLiteral("点此输入短语，限20个字符"), QStringLiteral("确定"),
-        [words, index, isNew](QvInputDialog &self, const QString &text) {
-            const QString refusal = QuickWordsRule::check(text);
-            if (!refusal.isEmpty()) {
-                ToastUtils::showLong(refusal);
-                return;
-            }
-            if (isNew)
-                words->add(text);
-            else
-                words->update(index, text);
-            self.closeDialog();
-        });
+    auto *dialog =
+        new QvInputDialog(isNew ? QStringLiteral("新建短语") : QStringLiteral("修改短语"), initial,
+                          QStringLiteral("点此输入短语，限20个字符"), QStringLiteral("确定"),
+                          [words, index, isNew](QvInputDialog &self, const QString &text) {
+                              const QString refusal = QuickWordsRule::check(text);
+                              if (!refusal.isEmpty()) {
+                                  ToastUtils::showLong(refusal);
+                                  return;
+                              }
+                              if (isNew)
+                                  words->add(text);
+                              else
+                                  words->update(index, text);
+                              self.closeDialog();
+                          });
     unawaited(dialog->show());
 }

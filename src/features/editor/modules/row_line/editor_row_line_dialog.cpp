@@ -8,7 +8,6 @@
 #include "widgets/qv_slider/qv_slider.h"
 
 #include <QVBoxLayout>
-
 #include <cmath>
 
 namespace {
@@ -17,8 +16,8 @@ constexpr double defaultOpacity = 0.3;
 
 QWidget *switchRow(const QString &name, BoolSetting &setting)
 {
-    return EditorSettingRows::switchRow(name, setting.observable(),
-                                        [&setting](bool on) { setting.setValue(on); }, true);
+    return EditorSettingRows::switchRow(
+        name, setting.observable(), [&setting](bool on) { setting.setValue(on); }, true);
 }
 
 QWidget *sliderRow(const QString &name, QvItemSlider *slider)

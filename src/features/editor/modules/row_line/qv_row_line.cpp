@@ -37,12 +37,12 @@ bool QvRowLine::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Paint && m_child && watched == m_child->viewport() && isShown()) {
         const auto *paint = static_cast<QPaintEvent *>(event);
         QPainter painter(m_child->viewport());
-        const QvRowLinePainter linePainter(
-            qreal(SettingUtils::editorRowLineWidth().getValue()) / 4.0,
-            QColor::fromRgba(EditorThemeUtils::getEditorFontColor()),
-            SettingUtils::editorRowLineDash().getValue(),
-            SettingUtils::editorRowLineOpacity().getValue(),
-            SettingUtils::editorRowLineCenter().getValue());
+        const QvRowLinePainter linePainter(qreal(SettingUtils::editorRowLineWidth().getValue()) /
+                                               4.0,
+                                           QColor::fromRgba(EditorThemeUtils::getEditorFontColor()),
+                                           SettingUtils::editorRowLineDash().getValue(),
+                                           SettingUtils::editorRowLineOpacity().getValue(),
+                                           SettingUtils::editorRowLineCenter().getValue());
         linePainter.paint(painter, m_child->viewport()->width(), m_originY ? m_originY() : 0.0,
                           paint->rect(), SettingUtils::editorFontSize().getValue(),
                           SettingUtils::editorLayoutRowSpacing().getValue());

@@ -1,7 +1,6 @@
 #include "features/editor/modules/row_line/qv_row_line_painter.h"
 
 #include <QPainter>
-
 #include <cmath>
 
 namespace {

@@ -23,8 +23,8 @@ public:
 
     // Paints the lines of the exposed rectangle of a surface width wide whose first text line
     // starts at originY.
-    void paint(QPainter &painter, qreal width, qreal originY, const QRectF &exposed,
-               qreal fontSize, qint64 rowSpacing) const;
+    void paint(QPainter &painter, qreal width, qreal originY, const QRectF &exposed, qreal fontSize,
+               qint64 rowSpacing) const;
 
     qreal strokeWidth() const { return m_strokeWidth; }
     QColor paintColor() const;

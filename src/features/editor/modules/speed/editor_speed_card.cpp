@@ -60,7 +60,9 @@ EditorSpeedCard::EditorSpeedCard(QWidget *parent)
     });
     setOnLongPress(&EditorSpeedCard::openSheet);
 
-    auto redraw = [this] { refresh(); };
+    auto redraw = [this] {
+        refresh();
+    };
     SpeedUtils::watchShown(this, redraw);
     Settings::editorSpeed().isSimpleMode.observable().watch(this, redraw);
     refresh();

@@ -94,7 +94,9 @@ EditorSpeedCardDesktop::EditorSpeedCardDesktop(QWidget *parent)
     }
     column->addStretch(1);
 
-    auto redraw = [this] { refresh(); };
+    auto redraw = [this] {
+        refresh();
+    };
     SpeedUtils::watchShown(this, redraw);
     refresh();
 }

@@ -8,12 +8,11 @@
 #include "core/utils/time_utils.h"
 #include "core/utils/toast_utils.h"
 // tag_logic.h holds a guarded pointer to a scroll area it only declares.
-#include <QAbstractScrollArea>
 #include "features/editor/tag_page/tag_logic.h"
 #include "widgets/qv_dialog/qv_confirm_dialog.h"
 
+#include <QAbstractScrollArea>
 #include <QObject>
-
 #include <algorithm>
 #include <memory>
 
@@ -149,8 +148,8 @@ QCoro::Task<> SpeedUtils::tryStartSpeedService()
     r.starting = false;
     r.startDay = day;
     r.startStats = start;
-    r.speedTimer = Clock::current().start(kTickMs, true, &r.context,
-                                          [] { unawaited(SpeedUtils::tick()); });
+    r.speedTimer =
+        Clock::current().start(kTickMs, true, &r.context, [] { unawaited(SpeedUtils::tick()); });
     updateState();
 }
 
@@ -169,7 +168,8 @@ QCoro::Task<> SpeedUtils::tick()
         co_await StatHelper::recordToday(0, 0, 0, kTickMs);
     if (r.generation != generation)
         co_return;
-    const QList<Stat> rows = co_await StatHelper::queryCurDeviceStat(r.startDay, TimeUtils::today());
+    const QList<Stat> rows =
+        co_await StatHelper::queryCurDeviceStat(r.startDay, TimeUtils::today());
     if (r.generation != generation)
         co_return;
     showFiguresOf(rows);
@@ -205,13 +205,13 @@ void SpeedUtils::stopSpeedService()
 
 void SpeedUtils::showResetDialog()
 {
-    auto *dialog = new QvConfirmDialog(
-        QStringLiteral("提示"), QStringLiteral("是否重置本次计速？"), false, false,
-        QStringLiteral("取消"), QStringLiteral("确定"), [](QvConfirmDialog &self) {
-            self.closeDialog();
-            stopSpeedService();
-            ToastUtils::show(QStringLiteral("已重置本次计速"));
-        });
+    auto *dialog = new QvConfirmDialog(QStringLiteral("提示"), QStringLiteral("是否重置本次计速？"),
+                                       false, false, QStringLiteral("取消"), QStringLiteral("确定"),
+                                       [](QvConfirmDialog &self) {
+                                           self.closeDialog();
+                                           stopSpeedService();
+                                           ToastUtils::show(QStringLiteral("已重置本次计速"));
+                                       });
     unawaited(dialog->show());
 }
 
@@ -251,7 +251,8 @@ SpeedUtils::Figures SpeedUtils::figuresOf(const QList<Stat> &rows, const QList<S
 
 qint64 SpeedUtils::shownSpeed()
 {
-    return Settings::editorSpeed().isHourUnit.getValue() ? curSpeed().get() : curSpeedMinute().get();
+    return Settings::editorSpeed().isHourUnit.getValue() ? curSpeed().get()
+                                                         : curSpeedMinute().get();
 }
 
 QString SpeedUtils::shownSpeedUnit()

@@ -6,7 +6,6 @@
 
 #include <QCoroTask>
 #include <QList>
-
 #include <functional>
 
 // The typing-speed run of the process: started by the first change of a chapter body, ticking

@@ -14,7 +14,6 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-
 #include <cmath>
 
 namespace {
@@ -67,7 +66,9 @@ EditorThemeDiyDesktop::EditorThemeDiyDesktop(QWidget *parent)
         const QString bg = EditorThemeUtils::getEditorBg(QvThemeUtils::getColors(this).isDark);
         unawaited(EditorColorDialog::show(
             this, EditorBgDialog::solidPickerStart(bg),
-            [](const QColor &c) { EditorThemeUtils::setEditorBg(EditorThemeUtils::bgValue(c.rgba())); },
+            [](const QColor &c) {
+                EditorThemeUtils::setEditorBg(EditorThemeUtils::bgValue(c.rgba()));
+            },
             EditorThemeUtils::editorBgColorPresets(), at));
     });
     column->addWidget(row(QStringLiteral("纯色背景"), m_bgSwatch, this));
@@ -99,8 +100,8 @@ QString EditorThemeDiyDesktop::barOpacityLabel(double opacity)
 void EditorThemeDiyDesktop::refresh()
 {
     m_fontSwatch->setColor(QColor::fromRgba(EditorThemeUtils::getEditorFontColor()));
-    const std::optional<QRgb> bg =
-        EditorThemeUtils::bgColor(EditorThemeUtils::getEditorBg(QvThemeUtils::getColors(this).isDark));
+    const std::optional<QRgb> bg = EditorThemeUtils::bgColor(
+        EditorThemeUtils::getEditorBg(QvThemeUtils::getColors(this).isDark));
     m_bgSwatch->setColor(bg ? std::optional<QColor>(QColor::fromRgba(*bg)) : std::nullopt);
     m_barSlider->setValue(SettingEditorBarColor::getAlpha());
 }

@@ -50,7 +50,8 @@ void EditorThemeListDesktop::rebuild()
         grid->setHorizontalSpacing(4);
         grid->setVerticalSpacing(6);
         for (qsizetype i = 0; i < list->size(); ++i) {
-            auto *swatch = new EditorThemeSwatch(list->at(i), m_style, m_geometry.rowHeight, content);
+            auto *swatch =
+                new EditorThemeSwatch(list->at(i), m_style, m_geometry.rowHeight, content);
             grid->addWidget(swatch, int(i / m_geometry.columns), int(i % m_geometry.columns));
         }
         for (int c = 0; c < m_geometry.columns; ++c)

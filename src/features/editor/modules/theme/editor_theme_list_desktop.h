@@ -14,8 +14,9 @@ class EditorThemeListDesktop final : public QScrollArea
 {
     Q_OBJECT
 public:
-    explicit EditorThemeListDesktop(QWidget *parent = nullptr,
-                                    EditorThemeSwatch::Style style = EditorThemeSwatch::Style::desktop);
+    explicit EditorThemeListDesktop(
+        QWidget *parent = nullptr,
+        EditorThemeSwatch::Style style = EditorThemeSwatch::Style::desktop);
 
     struct Geometry
     {

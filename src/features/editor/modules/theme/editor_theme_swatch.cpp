@@ -9,8 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-EditorThemeSwatch::EditorThemeSwatch(EditorTheme theme, Style style, int rowHeight,
-                                     QWidget *parent)
+EditorThemeSwatch::EditorThemeSwatch(EditorTheme theme, Style style, int rowHeight, QWidget *parent)
     : QWidget(parent)
     , m_theme(std::move(theme))
     , m_style(style)

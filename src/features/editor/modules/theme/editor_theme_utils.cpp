@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QObject>
-
 #include <memory>
 
 namespace {
@@ -27,8 +26,8 @@ constexpr QRgb moonlight = 0xFFBBBBBB;
 EditorTheme colourTheme(const char16_t *name, QRgb background, QRgb bar, QRgb font = ink,
                         bool isDark = false)
 {
-    return {QString::fromUtf16(name), isDark, false, false, QString::number(background), bar,
-            faint, font};
+    return {QString::fromUtf16(name),    isDark, false, false,
+            QString::number(background), bar,    faint, font};
 }
 
 EditorTheme paperTheme(const char16_t *name, const char16_t *file, bool hasThumb, QRgb bar,
@@ -47,8 +46,14 @@ EditorTheme paperTheme(const char16_t *name, const char16_t *file, bool hasThumb
 EditorTheme pictureTheme(const char16_t *name, bool hasLandscape, double barOpacity, QRgb font)
 {
     const QString n = QString::fromUtf16(name);
-    return {n,     false, hasLandscape, true, QStringLiteral("assets/papers/") + n + QStringLiteral(".png"),
-            colorWithOpacity(white, barOpacity), clear, font};
+    return {n,
+            false,
+            hasLandscape,
+            true,
+            QStringLiteral("assets/papers/") + n + QStringLiteral(".png"),
+            colorWithOpacity(white, barOpacity),
+            clear,
+            font};
 }
 
 QList<EditorTheme> buildEditorThemes()
@@ -82,13 +87,13 @@ QList<EditorTheme> buildEditorThemes()
 QList<EditorTheme> buildEditorImageThemes()
 {
     return {
-        pictureTheme(u"渐变1", false, 0.3, black),  pictureTheme(u"渐变2", false, 0.2, black),
-        pictureTheme(u"薄雾", true, 0.4, black),    pictureTheme(u"落花", true, 0.2, black),
-        pictureTheme(u"落雪", true, 0.4, black),    pictureTheme(u"晴空", true, 0.15, ink),
-        pictureTheme(u"丛林", true, 0.3, ink),      pictureTheme(u"植物", true, 0.2, ink),
-        pictureTheme(u"猫咪", true, 0.25, ink),     pictureTheme(u"怪兽", true, 0.25, ink),
-        pictureTheme(u"远山", true, 0.3, ink),      pictureTheme(u"沙滩", true, 0.2, 0xFF473E0F),
-        pictureTheme(u"云朵", true, 0.15, black),   pictureTheme(u"竹叶", true, 0, black),
+        pictureTheme(u"渐变1", false, 0.3, black), pictureTheme(u"渐变2", false, 0.2, black),
+        pictureTheme(u"薄雾", true, 0.4, black),   pictureTheme(u"落花", true, 0.2, black),
+        pictureTheme(u"落雪", true, 0.4, black),   pictureTheme(u"晴空", true, 0.15, ink),
+        pictureTheme(u"丛林", true, 0.3, ink),     pictureTheme(u"植物", true, 0.2, ink),
+        pictureTheme(u"猫咪", true, 0.25, ink),    pictureTheme(u"怪兽", true, 0.25, ink),
+        pictureTheme(u"远山", true, 0.3, ink),     pictureTheme(u"沙滩", true, 0.2, 0xFF473E0F),
+        pictureTheme(u"云朵", true, 0.15, black),  pictureTheme(u"竹叶", true, 0, black),
         pictureTheme(u"地图", true, 0.25, black),
     };
 }

@@ -2,11 +2,10 @@
 
 #include "features/editor/modules/theme/editor_theme.h"
 
-#include <QCoroTask>
 #include <QColor>
+#include <QCoroTask>
 #include <QList>
 #include <QString>
-
 #include <functional>
 #include <optional>
 

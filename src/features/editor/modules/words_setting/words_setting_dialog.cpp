@@ -41,9 +41,8 @@ QWidget *WordsSettingDialog::buildBody()
     m_total = row(QStringLiteral("总计"), m_article.wordsNumAll, QStringLiteral("字"));
 
     BoolSetting &onlyText = SettingUtils::isOnlyTextMode();
-    m_switch = new QvSwitch(onlyText.getValue(), [](bool on) {
-        SettingUtils::isOnlyTextMode().setValue(on);
-    });
+    m_switch = new QvSwitch(onlyText.getValue(),
+                            [](bool on) { SettingUtils::isOnlyTextMode().setValue(on); });
     QPointer<QvSwitch> control = m_switch;
     onlyText.observable().watch(m_switch, [control] {
         if (control)

@@ -3,7 +3,6 @@
 #include "core/database/tb_article/article.h"
 #include "widgets/qv_dialog/qv_bottom_dialog.h"
 
-
 class QvItem;
 class QvSwitch;
 

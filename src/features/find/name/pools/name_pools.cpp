@@ -36,7 +36,8 @@ const NamePools &NamePools::instance()
         if (file.open(QIODevice::ReadOnly))
             bytes = file.readAll();
         else
-            CatchUtils::postErrorLog(QStringLiteral("name pools: cannot read %1").arg(QString::fromLatin1(kResourcePath)));
+            CatchUtils::postErrorLog(QStringLiteral("name pools: cannot read %1")
+                                         .arg(QString::fromLatin1(kResourcePath)));
         NamePools parsed = parse(bytes);
         for (const QString &problem : parsed.problems())
             CatchUtils::postErrorLog(QStringLiteral("name pools: ") + problem);
@@ -85,23 +86,25 @@ void NamePools::parseLine(const QString &line, int lineNumber)
     bool ok = false;
     const int weight = fields.at(1).toInt(&ok);
     if (!ok || weight < 1) {
-        report(lineNumber, QStringLiteral("the weight \"%1\" is not a whole number of at least 1").arg(fields.at(1)));
+        report(lineNumber, QStringLiteral("the weight \"%1\" is not a whole number of at least 1")
+                               .arg(fields.at(1)));
         return;
     }
 
     QStringList names;
     if (fields.at(2) == kCompose) {
         if (fields.size() != 6) {
-            report(lineNumber, QStringLiteral("a composed pool has first characters, nouns and missing pairs"));
+            report(lineNumber,
+                   QStringLiteral("a composed pool has first characters, nouns and missing pairs"));
             return;
         }
         QStringList firsts;
         QStringList nouns;
         QStringList missing;
-        if (!parseParts(fields.at(3), firsts, QStringLiteral("first character"), lineNumber)
-            || !parseParts(fields.at(4), nouns, QStringLiteral("noun"), lineNumber)
-            || (!fields.at(5).isEmpty()
-                && !parseParts(fields.at(5), missing, QStringLiteral("missing pair"), lineNumber)))
+        if (!parseParts(fields.at(3), firsts, QStringLiteral("first character"), lineNumber) ||
+            !parseParts(fields.at(4), nouns, QStringLiteral("noun"), lineNumber) ||
+            (!fields.at(5).isEmpty() &&
+             !parseParts(fields.at(5), missing, QStringLiteral("missing pair"), lineNumber)))
             return;
         QSet<QString> left(missing.cbegin(), missing.cend());
         for (const QString &first : firsts) {
@@ -141,7 +144,8 @@ void NamePools::parseLine(const QString &line, int lineNumber)
     addPool(listName, weight, std::move(names));
     // A list's pools stand together: a name seen again after another list is a second list.
     if (listName != m_lastListName && m_lists.value(listName).size() > 1)
-        report(lineNumber, QStringLiteral("the pools of \"%1\" are not on consecutive lines").arg(listName));
+        report(lineNumber,
+               QStringLiteral("the pools of \"%1\" are not on consecutive lines").arg(listName));
     m_lastListName = listName;
 }
 
@@ -151,11 +155,15 @@ bool NamePools::parseParts(const QString &field, QStringList &parts, const QStri
     parts = field.split(u' ');
     for (const QString &part : std::as_const(parts)) {
         if (part.isEmpty()) {
-            report(lineNumber, QStringLiteral("an empty %1 (blanks must be single, none at the ends)").arg(what));
+            report(
+                lineNumber,
+                QStringLiteral("an empty %1 (blanks must be single, none at the ends)").arg(what));
             return false;
         }
         if (!isPlainWord(part)) {
-            report(lineNumber, QStringLiteral("the %1 \"%2\" holds a character that is not a letter").arg(what, part));
+            report(lineNumber,
+                   QStringLiteral("the %1 \"%2\" holds a character that is not a letter")
+                       .arg(what, part));
             return false;
         }
     }
@@ -185,6 +193,7 @@ void NamePools::checkWeights()
         for (const NamePool *pool : pools)
             total += pool->weight;
         if (total != 100)
-            m_problems.append(QStringLiteral("list %1: the weights add up to %2, not 100").arg(name).arg(total));
+            m_problems.append(
+                QStringLiteral("list %1: the weights add up to %2, not 100").arg(name).arg(total));
     }
 }

@@ -4,5 +4,4 @@
 
 EquipmentSubPage::EquipmentSubPage(QWidget *parent)
     : TypedSuffixSubPage(EquipmentType::weapon, &NameUtils::generateEquipmentNames, 0, parent)
-{
-}
+{}

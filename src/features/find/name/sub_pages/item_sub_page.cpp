@@ -4,5 +4,4 @@
 
 ItemSubPage::ItemSubPage(QWidget *parent)
     : TypedSuffixSubPage(ItemType::pill, &NameUtils::generateItemNames, 0, parent)
-{
-}
+{}

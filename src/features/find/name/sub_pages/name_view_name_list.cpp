@@ -42,7 +42,8 @@ int NameViewNameList::rowHeight() const
     // 50 at the standard text scale; a larger scale grows the rows so a name that wraps shows
     // both its lines whole.
     QFont font = this->font();
-    QvPaint::setPixelSizeF(font, NumUnitExtension::autoSize(kFontSize) * QvThemeSettings::textScale());
+    QvPaint::setPixelSizeF(font,
+                           NumUnitExtension::autoSize(kFontSize) * QvThemeSettings::textScale());
     const int twoLines = qCeil(2 * QFontMetricsF(font).height());
     return qMax(kRowHeight, twoLines + kGap);
 }

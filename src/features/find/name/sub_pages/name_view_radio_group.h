@@ -4,7 +4,6 @@
 
 #include <QStringList>
 #include <QWidget>
-
 #include <functional>
 
 class QvText;
@@ -23,7 +22,7 @@ public:
                        QWidget *parent = nullptr);
 
     // A group over an option enumeration, its chips labelled with the values' labels.
-    template<typename T>
+    template <typename T>
     static NameViewRadioGroup *of(const QString &title, T current, std::function<void(T)> onChange,
                                   int trailingSlots = 0)
     {

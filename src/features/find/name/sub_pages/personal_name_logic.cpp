@@ -1,7 +1,7 @@
 #include "features/find/name/sub_pages/personal_name_logic.h"
 
-#include "features/find/name/name_utils.h"
 #include "core/document/qv_text_editing_controller.h"
+#include "features/find/name/name_utils.h"
 
 PersonalNameLogic::PersonalNameLogic(QObject *parent)
     : QObject(parent)
@@ -15,10 +15,13 @@ PersonalNameLogic::PersonalNameLogic(QObject *parent)
 QString PersonalNameLogic::getPrefixLabel() const
 {
     switch (type.get()) {
-    case PersonalType::western: return QStringLiteral("名字");
-    case PersonalType::role: return QStringLiteral("前缀");
+    case PersonalType::western:
+        return QStringLiteral("名字");
+    case PersonalType::role:
+        return QStringLiteral("前缀");
     case PersonalType::chinese:
-    case PersonalType::japanese: break;
+    case PersonalType::japanese:
+        break;
     }
     return QStringLiteral("姓氏");
 }
@@ -26,10 +29,13 @@ QString PersonalNameLogic::getPrefixLabel() const
 QString PersonalNameLogic::getSuffixLabel() const
 {
     switch (type.get()) {
-    case PersonalType::western: return QStringLiteral("姓氏");
-    case PersonalType::role: return QStringLiteral("后缀");
+    case PersonalType::western:
+        return QStringLiteral("姓氏");
+    case PersonalType::role:
+        return QStringLiteral("后缀");
     case PersonalType::chinese:
-    case PersonalType::japanese: break;
+    case PersonalType::japanese:
+        break;
     }
     return QStringLiteral("名字");
 }

@@ -29,10 +29,11 @@ void PersonalSubPage::buildOptions()
     options.append(m_typeGroup);
     m_sexGroup = nullptr;
     if (m_logic->showsSex()) {
-        m_sexGroup = NameViewRadioGroup::of<Sex>(QStringLiteral("性别"), m_logic->sex.get(), [this](Sex sex) {
-            m_logic->sex.set(sex);
-            makeNames();
-        });
+        m_sexGroup = NameViewRadioGroup::of<Sex>(QStringLiteral("性别"), m_logic->sex.get(),
+                                                 [this](Sex sex) {
+                                                     m_logic->sex.set(sex);
+                                                     makeNames();
+                                                 });
         options.append(m_sexGroup);
     }
     m_prefixField = new NameViewTextField(m_logic->getPrefixLabel(), m_logic->getPrefixTextCtrl());

@@ -5,5 +5,4 @@
 PlaceSubPage::PlaceSubPage(QWidget *parent)
     // One empty slot after the two chips keeps each a third of the row wide.
     : TypedSuffixSubPage(PlaceType::chinese, &NameUtils::generatePlaceNames, 1, parent)
-{
-}
+{}

@@ -1,14 +1,13 @@
 #include "features/find/name/sub_pages/suffix_sub_page.h"
 
+#include "core/document/qv_text_editing_controller.h"
 #include "features/find/name/sub_pages/name_view_radio_group.h"
 #include "features/find/name/sub_pages/name_view_text_field.h"
-#include "core/document/qv_text_editing_controller.h"
 
 SuffixSubPage::SuffixSubPage(QWidget *parent)
     : BaseSubPage(parent)
     , m_suffix(new QvTextEditingController({}, this))
-{
-}
+{}
 
 void SuffixSubPage::start(NameViewRadioGroup *typeGroup)
 {

@@ -5,8 +5,7 @@
 
 // A suffix page whose names also depend on a type: the "类型" chips above the "后缀" field; a
 // change of type generates at once.
-template<typename T>
-class TypedSuffixSubPage : public SuffixSubPage
+template <typename T> class TypedSuffixSubPage : public SuffixSubPage
 {
 public:
     using Generate = QStringList (*)(T type, const QString &suffix);
@@ -16,12 +15,13 @@ public:
         , m_type(initial)
         , m_generate(generate)
     {
-        start(NameViewRadioGroup::of<T>(QStringLiteral("类型"), m_type,
-                                        [this](T type) {
-                                            m_type = type;
-                                            makeNames();
-                                        },
-                                        trailingSlots));
+        start(NameViewRadioGroup::of<T>(
+            QStringLiteral("类型"), m_type,
+            [this](T type) {
+                m_type = type;
+                makeNames();
+            },
+            trailingSlots));
     }
 
     T type() const { return m_type; }

@@ -2,7 +2,8 @@
 #include "features/editor/tag_fixture.h"
 
 class TagFindReplaceTest : public TagFixture
-{};
+{
+};
 
 // "替换" replaces the current match alone: its field's text from start to end becomes the
 // replacement, which is then selected; one save and one undo step. The match that takes the
@@ -35,10 +36,12 @@ TEST_F(TagFindReplaceTest, ReplacingOneMatchSelectsTheReplacementAndMovesTheInde
         ASSERT_EQ(logic.findCount(), 4) << c.what;
         logic.setFindIndex(c.index);
 
-        await(TagFindReplace::replaceSingle(&logic, QStringLiteral("天"), QString::fromUtf8(c.replacement)));
+        await(TagFindReplace::replaceSingle(&logic, QStringLiteral("天"),
+                                            QString::fromUtf8(c.replacement)));
         EXPECT_EQ(logic.titleController()->text(), QString::fromUtf8(c.title)) << c.what;
         EXPECT_EQ(logic.textController()->text(), QString::fromUtf8(c.body)) << c.what;
-        QvTextEditingController *field = c.inTitle ? logic.titleController() : logic.textController();
+        QvTextEditingController *field =
+            c.inTitle ? logic.titleController() : logic.textController();
         EXPECT_EQ(field->selection(), c.selection) << c.what;
         EXPECT_EQ(logic.findCount(), c.countAfter) << c.what;
         EXPECT_EQ(logic.findIndex(), c.indexAfter) << c.what;
