@@ -5,7 +5,8 @@ compiled alone, for clang-tidy (scripts/tidy) and editors:
 - a unity batch (Unity/unity_N_cxx.cxx) becomes one entry per source it includes, with the
   batch's command;
 - GCC's precompiled header is replaced by the text it was made from: clang takes the .gch
-  beside an -include'd header for a precompiled header of its own and stops at it.
+  beside an -include'd header for a precompiled header of its own and stops at it;
+- the warning option that only a unity batch needs (and clang does not know) is left out.
 
 The build itself reads build.ninja, never this file. Running it twice changes nothing.
 usage: compile_db.py <compile_commands.json>
@@ -17,6 +18,7 @@ import sys
 
 PCH = re.compile(r' -Winvalid-pch -include (\S+/cmake_pch\.hxx)(?= )')
 INCLUDE = re.compile(r'^#include "(.+)"$', re.M)
+UNITY_ONLY = ' -Wno-subobject-linkage'  # see qv_test_area in QvHelpers.cmake
 
 
 def read(path):
@@ -29,7 +31,7 @@ def main(path):
     headers = {}
     out = []
     for entry in entries:
-        command = entry['command']
+        command = entry['command'].replace(UNITY_ONLY, '')
         match = PCH.search(command)
         if match:
             wrapper = match.group(1)
