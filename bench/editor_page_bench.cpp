@@ -196,7 +196,7 @@ void BM_DesktopWindowOpensChapter(benchmark::State &state)
         [&lib] {
             EditorPageDesktop::start(lib.book);
             if (BookLogic *logic = ControllerRegistry::find<BookLogic>())
-                logic->openTabPage(lib.article, false);
+                logic->workspace().openTabPage(lib.article, false);
         },
         [] {});
 }

@@ -81,7 +81,7 @@ Workspace &workspace()
                 false));
             QCoro::waitFor(
                 ArticleHelper::updateText(row->id, BenchSupport::prose(chapterLength())));
-            created->page->bookLogic()->openTabPage(
+            created->page->bookLogic()->workspace().openTabPage(
                 *QCoro::waitFor(ArticleHelper::queryById(row->id)), false);
             BenchSupport::runEventLoopFor(50);
         }
@@ -107,7 +107,7 @@ const EditorTheme &themeNamed(const QString &name)
 void measure(benchmark::State &state, const QString &first, const QString &second)
 {
     Workspace &ws = workspace();
-    if (!ws.page || ws.page->bookLogic()->tagLogics.get().size() != tabCount) {
+    if (!ws.page || ws.page->bookLogic()->workspace().tagLogics.get().size() != tabCount) {
         state.SkipWithError("the tabs did not open");
         return;
     }
@@ -131,7 +131,7 @@ void measure(benchmark::State &state, const QString &first, const QString &secon
                 state.SkipWithError("a tab kept the old text colour");
         }
     }
-    state.counters["tabs"] = double(ws.page->bookLogic()->tagLogics.get().size());
+    state.counters["tabs"] = double(ws.page->bookLogic()->workspace().tagLogics.get().size());
     BenchSupport::reportMedian(state, samples);
 }
 

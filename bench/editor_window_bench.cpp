@@ -144,13 +144,13 @@ struct EditorWindow
         settle();
         logic = page->bookLogic();
         for (const Article &article : opened) {
-            logic->openTabPage(article, false);
+            logic->workspace().openTabPage(article, false);
             waitUntil([this] { return currentBody() && currentBody()->isVisible(); },
                       "a tab never showed");
             window->repaint();
         }
-        if (logic->tagLogics.get().size() != kTabs || page->tabBar()->tabItems().size() != kTabs ||
-            !page->tabBar()->isVisible())
+        if (logic->workspace().tagLogics.get().size() != kTabs ||
+            page->tabBar()->tabItems().size() != kTabs || !page->tabBar()->isVisible())
             throw std::runtime_error("the ten tabs are not in the strip");
         select(0);
         settle();
@@ -179,7 +179,7 @@ struct EditorWindow
             throw std::runtime_error("the editor window is still covered");
     }
 
-    TagLogic *tab(int index) const { return logic->tagLogics.get().at(index); }
+    TagLogic *tab(int index) const { return logic->workspace().tagLogics.get().at(index); }
     TagPage *pageOf(int index) const
     {
         return qobject_cast<TagPage *>(page->tabHost()->pageOf(tab(index)));
@@ -205,7 +205,7 @@ struct EditorWindow
     void select(int index)
     {
         click(index);
-        waitUntil([this, index] { return logic->curTagLogic.get() == tab(index); },
+        waitUntil([this, index] { return logic->workspace().curTagLogic.get() == tab(index); },
                   "the tab did not switch");
         QApplication::processEvents();
     }
@@ -237,7 +237,7 @@ void BM_SwitchTabsThroughTheStrip(benchmark::State &state)
         const bool painted = probe.waitForPaintAfter(0);
         samples.push_back(double(timer.nsecsElapsed()) / 1e6);
         state.SetIterationTime(samples.back() / 1000.0);
-        if (!painted || editor.logic->curTagLogic.get() != editor.tab(to) ||
+        if (!painted || editor.logic->workspace().curTagLogic.get() != editor.tab(to) ||
             editor.page->tabHost()->currentPage() != target || !target->isVisible() ||
             editor.pageOf(from)->isVisible()) {
             state.SkipWithError("the click did not show the tab's page");
@@ -364,7 +364,7 @@ void measureWindowKeystroke(benchmark::State &state, const Article &longChapter)
     EditorWindow editor(longChapter);
     TagLogic *tab = editor.tab(0);
     QvTextField *body = editor.pageOf(0)->bodyField();
-    editor.logic->findBarLogic.show();
+    editor.logic->workspace().findBarLogic.show();
     settle();
     if (!editor.page->findBar()->isVisible() || !editor.page->bottomBar()->isVisible() ||
         !body->isVisible() || body->document()->characterCount() < longLength()) {

@@ -274,7 +274,7 @@ int main(int argc, char **argv)
     EditorPageDesktop *page = nullptr;
     if (!pumpUntil([&] { return (page = window.findChild<EditorPageDesktop *>()) != nullptr; }))
         return 1;
-    page->bookLogic()->openTabPage(article, false);
+    page->bookLogic()->workspace().openTabPage(article, false);
     // The long chapter warns once that it is over the length limit: the writer closes it.
     QTimer::singleShot(1500, &window, [&window, page] {
         Navigator *navigator = window.navigator();
