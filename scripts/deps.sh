@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-    build-essential cmake ninja-build ccache pkg-config git
+    build-essential cmake ninja-build ccache pkg-config git python3
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-tools-dev-tools qt6-webengine-dev
     libqt6svg6 libqt6opengl6-dev qt6-qpa-plugins libgl-dev
     qcoro-qt6-dev
@@ -13,7 +13,7 @@ PACKAGES=(
     fonts-noto-cjk fonts-dejavu-core fonts-urw-base35
     qt6-translations-l10n
     xvfb openbox xdotool x11-utils imagemagick openssl
-    clang clang-tidy clang-format libclang-rt-14-dev tzdata
+    clang clang-tidy clang-format libclang-rt-14-dev lld tzdata
 )
 
 missing=()

@@ -17,6 +17,9 @@
 
 #include <functional>
 
+// Apart from the files built in the same unit (see qv_test_area).
+namespace dialog_collection_test {
+
 namespace {
 // What the writer reads in a dialog: its texts top to bottom, the field's hint and text, the
 // buttons left to right.
@@ -364,3 +367,5 @@ TEST_F(DialogCollectionTest, DeletingAVolumeShowsAnUndismissibleWaitUntilTheStor
     QTRY_COMPARE(window->navigator()->currentRoute()->content(), home());
     EXPECT_TRUE(await(VolumeHelper::queryListByBookId(book.id)).isEmpty());
 }
+
+} // namespace dialog_collection_test

@@ -22,6 +22,9 @@
 #include <cmath>
 #include <vector>
 
+// Apart from the files built in the same unit (see qv_test_area).
+namespace editor_theme_gallery_test {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -167,3 +170,5 @@ TEST_F(EditorThemeGalleryTest, EveryThemeReachesTheWindowAndItsTextStandsOut)
     sheetPainter.end();
     EXPECT_TRUE(sheet.save(galleryDir() + u"/../editor_themes.png"_s));
 }
+
+} // namespace editor_theme_gallery_test

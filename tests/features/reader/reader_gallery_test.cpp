@@ -15,6 +15,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+// Apart from the files built in the same unit (see qv_test_area).
+namespace reader_gallery_test {
+
 namespace {
 
 QString galleryDir()
@@ -127,3 +130,5 @@ TEST_F(ReaderGalleryTest, EveryStyleAndTheDarkMode)
 }
 
 } // namespace
+
+} // namespace reader_gallery_test

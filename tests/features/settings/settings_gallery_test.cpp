@@ -18,6 +18,9 @@
 
 #include <QDir>
 
+// Apart from the files built in the same unit (see qv_test_area).
+namespace settings_gallery_test {
+
 namespace {
 QString galleryDir()
 {
@@ -110,3 +113,5 @@ TEST_F(SettingsGalleryTest, RendersEveryScreenInLightAndDark)
         TestUtils::drainEvents();
     }
 }
+
+} // namespace settings_gallery_test

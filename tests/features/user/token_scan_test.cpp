@@ -12,6 +12,9 @@
 #include <QDirIterator>
 #include <QFile>
 
+// Apart from the files built in the same unit (see qv_test_area).
+namespace token_scan_test {
+
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -109,3 +112,5 @@ TEST(TokenScanTest, AfterPhoneAndWebSignInsAndSignOuts)
     runOneTestUnderXvfb(QStringLiteral("TokenScanInner.*"),
                         {{QStringLiteral("QV_TOKEN_SCAN_INNER"), QStringLiteral("1")}});
 }
+
+} // namespace token_scan_test

@@ -23,6 +23,9 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
+// Apart from the files built in the same unit (see qv_test_area).
+namespace web_login_test {
+
 TEST(WebLoginPlacementTest, CentredInsideTheScreenUnderThePointer)
 {
     struct Case
@@ -247,3 +250,5 @@ TEST(WebLoginBrowserTest, ARealBrowserUnderXvfb)
         {{QStringLiteral("QV_WEB_LOGIN_INNER"), QStringLiteral("1")},
          {QStringLiteral("QV_WEB_LOGIN_SHOT"), shots + QStringLiteral("/web_login_browser.png")}});
 }
+
+} // namespace web_login_test

@@ -24,6 +24,9 @@
 #include <QScrollBar>
 #include <stdexcept>
 
+// Apart from the files built in the same unit (see qv_test_area).
+namespace dialog_test {
+
 namespace {
 
 QWidget *box(QSize size = QSize(200, 120))
@@ -670,3 +673,5 @@ TEST_F(DialogTest, ASheetDraggedDownPastHalfItsHeightClosesAndAShortDragSnapsBac
         }
     }
 }
+
+} // namespace dialog_test

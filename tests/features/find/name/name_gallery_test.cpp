@@ -15,6 +15,9 @@
 #include <QSaveFile>
 #include <optional>
 
+// Apart from the files built in the same unit (see qv_test_area).
+namespace name_gallery_test {
+
 namespace {
 
 QString galleryDir()
@@ -117,3 +120,5 @@ TEST_F(NameGalleryTest, WritesARunOfEveryKindAndOption)
     EXPECT_TRUE(file.commit());
     EXPECT_EQ(out.size(), 3 * (12 + 2 + 1 + 3 + 1 + 1 + 4));
 }
+
+} // namespace name_gallery_test
