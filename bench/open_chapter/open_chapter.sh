@@ -22,31 +22,8 @@ build="$(cd "${1:-build/release}" && pwd)"
 runs="${2:-3}"
 app="$build/src/quorvel"
 work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-if [ -n "${DISPLAY_NUMBER:-}" ]; then
-    Xvfb ":$DISPLAY_NUMBER" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-    pids+=($!)
-    export DISPLAY=":$DISPLAY_NUMBER"
-    sleep 1
-else
-    : > "$work/display"
-    Xvfb -displayfd 5 -screen 0 1600x1000x24 -nolisten tcp 5>"$work/display" >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-    export DISPLAY=":$(head -n1 "$work/display")"
-fi
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
-
-pin=()
-[ -n "${CPUS:-}" ] && pin=(taskset -c "$CPUS")
+# shellcheck source=../x_session.sh
+source "$(dirname "$0")/../x_session.sh"
 
 template="$work/library"
 mkdir -p "$template/share" "$template/config" "$template/cache" "$template/tmp" "$template/runtime"

@@ -19,24 +19,8 @@ runs="${2:-10}"
 app="${APP:-$build/src/quorvel}"
 bench="$build/bench"
 work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-: > "$work/display"
-Xvfb -displayfd 5 -screen 0 1600x1000x24 -nolisten tcp 5>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
-
-pin=()
-[ -n "${CPUS:-}" ] && pin=(taskset -c "$CPUS")
+# shellcheck source=../x_session.sh
+source "$(dirname "$0")/../x_session.sh"
 
 # start <library template> <program>: one start in a home of its own, the library fresh.
 start() {
