@@ -248,7 +248,7 @@ QCoro::Task<> FontSettingUtils::initEditorFontFamily()
     _installPlatformSubstitutes();
     const QStringList parts =
         SettingUtils::editorFontFamily().getValue().split(QStringLiteral(": "));
-    const QString family = parts.first();
+    const QString &family = parts.first();
     if (parts.size() >= 2)
         co_await loadFontFromFile(parts.at(1), family);
     else if (_isBareFontFilePath(family))
