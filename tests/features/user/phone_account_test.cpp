@@ -18,7 +18,9 @@
 #include "widgets/qv_title_bar/qv_title_bar.h"
 #include "widgets/qv_title_bar/qv_title_bar_icon_menu.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QStyleHints>
 
 using Json = nlohmann::ordered_json;
 
@@ -170,6 +172,10 @@ TEST_P(PhoneAccountTest, UnbindingKeepsOneMethodAndAsksForACodeForThePhone)
         signInAs(c.record);
         toasts.clear();
         const qsizetype posted = server.requestsTo("user/unBind").size();
+        // Apart from the last case's taps by more than a double click: a press soon after the
+        // last one is the second half of a double click, which the navigator drops once the
+        // routes changed.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         tap(page->row(QString::fromUtf8(c.row)));
         tap(sheetRow(QString::fromUtf8(c.action)));
         (void)QTest::qWaitFor([&] { return !toasts.isEmpty() || top<SmsCodePage>(); }, 5000);
