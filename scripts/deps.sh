@@ -12,7 +12,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk fonts-dejavu-core fonts-urw-base35
     qt6-translations-l10n
-    xvfb openbox xdotool x11-utils imagemagick openssl
+    xvfb openbox xdotool x11-utils imagemagick openssl procps
     clang clang-tidy clang-format libclang-rt-14-dev lld tzdata
 )
 
