@@ -1,5 +1,6 @@
 // Entry point of every benchmark: a QApplication on the offscreen platform in a temporary
 // home. "--qv_smoke" (used by ctest) asks the benchmarks for small inputs.
+#include "app/composition_root.h"
 #include "bench/bench_support.h"
 #include "core/utils/controller_registry.h"
 
@@ -97,6 +98,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(count, args.data());
     QApplication::setApplicationName(QStringLiteral("quorvel"));
+    // The screens reach what they call up through the same wiring as in the application.
+    CompositionRoot::installServices();
+    CompositionRoot::installScreens();
     benchmark::Initialize(&count, args.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

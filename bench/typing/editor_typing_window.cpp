@@ -4,6 +4,7 @@
 // them; every key is saved as always.
 //
 //     editor_typing_window FILE
+#include "app/composition_root.h"
 #include "core/database/app_db.h"
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
@@ -231,6 +232,9 @@ int main(int argc, char **argv)
     qputenv("XDG_CACHE_HOME", root + "/cache");
     TracingApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvel"));
+    // The screens reach what they call up through the same wiring as in the application.
+    CompositionRoot::installServices();
+    CompositionRoot::installScreens();
 
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::ReadOnly)) {

@@ -22,6 +22,8 @@ public:
     static App *instance();
 
     QvWindow *window() const { return m_guard ? m_window : nullptr; }
+    // The window as the application's life sees it.
+    AppWindowControl &windowControl() { return m_control; }
     // Builds the tree with the start page and runs the root's start-up steps.
     void start();
 

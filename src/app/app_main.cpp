@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/close_signals.h"
+#include "app/composition_root.h"
 #include "app/instance_lock.h"
 #include "app/qv_application.h"
 #include "app/start_failure.h"
@@ -84,6 +85,8 @@ QCoro::Task<> run()
     } catch (...) {
         // The pool is optional for start-up; work that needs it reports its own failure.
     }
+    CompositionRoot::installServices();
+    CompositionRoot::installScreens();
     // Nothing below may leave a process without a window: every failure ends it.
     try {
         co_await PathUtils::init();
@@ -100,6 +103,8 @@ QCoro::Task<> run()
         co_return;
     }
     g_root = std::make_unique<App>();
+    CompositionRoot::installWindow(*g_root);
+    CompositionRoot::seal();
     co_await WindowUtils::init();
     g_root->start();
 }
@@ -134,6 +139,8 @@ int appMain(int argc, char *argv[])
     });
     // The exit sequence awaited the store barrier before the window went; the rest of the
     // store's work runs here, after the window and before the process ends.
+    if (g_root)
+        CompositionRoot::uninstallWindow();
     g_root.reset();
     ThirdLoginBrowser::releaseProfile();
     AppDb::shutdown();

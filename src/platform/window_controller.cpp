@@ -1,10 +1,16 @@
 #include "platform/window_controller.h"
 
+#include "core/utils/hook.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+namespace {
+Hook<std::function<void()>> g_closeHandler("WindowController::closeHandler");
+} // namespace
 
 WindowController &WindowController::instance()
 {
@@ -130,11 +136,17 @@ void WindowController::destroy()
     m_destroying = false;
 }
 
+void WindowController::setCloseHandler(std::function<void()> handler)
+{
+    g_closeHandler.install(std::move(handler));
+}
+
 void WindowController::requestClose()
 {
     Q_EMIT closeRequested();
-    if (m_closeHandler)
-        m_closeHandler();
+    // A copy: the close path may take the hook down while it runs.
+    if (const std::function<void()> close = g_closeHandler.get())
+        close();
     else
         destroy();
 }

@@ -23,8 +23,9 @@ public:
 
     void setPreventClose(bool prevent) { m_preventClose = prevent; }
     bool isPreventClose() const { return m_preventClose; }
-    // The application's close path; without one a close request closes the window.
-    void setCloseHandler(std::function<void()> handler) { m_closeHandler = std::move(handler); }
+    // The application's close path (the drained exit): a hook the composition root installs.
+    // Without one (a test of the window alone) a close request closes the window.
+    void setCloseHandler(std::function<void()> handler);
 
     bool isMaximized() const;
     bool isMinimized() const;
@@ -66,6 +67,5 @@ private:
     QPointer<QWidget> m_window;
     bool m_preventClose = false;
     bool m_destroying = false;
-    std::function<void()> m_closeHandler;
     Qt::WindowStates m_lastState;
 };

@@ -1,12 +1,10 @@
 #include "widgets/qv_toast_overlay.h"
 
 #include "core/utils/clock.h"
-#include "core/utils/toast_utils.h"
 #include "widgets/qv_paint.h"
 
 #include <QEvent>
 #include <QPainter>
-#include <QPointer>
 
 namespace {
 constexpr qreal kFontSize = 15;
@@ -35,21 +33,6 @@ QvToastOverlay::QvToastOverlay(QWidget *window)
 }
 
 QvToastOverlay::~QvToastOverlay() = default;
-
-void QvToastOverlay::installAsPresenter()
-{
-    QPointer<QvToastOverlay> self(this);
-    ToastUtils::setPresenter({
-        [self](const QString &text, int durationMs) {
-            if (self)
-                self->showToast(text, durationMs);
-        },
-        [self] {
-            if (self)
-                self->clearToast();
-        },
-    });
-}
 
 void QvToastOverlay::showToast(const QString &text, int durationMs)
 {

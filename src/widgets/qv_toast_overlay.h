@@ -24,9 +24,6 @@ public:
     // The black box of the toast in this widget's coordinates (empty when none is shown).
     QRect toastRect() const;
 
-    // Installs this overlay as the presenter of ToastUtils.
-    void installAsPresenter();
-
     static constexpr int bottomOffset = 120;
 
 Q_SIGNALS:

@@ -5,6 +5,7 @@
 #include "core/utils/async_utils.h"
 #include "core/utils/clock_wait.h"
 #include "core/utils/device_utils.h"
+#include "core/utils/hook.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/toast_utils.h"
 
@@ -21,7 +22,7 @@
 namespace {
 QString g_installerPath;
 bool g_installing = false;
-AppUpdateUtils::DialogPresenter g_presenter;
+Hook<AppUpdateUtils::DialogPresenter> g_presenter("AppUpdateUtils::dialogPresenter");
 
 AppUpdateUtils::Opener &opener()
 {
@@ -93,7 +94,7 @@ bool AppUpdateUtils::reset()
 
 void AppUpdateUtils::setDialogPresenter(DialogPresenter presenter)
 {
-    g_presenter = std::move(presenter);
+    g_presenter.install(std::move(presenter));
 }
 
 void AppUpdateUtils::setOpener(Opener open)
@@ -117,8 +118,8 @@ QCoro::Task<> AppUpdateUtils::check(bool showDialog)
         co_return;
     if (!result.data->needUpdate)
         ToastUtils::show(upToDateText);
-    else if (g_presenter)
-        g_presenter(*result.data);
+    else if (const DialogPresenter &present = g_presenter.get())
+        present(*result.data);
 }
 
 QString AppUpdateUtils::getConfirmText()

@@ -42,7 +42,7 @@ public:
     // this platform's installer types.
     static QString installerFileName(const QString &url);
 
-    // Opens the dialog for a record; the UI installs it.
+    // Opens the dialog for a record: a hook the composition root installs.
     using DialogPresenter = std::function<void(const AppUpdateBean &record)>;
     static void setDialogPresenter(DialogPresenter presenter);
     // Hands a checked installer to the handler of its type (path as one argument, no shell);

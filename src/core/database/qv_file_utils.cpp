@@ -6,6 +6,7 @@
 #include "core/database/events.h"
 #include "core/event/event_bus.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/hook.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/qv_backup_parser.h"
 #include "core/utils/string_utils.h"
@@ -18,11 +19,7 @@
 
 namespace {
 
-QvFileUtils::ImportUi &importUi()
-{
-    static QvFileUtils::ImportUi ui;
-    return ui;
-}
+Hook<QvFileUtils::ImportUi> g_importUi("QvFileUtils::importUi");
 
 QMutex g_limitsLock;
 FileUtils::UnzipLimits g_limits;
@@ -48,7 +45,7 @@ void countWords(QList<QvBackupBook::Entry> &entries)
 
 void QvFileUtils::setImportUi(ImportUi ui)
 {
-    importUi() = std::move(ui);
+    g_importUi.install(std::move(ui));
 }
 
 void QvFileUtils::setUnzipLimits(const FileUtils::UnzipLimits &limits)
@@ -132,8 +129,9 @@ QCoro::Task<> QvFileUtils::importQvFile(QString file)
 
 QCoro::Task<> QvFileUtils::importQvFileBySelect()
 {
-    const ImportUi ui = importUi();
-    if (!ui.pickFile || !ui.duringLoading || !ui.showFailure)
+    // A copy: it is used across the awaits below, and the hook may be replaced meanwhile.
+    const ImportUi ui = g_importUi.get(); // NOLINT(performance-unnecessary-copy-initialization)
+    if (!ui)
         co_return;
     QString failure;
     try {

@@ -20,7 +20,8 @@ public:
     static inline const QString kRelateFile = QStringLiteral("作品相关.txt");
     static inline const QString kWrongExtension = QStringLiteral("仅支持墨屿备份文件（.qv格式）");
 
-    // What the choice of a file needs from the screen; the UI kit installs it.
+    // What the choice of a file needs from the screen: a hook the composition root installs
+    // with the UI kit's dialogs.
     struct ImportUi
     {
         // The chosen path, "" when cancelled.
@@ -31,6 +32,8 @@ public:
             duringLoading;
         // The message dialog titled "导入失败" with the text and "确定"; completes when closed.
         std::function<QCoro::Task<>(QString text)> showFailure;
+
+        explicit operator bool() const { return pickFile && duringLoading && showFailure; }
     };
     static void setImportUi(ImportUi ui);
 

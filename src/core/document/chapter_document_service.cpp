@@ -5,18 +5,22 @@
 #include "core/database/tb_article/article_dao.h"
 #include "core/database/tb_recycle/recycle_helper.h"
 #include "core/event/event_bus.h"
-#include "core/utils/app_host.h"
 #include "core/utils/async_utils.h"
+#include "core/utils/hook.h"
 #include "core/utils/next_emission.h"
 
 #include <QPointer>
 #include <stdexcept>
 
+namespace {
+Hook<ChapterDocumentService::UnsavedPrompt>
+    g_unsavedPrompt("ChapterDocumentService::unsavedPrompt");
+} // namespace
+
 ChapterDocumentService &ChapterDocumentService::instance()
 {
     static ChapterDocumentService *service = [] {
         auto *s = new ChapterDocumentService;
-        AppHost::setChapterFlush([s] { return s->flushBeforeExit(); });
         EventBusUtils::eventBus().on<EventSyncSuccess>(s, [s](const EventSyncSuccess &event) {
             unawaitedCall([s, event]() -> QCoro::Task<> {
                 QStringList names = event.keptNames;
@@ -34,6 +38,11 @@ ChapterDocumentService &ChapterDocumentService::instance()
 ChapterDocumentService::ChapterDocumentService()
     : m_storeStep(&ChapterDocumentService::defaultStoreStep)
 {}
+
+void ChapterDocumentService::setUnsavedPrompt(UnsavedPrompt prompt)
+{
+    g_unsavedPrompt.install(std::move(prompt));
+}
 
 void ChapterDocumentService::setStoreStep(StoreStep step)
 {
@@ -218,12 +227,12 @@ QCoro::Task<bool> ChapterDocumentService::flushBeforeExit()
         // A failed save is tried once more before the writer is asked.
         for (ChapterDocument *document : documents())
             document->retryNow();
-        if (co_await flush() || !m_unsavedPrompt)
+        if (co_await flush() || !g_unsavedPrompt.get())
             co_return true;
         const QList<ChapterDocument *> unsaved = failedDocuments();
         if (unsaved.isEmpty())
             continue;
-        const UnsavedPrompt prompt = m_unsavedPrompt;
+        const UnsavedPrompt prompt = g_unsavedPrompt.get();
         QCoro::Task<UnsavedChoice> asked = prompt(unsaved.first()->failure(), unsaved);
         switch (co_await std::move(asked)) {
         case UnsavedChoice::retry:

@@ -61,8 +61,9 @@ public:
     enum class UnsavedChoice { retry, keepInFile, quit, stay };
     using UnsavedPrompt =
         std::function<QCoro::Task<UnsavedChoice>(QString reason, QList<ChapterDocument *> unsaved)>;
-    // Installed by the UI; without one the exit goes on after the flush.
-    void setUnsavedPrompt(UnsavedPrompt prompt) { m_unsavedPrompt = std::move(prompt); }
+    // The writer's dialog: a hook the composition root installs. Without one (a test of the
+    // documents alone) the exit goes on after the flush.
+    void setUnsavedPrompt(UnsavedPrompt prompt);
 
     // After a sync: every open document that is not saving reads its row again and takes a
     // newer one; a removed article's views close. keptIds: the articles the sync kept in the
@@ -104,6 +105,5 @@ private:
 
     QHash<QString, Entry> m_entries;
     StoreStep m_storeStep;
-    UnsavedPrompt m_unsavedPrompt;
     Observable<QString> m_failureNotice{QString()};
 };

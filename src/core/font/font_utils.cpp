@@ -5,6 +5,7 @@
 #include "core/setting/setting_keys.h"
 #include "core/setting/setting_utils.h"
 #include "core/utils/file_utils.h"
+#include "core/utils/hook.h"
 #include "core/utils/path_utils.h"
 #include "core/utils/toast_utils.h"
 #include "core/utils/worker_manger_utils.h"
@@ -39,11 +40,7 @@ constexpr bool _onWindows = true;
 constexpr bool _onWindows = false;
 #endif
 
-FontSettingUtils::FontFilePicker &_picker()
-{
-    static FontSettingUtils::FontFilePicker picker;
-    return picker;
-}
+Hook<FontSettingUtils::FontFilePicker> g_picker("FontSettingUtils::fontFilePicker");
 
 // One common Chinese character, U+4E00 to U+9FA5.
 bool _isChineseInitial(const QString &text)
@@ -417,12 +414,12 @@ QCoro::Task<QStringList> FontSettingUtils::loadWindowsFontList()
 
 void FontSettingUtils::setFontFilePicker(FontFilePicker picker)
 {
-    _picker() = std::move(picker);
+    g_picker.install(std::move(picker));
 }
 
 QCoro::Task<> FontSettingUtils::pickFontFile()
 {
-    const FontFilePicker picker = _picker();
+    const FontFilePicker picker = g_picker.get();
     if (!picker)
         co_return;
     const bool allowAnyType = KvStore::getBool(SettingKeys::filePickerAllowAnyType.key,

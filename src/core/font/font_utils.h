@@ -64,8 +64,8 @@ public:
     // The folders scanned for the writer's own font files.
     static QStringList userFontFolders();
 
-    // The platform's file-open dialog, installed by the UI layer: answers the chosen file's
-    // path, or nothing when cancelled. allowAnyType offers every file instead of ".ttf" and
+    // The platform's file-open dialog, a hook the composition root installs: answers the chosen
+    // file's path, or nothing when cancelled. allowAnyType offers every file instead of ".ttf" and
     // ".otf". Throws a std::exception whose message contains "Unsupported filter" when the
     // platform refuses the type filter.
     using FontFilePicker = std::function<QCoro::Task<std::optional<QString>>(bool allowAnyType)>;

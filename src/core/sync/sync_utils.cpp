@@ -44,15 +44,6 @@ QString outcomeToast(const SyncResult &result)
 }
 } // namespace
 
-namespace {
-// A writer's modifySync(true) starts a silent run: installed as soon as the sync engine is part
-// of the program, before any writer can run.
-[[maybe_unused]] const bool g_runnerInstalled = [] {
-    SyncNeed::setRunner([] { unawaited(SyncUtils::syncAll(false)); });
-    return true;
-}();
-} // namespace
-
 Observable<bool> &SyncUtils::isSyncing()
 {
     static Observable<bool> syncing(false);

@@ -1,7 +1,12 @@
 #include "core/user/user_prompts.h"
 
+#include "core/utils/hook.h"
+
+namespace {
+Hook<UserPrompts> g_prompts("UserPrompts::current");
+} // namespace
+
 UserPrompts &UserPrompts::current()
 {
-    static UserPrompts prompts;
-    return prompts;
+    return g_prompts.edit();
 }

@@ -7,8 +7,9 @@
 #include <QStringList>
 #include <functional>
 
-// The dialogs and flows the account state shows, drawn by the UI layer, which installs them at
-// start-up. Without them a message goes nowhere, a confirmation answers "no", a list chooses
+// The dialogs and flows the account state shows, drawn by the UI layer: one hook, which the
+// composition root fills at start-up (a start without every part fails as a missing hook does).
+// In a test without them a message goes nowhere, a confirmation answers "no", a list chooses
 // nothing and a picker picks nothing.
 struct UserPrompts
 {
@@ -34,5 +35,13 @@ struct UserPrompts
     std::function<QCoro::Task<bool>(QString phone, QString title)> smsCheck;
     std::function<void()> bindPhone;
 
+    // Every part is there.
+    explicit operator bool() const
+    {
+        return message && confirm && input && list && pickImage && webLogin && smsCheck &&
+               bindPhone;
+    }
+
+    // The installed prompts; each caller still checks the part it uses.
     static UserPrompts &current();
 };

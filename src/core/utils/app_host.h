@@ -53,7 +53,7 @@ public:
 };
 
 // Where the core reaches the window, the view tree and the open chapters without including
-// them: the UI layer and the chapter documents install their parts at start-up. Below every
+// them: hooks (core/utils/hook.h) that the composition root installs at start-up. Below every
 // folder that needs it (the account restarts the view tree, the sync engine shows its loading
 // dialog, the application's life closes the window). UI thread only.
 class AppHost
@@ -61,14 +61,14 @@ class AppHost
 public:
     AppHost() = delete;
 
-    // Not owned; null until the UI layer installs them.
+    // Not owned; null until the composition root installs them and after it took them down.
     static void setWindowControl(AppWindowControl *control);
     static AppWindowControl *windowControl();
     static void setShell(AppShell *shell);
     static AppShell *shell();
 
-    // The step that stores every open chapter's edits before the window goes; the chapter
-    // documents install it. It answers false when the writer chose to stay (saves kept failing
+    // The step that stores every open chapter's edits before the window goes: the chapter
+    // documents' flush. It answers false when the writer chose to stay (saves kept failing
     // and the writer did not let the edits go). Without one there is nothing to flush.
     using FlushStep = std::function<QCoro::Task<bool>()>;
     static void setChapterFlush(FlushStep step);

@@ -2,6 +2,7 @@
 
 #include "core/setting/setting_utils.h"
 #include "core/utils/clock.h"
+#include "core/utils/hook.h"
 #include "core/utils/sntp_client.h"
 
 #include <QDateTime>
@@ -14,11 +15,7 @@ namespace {
 // The range of dates the formatter accepts: ±100,000,000 days around the epoch.
 constexpr qint64 kMaxFormattableMs = 8'640'000'000'000'000;
 
-std::function<void()> &clockWarningPresenter()
-{
-    static std::function<void()> presenter;
-    return presenter;
-}
+Hook<std::function<void()>> g_clockWarningPresenter("TimeUtils::clockWarningPresenter");
 
 // Remainder with the sign of the divisor's magnitude: never negative for a positive divisor.
 qint64 floorMod(qint64 value, qint64 divisor)
@@ -218,7 +215,7 @@ QCoro::Task<> TimeUtils::checkSyncTimeException(QString host, quint16 port)
         const std::optional<qint64> offset = co_await std::move(query);
         if (!offset || std::llabs(*offset) <= kClockToleranceMs)
             co_return;
-        const std::function<void()> presenter = clockWarningPresenter();
+        const std::function<void()> presenter = g_clockWarningPresenter.get();
         if (presenter)
             presenter();
     } catch (...) {
@@ -228,7 +225,7 @@ QCoro::Task<> TimeUtils::checkSyncTimeException(QString host, quint16 port)
 
 void TimeUtils::setClockWarningPresenter(std::function<void()> presenter)
 {
-    clockWarningPresenter() = std::move(presenter);
+    g_clockWarningPresenter.install(std::move(presenter));
 }
 
 QUrl TimeUtils::clockSearchUrl()

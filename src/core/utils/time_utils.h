@@ -55,7 +55,7 @@ public:
     // The same against a given server and UDP port.
     static QCoro::Task<> checkSyncTimeException(QString host, quint16 port);
 
-    // Installed by the UI layer, which shows the ClockWarning dialog; called on the UI thread.
+    // The dialog that shows ClockWarning: a hook the composition root installs; UI thread.
     static void setClockWarningPresenter(std::function<void()> presenter);
 
     // The search page that shows the current time: "/s?word=" + 时间 URL-encoded, on the host of

@@ -1,23 +1,21 @@
 #include "core/utils/toast_utils.h"
 
+#include "core/utils/hook.h"
+
 namespace {
-ToastUtils::Presenter &presenter()
-{
-    static ToastUtils::Presenter instance;
-    return instance;
-}
+Hook<ToastUtils::Presenter> g_presenter("ToastUtils::presenter");
 } // namespace
 
 void ToastUtils::setPresenter(Presenter value)
 {
-    presenter() = std::move(value);
+    g_presenter.install(std::move(value));
 }
 
 void ToastUtils::clearToast()
 {
     try {
-        if (presenter().clear)
-            presenter().clear();
+        if (const Presenter &presenter = g_presenter.get())
+            presenter.clear();
     } catch (...) {
     }
 }
@@ -26,8 +24,8 @@ void ToastUtils::showFor(const QString &text, int durationMs)
 {
     clearToast();
     try {
-        if (presenter().show)
-            presenter().show(text, durationMs);
+        if (const Presenter &presenter = g_presenter.get())
+            presenter.show(text, durationMs);
     } catch (...) {
     }
 }

@@ -3,8 +3,9 @@
 #include <QString>
 #include <functional>
 
-// Short messages laid over the window. Core code shows toasts through this facade; the UI kit
-// installs the presenter that draws them. Without a presenter a toast goes nowhere. A new toast
+// Short messages laid over the window. Core code shows toasts through this facade; the presenter
+// that draws them over the window is a hook the composition root installs (a lower layer's test
+// runs without one, and its toasts go nowhere). A new toast
 // replaces the one on screen and every queued one at once; a failure to show one is ignored.
 class ToastUtils
 {
@@ -14,6 +15,8 @@ public:
         std::function<void(const QString &text, int durationMs)> show;
         // Removes the toast on screen and every queued one.
         std::function<void()> clear;
+
+        explicit operator bool() const { return show && clear; }
     };
 
     static void setPresenter(Presenter presenter);

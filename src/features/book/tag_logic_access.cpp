@@ -1,35 +1,12 @@
 #include "features/book/tag_logic_access.h"
 
-#include "features/book/book_logic.h"
 #include "features/editor/tag_page/tag_logic.h"
-#include "features/editor/tag_page/tag_page.h"
-#include "features/editor/tag_page/tag_page_factory.h"
 
-// The workspace's one road to its tabs: real chapter tab controllers, shown by TagPage.
+// The workspace's one road to its tabs: real chapter tab controllers.
 namespace TagLogicAccess {
 
 TagLogic *create(const Article &article, QObject *parent)
 {
-    // The tab page is plugged into the workspace's factory once, with the first tab.
-    static const bool pagePlugged = [] {
-        TagPageFactory::set([](TagLogic *tab, QWidget *pageParent) -> QWidget * {
-            return new TagPage(tab, pageParent);
-        });
-        // A shown tab runs the open find bar's text; the body's Tab reaches the current tab.
-        TagLogic::setFindBarText([]() -> std::optional<QString> {
-            BookLogic *book = BookLogic::find();
-            if (!book || !book->workspace().findBarLogic.visible.get())
-                return std::nullopt;
-            return book->workspace().findBarLogic.findController.text();
-        });
-        QvFocusNode::setInsertSymbolHandler([](const QString &text) {
-            if (BookLogic *book = BookLogic::find())
-                if (TagLogic *tab = book->workspace().curTagLogic.get())
-                    tab->insertSymbol(text);
-        });
-        return true;
-    }();
-    Q_UNUSED(pagePlugged);
     return new TagLogic(article, parent);
 }
 
@@ -50,10 +27,10 @@ QString articleId(const TagLogic *tab)
     return tab ? tab->articleId() : QString();
 }
 
-void onShow(TagLogic *tab)
+void onShow(TagLogic *tab, const std::optional<QString> &findBarText)
 {
     if (tab)
-        tab->onShow();
+        tab->onShow(findBarText);
 }
 
 void onHide(TagLogic *tab)

@@ -4,6 +4,7 @@
 #include "core/utils/observable.h"
 
 #include <QObject>
+#include <optional>
 
 class TagLogic;
 class QvTextEditingController;
@@ -20,7 +21,8 @@ void dispose(TagLogic *tab);
 Article article(const TagLogic *tab);
 QString articleId(const TagLogic *tab);
 
-void onShow(TagLogic *tab);
+// findBarText: what the book's open find bar shows, none while it is hidden.
+void onShow(TagLogic *tab, const std::optional<QString> &findBarText);
 void onHide(TagLogic *tab);
 void find(TagLogic *tab, const QString &text);
 

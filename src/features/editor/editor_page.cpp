@@ -12,15 +12,10 @@
 #include "features/book/live_record.h"
 #include "features/editor/editor_tab_host.h"
 #include "features/editor/modules/bg/editor_bg.h"
-#include "features/editor/modules/bg/editor_bg_sheet.h"
 #include "features/editor/modules/bottom_info_bar/editor_bottom_info_bar.h"
 #include "features/editor/modules/find_replace/find_replace_bar.h"
-#include "features/editor/modules/font/editor_font_dialog.h"
-#include "features/editor/modules/layout/editor_layout_dialog.h"
 #include "features/editor/modules/quick_input_bar/quick_input_bar.h"
 #include "features/editor/modules/speed/editor_speed_card.h"
-#include "features/editor/modules/speed/editor_speed_dialog.h"
-#include "features/editor/modules/theme/editor_theme_dialog.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/more_dialog/editor_more_dialog.h"
 #include "features/editor/tag_page/editor_tab_bar.h"
@@ -103,35 +98,11 @@ QCoro::Task<> openArticle(QString articleId)
 }
 } // namespace
 
-namespace {
-// The more sheet's look and speed entries open this layout's own sheets.
-void plugMoreEntries()
-{
-    static const bool plugged = [] {
-        using Entry = const std::optional<Article> &;
-        EditorMoreDialog::setEntryAction(QStringLiteral("主题"), [](Entry) {
-            unawaited(EditorBgSheet::showSheet(new EditorThemeDialog));
-        });
-        EditorMoreDialog::setEntryAction(
-            QStringLiteral("字体"), [](Entry) { unawaited((new EditorFontDialog)->showSheet()); });
-        EditorMoreDialog::setEntryAction(QStringLiteral("页面布局"), [](Entry) {
-            unawaited((new EditorLayoutDialog)->showSheet());
-        });
-        EditorMoreDialog::setEntryAction(QStringLiteral("码字时速"), [](Entry) {
-            unawaited((new EditorSpeedDialog)->showSheet());
-        });
-        return true;
-    }();
-    Q_UNUSED(plugged);
-}
-} // namespace
-
 EditorPage::EditorPage(BookLogic *bookLogic, QWidget *parent)
     : QvPage(new QvStack, pageOptions(), parent)
     , m_bookLogic(bookLogic)
 {
     setObjectName(routeName);
-    plugMoreEntries();
     auto *stack = static_cast<QvStack *>(body());
 
     m_bg = new EditorBg;
@@ -181,13 +152,6 @@ EditorPage::EditorPage(BookLogic *bookLogic, QWidget *parent)
         m_bookLogic->workspace().findBarLogic.visible.watch(this,
                                                             [this] { refreshBottomSpacer(); });
         m_bookLogic->workspace().tagLogics.watch(this, [this] { placeSpeedCard(); });
-        const QPointer<BookLogic> logic = m_bookLogic;
-        // A tab shown while the find bar is open finds the bar's text.
-        TagLogic::setFindBarText([logic]() -> std::optional<QString> {
-            if (!logic || !logic->workspace().findBarLogic.visible.get())
-                return std::nullopt;
-            return logic->workspace().findBarLogic.findController.text();
-        });
     }
     keyboard();
     refreshSpeedCard();
@@ -196,10 +160,8 @@ EditorPage::EditorPage(BookLogic *bookLogic, QWidget *parent)
 EditorPage::~EditorPage()
 {
     // The book's controller stays with the book page; only this page's find bar closes.
-    if (m_bookLogic) {
+    if (m_bookLogic)
         m_bookLogic->workspace().findBarLogic.hide();
-        TagLogic::setFindBarText({});
-    }
 }
 
 BookLogic *EditorPage::bookLogic() const

@@ -13,7 +13,6 @@
 #include "features/editor/modules/bg/editor_bg.h"
 #include "features/editor/modules/bottom_bar/editor_bottom_bar.h"
 #include "features/editor/modules/find_replace/find_replace_bar.h"
-#include "features/editor/modules/find_replace/tag_find_replace.h"
 #include "features/editor/modules/quick_input_bar/quick_input_bar.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/tag_page/editor_tab_bar.h"
@@ -49,7 +48,6 @@ EditorPageDesktop::EditorPageDesktop(Book book, QWidget *parent)
 {
     setObjectName(routeName);
     openPages() << this;
-    TagFindReplace::setCloseEditor([](const QString &bookId) { unawaited(closeOf(bookId)); });
 }
 
 EditorPageDesktop::~EditorPageDesktop()
@@ -95,12 +93,6 @@ void EditorPageDesktop::startWorkspace(const QString &articleId, const QString &
     if (!articleId.isEmpty() && !searchKey.isEmpty())
         unawaited(openSearchArticle(articleId, searchKey));
     const QPointer<BookLogic> logic = m_bookLogic;
-    // A tab shown while the find bar is open finds the bar's text.
-    TagLogic::setFindBarText([logic]() -> std::optional<QString> {
-        if (!logic || !logic->workspace().findBarLogic.visible.get())
-            return std::nullopt;
-        return logic->workspace().findBarLogic.findController.text();
-    });
     m_keyHandlerId = HardwareKeyboard::instance().addHandler(this, [logic](const QKeyEvent &event) {
         return logic ? logic->workspace().keyHandler(event) : false;
     });
@@ -114,8 +106,6 @@ void EditorPageDesktop::closeWorkspace()
         m_bookLogic->workspace().findBarLogic.hide();
         m_bookLogic->onDispose();
     }
-    if (m_bookLogic)
-        TagLogic::setFindBarText({});
     if (m_keyHandlerId != 0) {
         HardwareKeyboard::instance().removeHandler(m_keyHandlerId);
         m_keyHandlerId = 0;

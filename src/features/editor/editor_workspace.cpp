@@ -133,11 +133,18 @@ void EditorWorkspace::setTabController(int index)
     if (!tabs.isEmpty()) {
         TagLogic *current = tabs[m_tabController->index()];
         curTagLogic.set(current);
-        TagLogicAccess::onShow(current);
+        TagLogicAccess::onShow(current, findBarText());
     } else {
         curTagLogic.set(nullptr);
     }
     recordLastOpenStatus();
+}
+
+std::optional<QString> EditorWorkspace::findBarText() const
+{
+    if (!findBarLogic.visible.get())
+        return std::nullopt;
+    return findBarLogic.findController.text();
 }
 
 void EditorWorkspace::followSelection()
@@ -153,7 +160,7 @@ void EditorWorkspace::followSelection()
         if (TagLogic *old = curTagLogic.get())
             TagLogicAccess::onHide(old);
         curTagLogic.set(next);
-        TagLogicAccess::onShow(next);
+        TagLogicAccess::onShow(next, findBarText());
     }
     recordLastOpenStatus();
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class BookTabController;
 class QKeyEvent;
@@ -74,6 +75,8 @@ public:
     void dispose();
 
 private:
+    // What the find bar shows while it is open; a tab that comes on screen finds it.
+    std::optional<QString> findBarText() const;
     void closeRemovedTab(const Article &row);
     void followSelection();
     void removeTabs(const QList<TagLogic *> &removed);

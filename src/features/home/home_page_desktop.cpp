@@ -13,7 +13,6 @@
 #include "features/home/shelf_mode/shelf_cell.h"
 #include "features/home/shelf_mode/shelf_order.h"
 #include "features/home/shelf_mode/shelf_view.h"
-#include "features/image/image_pick_utils.h"
 #include "features/start/ui_report.h"
 #include "widgets/qv_image.h"
 #include "widgets/qv_text.h"
@@ -59,7 +58,6 @@ HomePageDesktop::HomePageDesktop(QWidget *parent)
     , m_logic(new HomePageLogic(this))
 {
     HomeAssets::ensureLoaded();
-    ImagePickUtils::install();
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);

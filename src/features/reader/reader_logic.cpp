@@ -53,15 +53,7 @@ ReaderLogic::ReaderLogic(const Article &article, QObject *parent)
     , bookLogic(BookLogic::find())
     , article(article)
     , sysBarController(std::make_shared<SysBarController>(true))
-{
-    // The catalog's reader scene asks the registry for the open reader.
-    static const bool located = [] {
-        CatalogReader::setLocator(
-            []() -> CatalogReader * { return ControllerRegistry::find<ReaderLogic>(); });
-        return true;
-    }();
-    Q_UNUSED(located)
-}
+{}
 
 ReaderLogic::~ReaderLogic() = default;
 

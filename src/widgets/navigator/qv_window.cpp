@@ -17,7 +17,6 @@ QvWindow::QvWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("墨屿写作"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_toast = new QvToastOverlay(this);
-    m_toast->installAsPresenter();
     AppNavigation::setWindow(this);
     QvThemeUtils::appTheme().watch(this, [this] { update(); });
 }
@@ -29,6 +28,20 @@ QvWindow::~QvWindow()
         m_navigator->disposeAll();
     if (AppNavigation::window() == this)
         AppNavigation::setWindow(nullptr);
+}
+
+ToastUtils::Presenter QvWindow::toastPresenter()
+{
+    return {
+        [](const QString &text, int durationMs) {
+            if (QvWindow *window = AppNavigation::window())
+                window->toastOverlay()->showToast(text, durationMs);
+        },
+        [] {
+            if (QvWindow *window = AppNavigation::window())
+                window->toastOverlay()->clearToast();
+        },
+    };
 }
 
 Navigator *QvWindow::navigator() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/toast_utils.h"
 #include "widgets/navigator/route.h"
 
 #include <QPointer>
@@ -33,6 +34,9 @@ public:
 
     Navigator *navigator() const;
     QvToastOverlay *toastOverlay() const { return m_toast; }
+    // Toasts drawn by the toast layer of the application's window (AppNavigation::window()), or
+    // nowhere while there is none.
+    static ToastUtils::Presenter toastPresenter();
 
 Q_SIGNALS:
     void navigatorChanged(Navigator *navigator);

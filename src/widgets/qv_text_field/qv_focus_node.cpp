@@ -1,15 +1,13 @@
 #include "widgets/qv_text_field/qv_focus_node.h"
 
+#include "core/utils/hook.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
 namespace {
-QvFocusNode::InsertSymbol &insertSymbolHandler()
-{
-    static QvFocusNode::InsertSymbol handler;
-    return handler;
-}
+Hook<QvFocusNode::InsertSymbol> g_insertSymbol("QvFocusNode::insertSymbolHandler");
 } // namespace
 
 QvFocusNode::QvFocusNode(bool handleTab, QObject *parent)
@@ -48,7 +46,7 @@ bool QvFocusNode::handleKeyEvent(QKeyEvent *event)
     if (!m_handleTab || !hasFocus() || event->type() != QEvent::KeyPress ||
         event->key() != Qt::Key_Tab || event->isAutoRepeat())
         return false;
-    if (const InsertSymbol &insert = insertSymbolHandler()) {
+    if (const InsertSymbol &insert = g_insertSymbol.get()) {
         try {
             insert(tabText());
         } catch (...) {
@@ -61,7 +59,7 @@ bool QvFocusNode::handleKeyEvent(QKeyEvent *event)
 
 void QvFocusNode::setInsertSymbolHandler(InsertSymbol handler)
 {
-    insertSymbolHandler() = std::move(handler);
+    g_insertSymbol.install(std::move(handler));
 }
 
 bool QvFocusNode::eventFilter(QObject *watched, QEvent *event)

@@ -30,8 +30,8 @@ public:
     // Answers whether the key event was taken. Called by the field before its own key handling.
     bool handleKeyEvent(QKeyEvent *event);
 
-    // How a Tab reaches the current chapter tab: the editor installs the call of its tab's
-    // insertSymbol here. Without it (no book open) the Tab is still taken and does nothing.
+    // How a Tab reaches the current chapter tab's insertSymbol: a hook the composition root
+    // installs. With no book open the Tab is still taken and does nothing.
     using InsertSymbol = std::function<void(const QString &text)>;
     static void setInsertSymbolHandler(InsertSymbol handler);
 

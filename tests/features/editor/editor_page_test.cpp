@@ -5,6 +5,7 @@
 #include "core/screen/keyboard_utils.h"
 #include "core/setting/setting_utils.h"
 #include "core/setting/settings.h"
+#include "core/utils/async_utils.h"
 #include "core/utils/controller_registry.h"
 #include "core/utils/screen_utils.h"
 #include "features/book/book_logic.h"
@@ -13,24 +14,35 @@
 #include "features/editor/editor_page.h"
 #include "features/editor/editor_tab_host.h"
 #include "features/editor/modules/bg/editor_bg.h"
+#include "features/editor/modules/bg/editor_bg_dialog.h"
 #include "features/editor/modules/bottom_info_bar/editor_bottom_info_bar.h"
 #include "features/editor/modules/find_replace/find_replace_bar.h"
 #include "features/editor/modules/font/editor_font_dialog.h"
+#include "features/editor/modules/history/history_page.h"
 #include "features/editor/modules/layout/editor_layout_dialog.h"
+#include "features/editor/modules/quick_copy/editor_copy_dialog.h"
 #include "features/editor/modules/quick_input_bar/quick_input_bar.h"
+#include "features/editor/modules/quick_input_bar/quick_input_bar_page.h"
+#include "features/editor/modules/row_line/editor_row_line_dialog.h"
 #include "features/editor/modules/speed/editor_speed_card.h"
 #include "features/editor/modules/speed/editor_speed_dialog.h"
 #include "features/editor/modules/theme/editor_theme_dialog.h"
 #include "features/editor/modules/theme/editor_theme_utils.h"
 #include "features/editor/modules/words_setting/words_setting_dialog.h"
 #include "features/editor/more_dialog/editor_more_dialog.h"
+#include "features/editor/more_dialog/editor_setting_page.h"
 #include "features/editor/tag_page/editor_tab_bar.h"
 #include "features/editor/tag_page/editor_tab_swipe.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/title_bar/editor_page_title_bar.h"
 #include "features/editor/title_bar/editor_page_title_icon.h"
+#include "features/find/name/name_page.h"
+#include "features/find/stat/stat_page.h"
 #include "features/home/shelf_fixture.h"
+#include "features/image/share_image_page.h"
 #include "features/reader/reader_page.h"
+#include "features/settings/screen_orientation/screen_orientation_page.h"
+#include "features/sync/backup_page.h"
 #include "widgets/qv_svg.h"
 #include "widgets/qv_text.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
@@ -353,33 +365,83 @@ TEST_F(EditorPageTest, SheetsOpenFromTheTitleBar)
               QStringLiteral("  正文"));
 }
 
-TEST_F(EditorPageTest, TheMoreSheetsLookAndSpeedEntriesOpenTheirSheets)
+TEST_F(EditorPageTest, EveryEntryOfTheMoreSheetOpensWhatItNames)
 {
-    EditorPage *p = start(addChapter(QStringLiteral("一"), QStringLiteral("正文")));
+    const Article chapter = addChapter(QStringLiteral("一"), QStringLiteral("正文"));
+    EditorPage *p = start(chapter);
     ASSERT_TRUE(p);
+    const auto settingPageOf = [&](std::optional<EditorSettingType> type) {
+        auto *page = topAs<EditorSettingPage>();
+        return page && page->type() == type;
+    };
     struct Case
     {
         const char *label;
         std::function<bool()> opened;
+        // The look sheets open above the more sheet, which stays.
+        bool keepsTheSheet = false;
     };
     const Case cases[] = {
-        {"主题",
+        {"快捷复制",
          [&] {
-             return topAs<EditorThemeDialog>() != nullptr;
+             return topAs<EditorCopyDialog>() != nullptr;
          }},
-        {"字体",
+        {"查找替换",
          [&] {
-             return topAs<EditorFontDialog>() != nullptr;
+             return logic->workspace().findBarLogic.visible.get();
          }},
-        {"页面布局",
+        {"屏幕方向",
          [&] {
-             return topAs<EditorLayoutDialog>() != nullptr;
+             return topAs<ScreenOrientationPage>() != nullptr;
+         }},
+        {"起名助手",
+         [&] {
+             return topAs<NamePageState>() != nullptr;
+         }},
+        {"字数统计",
+         [&] {
+             return topAs<StatPage>() != nullptr;
          }},
         {"码字时速",
          [&] {
              return topAs<EditorSpeedDialog>() != nullptr;
          }},
+        {"历史版本",
+         [&] {
+             return topAs<HistoryPage>() != nullptr;
+         }},
+        {"长图分享",
+         [&] {
+             return topAs<ShareImagePage>() != nullptr;
+         }},
+        {"主题", [&] { return topAs<EditorThemeDialog>() != nullptr; }, true},
+        {"背景", [&] { return topAs<EditorBgDialog>() != nullptr; }, true},
+        {"字体", [&] { return topAs<EditorFontDialog>() != nullptr; }, true},
+        {"页面布局", [&] { return topAs<EditorLayoutDialog>() != nullptr; }, true},
+        {"行间线", [&] { return topAs<EditorRowLineDialog>() != nullptr; }, true},
+        {"排版设置",
+         [&] {
+             return settingPageOf(EditorSettingType::compose);
+         }},
+        {"字数设置",
+         [&] {
+             auto *words = topAs<WordsSettingDialog>();
+             return words && words->article().id == chapter.id;
+         }},
+        {"快捷输入栏",
+         [&] {
+             return topAs<QuickInputBarPage>() != nullptr;
+         }},
+        {"同步备份",
+         [&] {
+             return topAs<BackupPage>() != nullptr;
+         }},
+        {"更多设置",
+         [&] {
+             return settingPageOf(std::nullopt);
+         }},
     };
+    ASSERT_EQ(std::size(cases), 18u);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         tap(p->titleBar()->icons()[5]);
@@ -392,12 +454,45 @@ TEST_F(EditorPageTest, TheMoreSheetsLookAndSpeedEntriesOpenTheirSheets)
         }
         ASSERT_GT(n, 0);
         more->tapEntry(n);
-        settle();
-        EXPECT_TRUE(c.opened());
+        // Pages that read the store first, and the sheet's closing slide, take a few turns.
+        EXPECT_TRUE(QTest::qWaitFor(c.opened, 3000));
+        if (c.keepsTheSheet) {
+            EXPECT_TRUE(window->findChild<EditorMoreDialog *>());
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return window->findChild<EditorMoreDialog *>() == nullptr; }, 3000));
+        }
+        logic->workspace().findBarLogic.hide();
         while (page() != p) {
             window->navigator()->currentRoute()->close(std::nullopt);
             settle();
         }
+    }
+}
+
+TEST_F(EditorPageTest, TheMoreSheetsChapterEntriesOnlyTellWhenNoChapterIsOpen)
+{
+    EditorPage *p = start(addChapter(QStringLiteral("一"), QStringLiteral("正文")));
+    ASSERT_TRUE(p);
+    logic->workspace().closeAllTabPage();
+    settle();
+    for (const char *label : {"快捷复制", "查找替换", "历史版本", "长图分享", "字数设置"}) {
+        SCOPED_TRACE(label);
+        auto *more = new EditorMoreDialog(&logic->workspace());
+        unawaited(more->show());
+        settle();
+        int n = 0;
+        for (int i = 0; i < more->items().size(); ++i) {
+            if (more->items()[i].label == QString::fromUtf8(label))
+                n = i + 1;
+        }
+        ASSERT_GT(n, 0);
+        window->toastOverlay()->clearToast();
+        more->tapEntry(n);
+        settle();
+        EXPECT_EQ(toast(), QStringLiteral("未打开文章"));
+        EXPECT_EQ(page(), p);
+        EXPECT_FALSE(logic->workspace().findBarLogic.visible.get());
     }
 }
 

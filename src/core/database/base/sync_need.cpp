@@ -1,13 +1,9 @@
 #include "core/database/base/sync_need.h"
 
+#include "core/utils/hook.h"
+
 namespace {
-
-SyncNeed::Runner &runner()
-{
-    static SyncNeed::Runner installed;
-    return installed;
-}
-
+Hook<SyncNeed::Runner> g_runner("SyncNeed::runner");
 } // namespace
 
 Observable<bool> &SyncNeed::isNeedSync()
@@ -19,11 +15,13 @@ Observable<bool> &SyncNeed::isNeedSync()
 void SyncNeed::modifySync(bool now)
 {
     isNeedSync().set(true);
-    if (now && runner())
-        runner()();
+    if (!now)
+        return;
+    if (const Runner &run = g_runner.get())
+        run();
 }
 
 void SyncNeed::setRunner(Runner run)
 {
-    runner() = std::move(run);
+    g_runner.install(std::move(run));
 }

@@ -6,8 +6,8 @@
 
 // "The library changed, a sync is needed": the one flag every writer of the library sets, here
 // below the store so that the store's own operations, the screens and the sync engine all call
-// the same owner. The sync engine, which lives above the store, installs how a silent run is
-// started. UI thread only.
+// the same owner. How a silent run is started comes from the sync engine above the store,
+// through a hook. UI thread only.
 class SyncNeed final
 {
 public:
@@ -18,8 +18,8 @@ public:
     // Marks that the library changed; with now also starts a silent run without waiting.
     static void modifySync(bool now);
 
-    // How modifySync(true) starts a silent run; installed by the sync engine. Without one only
-    // the flag is set.
+    // How modifySync(true) starts a silent run: the sync engine's, installed by the composition
+    // root. Without one (a store test) only the flag is set.
     using Runner = std::function<void()>;
     static void setRunner(Runner runner);
 };

@@ -1,19 +1,18 @@
 #include "features/book/catalog/catalog_reader.h"
 
+#include "core/utils/hook.h"
+
 namespace {
-CatalogReader::Locator &locator()
-{
-    static CatalogReader::Locator instance;
-    return instance;
-}
+Hook<CatalogReader::Locator> g_locator("CatalogReader::locator");
 } // namespace
 
 void CatalogReader::setLocator(Locator value)
 {
-    locator() = std::move(value);
+    g_locator.install(std::move(value));
 }
 
 CatalogReader *CatalogReader::find()
 {
-    return locator() ? locator()() : nullptr;
+    const Locator &locate = g_locator.get();
+    return locate ? locate() : nullptr;
 }

@@ -21,8 +21,8 @@ public:
     // nullptr when it never tells.
     virtual ObservableSignal *curArticleNotifier() const { return nullptr; }
 
-    // How the catalog finds the open reader; the reader installs it once. Without one (or
-    // with no reader open) the reader-scene taps do nothing.
+    // How the catalog finds the open reader: a hook the composition root installs. With no
+    // reader open the reader-scene taps do nothing.
     using Locator = std::function<CatalogReader *()>;
     static void setLocator(Locator locator);
     static CatalogReader *find();

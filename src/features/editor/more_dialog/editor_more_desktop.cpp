@@ -1,12 +1,9 @@
 #include "features/editor/more_dialog/editor_more_desktop.h"
 
 #include "features/editor/more_dialog/editor_setting_rows.h"
-#include "features/editor/utils/editor_right_area.h"
 #include "widgets/qv_text.h"
 
 #include <QVBoxLayout>
-
-QV_EDITOR_RIGHT_PANEL(EditorRightAreaType::more, [] { return new EditorMoreDesktop; });
 
 namespace {
 QvText *groupTitle(const QString &title)

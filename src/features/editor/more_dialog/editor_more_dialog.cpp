@@ -1,28 +1,51 @@
 #include "features/editor/more_dialog/editor_more_dialog.h"
 
+#include "core/database/tb_book/book_helper.h"
 #include "core/utils/async_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/editor/editor_workspace.h"
+#include "features/editor/modules/bg/editor_bg_dialog.h"
+#include "features/editor/modules/bg/editor_bg_sheet.h"
+#include "features/editor/modules/font/editor_font_dialog.h"
+#include "features/editor/modules/history/history_page.h"
+#include "features/editor/modules/layout/editor_layout_dialog.h"
+#include "features/editor/modules/quick_copy/editor_copy_dialog.h"
+#include "features/editor/modules/quick_input_bar/quick_input_bar_page.h"
+#include "features/editor/modules/row_line/editor_row_line_dialog.h"
+#include "features/editor/modules/speed/editor_speed_dialog.h"
+#include "features/editor/modules/theme/editor_theme_dialog.h"
+#include "features/editor/modules/words_setting/words_setting_dialog.h"
 #include "features/editor/more_dialog/editor_setting_page.h"
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/find/name/name_page.h"
 #include "features/find/stat/stat_page.h"
+#include "features/image/share_image_page.h"
+#include "features/settings/screen_orientation/screen_orientation_page.h"
+#include "features/sync/backup_page.h"
+#include "widgets/dialog/dialog_collection.h"
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/qv_svg.h"
 #include "widgets/qv_text.h"
 
 #include <QAbstractScrollArea>
 #include <QGridLayout>
-#include <QHash>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
-QHash<QString, EditorMoreDialog::EntryAction> &entryActions()
+// "长图分享": the page draws the chapter with its book's name, read first (none when the book
+// is gone).
+QCoro::Task<> shareAsImage(Article article)
 {
-    static QHash<QString, EditorMoreDialog::EntryAction> actions;
-    return actions;
+    std::optional<Book> book;
+    try {
+        book = co_await BookHelper::queryById(article.bookId);
+    } catch (...) {
+        DialogCollection::showFailure(QStringLiteral("操作失败"), std::current_exception());
+        co_return;
+    }
+    ShareImagePage::start(std::move(book), std::move(article));
 }
 
 // A grid cell: icon above label; a tap anywhere runs the entry.
@@ -112,11 +135,6 @@ QCoro::Task<RouteResult> EditorMoreDialog::show()
     co_return co_await m_route->result();
 }
 
-void EditorMoreDialog::setEntryAction(const QString &label, EntryAction action)
-{
-    entryActions().insert(label, std::move(action));
-}
-
 void EditorMoreDialog::tapEntry(int n)
 {
     if (n >= 1 && n <= m_items.size())
@@ -137,51 +155,64 @@ QList<EditorMoreDialog::Item> EditorMoreDialog::buildItems()
     auto svg = [](const char *name) -> QString {
         return QStringLiteral("assets/svgs/") + QString::fromLatin1(name) + QStringLiteral(".svg");
     };
-    // closes: the sheet goes first; needsArticle: without one only the toast follows.
-    auto entry = [self, article](QString label, QString icon, bool closes, bool needsArticle,
-                                 std::function<void()> own = {}) {
-        return Item{label, icon, [self, article, label, closes, needsArticle, own] {
+    // closes: the sheet goes first. An entry that needs the article gets it; without one only
+    // the toast follows.
+    auto entry = [self](QString label, QString icon, bool closes, std::function<void()> run) {
+        return Item{label, icon, [self, closes, run] {
                         if (closes && self)
                             self->closeSheet();
-                        if (needsArticle && !article) {
-                            ToastUtils::show(QStringLiteral("未打开文章"));
-                            return;
-                        }
-                        if (own) {
-                            own();
-                            return;
-                        }
-                        if (const EntryAction action = entryActions().value(label))
-                            action(article);
+                        run();
                     }};
     };
+    auto withArticle = [article](std::function<void(const Article &)> run) {
+        return [article, run] {
+            if (!article) {
+                ToastUtils::show(QStringLiteral("未打开文章"));
+                return;
+            }
+            run(*article);
+        };
+    };
     return {
-        entry(QStringLiteral("快捷复制"), svg("editor_menus_copy_text"), true, true),
-        entry(QStringLiteral("查找替换"), svg("editor_menus_find_replace"), true, true,
-              [logic] {
+        entry(QStringLiteral("快捷复制"), svg("editor_menus_copy_text"), true,
+              withArticle([](const Article &a) { unawaited((new EditorCopyDialog(a))->show()); })),
+        entry(QStringLiteral("查找替换"), svg("editor_menus_find_replace"), true,
+              withArticle([logic](const Article &) {
                   if (logic)
                       logic->findBarLogic.show();
-              }),
-        entry(QStringLiteral("屏幕方向"), svg("editor_menus_orientation"), true, false),
-        entry(QStringLiteral("起名助手"), svg("editor_menus_name"), true, false,
+              })),
+        entry(QStringLiteral("屏幕方向"), svg("editor_menus_orientation"), true,
+              [] { ScreenOrientationPage::start(); }),
+        entry(QStringLiteral("起名助手"), svg("editor_menus_name"), true,
               [] { unawaited(NamePage::start()); }),
-        entry(QStringLiteral("字数统计"), svg("editor_menus_stat"), true, false,
+        entry(QStringLiteral("字数统计"), svg("editor_menus_stat"), true,
               [] { StatPage::start(); }),
         entry(QStringLiteral("码字时速"), QStringLiteral("assets/icons/ic_editor_menus_speed.svg"),
-              true, false),
-        entry(QStringLiteral("历史版本"), svg("editor_menus_history"), true, true),
-        entry(QStringLiteral("长图分享"), svg("editor_menus_image"), true, true),
-        entry(QStringLiteral("主题"), svg("editor_menus_theme"), false, false),
-        entry(QStringLiteral("背景"), svg("editor_menus_background"), false, false),
-        entry(QStringLiteral("字体"), svg("editor_menus_font"), false, false),
-        entry(QStringLiteral("页面布局"), svg("editor_menus_layout"), false, false),
-        entry(QStringLiteral("行间线"), svg("editor_menus_line"), false, false),
-        entry(QStringLiteral("排版设置"), svg("editor_menus_compose"), true, false,
+              true, [] { unawaited((new EditorSpeedDialog)->showSheet(true)); }),
+        entry(QStringLiteral("历史版本"), svg("editor_menus_history"), true,
+              withArticle([](const Article &a) { HistoryPage::start(a.id); })),
+        entry(QStringLiteral("长图分享"), svg("editor_menus_image"), true,
+              withArticle([](const Article &a) { unawaited(shareAsImage(a)); })),
+        entry(QStringLiteral("主题"), svg("editor_menus_theme"), false,
+              [] { unawaited(EditorBgSheet::showSheet(new EditorThemeDialog)); }),
+        entry(QStringLiteral("背景"), svg("editor_menus_background"), false,
+              [] { unawaited(EditorBgSheet::showSheet(new EditorBgDialog)); }),
+        entry(QStringLiteral("字体"), svg("editor_menus_font"), false,
+              [] { unawaited((new EditorFontDialog)->showSheet()); }),
+        entry(QStringLiteral("页面布局"), svg("editor_menus_layout"), false,
+              [] { unawaited((new EditorLayoutDialog)->showSheet()); }),
+        entry(QStringLiteral("行间线"), svg("editor_menus_line"), false,
+              [] { unawaited((new EditorRowLineDialog)->showSheet()); }),
+        entry(QStringLiteral("排版设置"), svg("editor_menus_compose"), true,
               [] { EditorSettingPage::start(EditorSettingType::compose); }),
-        entry(QStringLiteral("字数设置"), svg("editor_menus_words"), true, true),
-        entry(QStringLiteral("快捷输入栏"), svg("editor_menus_quick_input"), true, false),
-        entry(QStringLiteral("同步备份"), svg("editor_menus_sync"), true, false),
-        entry(QStringLiteral("更多设置"), svg("editor_menus_other"), true, false,
+        entry(
+            QStringLiteral("字数设置"), svg("editor_menus_words"), true,
+            withArticle([](const Article &a) { unawaited((new WordsSettingDialog(a))->show()); })),
+        entry(QStringLiteral("快捷输入栏"), svg("editor_menus_quick_input"), true,
+              [] { QuickInputBarPage::start(); }),
+        entry(QStringLiteral("同步备份"), svg("editor_menus_sync"), true,
+              [] { BackupPage::start(); }),
+        entry(QStringLiteral("更多设置"), svg("editor_menus_other"), true,
               [] { EditorSettingPage::start(std::nullopt); }),
     };
 }

@@ -24,14 +24,10 @@ public:
         QString icon;
         std::function<void()> onTap;
     };
-    // What an entry whose page lives elsewhere does with the sheet's article (none without a tab).
-    using EntryAction = std::function<void(const std::optional<Article> &article)>;
 
     explicit EditorMoreDialog(EditorWorkspace *logic, QWidget *parent = nullptr);
 
     QCoro::Task<RouteResult> show();
-    // The screen that owns an entry's target plugs it in by label.
-    static void setEntryAction(const QString &label, EntryAction action);
 
     const QList<Item> &items() const { return m_items; }
     // Runs entry number n (1-based), as a tap on its cell does.

@@ -8,6 +8,7 @@
 #include "core/utils/async_utils.h"
 #include "core/utils/clock.h"
 #include "core/utils/coro_guard.h"
+#include "core/utils/hook.h"
 #include "core/utils/string_utils.h"
 #include "features/editor/utils/editor_utils.h"
 #include "widgets/qv_dialog/qv_message_dialog.h"
@@ -19,27 +20,12 @@ namespace {
 constexpr qint64 selectionStableMs = 30;
 constexpr qint64 findRefreshMs = 100;
 
-TagLogic::FindBarText &findBarTextSource()
-{
-    static TagLogic::FindBarText source;
-    return source;
-}
-
-TagLogic::ChapterTyped &chapterTypedHandler()
-{
-    static TagLogic::ChapterTyped handler;
-    return handler;
-}
+Hook<TagLogic::ChapterTyped> g_chapterTyped("TagLogic::chapterTypedHandler");
 } // namespace
-
-void TagLogic::setFindBarText(FindBarText source)
-{
-    findBarTextSource() = std::move(source);
-}
 
 void TagLogic::setChapterTypedHandler(ChapterTyped handler)
 {
-    chapterTypedHandler() = std::move(handler);
+    g_chapterTyped.install(std::move(handler));
 }
 
 TagLogic::TagLogic(Article initial, QObject *parent)
@@ -73,7 +59,7 @@ void TagLogic::onCommitted(bool isTitle, bool fromElsewhere)
 {
     // Only the writer's own typing in a chapter's body runs the typing speed.
     if (!isTitle && !fromElsewhere && article().type == ArticleHelper::chapterType()) {
-        if (const ChapterTyped &handler = chapterTypedHandler())
+        if (const ChapterTyped &handler = g_chapterTyped.get())
             handler();
     }
     refreshFindCount();
@@ -206,11 +192,10 @@ void TagLogic::onHide()
         m_lastFocusNode->unfocus();
 }
 
-void TagLogic::onShow()
+void TagLogic::onShow(const std::optional<QString> &findBarText)
 {
-    const FindBarText &source = findBarTextSource();
-    if (const std::optional<QString> barText = source ? source() : std::nullopt)
-        find(*barText);
+    if (findBarText)
+        find(*findBarText);
     else if (!titleController()->findText().isEmpty() || !textController()->findText().isEmpty())
         find(QString());
 

@@ -73,7 +73,8 @@ public:
     // Sets a whole value; only the differing middle is replaced. One change.
     void setValue(bool isTitle, const QString &text, QvTextSelection selection = {});
 
-    void onShow();
+    // findBarText: what the book's find bar shows while it is open; the shown tab finds it.
+    void onShow(const std::optional<QString> &findBarText = std::nullopt);
     void onHide();
     QvFocusNode *lastFocusNode() const { return m_lastFocusNode; }
 
@@ -86,10 +87,6 @@ public:
     void setFindIndex(int index);
     // Reads the match count again 100 ms later (the text changed under the find).
     void refreshFindCount();
-    // The find text the find bar shows while it is open, none while it is hidden; the book's
-    // find bar installs it.
-    using FindBarText = std::function<std::optional<QString>()>;
-    static void setFindBarText(FindBarText source);
 
     // Layout tidying of the body as one change (one save, one undo step when it changed); the
     // toast "智能排版完成" shows either way. The three steps are pure.
@@ -100,7 +97,8 @@ public:
     // Unicode White_Space plus U+FEFF.
     static bool isWhitespace(QChar c);
 
-    // Called with each committed body change of a chapter (typing speed).
+    // Called with each committed body change of a chapter: the typing speed's, a hook the
+    // composition root installs.
     using ChapterTyped = std::function<void()>;
     static void setChapterTypedHandler(ChapterTyped handler);
 

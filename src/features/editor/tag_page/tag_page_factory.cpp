@@ -1,5 +1,6 @@
 #include "features/editor/tag_page/tag_page_factory.h"
 
+#include "core/utils/hook.h"
 #include "core/utils/string_utils.h"
 #include "features/book/tag_logic_access.h"
 #include "widgets/qv_text.h"
@@ -7,11 +8,7 @@
 #include <QVBoxLayout>
 
 namespace {
-TagPageFactory::Factory &installed()
-{
-    static TagPageFactory::Factory factory;
-    return factory;
-}
+Hook<TagPageFactory::Factory> g_factory("TagPageFactory::factory");
 
 // The chapter's name over its word count; both follow the tab's article.
 class ChapterSummaryPage final : public QWidget
@@ -59,12 +56,13 @@ private:
 
 void TagPageFactory::set(Factory factory)
 {
-    installed() = std::move(factory);
+    g_factory.install(std::move(factory));
 }
 
 QWidget *TagPageFactory::make(TagLogic *tab, QWidget *parent)
 {
-    return installed() ? installed()(tab, parent) : makeDefault(tab, parent);
+    const Factory &factory = g_factory.get();
+    return factory ? factory(tab, parent) : makeDefault(tab, parent);
 }
 
 QWidget *TagPageFactory::makeDefault(TagLogic *tab, QWidget *parent)

@@ -5,8 +5,9 @@
 
 class TagLogic;
 
-// Makes the page a chapter tab shows. The editor installs its chapter page here; until then a
-// tab shows the chapter's name and word count, not editable.
+// Makes the page a chapter tab shows: the chapter page, a hook the composition root installs.
+// Without it (a test of the tabs alone) a tab shows the chapter's name and word count, not
+// editable.
 class TagPageFactory final
 {
 public:

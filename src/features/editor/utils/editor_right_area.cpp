@@ -1,16 +1,43 @@
 #include "features/editor/utils/editor_right_area.h"
 
 #include "core/setting/setting_utils.h"
+#include "core/utils/hook.h"
 #include "features/editor/widgets/editor_base_dialog.h"
 
-#include <QHash>
 #include <QWidget>
 
 namespace {
-QHash<int, EditorRightArea::PanelFactory> &factories()
+using PanelHook = Hook<EditorRightArea::PanelFactory>;
+PanelHook g_theme("EditorRightArea::theme");
+PanelHook g_font("EditorRightArea::font");
+PanelHook g_layout("EditorRightArea::layout");
+PanelHook g_line("EditorRightArea::line");
+PanelHook g_history("EditorRightArea::history");
+PanelHook g_speed("EditorRightArea::speed");
+PanelHook g_more("EditorRightArea::more");
+
+// The hook of a kind's panel; none for `hide`.
+PanelHook *panelOf(EditorRightAreaType type)
 {
-    static QHash<int, EditorRightArea::PanelFactory> table;
-    return table;
+    switch (type) {
+    case EditorRightAreaType::hide:
+        return nullptr;
+    case EditorRightAreaType::theme:
+        return &g_theme;
+    case EditorRightAreaType::font:
+        return &g_font;
+    case EditorRightAreaType::layout:
+        return &g_layout;
+    case EditorRightAreaType::line:
+        return &g_line;
+    case EditorRightAreaType::history:
+        return &g_history;
+    case EditorRightAreaType::speed:
+        return &g_speed;
+    case EditorRightAreaType::more:
+        return &g_more;
+    }
+    return nullptr;
 }
 
 // The frame of a kind whose panel is not plugged in: its title and the close control.
@@ -40,22 +67,24 @@ void EditorRightArea::toggleRightArea(EditorRightAreaType type)
 
 void EditorRightArea::registerPanel(EditorRightAreaType type, PanelFactory factory)
 {
-    factories().insert(static_cast<int>(type), std::move(factory));
+    if (PanelHook *panel = panelOf(type))
+        panel->install(std::move(factory));
 }
 
 bool EditorRightArea::isRegistered(EditorRightAreaType type)
 {
-    return factories().contains(static_cast<int>(type));
+    const PanelHook *panel = panelOf(type);
+    return panel && panel->isInstalled();
 }
 
 QWidget *EditorRightArea::createPanel(EditorRightAreaType type)
 {
-    if (type == EditorRightAreaType::hide)
+    const PanelHook *panel = panelOf(type);
+    if (!panel)
         return nullptr;
-    const auto found = factories().constFind(static_cast<int>(type));
-    if (found != factories().constEnd() && *found) {
-        if (QWidget *panel = (*found)())
-            return panel;
+    if (const PanelFactory &factory = panel->get()) {
+        if (QWidget *made = factory())
+            return made;
     }
     return new TitledPanelFrame(titleOf(type));
 }

@@ -266,11 +266,6 @@ FindReplaceBar::FindReplaceBar(EditorWorkspace *workspace, QWidget *parent)
                 if (TagLogic *tab = current())
                     tab->find(text);
             });
-    TagLogic::setFindBarText([book]() -> std::optional<QString> {
-        if (!book || !book->findBarLogic.visible.get())
-            return std::nullopt;
-        return book->findBarLogic.findController.text();
-    });
 
     auto again = [this] {
         refresh();

@@ -5,6 +5,7 @@
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
 #include "core/utils/clock_wait.h"
+#include "core/utils/hook.h"
 #include "core/utils/string_utils.h"
 #include "core/utils/toast_utils.h"
 #include "features/editor/tag_page/tag_logic.h"
@@ -19,11 +20,7 @@
 #include <QSet>
 
 namespace {
-TagFindReplace::CloseEditor &closeEditor()
-{
-    static TagFindReplace::CloseEditor close;
-    return close;
-}
+Hook<TagFindReplace::CloseEditor> g_closeEditor("TagFindReplace::closeEditor");
 
 bool checkKeys(const QString &find, const QString &replacement)
 {
@@ -277,12 +274,12 @@ QCoro::Task<> TagFindReplace::showReplaceWithBook(TagLogic *tabPtr, QString find
         co_return;
     }
     loading.dismiss();
-    if (closeEditor())
-        closeEditor()(bookId);
+    if (const CloseEditor &close = g_closeEditor.get())
+        close(bookId);
     ToastUtils::show(QStringLiteral("全书替换完成"));
 }
 
 void TagFindReplace::setCloseEditor(CloseEditor close)
 {
-    closeEditor() = std::move(close);
+    g_closeEditor.install(std::move(close));
 }

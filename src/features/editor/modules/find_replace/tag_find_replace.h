@@ -44,7 +44,7 @@ public:
     // and then the book's editor page is closed by identity, so no tab keeps the old text.
     static QCoro::Task<> showReplaceWithBook(TagLogic *tab, QString find, QString replacement);
 
-    // Closes the editor page of a book (the editor window installs it).
+    // Closes the editor page of a book: a hook the composition root installs.
     using CloseEditor = std::function<void(const QString &bookId)>;
     static void setCloseEditor(CloseEditor close);
 };

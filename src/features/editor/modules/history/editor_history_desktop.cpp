@@ -4,7 +4,6 @@
 #include "features/editor/editor_workspace.h"
 #include "features/editor/modules/history/history_page.h"
 #include "features/editor/tag_page/tag_logic.h"
-#include "features/editor/utils/editor_right_area.h"
 #include "features/editor/widgets/editor_panel_close_button.h"
 #include "widgets/qv_dialog/qv_dialog_assets.h"
 #include "widgets/qv_svg.h"
@@ -86,6 +85,3 @@ void EditorHistoryDesktop::rebuild()
     m_page = new HistoryPage(tab->articleId());
     m_column->addWidget(m_page, 1);
 }
-
-QV_EDITOR_RIGHT_PANEL(EditorRightAreaType::history,
-                      [] { return new EditorHistoryDesktop(EditorWorkspace::find()); });

@@ -2,7 +2,6 @@
 
 #include "core/setting/setting_utils.h"
 #include "features/editor/more_dialog/editor_setting_rows.h"
-#include "features/editor/utils/editor_right_area.h"
 #include "widgets/qv_item/qv_item.h"
 #include "widgets/qv_item/qv_item_slider.h"
 #include "widgets/qv_slider/qv_slider.h"
@@ -113,5 +112,3 @@ void EditorRowLineDialog::rebuildRows()
                                  });
     m_rows->addWidget(sliderRow(QStringLiteral("不透明度"), m_opacity));
 }
-
-QV_EDITOR_RIGHT_PANEL(EditorRightAreaType::line, [] { return new EditorRowLineDialog; });

@@ -6,7 +6,6 @@
 #include "features/editor/modules/speed/editor_speed_dialog_desktop.h"
 #include "features/editor/modules/speed/speed_card.h"
 #include "features/editor/modules/speed/speed_utils.h"
-#include "features/editor/utils/editor_right_area.h"
 #include "features/editor/widgets/editor_panel_close_button.h"
 #include "widgets/qv_container.h"
 #include "widgets/qv_dialog/qv_dialog_assets.h"
@@ -115,5 +114,3 @@ void EditorSpeedCardDesktop::refresh()
     m_cards[2]->setValue(TimeUtils::msToDurationDigits(SpeedUtils::curWriteDuration().get()), {});
     m_cards[3]->setValue(TimeUtils::msToDurationDigits(SpeedUtils::curIdleDuration().get()), {});
 }
-
-QV_EDITOR_RIGHT_PANEL(EditorRightAreaType::speed, [] { return new EditorSpeedCardDesktop; });
