@@ -498,6 +498,21 @@ private:
     std::atomic<qint64> m_receivedMs{-1};
 };
 
+// The library of a whole run, with the network reported up.
+void openConnectedLibrary()
+{
+    openLibrary();
+    NetworkUtils::setConnectivityQuery([] { return QList<QString>{QStringLiteral("ethernet")}; });
+}
+
+// False, with the benchmark skipped, when the test server could not start.
+bool serviceStarted(benchmark::State &state, const ServiceThread &service)
+{
+    if (!service.started())
+        state.SkipWithError("no server");
+    return service.started();
+}
+
 // The run's steps 5 to 8 as SyncUtils takes them: the pending rows and the sent copy read on
 // the store thread, the body written off the UI thread and posted.
 void BM_SyncPushToTheService(benchmark::State &state)
@@ -545,14 +560,11 @@ BENCHMARK(BM_SyncPushToTheService)->Unit(benchmark::kMillisecond)->UseManualTime
 // request is small.
 void BM_SyncRunPullingChapters(benchmark::State &state)
 {
-    openLibrary();
-    NetworkUtils::setConnectivityQuery([] { return QList<QString>{QStringLiteral("ethernet")}; });
+    openConnectedLibrary();
     const PulledChapters chapters(state.range(0) == 1);
     ServiceThread service(chapters.body());
-    if (!service.started()) {
-        state.SkipWithError("no server");
+    if (!serviceStarted(state, service))
         return;
-    }
     WorstTicks worst;
     qint64 receivedMs = 0;
     for (auto _ : state) {
@@ -657,17 +669,14 @@ private:
 // half a second after. The screens are made before each run, outside the timing.
 void BM_SyncRunIntoTheOpenBook(benchmark::State &state)
 {
-    openLibrary();
-    NetworkUtils::setConnectivityQuery([] { return QList<QString>{QStringLiteral("ethernet")}; });
-    const bool update = state.range(0) == 1;
-    const PulledChapters chapters(update);
-    ServiceThread service(chapters.body());
-    if (!service.started()) {
-        state.SkipWithError("no server");
-        return;
-    }
     WorstTicks worst;
     int rowsShown = 0;
+    const bool update = state.range(0) == 1;
+    openConnectedLibrary();
+    const PulledChapters chapters(update);
+    ServiceThread service(chapters.body());
+    if (!serviceStarted(state, service))
+        return;
     for (auto _ : state) {
         state.PauseTiming();
         prepareOpenBook(chapters, update);
