@@ -5,8 +5,10 @@
 // job) and from the run's start to the request fully received by the server, with a 1 ms
 // ticker on the UI thread for its longest pause. The same pulled rows also come through a
 // whole run (SyncUtils::syncAll) from the server, so every step the run takes on the UI
-// thread is counted. Covers and the network check are left out of the push: neither has work
-// to do in a library without local covers.
+// thread is counted, and once more into the book open on screen, so that what the screens do
+// when they hear of it (the catalog, the shelf, the open chapter's document) is counted too.
+// Covers and the network check are left out of the push: neither has work to do in a library
+// without local covers.
 // Baselines in the same run: the same rows through one prepared INSERT in one transaction, and
 // one plain SELECT of the pending rows with one dump by the JSON library. Beside each
 // measurement a thread that only ticks shows the pauses the machine gives any thread, and the
@@ -14,6 +16,9 @@
 #include "bench/bench_support.h"
 #include "core/database/app_db.h"
 #include "core/database/tb_article/article_dao.h"
+#include "core/database/tb_article/article_helper.h"
+#include "core/database/tb_book/book_helper.h"
+#include "core/document/chapter_document_service.h"
 #include "core/http/api.h"
 #include "core/http/http_envelope.h"
 #include "core/http/network_utils.h"
@@ -22,9 +27,20 @@
 #include "core/sync/sync_run_steps.h"
 #include "core/sync/sync_utils.h"
 #include "core/user/user_utils.h"
+#include "core/utils/path_utils.h"
 #include "core/utils/time_utils.h"
+#include "features/book/book_logic.h"
+#include "features/book/catalog/catalog_view.h"
+#include "features/book/catalog/group_list.h"
+#include "features/editor/editor_page_desktop.h"
+#include "features/editor/editor_workspace.h"
+#include "features/editor/tag_page/tag_logic.h"
+#include "features/home/home_page_desktop.h"
 #include "support/test_https_server.h"
+#include "widgets/dialog/dialog_utils.h"
+#include "widgets/navigator/qv_window.h"
 
+#include <QApplication>
 #include <QCoroFuture>
 #include <QCoroTask>
 #include <QElapsedTimer>
@@ -54,6 +70,7 @@ void openLibrary()
 {
     static QTemporaryDir *dir = [] {
         auto *created = new QTemporaryDir;
+        QCoro::waitFor(PathUtils::init());
         QCoro::waitFor(KvStore::init());
         DeviceIdUtils::setDeviceId(QStringLiteral("bench00000000000000000000000000a"));
         QCoro::waitFor(AppDb::initAt(created->filePath(QStringLiteral("qv_database.db"))));
@@ -481,6 +498,21 @@ private:
     std::atomic<qint64> m_receivedMs{-1};
 };
 
+// The library of a whole run, with the network reported up.
+void openConnectedLibrary()
+{
+    openLibrary();
+    NetworkUtils::setConnectivityQuery([] { return QList<QString>{QStringLiteral("ethernet")}; });
+}
+
+// False, with the benchmark skipped, when the test server could not start.
+bool serviceStarted(benchmark::State &state, const ServiceThread &service)
+{
+    if (!service.started())
+        state.SkipWithError("no server");
+    return service.started();
+}
+
 // The run's steps 5 to 8 as SyncUtils takes them: the pending rows and the sent copy read on
 // the store thread, the body written off the UI thread and posted.
 void BM_SyncPushToTheService(benchmark::State &state)
@@ -528,14 +560,11 @@ BENCHMARK(BM_SyncPushToTheService)->Unit(benchmark::kMillisecond)->UseManualTime
 // request is small.
 void BM_SyncRunPullingChapters(benchmark::State &state)
 {
-    openLibrary();
-    NetworkUtils::setConnectivityQuery([] { return QList<QString>{QStringLiteral("ethernet")}; });
+    openConnectedLibrary();
     const PulledChapters chapters(state.range(0) == 1);
     ServiceThread service(chapters.body());
-    if (!service.started()) {
-        state.SkipWithError("no server");
+    if (!serviceStarted(state, service))
         return;
-    }
     WorstTicks worst;
     qint64 receivedMs = 0;
     for (auto _ : state) {
@@ -557,6 +586,122 @@ void BM_SyncRunPullingChapters(benchmark::State &state)
     state.counters["rows"] = rowCount();
 }
 BENCHMARK(BM_SyncRunPullingChapters)->Apply(addThenUpdate);
+
+const QString kOpenChapterId = QStringLiteral("o0000000000000000000000000000001");
+
+// The library of a run into the open book: the pulled chapters' starting point, the book they
+// belong to and, for the "add" run, a chapter of its own to have open.
+void prepareOpenBook(const PulledChapters &chapters, bool update)
+{
+    chapters.prepareLibrary();
+    auto job = [update, text = BenchSupport::prose(2'000)](DbConnection &db) {
+        DbStatement book = db.prepare(
+            "INSERT OR IGNORE INTO tb_book (id, sync, createTime, updateTime, name, author, flag, "
+            "cover, brief, seq, groupId) VALUES (?, '', 1, 1, '长书', '作者', '', '', '', 0, '')");
+        book.bindAll(kBookId);
+        book.exec();
+        if (update)
+            return;
+        Article open;
+        open.id = kOpenChapterId;
+        open.sync = QString(QLatin1String(""));
+        open.createTime = 1;
+        open.updateTime = 1;
+        open.name = QStringLiteral("序章");
+        open.type = ArticleHelper::chapterType();
+        open.bookId = kBookId;
+        open.text = text;
+        AppDb::articleDao().insert(db, open);
+    };
+    QCoro::waitFor(AppDb::run(std::move(job)));
+}
+
+// The screens that hear a finished run, as a writer has them: the shelf under the book's
+// editor page (catalog, notes, bottom bar) with one chapter open in a tab. Made for one run on
+// the library as it was prepared, and gone after it.
+class OpenScreens
+{
+public:
+    explicit OpenScreens(const QString &openChapterId)
+    {
+        DialogUtils::setTransitionsEnabled(false);
+        m_window = std::make_unique<QvWindow>();
+        m_window->resize(1050, 720);
+        m_window->start([] { return new HomePageDesktop; });
+        m_window->show();
+        const std::optional<Book> book = QCoro::waitFor(BookHelper::queryById(kBookId));
+        EditorPageDesktop::start(*book);
+        BenchSupport::waitUntil(
+            [this] { return (m_page = m_window->findChild<EditorPageDesktop *>()) != nullptr; },
+            "the editor page never opened");
+        const std::optional<Article> chapter =
+            QCoro::waitFor(ArticleHelper::queryById(openChapterId));
+        EditorWorkspace &workspace = m_page->bookLogic()->workspace();
+        workspace.openTabPage(*chapter, false);
+        BenchSupport::waitUntil(
+            [&workspace, &openChapterId] {
+                const TagLogic *tab = workspace.curTagLogic.get();
+                return tab && tab->articleId() == openChapterId;
+            },
+            "the chapter's tab never opened");
+        BenchSupport::runEventLoopFor(300);
+    }
+    ~OpenScreens()
+    {
+        QCoro::waitFor(ChapterDocumentService::instance().flush());
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    OpenScreens(const OpenScreens &) = delete;
+    OpenScreens &operator=(const OpenScreens &) = delete;
+
+    int catalogRows() const { return m_page->catalogView()->catalogList()->rowModel()->rowCount(); }
+
+private:
+    std::unique_ptr<QvWindow> m_window;
+    EditorPageDesktop *m_page = nullptr;
+};
+
+// The whole run of BM_SyncRunPullingChapters into the book open on screen: everything the
+// screens do when they hear of it (the catalog, notes and book row re-read, the shelf reloaded,
+// the open chapter's document re-reading its row and, for "update", taking the arriving text
+// as an edit, the repaints) falls inside the tickers, which run until the store is idle and
+// half a second after. The screens are made before each run, outside the timing.
+void BM_SyncRunIntoTheOpenBook(benchmark::State &state)
+{
+    WorstTicks worst;
+    int rowsShown = 0;
+    const bool update = state.range(0) == 1;
+    openConnectedLibrary();
+    const PulledChapters chapters(update);
+    ServiceThread service(chapters.body());
+    if (!serviceStarted(state, service))
+        return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepareOpenBook(chapters, update);
+        auto screens = std::make_unique<OpenScreens>(update ? articleId(0) : kOpenChapterId);
+        state.ResumeTiming();
+        {
+            IdleThreadMeter idle;
+            PauseMeter meter;
+            service.startRun();
+            if (!QCoro::waitFor(SyncUtils::syncAll(false)).success)
+                state.SkipWithError("the run failed");
+            QCoro::waitFor(AppDb::barrier());
+            BenchSupport::runEventLoopFor(BenchSupport::smoke() ? 10 : 500);
+            worst.take(meter.stats(), idle.stop());
+        }
+        state.PauseTiming();
+        rowsShown = screens->catalogRows();
+        screens.reset();
+        state.ResumeTiming();
+    }
+    worst.report(state);
+    state.counters["catalog_rows"] = rowsShown;
+    state.counters["rows"] = rowCount();
+}
+BENCHMARK(BM_SyncRunIntoTheOpenBook)->Apply(addThenUpdate);
 
 void BM_BaselinePlainSelectAndDump(benchmark::State &state)
 {
