@@ -117,12 +117,12 @@ TEST_F(FileLockTest, AWaitEndsWhenTheHolderLetsGo)
 
 TEST_F(FileLockTest, AFolderThatCannotBeWrittenIsToldAsSuch)
 {
+    FileLock missing(dir.filePath(QStringLiteral("no/such/folder/app.lock")));
+    EXPECT_EQ(missing.tryLock(), FileLock::Result::failed);
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes into any folder";
     ::chmod(QFile::encodeName(dir.path()).constData(), 0500);
     FileLock lock(path());
     EXPECT_EQ(lock.tryLock(), FileLock::Result::noPermission);
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
-    FileLock missing(dir.filePath(QStringLiteral("no/such/folder/app.lock")));
-    EXPECT_EQ(missing.tryLock(), FileLock::Result::failed);
 }
