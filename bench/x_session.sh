@@ -25,4 +25,5 @@ pids+=($!)
 sleep 0.5
 
 pin=()
-[ -n "${CPUS:-}" ] && pin=(taskset -c "$CPUS")
+# As an if: a failed test as the file's last command would end a caller running under set -e.
+if [ -n "${CPUS:-}" ]; then pin=(taskset -c "$CPUS"); fi

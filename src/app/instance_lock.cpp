@@ -27,23 +27,22 @@ InstanceLock::Outcome InstanceLock::acquire(const QString &dataFolder)
 {
     m_folder = dataFolder;
     const QString path = QDir(dataFolder).filePath(QLatin1StringView(lockFileName));
-    m_lock = std::make_unique<QLockFile>(path);
-    // A live holder is never stale however long it runs; a dead one always is (QLockFile
-    // checks whether the recorded process still exists).
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0))
-        return Outcome::acquired;
+    // Held for as long as the process lives, and by nothing after it: a copy that was killed
+    // leaves a lock the next start takes at once.
+    m_lock = std::make_unique<FileLock>(path);
     const QString label = QStringLiteral("数据文件夹");
-    switch (m_lock->error()) {
-    case QLockFile::LockFailedError:
+    switch (m_lock->tryLock()) {
+    case FileLock::Result::locked:
+        return Outcome::acquired;
+    case FileLock::Result::heldByAnother:
         return Outcome::heldByAnother;
-    case QLockFile::PermissionError:
+    case FileLock::Result::noPermission:
         m_failure.emplace(
             FileProblem::noPermission, label, dataFolder,
             QStringLiteral("cannot write the lock file \"%1\": permission denied").arg(path));
         break;
-    default: {
-        // QLockFile does not say why: a file written the same way does (a full disk, most
+    case FileLock::Result::failed: {
+        // The lock does not say why: a file written the same way does (a full disk, most
         // often).
         const FileProblem why = FileFailureText::probeFolder(dataFolder);
         m_failure.emplace(

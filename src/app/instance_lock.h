@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/utils/file_failure.h"
+#include "core/utils/file_lock.h"
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -45,7 +45,7 @@ public:
     static QString socketName(const QString &dataFolder);
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<FileLock> m_lock;
     QLocalServer *m_server = nullptr;
     QString m_folder;
     std::optional<FileFailure> m_failure;

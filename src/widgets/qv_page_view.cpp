@@ -32,10 +32,26 @@ QvPageView::QvPageView(const QList<QWidget *> &children, PreloadPageController &
 {
     Q_ASSERT(!controller.m_view);
     controller.m_view = this;
-    for (QWidget *page : std::as_const(m_pages)) {
-        page->setParent(this);
-        page->show();
-    }
+    for (QWidget *page : std::as_const(m_pages))
+        adopt(page);
+    layoutPages();
+}
+
+void QvPageView::adopt(QWidget *page)
+{
+    if (!page)
+        return;
+    page->setParent(this);
+    page->show();
+}
+
+void QvPageView::setPageWidget(int index, QWidget *page)
+{
+    Q_ASSERT(index >= 0 && index < m_pages.size() && !m_pages.at(index));
+    if (index < 0 || index >= m_pages.size() || m_pages.at(index))
+        return;
+    m_pages[index] = page;
+    adopt(page);
     layoutPages();
 }
 
@@ -92,8 +108,10 @@ void QvPageView::layoutPages()
     const int w = width();
     const int h = height();
     const int offset = qRound(m_pixels);
-    for (int i = 0; i < m_pages.size(); ++i)
-        m_pages.at(i)->setGeometry(i * w - offset, 0, w, h);
+    for (int i = 0; i < m_pages.size(); ++i) {
+        if (QWidget *page = m_pages.at(i))
+            page->setGeometry(i * w - offset, 0, w, h);
+    }
 }
 
 void QvPageView::resizeEvent(QResizeEvent *event)

@@ -34,9 +34,10 @@ private:
     QPointer<QvPageView> m_view;
 };
 
-// A horizontal page view of fixed pages, each the full viewport. All pages are built and laid
-// out at once (so a neighbour is ready before it is shown, which covers the two preloaded on
-// either side); dragging and the wheel never move it; onPageChanged hears of a change of the
+// A horizontal page view of fixed pages, each the full viewport. Every page given is laid out at
+// once (so a neighbour is ready before it is shown, which covers the two preloaded on either
+// side); a page given as null is not built yet and shows nothing until setPageWidget() gives
+// it. Dragging and the wheel never move the view; onPageChanged hears of a change of the
 // rounded page only, never of scrollables inside the pages. A resize keeps the shown page.
 class QvPageView : public QWidget
 {
@@ -53,6 +54,8 @@ public:
     qreal pageMetric() const;
     int lastReportedPage() const { return m_lastReported; }
     QWidget *pageWidget(int index) const { return m_pages.value(index); }
+    // Puts page at index (taking it as a child), in place of a page not built yet.
+    void setPageWidget(int index, QWidget *page);
     int pageCount() const { return static_cast<int>(m_pages.size()); }
 
 protected:
@@ -64,6 +67,7 @@ private:
     void jumpTo(int page);
     void setPixels(qreal pixels);
     void layoutPages();
+    void adopt(QWidget *page);
 
     QList<QWidget *> m_pages;
     PreloadPageController &m_controller;

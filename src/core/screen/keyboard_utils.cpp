@@ -53,7 +53,10 @@ Observable<double> &KeyboardUtils::bottomInset()
 void KeyboardUtils::init()
 {
     static bool done = false;
-    SettingUtils::navHeight().setValue(bottomPadding().get());
+    // Unchanged on most starts: an equal write would still sync a fresh journal to the disk
+    // before the first frame.
+    if (SettingUtils::navHeight().getValue() != bottomPadding().get())
+        SettingUtils::navHeight().setValue(bottomPadding().get());
     if (done)
         return;
     done = true;

@@ -1,11 +1,11 @@
 #include "core/setting/kv_store_database.h"
 
 #include "core/utils/file_failure.h"
+#include "core/utils/file_lock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QtEndian>
 #include <bit>
@@ -301,12 +301,12 @@ std::unique_ptr<KvStoreDatabase> KvStoreDatabase::open(const QString &folder)
     const QString keyPath = dir.filePath(QLatin1StringView(keyFileName));
 
     // Two processes starting together must not both make a key file.
-    QLockFile lock(dir.filePath(QLatin1StringView(lockFileName)));
-    if (!lock.tryLock(10'000)) {
-        if (lock.error() == QLockFile::PermissionError)
+    FileLock lock(dir.filePath(QLatin1StringView(lockFileName)));
+    if (const FileLock::Result locked = lock.tryLock(10'000); locked != FileLock::Result::locked) {
+        if (locked == FileLock::Result::noPermission)
             fail(FileProblem::noPermission, kFolderLabel, folder,
                  QStringLiteral("the store folder \"%1\" is read-only").arg(folder));
-        if (lock.error() == QLockFile::LockFailedError)
+        if (locked == FileLock::Result::heldByAnother)
             fail(FileProblem::unknown, kFolderLabel, folder,
                  QStringLiteral("the store \"%1\" is locked by another process").arg(folder),
                  QStringLiteral("另一个程序正占用%1。").arg(kFolderLabel));

@@ -101,11 +101,19 @@ MainPageDesktop::MainPageDesktop(MainPageLogic *logic, QWidget *parent)
     row->addWidget(m_rail);
 
     if (m_logic) {
-        m_pageView = new QvPageView(m_logic->desktopPages(), m_logic->pageController,
-                                    [logic = m_logic](int index) {
-                                        if (logic)
-                                            logic->onPageChanged(index);
-                                    });
+        // Only the page on screen is built now; the others follow the first frame (or come
+        // when first shown, should that be sooner).
+        QList<QWidget *> pages;
+        for (int i = 0; i < MainPageLogic::kPageCount; ++i) {
+            pages.append(i == m_logic->currentIndex.get() ? m_logic->desktopPage(i)
+                                                          : m_logic->builtDesktopPage(i));
+        }
+        m_pageView = new QvPageView(pages, m_logic->pageController, [this](int index) {
+            // Before anything paints the page now in view.
+            buildPage(index);
+            if (m_logic)
+                m_logic->onPageChanged(index);
+        });
         row->addWidget(m_pageView, 1);
         // A rebuilt window shows the page the controller kept.
         if (m_logic->currentIndex.get() != m_logic->pageController.initialPage())
@@ -124,9 +132,11 @@ MainPageDesktop::~MainPageDesktop()
     // The pages belong to the controller, which outlives this window: take them back before
     // the page view would delete them with itself.
     if (m_logic) {
-        for (QWidget *page : m_logic->desktopPages()) {
-            page->hide();
-            page->setParent(nullptr);
+        for (int i = 0; i < MainPageLogic::kPageCount; ++i) {
+            if (QWidget *page = m_logic->builtDesktopPage(i)) {
+                page->hide();
+                page->setParent(nullptr);
+            }
         }
     }
 }
@@ -139,6 +149,24 @@ void MainPageDesktop::start()
 int MainPageDesktop::railWidthFor(int windowWidth)
 {
     return windowWidth >= kWideFrom ? kRailWide : kRailNarrow;
+}
+
+void MainPageDesktop::buildPage(int index)
+{
+    if (m_logic && m_pageView && !m_pageView->pageWidget(index))
+        m_pageView->setPageWidget(index, m_logic->desktopPage(index));
+}
+
+void MainPageDesktop::buildNextPage()
+{
+    for (int i = 0; i < MainPageLogic::kPageCount; ++i) {
+        if (m_pageView && !m_pageView->pageWidget(i)) {
+            buildPage(i);
+            // One page a turn, so that input and the shelf's first data are not held up.
+            QTimer::singleShot(0, this, [this] { buildNextPage(); });
+            return;
+        }
+    }
 }
 
 void MainPageDesktop::updateSelection()
@@ -165,12 +193,17 @@ void MainPageDesktop::paintEvent(QPaintEvent *event)
     QvPage::paintEvent(event);
     if (!m_painted) {
         m_painted = true;
-        // The hidden phone "mine" page shows nothing here: it is made after the first frame (or
-        // when page 2 first shows, should that come sooner), not before it.
+        // What this frame does not show comes after it, in this order: the start-up tasks, the
+        // hidden phone "mine" page (sooner when page 2 first shows), the pages not on screen.
+        QTimer::singleShot(0, this, [logic = m_logic] {
+            if (logic)
+                logic->afterFirstFrame();
+        });
         QTimer::singleShot(0, this, [logic = m_logic] {
             if (logic)
                 logic->minePage();
         });
+        QTimer::singleShot(0, this, [this] { buildNextPage(); });
         if (UiReport::enabled()) {
             UiReport::line(
                 QStringLiteral("main window painted %1").arg(QDateTime::currentMSecsSinceEpoch()));

@@ -43,6 +43,10 @@ protected:
 private:
     MainPageDesktop(MainPageLogic *logic, QWidget *parent);
     static QvPage::Options pageOptions(MainPageLogic *logic);
+    // Puts the controller's page at index into the page view, unless it is there already.
+    void buildPage(int index);
+    // Builds the first page not built yet, and the next in a later turn of the event loop.
+    void buildNextPage();
     void updateSelection();
     void updateRailWidth();
 

@@ -20,7 +20,6 @@
 #include "features/user/user_page_desktop.h"
 
 #include <QTimer>
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -46,7 +45,7 @@ MainPageLogic::MainPageLogic() = default;
 
 MainPageLogic::~MainPageLogic()
 {
-    for (const QPointer<QWidget> &page : m_pageGuards) {
+    for (const QPointer<QWidget> &page : m_pages) {
         if (page && !page->parent())
             delete page.data();
     }
@@ -60,41 +59,38 @@ MinePage *MainPageLogic::minePage()
     return m_minePage;
 }
 
-const QList<QWidget *> &MainPageLogic::desktopPages()
+QWidget *MainPageLogic::desktopPage(int index)
 {
-    const bool lost = std::any_of(m_pageGuards.cbegin(), m_pageGuards.cend(),
-                                  [](const QPointer<QWidget> &page) { return page.isNull(); });
-    if (m_pages.isEmpty() || lost) {
-        for (const QPointer<QWidget> &page : std::as_const(m_pageGuards))
-            delete page.data();
-        m_pages.clear();
-        m_pageGuards.clear();
-        for (const QString &title : desktopPageTitles()) {
-            QWidget *page = nullptr;
-            switch (m_pages.size()) {
-            case kHome:
-                page = new HomePageDesktop;
-                break;
-            case kFind:
-                page = new FindPageDesktop;
-                break;
-            case kRecycle:
-                page = new RecyclePageDesktop;
-                break;
-            case kUser:
-                page = new UserPageDesktop;
-                break;
-            case kSetting:
-                page = new SettingPageDesktop;
-                break;
-            default:
-                page = new MainPendingPage(title);
-            }
-            m_pages.append(page);
-            m_pageGuards.append(page);
-        }
+    Q_ASSERT(index >= 0 && index < kPageCount);
+    QPointer<QWidget> &page = m_pages.at(static_cast<std::size_t>(index));
+    if (page)
+        return page;
+    switch (index) {
+    case kHome:
+        page = new HomePageDesktop;
+        break;
+    case kFind:
+        page = new FindPageDesktop;
+        break;
+    case kRecycle:
+        page = new RecyclePageDesktop;
+        break;
+    case kUser:
+        page = new UserPageDesktop;
+        break;
+    case kSetting:
+        page = new SettingPageDesktop;
+        break;
+    default:
+        page = new MainPendingPage(desktopPageTitles().value(index));
     }
-    return m_pages;
+    return page;
+}
+
+QWidget *MainPageLogic::builtDesktopPage(int index) const
+{
+    return index >= 0 && index < kPageCount ? m_pages.at(static_cast<std::size_t>(index)).data()
+                                            : nullptr;
 }
 
 const QStringList &MainPageLogic::desktopPageTitles()
@@ -162,6 +158,21 @@ void MainPageLogic::setStartupTasksForTest(std::optional<StartupTasks> tasks)
 
 void MainPageLogic::onInit()
 {
+    // None of the tasks draws anything, and the service requests among them would load the
+    // network and TLS libraries before the first frame.
+    QTimer::singleShot(kStartupTasksLatestMs, this, [this] { runStartupTasks(); });
+}
+
+void MainPageLogic::afterFirstFrame()
+{
+    runStartupTasks();
+}
+
+void MainPageLogic::runStartupTasks()
+{
+    if (m_startupTasksStarted)
+        return;
+    m_startupTasksStarted = true;
     const StartupTasks tasks = taskOverride().value_or(defaultStartupTasks());
     runGuarded(tasks.autoBackup);
     runGuarded(tasks.recordToday);

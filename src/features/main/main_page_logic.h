@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +27,7 @@ public:
     static constexpr int kRecycle = 2;
     static constexpr int kUser = 3;
     static constexpr int kSetting = 4;
+    static constexpr int kPageCount = 5;
 
     MainPageLogic();
     ~MainPageLogic() override;
@@ -33,9 +35,11 @@ public:
     Observable<int> currentIndex{0};
     PreloadPageController pageController{0, true};
 
-    // The five page views in page order, built on first use; the logic keeps them for its
-    // whole life so the shown page survives rebuilds of the window.
-    const QList<QWidget *> &desktopPages();
+    // The page view at index (kHome ... kSetting), built on first use; the logic keeps each for
+    // its whole life so the shown page survives rebuilds of the window.
+    QWidget *desktopPage(int index);
+    // The page view at index when it was built, else null.
+    QWidget *builtDesktopPage(int index) const;
     const QStringList &desktopPageTitles();
 
     // The phone-layout mine page with its own controller, made on first use (the main window
@@ -46,11 +50,16 @@ public:
     QCoro::Task<> jumpToPage(int index);
     void onPageChanged(int index);
 
+    // Starts the start-up tasks; the main window calls it after its first frame.
+    void afterFirstFrame();
+
     void onInit() override;
     void onClose() override;
 
-    // The start-up tasks, in their order; each is started and none is awaited. Replaceable
-    // so the order can be observed.
+    // The start-up tasks, in their order; each is started and none is awaited, once per
+    // controller, after the main window's first frame (or kStartupTasksLatestMs after the
+    // controller was registered, should no frame come by then). Replaceable so the order can
+    // be observed.
     struct StartupTasks
     {
         std::function<void()> autoBackup;
@@ -62,12 +71,15 @@ public:
         std::function<void()> requestConfig;
         std::function<void()> checkUpdate;
     };
+    static constexpr int kStartupTasksLatestMs = 1000;
     static StartupTasks defaultStartupTasks();
     static void setStartupTasksForTest(std::optional<StartupTasks> tasks);
 
 private:
-    QList<QPointer<QWidget>> m_pageGuards;
-    QList<QWidget *> m_pages;
+    void runStartupTasks();
+
+    std::array<QPointer<QWidget>, kPageCount> m_pages;
+    bool m_startupTasksStarted = false;
     QPointer<MinePage> m_minePage;
     QStringList m_titles;
 };

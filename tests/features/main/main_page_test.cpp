@@ -197,3 +197,40 @@ TEST_F(MainPageTest, SignedOutTextFitsOneLineInEitherRail)
         EXPECT_GT(page->userItem()->nameRect().width(), 0);
     }
 }
+
+// Before its first frame the window holds only the page on screen; a page shown sooner is built
+// before anything paints it, and the rest follow the frame. The start-up tasks wait for the
+// frame too, or for kStartupTasksLatestMs when none comes.
+TEST_F(MainPageTest, PagesNotOnScreenAndTheStartUpTasksWaitForTheFirstFrame)
+{
+    page = std::make_unique<MainPageDesktop>();
+    page->resize(1050, 720);
+    QvPageView *view = page->pageView();
+    EXPECT_NE(qobject_cast<HomePageDesktop *>(view->pageWidget(MainPageLogic::kHome)), nullptr);
+    for (int i = MainPageLogic::kFind; i < MainPageLogic::kPageCount; ++i)
+        EXPECT_EQ(view->pageWidget(i), nullptr) << i;
+    EXPECT_TRUE(ran.isEmpty());
+
+    await(page->logic()->jumpToPage(MainPageLogic::kSetting));
+    EXPECT_NE(qobject_cast<SettingPageDesktop *>(view->pageWidget(MainPageLogic::kSetting)),
+              nullptr);
+
+    page->show();
+    TestUtils::drainEvents();
+    EXPECT_EQ(ran.size(), 8);
+    EXPECT_EQ(view->pageWidget(MainPageLogic::kSetting)->geometry(), view->rect());
+    EXPECT_NE(qobject_cast<FindPageDesktop *>(view->pageWidget(MainPageLogic::kFind)), nullptr);
+    EXPECT_NE(qobject_cast<RecyclePageDesktop *>(view->pageWidget(MainPageLogic::kRecycle)),
+              nullptr);
+    EXPECT_NE(qobject_cast<UserPageDesktop *>(view->pageWidget(MainPageLogic::kUser)), nullptr);
+
+    // A window that never paints still starts them.
+    page.reset();
+    ControllerRegistry::clear();
+    ran.clear();
+    page = std::make_unique<MainPageDesktop>();
+    TestUtils::drainEvents();
+    EXPECT_TRUE(ran.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran.size() == 8; },
+                                MainPageLogic::kStartupTasksLatestMs + 5000));
+}
