@@ -123,8 +123,14 @@ MainPageDesktop::MainPageDesktop(MainPageLogic *logic, QWidget *parent)
     updateSelection();
     updateRailWidth();
     // Until the lock screen is pushed (after this step of the event loop) nothing of the
-    // library may show.
-    LockCover::coverIfLocked(this);
+    // library may show. The cover is then all the first frame shows, and this page is not
+    // painted under it: the start-up tasks, the lock check among them, go on at once.
+    if (LockCover::coverIfLocked(this)) {
+        QTimer::singleShot(0, this, [logic = m_logic] {
+            if (logic)
+                logic->afterFirstFrame();
+        });
+    }
 }
 
 MainPageDesktop::~MainPageDesktop()
