@@ -1016,6 +1016,12 @@ void QvTextField::followPaintedCurrentMatch(int position, int removed, int added
 
 QList<QvTextField::FindBox> QvTextField::findBoxes(const QRect &area) const
 {
+    return findBoxes(area, nullptr);
+}
+
+QList<QvTextField::FindBox> QvTextField::findBoxes(const QRect &area,
+                                                   QList<BoxGlyphs> *glyphs) const
+{
     QList<FindBox> boxes;
     if (!m_controller)
         return boxes;
@@ -1025,6 +1031,24 @@ QList<QvTextField::FindBox> QvTextField::findBoxes(const QRect &area) const
     const auto [first, last] = visibleRange();
     const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const int current = m_controller->currentFindIndex();
+    // The characters of one line whose glyphs the boxes paint, merged where two boxes' ranges
+    // meet: a glyph drawn twice would have darker edges.
+    struct LineRange
+    {
+        const QTextLayout *layout = nullptr;
+        int line = -1;
+        int start = 0;
+        int end = 0;
+    } range;
+    auto takeGlyphs = [&] {
+        if (!range.layout)
+            return;
+        const QPointF at = range.layout->position() - scroll;
+        const QTextLine line = range.layout->lineAt(range.line);
+        for (const QGlyphRun &run : line.glyphRuns(range.start, range.end - range.start))
+            glyphs->append({at, run});
+        range = {};
+    };
     // One box per line a match covers, as high as the line's text.
     auto addBoxes = [&](const QTextBlock &block, int from, int to, bool isCurrent) {
         const QTextLayout *layout = block.layout();
@@ -1044,8 +1068,21 @@ QList<QvTextField::FindBox> QvTextField::findBoxes(const QRect &area) const
                 const QRect pixels(QPoint(qRound(origin.x() + qMin(x1, x2)), qRound(top)),
                                    QPoint(qRound(origin.x() + qMax(x1, x2)) - 1,
                                           int(std::ceil(top + line.height())) - 1));
-                if (pixels.intersects(area))
+                if (pixels.intersects(area)) {
                     boxes.append({pixels, isCurrent});
+                    if (glyphs) {
+                        // A neighbour's edge can reach into the box: it is black there too.
+                        const int start = qMax(line.textStart(), a - 1);
+                        const int end = qMin(lineEnd, b + 1);
+                        if (range.layout == layout && range.line == line.lineNumber() &&
+                            start <= range.end) {
+                            range.end = qMax(range.end, end);
+                        } else {
+                            takeGlyphs();
+                            range = {layout, line.lineNumber(), start, end};
+                        }
+                    }
+                }
             }
             if (lineEnd >= to)
                 break;
@@ -1062,6 +1099,7 @@ QList<QvTextField::FindBox> QvTextField::findBoxes(const QRect &area) const
             addBoxes(block, from, to, isCurrent);
         }
     }
+    takeGlyphs();
     return boxes;
 }
 
@@ -1143,7 +1181,12 @@ int QvTextField::offsetAt(QPointF viewportPosition) const
 
 void QvTextField::paintEvent(QPaintEvent *e)
 {
-    const QList<FindBox> highlights = findBoxes(e->rect());
+    // Taken while the lines are still shaped for the boxes: drawing the text lets go of that.
+    // Glyphs alone carry no underline or strike-out: a font with one draws whole lines instead.
+    const QFont &drawn = document()->defaultFont();
+    const bool decorated = drawn.underline() || drawn.overline() || drawn.strikeOut();
+    QList<BoxGlyphs> black;
+    const QList<FindBox> highlights = findBoxes(e->rect(), decorated ? nullptr : &black);
     {
         QPainter painter(viewport());
         const QvTextSelection s = m_controller->selection();
@@ -1173,14 +1216,23 @@ void QvTextField::paintEvent(QPaintEvent *e)
     } else {
         // Highlighted characters are black. Qt's way to colour them (extra selections) builds
         // and clips by painter paths for every match, which made a common find text the largest
-        // cost of a keystroke; here the text is drawn twice under rectangle clips instead.
+        // cost of a keystroke; here the text is drawn around the boxes, and inside them only the
+        // glyphs of the matched characters (drawing every line under the boxes again cost as
+        // much as all the text).
         QRegion boxes;
         for (const FindBox &box : highlights)
             boxes += box.rect;
         QPainter painter(viewport());
         const QColor text = palette().color(QPalette::Text);
         drawDocument(painter, e->rect(), e->region() - boxes, text);
-        drawDocument(painter, boxes.boundingRect() & e->rect(), e->region() & boxes, Qt::black);
+        if (decorated) {
+            drawDocument(painter, boxes.boundingRect() & e->rect(), e->region() & boxes, Qt::black);
+        } else {
+            painter.setClipRegion(e->region() & boxes);
+            painter.setPen(Qt::black);
+            for (const BoxGlyphs &glyphs : black)
+                painter.drawGlyphRun(glyphs.origin, glyphs.run);
+        }
     }
     if (const auto caret = caretPaintRect()) {
         QPainter painter(viewport());

@@ -5,6 +5,7 @@
 #include "widgets/qv_text_field/qv_focus_node.h"
 
 #include <QColor>
+#include <QGlyphRun>
 #include <QMargins>
 #include <QPointer>
 #include <QTextEdit>
@@ -218,6 +219,15 @@ private:
     void followPaintedCurrentMatch(int position, int removed, int added);
     // Draws the document's text over area with the given text colour, clipped to clip.
     void drawDocument(QPainter &painter, const QRect &area, const QRegion &clip, QColor text);
+    // Glyphs a find box paints black, placed in viewport coordinates.
+    struct BoxGlyphs
+    {
+        QPointF origin;
+        QGlyphRun run;
+    };
+    // The find boxes inside area and, when glyphs is given, the glyphs of the characters they
+    // cover with one character more on each side.
+    QList<FindBox> findBoxes(const QRect &area, QList<BoxGlyphs> *glyphs) const;
     // The first and last offsets of the blocks in view.
     std::pair<int, int> visibleRange() const;
     void ensureCaretVisibleWithPadding();

@@ -1,10 +1,12 @@
 #include "widgets/qv_text_field/qv_focus_node.h"
 #include "widgets/qv_text_field/text_field_fixture.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -287,6 +289,92 @@ TEST(QvTextField, FindHighlighting)
     const std::optional<QRectF> last = many.field->caretRectAt(3000 * 2 - 2);
     ASSERT_TRUE(last);
     EXPECT_NEAR(atEnd.last().rect.center().y(), last->center().y(), 3.0);
+}
+
+TEST(QvTextField, TextInsideFindBoxesIsDrawnAsTheWholeLineInBlackWouldBe)
+{
+    // The reference paints the way the boxes were first painted: the field without its text,
+    // the boxes' colours, then every line drawn black under the boxes' clip. Inside the boxes
+    // the field must give the same pixels.
+    struct Case
+    {
+        const char *name;
+        QString text;
+        QString find;
+        int maxLines;
+        bool italic;
+        bool underline;
+        qreal spacing;
+    };
+    const QString prose =
+        QStringLiteral("夜色渐深，山山相连，他提着灯笼一步一步往山上走。").repeated(6);
+    const QList<Case> cases{
+        {"wrapped Chinese, matches side by side", prose, QStringLiteral("山"), 0, false, false, 0},
+        {"letter spacing", prose, QStringLiteral("灯笼"), 0, false, false, 2.5},
+        {"italic Latin, overlapping reach", QStringLiteral("banana bandana fjord ").repeated(8),
+         QStringLiteral("an"), 0, true, false, 0},
+        {"underlined", prose, QStringLiteral("灯笼"), 0, false, true, 0},
+        {"one line", QStringLiteral("山路山路 fjord 山"), QStringLiteral("山"), 1, true, false, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TextFieldFixture f(c.text, c.maxLines);
+        // No caret: it blinks between the two pictures.
+        f.field->clearFocus();
+        QFont font = f.field->font();
+        font.setItalic(c.italic);
+        font.setUnderline(c.underline);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, c.spacing);
+        f.field->setFont(font);
+        QvTextStyle grey;
+        grey.color = QColor(0x80, 0x80, 0x80);
+        f.field->setTextStyle(grey);
+        f.controller.find(c.find);
+        f.controller.setFindIndex(1);
+        QApplication::processEvents();
+        QWidget *viewport = f.field->viewport();
+        const QList<QvTextField::FindBox> boxes = f.field->findBoxes(viewport->rect());
+        ASSERT_GT(boxes.size(), 2);
+        const QImage shot = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        f.controller.find({});
+        QvTextStyle hidden;
+        hidden.color = QColor(Qt::transparent);
+        f.field->setTextStyle(hidden);
+        QApplication::processEvents();
+        QImage reference = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QRegion boxRegion;
+        {
+            QPainter painter(&reference);
+            for (const QvTextField::FindBox &box : boxes) {
+                painter.fillRect(box.rect, box.current ? QvTextField::currentFindColor()
+                                                       : QvTextField::findColor());
+                boxRegion += box.rect;
+            }
+            painter.setClipRegion(boxRegion);
+            const QPoint scroll(f.field->horizontalScrollBar()->value(),
+                                f.field->verticalScrollBar()->value());
+            painter.translate(-scroll);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.palette = f.field->palette();
+            context.palette.setColor(QPalette::Text, Qt::black);
+            context.cursorPosition = -1;
+            context.clip = QRectF(viewport->rect().translated(scroll));
+            f.field->document()->documentLayout()->draw(&painter, context);
+        }
+        int differing = 0;
+        int dark = 0;
+        for (const QRect &rect : boxRegion) {
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x) {
+                    differing += shot.pixel(x, y) != reference.pixel(x, y) ? 1 : 0;
+                    dark += qGray(shot.pixel(x, y)) < 60 ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(dark, 5 * boxes.size());
+    }
 }
 
 TEST(QvTextField, FindMatchesFollowEditsAsAWholeRescanWould)
