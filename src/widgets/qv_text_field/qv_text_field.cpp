@@ -172,7 +172,6 @@ void QvTextField::applyLook()
     if (line && line != m_appliedLineHeight) {
         const qreal height = *line;
         withLayoutDeferred([this, height] {
-            m_syncing = true;
             // Inside one edit block the cursor does not measure where its ends lie.
             QTextCursor all(document());
             all.beginEditBlock();
@@ -181,7 +180,6 @@ void QvTextField::applyLook()
             format.setLineHeight(height, QTextBlockFormat::FixedHeight);
             all.mergeBlockFormat(format);
             all.endEditBlock();
-            m_syncing = false;
         });
     }
     m_appliedLineHeight = line;
@@ -247,8 +245,12 @@ void QvTextField::setTextAlignment(Qt::Alignment alignment)
 
 void QvTextField::withLayoutDeferred(const std::function<void()> &edit)
 {
+    // Qt reports a new frame or block format as a change of every character: it is no edit, and
+    // reading the whole document back to find that out copied a long chapter twice.
+    const bool wasSyncing = std::exchange(m_syncing, true);
     if (m_shownOnce) {
         edit();
+        m_syncing = wasSyncing;
         return;
     }
     // A null page size stops the layout; every change of the wrap mode or width sets it again.
@@ -256,6 +258,7 @@ void QvTextField::withLayoutDeferred(const std::function<void()> &edit)
     doc->setPageSize(QSizeF(0, 0));
     edit();
     doc->setPageSize(QSizeF(0, 0));
+    m_syncing = wasSyncing;
 }
 
 void QvTextField::setMaxLines(int lines)
@@ -368,10 +371,15 @@ void QvTextField::updateHeight()
 
 QString QvTextField::toDocumentText(const QString &text)
 {
+    // Read first: a text without "\r" (nearly every chapter) goes on shared, not copied.
+    const qsizetype first = text.indexOf(u'\r');
+    if (first < 0)
+        return text;
     QString out = text;
-    for (QChar &c : out)
-        if (c == u'\r')
-            c = QChar(crPlaceholder);
+    for (auto c = out.begin() + first; c != out.end(); ++c) {
+        if (*c == u'\r')
+            *c = QChar(crPlaceholder);
+    }
     return out;
 }
 
@@ -398,12 +406,12 @@ QString QvTextField::documentText(int start, int end) const
 
 void QvTextField::loadDocument()
 {
-    m_syncing = true;
+    const bool wasSyncing = std::exchange(m_syncing, true);
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
     cursor.insertText(toDocumentText(m_controller->text()));
     setTextCursorFromSelection(m_controller->selection());
-    m_syncing = false;
+    m_syncing = wasSyncing;
 }
 
 void QvTextField::setTextCursorFromSelection(QvTextSelection selection)

@@ -121,7 +121,7 @@ public:
     // the field is first shown Qt would lay the whole text out for each such change (most of a
     // second for a long chapter); here the layout waits, and the first show lays the text out
     // lazily, the part in view first. Once shown, edit runs as it is, so the view keeps its
-    // place.
+    // place. What edit changes in the document is never taken as an edit of the text.
     void withLayoutDeferred(const std::function<void()> &edit);
     // Hides the context menu (the desktop's text toolbar).
     void hideToolbar();
