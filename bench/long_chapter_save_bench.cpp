@@ -120,6 +120,56 @@ void BM_StoreJobSave1M(benchmark::State &state)
 }
 BENCHMARK(BM_StoreJobSave1M)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The first save after the chapter was read as its tab reads it on opening, the writer's first
+// key coming once the store has stood idle long enough to give the read's memory back (SQLite's
+// cached pages, the freed buffers): this save reads the old pages from the file again and
+// faults its buffers in afresh. Baseline in the same run: the same save when the key comes at
+// once, before anything was given back, as every save did before.
+void firstSavesAfterOpening(benchmark::State &state, int keyAfterMs)
+{
+    Library &lib = library();
+    ArticleHelper::SaveInput input;
+    input.deviceId = DeviceIdUtils::getDeviceId();
+    input.runningKey = QStringLiteral("bench");
+    const int rounds = BenchSupport::smoke() ? 2 : 30;
+    for (auto _ : state) {
+        Samples samples;
+        for (int i = 0; i < rounds; ++i) {
+            const std::optional<Article> opened =
+                QCoro::waitFor(ArticleHelper::queryById(lib.articleId));
+            const QString text = opened->text + u'开';
+            if (keyAfterMs > 0)
+                BenchSupport::runEventLoopFor(keyAfterMs);
+            auto job = [&lib, &text, &input](DbConnection &db) {
+                const auto start = std::chrono::steady_clock::now();
+                ArticleHelper::saveText(db, lib.articleId, text, input, TimeUtils::now());
+                return elapsedMs(start);
+            };
+            samples.ms.push_back(QCoro::waitFor(AppDb::run(std::move(job))));
+            samples.walMax = std::max(samples.walMax, walBytes(lib));
+        }
+        samples.report(state);
+    }
+}
+
+void BM_StoreJobFirstSaveAfterOpening1M(benchmark::State &state)
+{
+    firstSavesAfterOpening(state, 1000);
+}
+BENCHMARK(BM_StoreJobFirstSaveAfterOpening1M)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_BaselineFirstSaveRightAfterOpening1M(benchmark::State &state)
+{
+    firstSavesAfterOpening(state, 0);
+}
+BENCHMARK(BM_BaselineFirstSaveRightAfterOpening1M)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // Baseline: the same texts written by a plain UPDATE of the text column alone.
 void BM_BaselinePlainUpdate1M(benchmark::State &state)
 {

@@ -30,6 +30,7 @@
 #endif
 #endif
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -63,6 +64,27 @@ void setLane(std::thread &thread, AppDb::Lane lane)
 #else
     Q_UNUSED(thread);
     Q_UNUSED(lane);
+#endif
+}
+
+// A job that read long texts (a chapter opened, a list of rows) leaves their pages in SQLite's
+// cache and the buffers they were read through with the allocator, which keeps freed memory
+// for the next long save (see tuneAllocatorForLongTexts): megabytes that a chapter merely opened
+// holds for nothing. Both go back to the system once the store has stood idle for a while
+// after such a job, so the jobs a screen issues right after its read do not wait for it and the
+// buffers the screen itself used meanwhile go back too. Giving pages back costs processor time
+// (about 10 ms for the 1,000,000-character chapter's 8 MB on the development machine, most of
+// it the kernel dropping them), which is why it waits and why it follows reads only: a save
+// reads its stored text as UTF-8, not as a string, and keeps its working set warm.
+constexpr qint64 kGiveBackAfterBytes = 1024 * 1024;
+constexpr std::chrono::milliseconds kGiveBackWhenIdleFor{500};
+
+void giveBackReadMemory(DbConnection &db)
+{
+    if (db.isOpen())
+        sqlite3_db_release_memory(db.handle());
+#if defined(__GLIBC__)
+    malloc_trim(0);
 #endif
 }
 
@@ -170,17 +192,28 @@ private:
 
     void loop()
     {
+        bool giveBack = false;
         for (;;) {
             Item item;
             {
                 std::unique_lock lock(m_lock);
-                m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+                const auto ready = [this] {
+                    return m_stopping || !m_queue.empty();
+                };
+                if (giveBack && !m_wake.wait_for(lock, kGiveBackWhenIdleFor, ready)) {
+                    lock.unlock();
+                    giveBack = false;
+                    giveBackReadMemory(m_connection);
+                    continue;
+                }
+                m_wake.wait(lock, ready);
                 if (m_queue.empty())
                     break; // stopping, and every queued job has run
                 item = std::move(m_queue.front());
                 m_queue.pop_front();
             }
             item.job(m_connection);
+            giveBack = m_connection.takeTextBytesRead() >= kGiveBackAfterBytes || giveBack;
             bool wake = false;
             {
                 std::unique_lock lock(m_lock);

@@ -555,15 +555,17 @@ void QvTextField::rememberFormatBase()
         m_formatBase = {};
         return;
     }
-    // The value the next edit starts from keeps a buffer of its own, changed in place as the
-    // controller's is. Sharing the controller's buffer would make the next key copy the whole
-    // text to change one character: on a long chapter megabytes, and the fresh pages they land
-    // on cost more than the rest of the key.
+    // The value the next edit starts from is first the controller's own text, shared: a
+    // chapter just opened is never copied for it, and while nobody types nothing differs. From
+    // the first edit on it keeps a buffer of its own, changed in place as the controller's is;
+    // sharing the controller's buffer then would make every key copy the whole text to change
+    // one character: on a long chapter megabytes, and the fresh pages they land on cost more
+    // than the rest of the key.
     const QString &text = m_controller->text();
     QString &base = m_formatBase.text;
-    if (base.isEmpty() || text.isEmpty() || base.constData() == text.constData()) {
-        base = QString(text.constData(), text.size());
-    } else {
+    if (base.isEmpty() || text.isEmpty()) {
+        base = text;
+    } else if (base.constData() != text.constData()) {
         const auto [prefix, suffix] = QvTextEditingController::commonEnds(base, text);
         base.replace(prefix, base.size() - prefix - suffix, text.constData() + prefix,
                      text.size() - prefix - suffix);

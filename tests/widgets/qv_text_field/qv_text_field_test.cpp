@@ -208,6 +208,31 @@ TEST(QvTextField, InputRulesWhereTextEnters)
     EXPECT_EQ(digits.controller.text(), QStringLiteral("12"));
 }
 
+TEST(QvTextField, InputRulesStartFromTheValueBeforeEachKeyOfATextSharedWithItsStoredRow)
+{
+    // The controller shares the stored text's buffer, as a chapter's document just opened does.
+    const QString stored = QStringLiteral("第一段\n第二段");
+    TextFieldFixture f(stored, 0);
+    QStringList seen;
+    // Rebuilds the value from the one before the key, as the editor's rules do: a stale value
+    // before the key would drop what was typed before it.
+    f.field->setInputFormatters(
+        {[&seen](const QvTextEditingValue &old, const QvTextEditingValue &next) {
+            seen.append(old.text);
+            const int at = old.selection.start();
+            QvTextEditingValue out = next;
+            out.text = old.text;
+            out.text.insert(at, next.text.mid(at, next.text.size() - old.text.size()).toUpper());
+            return out;
+        }});
+    f.controller.setSelection(QvTextSelection::collapsed(3));
+    for (const QString &letter : {u"a"_s, u"b"_s, u"c"_s})
+        f.type(letter);
+    EXPECT_EQ(f.controller.text(), u"第一段ABC\n第二段"_s);
+    EXPECT_EQ(seen, (QStringList{stored, u"第一段A\n第二段"_s, u"第一段AB\n第二段"_s}));
+    EXPECT_EQ(stored, u"第一段\n第二段"_s);
+}
+
 TEST(QvTextField, FindHighlighting)
 {
     struct Case

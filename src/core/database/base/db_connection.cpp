@@ -101,6 +101,7 @@ QString DbStatement::text(int column) const
 {
     const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
     const int size = sqlite3_column_bytes(m_stmt, column);
+    m_connection->m_textBytesRead += size;
     return data ? QString::fromUtf8(data, size) : QString();
 }
 

@@ -134,6 +134,10 @@ public:
     // Throws DbError when the row is missing or the value is neither a text nor a blob.
     qint64 valueBytes(const char *table, const char *column, qint64 rowId);
 
+    // The UTF-8 bytes of the values read as strings since the last call: a long chapter
+    // opened leaves its pages in the cache and its read buffers with the allocator.
+    qint64 takeTextBytesRead() { return std::exchange(m_textBytesRead, 0); }
+
     qint64 lastInsertRowId() const;
     int changes() const;
     sqlite3 *handle() const { return m_db; }
@@ -160,4 +164,5 @@ private:
     // The cached statements a DbStatement holds right now.
     QSet<sqlite3_stmt *> m_lent;
     int m_transactionDepth = 0;
+    qint64 m_textBytesRead = 0;
 };
