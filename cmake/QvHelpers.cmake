@@ -56,6 +56,22 @@ function(qv_precompile target)
     set_target_properties(${target} PROPERTIES QV_PCH ON QV_PCH_ORIGIN ${origin})
 endfunction()
 
+# qv_unity(<target>): the target's sources compiled QV_UNITY_BATCH at a time in one translation
+# unit (QV_UNITY_BATCH=0: one by one). Each unit then parses its headers and emits the inline
+# code they hold once for eight sources instead of eight times, which is most of what a source
+# costs under the sanitizers. A file's helpers meet those of the files batched with it: where
+# two files name a helper alike, each file keeps it in a namespace named after the file.
+function(qv_unity target)
+    if(QV_UNITY_BATCH GREATER 0)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                                                   UNITY_BUILD_BATCH_SIZE ${QV_UNITY_BATCH})
+        # A batched source is an included file to GCC, which then warns of a type from a
+        # file's anonymous namespace held in a header's type seen from other units: here there
+        # are no other units.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+endfunction()
+
 # qv_library(NAME <target> DIRS <dirs under src/> [EXCLUDE <dirs under src/>] [LIBS <libs>]
 #            [PCH <header under cmake/pch/> | PCH_FROM <target>])
 # Sources are gathered from the folders, so a new file needs no edit here.
@@ -74,6 +90,7 @@ function(qv_library)
     endforeach()
     add_library(${ARG_NAME} STATIC ${sources})
     target_link_libraries(${ARG_NAME} PUBLIC qv_flags ${ARG_LIBS})
+    qv_unity(${ARG_NAME})
     if(ARG_PCH)
         qv_precompile(${ARG_NAME} HEADER ${ARG_PCH})
     elseif(ARG_PCH_FROM)
@@ -86,11 +103,8 @@ endfunction()
 # process of its own, so the application's static state never leaks from one case to another.
 # The test environment (time zone, platform, sanitizer options) is fixed by test_environment.cpp;
 # SUPPORT picks the support library (qv_test_support, with the whole application, by default),
-# and its precompiled header.
-# The sources are compiled QV_UNITY_BATCH at a time in one translation unit (QV_UNITY_BATCH=0:
-# one by one), which is most of what a test area costs to build. A file's helpers therefore
-# meet those of the files batched with it: where two files name a helper alike, each file puts
-# its cases and helpers in a namespace named after the file.
+# and its precompiled header. Its sources are compiled in batches (qv_unity); where two test
+# files name a helper alike, each puts its cases and helpers in a namespace named after the file.
 function(qv_test_area name dir)
     cmake_parse_arguments(ARG "" "SUPPORT" "LIBS" ${ARGN})
     if(NOT ARG_SUPPORT)
@@ -105,14 +119,7 @@ function(qv_test_area name dir)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_SUPPORT} ${ARG_LIBS})
     qv_precompile(${name} REUSE_FROM ${ARG_SUPPORT})
-    if(QV_UNITY_BATCH GREATER 0)
-        set_target_properties(${name} PROPERTIES UNITY_BUILD ON
-                                                 UNITY_BUILD_BATCH_SIZE ${QV_UNITY_BATCH})
-        # A batched source is an included file to GCC, which then takes a fixture in the
-        # file's anonymous namespace for a header's type seen from other units: here there are
-        # no other units.
-        target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
-    endif()
+    qv_unity(${name})
     # Tests that grab their screens save them in the build folder, for looking at.
     file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/screens)
     # A real browser under Xvfb with the sanitizers takes some 10 s alone and many times that on
