@@ -63,11 +63,6 @@ void HookBase::unseal()
     g_sealed = false;
 }
 
-bool HookBase::isSealed()
-{
-    return g_sealed;
-}
-
 void HookBase::readWhileMissing() const
 {
     if (!g_sealed || m_reported)

@@ -33,7 +33,6 @@ public:
     static void seal();
     // Lifts the seal before the root takes its hooks down again.
     static void unseal();
-    static bool isSealed();
 
 protected:
     explicit HookBase(const char *name);

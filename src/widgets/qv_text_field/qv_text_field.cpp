@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTextBlock>
@@ -247,10 +248,10 @@ void QvTextField::withLayoutDeferred(const std::function<void()> &edit)
 {
     // Qt reports a new frame or block format as a change of every character: it is no edit, and
     // reading the whole document back to find that out copied a long chapter twice.
-    const bool wasSyncing = std::exchange(m_syncing, true);
+    const auto restore =
+        qScopeGuard([this, was = std::exchange(m_syncing, true)] { m_syncing = was; });
     if (m_shownOnce) {
         edit();
-        m_syncing = wasSyncing;
         return;
     }
     // A null page size stops the layout; every change of the wrap mode or width sets it again.
@@ -258,7 +259,6 @@ void QvTextField::withLayoutDeferred(const std::function<void()> &edit)
     doc->setPageSize(QSizeF(0, 0));
     edit();
     doc->setPageSize(QSizeF(0, 0));
-    m_syncing = wasSyncing;
 }
 
 void QvTextField::setMaxLines(int lines)
