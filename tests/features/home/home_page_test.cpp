@@ -4,6 +4,8 @@
 #include "core/document/qv_text_editing_controller.h"
 #include "core/event/event_bus.h"
 #include "core/setting/setting_utils.h"
+#include "core/setting/settings.h"
+#include "core/setting/text_scaler_settings.h"
 #include "features/book/book_page.h"
 #include "features/editor/editor_page_desktop.h"
 #include "features/home/covers/cover_image_cache.h"
@@ -170,6 +172,31 @@ TEST_F(HomePageTest, ShelfModeSettingPicksTheView)
         settle();
         EXPECT_STREQ(shelf->shelfView()->metaObject()->className(), view) << mode;
         EXPECT_EQ(shelf->shelfView()->cells().size(), 2);
+    }
+}
+
+// The grid's rows are as tall as their texts: a new text scale, set while the shelf shows,
+// lays the cells out again at once, with every line whole inside its cell.
+TEST_F(HomePageTest, AChangedTextScaleGivesTheGridsTextsTheirNewHeights)
+{
+    addGroup(QStringLiteral("武侠系列"));
+    addBook(QStringLiteral("剑影江湖"));
+    openShelf();
+    ASSERT_EQ(shelf->shelfView()->cells().size(), 2);
+    for (const double scale : {1.3, 0.9, 1.0}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        Settings::textScaler().setScale(scale);
+        settle();
+        for (ShelfCell *cell : shelf->shelfView()->cells()) {
+            EXPECT_EQ(cell->height(), cell->heightAt(cell->width()));
+            const QList<QvText *> texts = cell->findChildren<QvText *>();
+            ASSERT_EQ(texts.size(), 2);
+            for (const QvText *text : texts) {
+                SCOPED_TRACE(text->text().toStdString());
+                EXPECT_EQ(text->height(), text->heightForWidth(text->width()));
+                EXPECT_LE(text->geometry().bottom(), cell->rect().bottom());
+            }
+        }
     }
 }
 

@@ -89,6 +89,7 @@ ShelfView::ShelfView(Observable<QList<ShelfItem>> &items, AlignedGrid grid,
     , m_canvas(new QWidget)
     , m_ribbons(new RibbonOverflow(m_cells, m_canvas))
     , m_nextSlice(new QTimer(this))
+    , m_remeasureSoon(new QTimer(this))
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -104,6 +105,9 @@ ShelfView::ShelfView(Observable<QList<ShelfItem>> &items, AlignedGrid grid,
     m_nextSlice->setSingleShot(true);
     m_nextSlice->setInterval(0);
     connect(m_nextSlice, &QTimer::timeout, this, [this] { sync(); });
+    m_remeasureSoon->setSingleShot(true);
+    m_remeasureSoon->setInterval(0);
+    connect(m_remeasureSoon, &QTimer::timeout, this, [this] { remeasure(); });
     if (scrollController)
         *scrollController = this;
     m_items.watch(this, [this] { sync(); });
@@ -149,6 +153,7 @@ void ShelfView::sync()
             // descheduled) or spent its time on the kept cells would otherwise build none.
             cell = createCell(item);
             cell->setParent(m_canvas);
+            cell->installEventFilter(this);
             built.append(cell);
         } else {
             unbuilt = true;
@@ -212,6 +217,28 @@ void ShelfView::relayout()
     if (!m_ribbonsDirty.isEmpty())
         m_ribbons->update(std::exchange(m_ribbonsDirty, QRegion()));
     m_laidOutWidth = width;
+}
+
+bool ShelfView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The cells are placed by hand, so nothing else answers when a text inside one changes
+    // its size: Qt posts the cell a layout request, and the grid measures that cell again.
+    if (event->type() == QEvent::LayoutRequest && watched->parent() == m_canvas) {
+        m_remeasure.append(static_cast<ShelfCell *>(watched));
+        m_remeasureSoon->start();
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void ShelfView::remeasure()
+{
+    // Most requests change nothing that the grid places (a cover's picture arrived, a child was
+    // shown): the whole grid is laid out only for a cell that now needs another height.
+    bool changed = false;
+    for (const QPointer<ShelfCell> &cell : std::exchange(m_remeasure, {}))
+        changed = changed || (cell && cell->heightAt(cell->width()) != cell->height());
+    if (changed)
+        relayout();
 }
 
 void ShelfView::resizeEvent(QResizeEvent *event)

@@ -43,6 +43,7 @@ protected:
     // change (the shelf's own views; it reads the settings).
     void watchRibbonLooks();
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // How long one turn of the event loop may spend building cells. What the built cells
@@ -58,6 +59,12 @@ private:
     // Above the cells: the parts of the covers' tag ribbons that reach past their covers.
     QWidget *m_ribbons;
     QTimer *m_nextSlice;
+    // The cells that asked to be measured again since the last turn (a text in them changed
+    // its size: a new text scale or font weight); the grid is laid out again on the next turn
+    // when one of them measures a new height.
+    QList<QPointer<ShelfCell>> m_remeasure;
+    QTimer *m_remeasureSoon;
+    void remeasure();
     QHash<QString, ShelfCell *> m_cells;
     // What the ribbons drew past their cells where cells moved or changed, to draw again.
     QRegion m_ribbonsDirty;
