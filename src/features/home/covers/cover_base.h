@@ -15,6 +15,9 @@ public:
     // Draws as if the pointer were elsewhere while set (the drag image is the item's look).
     void setHoverLayerHidden(bool hidden);
     virtual bool isOnMore(QPointF pos) const = 0;
+    // Redraws the cover at another scale: its size and all that is measured by it (a cell
+    // narrower than the cover shrinks it to fit).
+    virtual void setScale(qreal scale) = 0;
 
     std::function<void()> onTap;
     std::function<void(QPoint globalPos)> onMore;

@@ -34,6 +34,15 @@ QSize GroupCover::sizeHint() const
     return NormalBookCover::coverSize(m_scale).toSize();
 }
 
+void GroupCover::setScale(qreal scale)
+{
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    setFixedSize(sizeHint());
+    update();
+}
+
 void GroupCover::setGroup(const Group &group)
 {
     if (group == m_group)

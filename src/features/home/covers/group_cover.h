@@ -22,6 +22,7 @@ public:
     // The rectangles of the mini covers drawn (at most four), in widget coordinates.
     QList<QRectF> miniCoverRects() const;
 
+    void setScale(qreal scale) override;
     QSize sizeHint() const override;
 
 protected:

@@ -31,6 +31,22 @@ QSizeF NormalBookCover::coverSize(qreal scale)
     return {CoverPainter::kCoverWidth * scale, CoverPainter::kCoverHeight * scale};
 }
 
+qreal NormalBookCover::scaleToFit(qreal scale, int width)
+{
+    if (coverSize(scale).toSize().width() <= width)
+        return scale;
+    return qMax(0, width) / CoverPainter::kCoverWidth;
+}
+
+void NormalBookCover::setScale(qreal scale)
+{
+    if (scale == m_options.scale)
+        return;
+    m_options.scale = scale;
+    setFixedSize(sizeHint());
+    update();
+}
+
 QSize NormalBookCover::sizeHint() const
 {
     return coverSize(m_options.scale).toSize();

@@ -32,6 +32,10 @@ public:
     bool isOnMore(QPointF pos) const override;
 
     static QSizeF coverSize(qreal scale);
+    // The scale, at most scale, at which a cover is no wider than width: scale itself where
+    // the cover fits (its size stays to the pixel), else the scale that makes it width wide.
+    static qreal scaleToFit(qreal scale, int width);
+    void setScale(qreal scale) override;
     QSize sizeHint() const override;
 
     // The tag ribbon crosses the top-left corner and reaches past the cover's left and top

@@ -101,9 +101,14 @@ ClassicShelfItem::ClassicShelfItem(ShelfItem item, QWidget *parent)
     takeSecondaryTaps();
 }
 
-int ClassicShelfItem::heightAt(int) const
+qreal ClassicShelfItem::scaleAt(int width)
 {
-    return m_card->height();
+    return NormalBookCover::scaleToFit(autoSize(1), width);
+}
+
+int ClassicShelfItem::heightAt(int width) const
+{
+    return NormalBookCover::coverSize(scaleAt(width)).toSize().height();
 }
 
 void ClassicShelfItem::showItem()
@@ -132,6 +137,10 @@ void ClassicShelfItem::itemChanged()
 
 void ClassicShelfItem::resizeEvent(QResizeEvent *)
 {
+    // Whole within the cell, as the grid's covers are.
+    const qreal scale = scaleAt(width());
+    m_card->setFixedSize(NormalBookCover::coverSize(scale).toSize());
+    m_cover->setScale(scale);
     m_card->move((width() - m_card->width()) / 2, 0);
     const int w = m_card->width();
     const int h = m_card->height();

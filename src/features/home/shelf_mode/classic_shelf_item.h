@@ -5,9 +5,10 @@
 class CoverBase;
 class QvText;
 
-// A classic card, 96 x 1.2 x 0.95 by 128 x 1.2 x 0.95 at the top centre of its cell. A book
-// without a cover picture shows a text cover (name, a line, author); a group shows its cover
-// with a name band at the bottom, which opens the group's sheet.
+// A classic card, 96 x 1.2 x 0.95 by 128 x 1.2 x 0.95 at the top centre of its cell (in a
+// narrower cell, shrunk to the cell's width). A book without a cover picture shows a text cover
+// (name, a line, author); a group shows its cover with a name band at the bottom, which opens
+// the group's sheet.
 class ClassicShelfItem final : public ShelfCell
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ protected:
 
 private:
     void showItem();
+    // The card's and its cover's scale in a cell of width.
+    static qreal scaleAt(int width);
 
     QWidget *m_card;
     CoverBase *m_cover = nullptr;

@@ -93,9 +93,15 @@ const NormalBookCover *GridShelfItem::ribbonCover() const
     return m_hidden ? nullptr : ShelfCell::ribbonCover();
 }
 
+qreal GridShelfItem::coverScaleAt(int width) const
+{
+    return NormalBookCover::scaleToFit(autoSize(1) * m_scale, width);
+}
+
 int GridShelfItem::heightAt(int width) const
 {
-    return m_cover->height() + m_name->heightForWidth(width) + m_line->heightForWidth(width);
+    const int coverHeight = NormalBookCover::coverSize(coverScaleAt(width)).toSize().height();
+    return coverHeight + m_name->heightForWidth(width) + m_line->heightForWidth(width);
 }
 
 // Placed by hand rather than by a box layout: a layout asks every text for its natural size
@@ -109,6 +115,9 @@ void GridShelfItem::resizeEvent(QResizeEvent *)
 void GridShelfItem::placeChildren()
 {
     const int w = width();
+    // Whole within the cell: a cover wider than the cell would lose its edges, and with the
+    // left one its spine shadow and the part of its ribbon that lies on the cover.
+    m_cover->setScale(coverScaleAt(w));
     m_cover->move((w - m_cover->width()) / 2, 0);
     const int nameHeight = m_name->heightForWidth(w);
     m_name->setGeometry(0, m_cover->height(), w, nameHeight);

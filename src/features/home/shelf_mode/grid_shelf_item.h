@@ -8,7 +8,8 @@ class CoverBase;
 class QvText;
 
 // A grid cell: the cover at 0.95 x the grid's scale, the name and a second line (the author, or
-// the group's book count), all centred; a tap on any of them opens the item.
+// the group's book count), all centred; a tap on any of them opens the item. In a cell narrower
+// than that cover the cover shrinks to the cell's width.
 class GridShelfItem final : public ShelfCell, public QvDropArea
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ protected:
 private:
     void showTexts();
     void placeChildren();
+    // The cover's scale in a cell of width.
+    qreal coverScaleAt(int width) const;
 
     qreal m_scale;
     CoverBase *m_cover = nullptr;
