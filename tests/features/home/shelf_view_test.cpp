@@ -193,6 +193,34 @@ protected:
 
     HomePageDesktop *page = nullptr;
 };
+
+// Fails the test, rather than letting it hang, when a view's scroll bar shows and hides by
+// turns: each turn lays the view out again and posts the next, so the events never drain. Past
+// a bound it holds the bar shown, which ends the turns.
+class EndlessLayoutGuard : public QObject
+{
+public:
+    explicit EndlessLayoutGuard(QAbstractScrollArea *view)
+        : QObject(view)
+        , m_view(view)
+    {
+        view->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize && ++m_resizes == 50) {
+            ADD_FAILURE() << "the scroll bar shows and hides by turns";
+            m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        }
+        return false;
+    }
+
+private:
+    QAbstractScrollArea *m_view;
+    int m_resizes = 0;
+};
 } // namespace
 
 // At the narrowest window the shelf page is 280 - 120 = 160 wide, 146 beside the scroll bar:
@@ -216,5 +244,32 @@ TEST_F(ShelfCoverFitTest, CoversShrinkIntoCellsNarrowerThanThemAndKeepTheirSizeE
         expectCoversWithin(view, 86, {});
         view = showView({defaultWidth, 400});
         expectCoversWithin(view, 192, kFullCover);
+    }
+}
+
+// The shrunk rows may fit beside the scroll bar yet not without it, where the covers are wider:
+// the bar then stays, its cells 86 wide, rather than showing and hiding by turns; given room
+// for every row at the full width, it goes.
+TEST_F(ShelfCoverFitTest, TheScrollBarStaysWhereTheRowsFitBesideItButNotWithoutIt)
+{
+    const int narrowest = pageWidthAt(WindowUtils::kMinimumSize.width());
+    for (const char *mode : {"grid", "classics"}) {
+        SCOPED_TRACE(mode);
+        SettingUtils::shelfMode().setValue(QString::fromLatin1(mode));
+        ShelfView *view = showView({narrowest, 2000});
+        new EndlessLayoutGuard(view);
+        const int fullHeight = view->canvas()->height();
+        view = showView({narrowest, 400});
+        const int besideBarHeight = view->canvas()->height();
+        ASSERT_LT(besideBarHeight, fullHeight);
+
+        view = showView({narrowest, (besideBarHeight + fullHeight) / 2});
+        EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+        EXPECT_EQ(view->verticalScrollBar()->maximum(), 0); // nothing to scroll
+        expectCoversWithin(view, 86, {});
+
+        view = showView({narrowest, fullHeight});
+        EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+        expectCoversWithin(view, 100, {});
     }
 }

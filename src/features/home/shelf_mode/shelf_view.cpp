@@ -186,17 +186,22 @@ bool ShelfView::isComplete() const
     return !m_syncQueued;
 }
 
+QList<qreal> ShelfView::heightsAt(const QList<ShelfCell *> &cells, int cellWidth) const
+{
+    QList<qreal> heights;
+    heights.reserve(cells.size());
+    for (ShelfCell *cell : cells)
+        heights.append(cell->heightAt(cellWidth));
+    return heights;
+}
+
 void ShelfView::relayout()
 {
     const int width = viewport()->width();
     const QList<ShelfCell *> ordered = cells();
     const int cellWidth = int(m_grid.cellWidth(width));
-    QList<qreal> heights;
-    heights.reserve(ordered.size());
-    for (ShelfCell *cell : ordered)
-        heights.append(cell->heightAt(cellWidth));
     qreal total = 0;
-    const QList<QRectF> rects = m_grid.place(width, heights, &total);
+    const QList<QRectF> rects = m_grid.place(width, heightsAt(ordered, cellWidth), &total);
     // Every cell exactly as wide as it was measured at: a width one pixel off would lay its
     // texts out (shape them) a second time.
     for (qsizetype i = 0; i < ordered.size(); ++i) {
@@ -217,6 +222,29 @@ void ShelfView::relayout()
     if (!m_ribbonsDirty.isEmpty())
         m_ribbons->update(std::exchange(m_ribbonsDirty, QRegion()));
     m_laidOutWidth = width;
+    // Last: a change of the bar lays the view out again at once.
+    keepScrollBarSteady(ordered, m_canvas->height());
+}
+
+// Covers shrink with a cell narrower than they are, so the rows beside the scroll bar can be
+// shorter than at the full width. Where they fit beside the bar but not without it, the bar
+// would hide, the rows grow past the view, the bar show, and so on by turns, each turn a
+// layout posted by the last: the bar is held shown instead, as long as the rows would overflow
+// the view at its full width.
+void ShelfView::keepScrollBarSteady(const QList<ShelfCell *> &cells, int contentHeight)
+{
+    const int fullWidth = contentsRect().width();
+    const int height = viewport()->height();
+    bool hold = false;
+    if (viewport()->width() < fullWidth && contentHeight <= height) {
+        qreal fullHeight = 0;
+        m_grid.place(fullWidth, heightsAt(cells, int(m_grid.cellWidth(fullWidth))), &fullHeight);
+        hold = int(std::ceil(fullHeight)) > height;
+    }
+    m_barHeld = hold;
+    const Qt::ScrollBarPolicy policy = hold ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+    if (verticalScrollBarPolicy() != policy)
+        setVerticalScrollBarPolicy(policy);
 }
 
 bool ShelfView::eventFilter(QObject *watched, QEvent *event)
@@ -244,6 +272,7 @@ void ShelfView::remeasure()
 void ShelfView::resizeEvent(QResizeEvent *event)
 {
     QScrollArea::resizeEvent(event);
-    if (viewport()->width() != m_laidOutWidth)
+    // A held bar may go once the view is taller, though its width stays.
+    if (viewport()->width() != m_laidOutWidth || m_barHeld)
         relayout();
 }

@@ -52,6 +52,8 @@ private:
     // what the writer waits for.
     static constexpr qint64 kBuildSliceMs = 2;
     void sync();
+    QList<qreal> heightsAt(const QList<ShelfCell *> &cells, int cellWidth) const;
+    void keepScrollBarSteady(const QList<ShelfCell *> &cells, int contentHeight);
 
     Observable<QList<ShelfItem>> &m_items;
     AlignedGrid m_grid;
@@ -69,5 +71,7 @@ private:
     // What the ribbons drew past their cells where cells moved or changed, to draw again.
     QRegion m_ribbonsDirty;
     int m_laidOutWidth = -1;
+    // The scroll bar held shown although the rows fit beside it (see keepScrollBarSteady).
+    bool m_barHeld = false;
     bool m_syncQueued = false;
 };
