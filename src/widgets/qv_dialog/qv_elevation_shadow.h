@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QWidget>
 
@@ -21,6 +22,13 @@ public:
     QWidget *surface() const { return m_surface; }
     // The shadow of a surface of this size and radius, kMargin larger on each side. Pure.
     static QImage render(QSize surface, qreal radius);
+    // Whether a surface is large enough for paintPatched: at least patchSurface() on each side.
+    static bool fitsPatch(QSize surface, qreal radius);
+    static int patchSurface(qreal radius);
+    // Paints the shadow of such a surface at (0, 0) as render() draws it, from the corners and
+    // edges of one small shadow that every surface of the radius shares: past its corners a
+    // shadow's edge is the same all along, and its middle one colour.
+    static void paintPatched(QPainter &painter, QSize surface, qreal radius);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -33,5 +41,6 @@ private:
 
     QPointer<QWidget> m_surface;
     qreal m_radius;
+    // The whole shadow of a surface too small for the shared patch.
     QImage m_image;
 };

@@ -8,6 +8,7 @@
 #include "widgets/qv_dialog/qv_dialog.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_dialog/qv_dialog_title.h"
+#include "widgets/qv_dialog/qv_elevation_shadow.h"
 #include "widgets/qv_dialog/qv_input_dialog.h"
 #include "widgets/qv_dialog/qv_list_dialog.h"
 #include "widgets/qv_dialog/qv_loading_dialog.h"
@@ -20,8 +21,10 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 #include <stdexcept>
 
 // Apart from the files built in the same unit (see qv_test_area).
@@ -630,6 +633,41 @@ TEST_F(DialogTest, ACentredDialogCastsASoftShadowBelowItThatFadesWithIt)
     Route *plain = DialogUtils::pushCenterDialog(box());
     EXPECT_EQ(window->findChild<QWidget *>(QStringLiteral("QvElevationShadow")), nullptr);
     plain->close();
+}
+
+// A dialog's shadow is painted from the corners and edges of one small shadow: pixel for pixel
+// the shadow rendered whole, from the smallest surface that takes the patch up.
+TEST(ElevationShadowTest, ThePatchedShadowIsTheWholeOne)
+{
+    const qreal radius = QvDialog::kRadius;
+    const int least = QvElevationShadow::patchSurface(radius);
+    EXPECT_FALSE(QvElevationShadow::fitsPatch(QSize(least - 1, 400), radius));
+    EXPECT_FALSE(QvElevationShadow::fitsPatch(QSize(400, least - 1), radius));
+    for (const QSize surface :
+         {QSize(least, least), QSize(least + 1, 700), QSize(300, 200), QSize(560, 420)}) {
+        SCOPED_TRACE(testing::Message() << surface.width() << " x " << surface.height());
+        ASSERT_TRUE(QvElevationShadow::fitsPatch(surface, radius));
+        const QImage whole = QvElevationShadow::render(surface, radius);
+        QImage patched(whole.size(), QImage::Format_ARGB32_Premultiplied);
+        patched.fill(Qt::transparent);
+        {
+            QPainter painter(&patched);
+            QvElevationShadow::paintPatched(painter, surface, radius);
+        }
+        int worst = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            const auto *a = reinterpret_cast<const QRgb *>(whole.constScanLine(y));
+            const auto *b = reinterpret_cast<const QRgb *>(patched.constScanLine(y));
+            for (int x = 0; x < whole.width(); ++x)
+                worst = std::max({worst, std::abs(qAlpha(a[x]) - qAlpha(b[x])),
+                                  std::abs(qRed(a[x]) - qRed(b[x]))});
+        }
+        EXPECT_LE(worst, 1);
+        // Not a blank picture compared with another: the shadow is there below the surface.
+        EXPECT_GT(
+            qAlpha(whole.pixel(whole.width() / 2, whole.height() - QvElevationShadow::kMargin + 4)),
+            10);
+    }
 }
 
 TEST_F(DialogTest, ASheetDraggedDownPastHalfItsHeightClosesAndAShortDragSnapsBack)
