@@ -89,10 +89,11 @@ QList<QRectF> FixSelectedEmptyLineBox::documentBoxes(QTextDocument *document, co
     }
     for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() <= end;
          block = block.next()) {
+        // The place first, then the lines (see caretRect).
+        const QPointF origin = layout->blockBoundingRect(block).topLeft();
         QTextLayout *blockLayout = block.layout();
         if (!blockLayout)
             continue;
-        const QPointF origin = layout->blockBoundingRect(block).topLeft();
         const int base = block.position();
         for (int i = 0; i < blockLayout->lineCount(); ++i) {
             const QTextLine line = blockLayout->lineAt(i);
@@ -122,10 +123,12 @@ std::optional<QRectF> FixSelectedEmptyLineBox::caretRect(const QTextDocument *do
     const QTextBlock block = document->findBlock(offset);
     if (!block.isValid() || !block.layout())
         return std::nullopt;
+    // First the paragraph's place: a layout that only measured a paragraph gives it its lines
+    // when it is asked for it.
+    const QPointF origin = document->documentLayout()->blockBoundingRect(block).topLeft();
     const QTextLine line = block.layout()->lineForTextPosition(offset - block.position());
     if (!line.isValid())
         return std::nullopt;
-    const QPointF origin = document->documentLayout()->blockBoundingRect(block).topLeft();
     const qreal x = line.cursorToX(offset - block.position());
     return QRectF(origin.x() + x, origin.y() + line.y(), 0, line.height());
 }

@@ -88,6 +88,7 @@ void QvParagraphLayout::documentChanged(int from, int charsRemoved, int charsAdd
     if (!canLayOut()) {
         m_slots.assignZeros(count);
         m_margins.assign(size_t(count), 0);
+        m_hasLines.assign(size_t(count), 0);
         m_laid = 0;
         m_idle.stop();
         return;
@@ -117,6 +118,8 @@ void QvParagraphLayout::documentChanged(int from, int charsRemoved, int charsAdd
     m_slots.splice(firstNumber, oldSpan, newSpan);
     m_margins.erase(m_margins.begin() + firstNumber, m_margins.begin() + firstNumber + oldSpan);
     m_margins.insert(m_margins.begin() + firstNumber, size_t(newSpan), 0);
+    m_hasLines.erase(m_hasLines.begin() + firstNumber, m_hasLines.begin() + firstNumber + oldSpan);
+    m_hasLines.insert(m_hasLines.begin() + firstNumber, size_t(newSpan), 0);
 
     if (!wasLaid) {
         scheduleIdleStep();
@@ -226,6 +229,8 @@ void QvParagraphLayout::restart()
     const int count = document()->blockCount();
     m_slots.assignZeros(count);
     m_margins.assign(size_t(count), 0);
+    // Paragraphs that had lines keep the mark: they are laid out again, at the new width.
+    m_hasLines.resize(size_t(count), 0);
     m_laid = 0;
     // At least the first paragraph, so that the guessed height of the whole has a base.
     ensureLaidOutThrough(0);
@@ -259,16 +264,59 @@ qint64 QvParagraphLayout::topOf(int number) const
 void QvParagraphLayout::layOut(const QTextBlock &block) const
 {
     const int number = block.blockNumber();
-    QTextLayout *layout = block.layout();
     if (!block.isVisible()) {
         m_margins[size_t(number)] = 0;
         m_slots.set(number, 0);
         return;
     }
-    const QTextDocument *doc = document();
-    const QTextBlockFormat format = block.blockFormat();
     const qint64 margin = marginAbove(block);
     const qint64 blockTop = topOf(number) + margin;
+    QTextLayout *layout = block.layout();
+    const qint64 bottom = layOutLines(block, layout, blockTop);
+    m_hasLines[size_t(number)] = 1;
+    m_margins[size_t(number)] = margin;
+    m_slots.set(number, margin + (bottom - blockTop));
+}
+
+std::optional<QTextCharFormat> QvParagraphLayout::soleFormat(const QTextBlock &block)
+{
+    // A fragment of the document carries one format; a paragraph of plain text has one
+    // throughout (an input method's composition is the block's own, and its lines are kept).
+    std::optional<QTextCharFormat> sole;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        if (sole && *sole != format)
+            return std::nullopt;
+        sole = format;
+    }
+    return sole ? sole : std::optional<QTextCharFormat>(block.charFormat());
+}
+
+void QvParagraphLayout::measure(const QTextBlock &block) const
+{
+    const int number = block.blockNumber();
+    const std::optional<QTextCharFormat> format =
+        m_hasLines[size_t(number)] || !block.isVisible() ? std::nullopt : soleFormat(block);
+    if (!format) {
+        layOut(block);
+        return;
+    }
+    // Measured on a layout of its own that goes at once: the block's layout, created the first
+    // time it is asked for, keeps its lines (about 60 bytes each) for as long as the document
+    // lives, even after they are cleared, and most of a long chapter is never seen.
+    const qint64 margin = marginAbove(block);
+    const qint64 blockTop = topOf(number) + margin;
+    QTextLayout scratch(block.text(), format->font(), paintDevice());
+    const qint64 bottom = layOutLines(block, &scratch, blockTop);
+    m_margins[size_t(number)] = margin;
+    m_slots.set(number, margin + (bottom - blockTop));
+}
+
+qint64 QvParagraphLayout::layOutLines(const QTextBlock &block, QTextLayout *layout,
+                                      qint64 blockTop) const
+{
+    const QTextDocument *doc = document();
+    const QTextBlockFormat format = block.blockFormat();
 
     QTextOption option = doc->defaultTextOption();
     const Qt::LayoutDirection direction = block.textDirection();
@@ -339,9 +387,7 @@ void QvParagraphLayout::layOut(const QTextBlock &block) const
         y += lineHeight;
     }
     layout->endLayout();
-    y = qMax(y, bottom);
-    m_margins[size_t(number)] = margin;
-    m_slots.set(number, margin + (y - blockTop));
+    return qMax(y, bottom);
 }
 
 template <typename More> void QvParagraphLayout::layOutWhile(More more) const
@@ -349,7 +395,7 @@ template <typename More> void QvParagraphLayout::layOutWhile(More more) const
     const qreal before = laidHeight();
     for (QTextBlock block = document()->findBlockByNumber(m_laid);
          block.isValid() && m_laid < m_slots.size() && more(); block = block.next()) {
-        layOut(block);
+        measure(block);
         ++m_laid;
     }
     if (laidHeight() != before)
@@ -419,8 +465,11 @@ void QvParagraphLayout::timerEvent(QTimerEvent *event)
 
 QTextLayout *QvParagraphLayout::place(const QTextBlock &block) const
 {
-    QTextLayout *layout = block.layout();
     const int number = block.blockNumber();
+    // A paragraph only measured so far gets its lines now, at the height it was measured at.
+    if (!m_hasLines[size_t(number)] && block.isVisible())
+        layOut(block);
+    QTextLayout *layout = block.layout();
     const QPointF at(real(m_frame.left), real(topOf(number) + m_margins[size_t(number)]));
     if (layout->position() != at)
         layout->setPosition(at);

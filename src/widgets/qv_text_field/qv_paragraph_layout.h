@@ -5,6 +5,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBasicTimer>
 #include <QTextBlock>
+#include <QTextCharFormat>
+#include <optional>
 #include <vector>
 
 // The layout of a multi-line field's document: paragraphs of plain text one below the other in
@@ -69,8 +71,15 @@ private:
     void ensureLaidOutThrough(int last) const;
     // Lays out the next paragraphs from the first one not laid out, while more() holds.
     template <typename More> void layOutWhile(More more) const;
-    // Lays out paragraph number n (all before it laid out) and books its height.
+    // Lays out paragraph number n (all before it laid out) with its lines and books its height.
     void layOut(const QTextBlock &block) const;
+    // Books the height of paragraph number n (all before it laid out) as layOut would, without
+    // giving the paragraph lines where its text has one format and it has none yet.
+    void measure(const QTextBlock &block) const;
+    // The lines of the paragraph whose top is blockTop, laid on layout; answers their bottom.
+    qint64 layOutLines(const QTextBlock &block, QTextLayout *layout, qint64 blockTop) const;
+    // The one character format of a paragraph's text, if it has only one.
+    static std::optional<QTextCharFormat> soleFormat(const QTextBlock &block);
     // The space above paragraph n: the larger of its top margin and the bottom margin of the
     // paragraph before it.
     qint64 marginAbove(const QTextBlock &block) const;
@@ -100,6 +109,9 @@ private:
     mutable PrefixSums m_slots;
     // The space above each paragraph, part of its slot.
     mutable std::vector<qint64> m_margins;
+    // Per paragraph, whether its own layout holds lines (it was shown, hit or edited): those
+    // are laid out again when the paragraph is, and the others are only measured.
+    mutable std::vector<char> m_hasLines;
     // Paragraphs 0 .. m_laid - 1 are laid out.
     mutable int m_laid = 0;
     qreal m_viewBottom = 0;

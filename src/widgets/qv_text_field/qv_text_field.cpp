@@ -1061,11 +1061,12 @@ QList<QvTextField::FindBox> QvTextField::findBoxes(const QRect &area,
     };
     // One box per line a match covers, as high as the line's text.
     auto addBoxes = [&](const QTextBlock &block, int from, int to, bool isCurrent) {
+        // First the paragraph's place: a paragraph only measured so far gets its lines there.
+        const QPointF origin =
+            document()->documentLayout()->blockBoundingRect(block).topLeft() - scroll;
         const QTextLayout *layout = block.layout();
         if (!layout || layout->lineCount() == 0)
             return;
-        const QPointF origin =
-            document()->documentLayout()->blockBoundingRect(block).topLeft() - scroll;
         for (QTextLine line = layout->lineForTextPosition(from); line.isValid();
              line = layout->lineAt(line.lineNumber() + 1)) {
             const int lineEnd = line.textStart() + line.textLength();

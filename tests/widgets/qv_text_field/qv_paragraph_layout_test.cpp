@@ -170,6 +170,27 @@ TEST(QvParagraphLayout, PutsEveryLineWhereQtsOwnLayoutPutsIt)
     }
 }
 
+// Paragraphs laid out in the idle steps are only measured; when they are shown their lines
+// take exactly the height they were measured at, so nothing below them moves.
+TEST(QvParagraphLayout, AMeasuredParagraphIsAsTallAsItsLines)
+{
+    QString text;
+    for (int i = 0; i < 12; ++i)
+        text += prose + QStringLiteral("\n\tTab\tstops and a\u2028soft break, ") +
+                QString::number(i) + u'\n';
+    for (const Look &look : looks) {
+        SCOPED_TRACE(look.name);
+        Pair pair(look, text);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pair.layout->isComplete(); }, 5000));
+        const qreal measured = pair.ours.documentLayout()->documentSize().height();
+        // One nobody asked for (the cursors sit in the first and the last).
+        const QTextBlock middle = pair.ours.findBlockByNumber(pair.ours.blockCount() / 2);
+        EXPECT_EQ(middle.layout()->lineCount(), 0);
+        pair.expectSamePlaces("shown");
+        EXPECT_EQ(pair.ours.documentLayout()->documentSize().height(), measured);
+    }
+}
+
 TEST(QvParagraphLayout, EditsKeepEveryLineWhereQtsOwnLayoutPutsIt)
 {
     for (const Look &look : looks) {
@@ -286,9 +307,16 @@ TEST(QvParagraphLayout, LaysOutALongTextOnlyAsFarAsItIsNeededThenInIdleSteps)
     // Meanwhile the height of the whole is a guess from the part laid out, close to the truth,
     // so that a view's scroll bar does not come and go with each step.
     const qreal guessed = layout->documentSize().height();
-    // The rest follows while the event loop runs.
+    // The rest follows while the event loop runs, measured: a paragraph nobody has asked for
+    // holds no lines (a chapter's unseen paragraphs would keep theirs for as long as it is
+    // open), and gets them where it was measured to be once it is asked for.
     EXPECT_TRUE(QTest::qWaitFor([layout] { return layout->isComplete(); }, 20000));
-    EXPECT_EQ(doc.findBlockByNumber(2500).layout()->lineCount(), 1);
+    const QTextBlock late = doc.findBlockByNumber(2500);
+    EXPECT_EQ(late.layout()->lineCount(), 0);
+    const qreal measured = layout->documentSize().height();
+    EXPECT_GT(layout->blockBoundingRect(late).height(), 0);
+    EXPECT_EQ(late.layout()->lineCount(), 1);
+    EXPECT_EQ(layout->documentSize().height(), measured);
     // As tall as Qt's layout makes the same text.
     QTextDocument qt;
     qt.setPlainText(text);
