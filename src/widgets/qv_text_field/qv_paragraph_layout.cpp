@@ -120,16 +120,18 @@ void QvParagraphLayout::documentChanged(int from, int charsRemoved, int charsAdd
     m_margins.insert(m_margins.begin() + firstNumber, size_t(newSpan), 0);
     m_hasLines.erase(m_hasLines.begin() + firstNumber, m_hasLines.begin() + firstNumber + oldSpan);
     m_hasLines.insert(m_hasLines.begin() + firstNumber, size_t(newSpan), 0);
+    // The change reaches below what was laid out: from its first paragraph on, all of it is
+    // laid out again as it is needed. Above that line the changed paragraphs are laid out here.
+    const int laidAfter = straddles ? firstNumber : wasLaid ? m_laid + newSpan - oldSpan : m_laid;
+    // While the writer types, what is left to lay out waits for a pause: a key that arrived
+    // during an idle step would wait for it.
+    if (laidAfter < m_slots.size())
+        m_idle.start(typingPauseMs, this);
 
-    if (!wasLaid) {
-        scheduleIdleStep();
+    if (!wasLaid)
         return;
-    }
     if (straddles) {
-        // The change reaches below what was laid out: from its first paragraph on, all of it
-        // is laid out again as it is needed.
         m_laid = firstNumber;
-        scheduleIdleStep();
         Q_EMIT documentSizeChanged(documentSize());
         Q_EMIT update(QRectF(0, real(top), qreal(INT_MAX), qreal(INT_MAX)));
         return;

@@ -38,6 +38,8 @@ public:
 
     // Whether every paragraph is laid out (the idle steps are done).
     bool isComplete() const { return m_laid >= m_slots.size(); }
+    // How many paragraphs, from the first, are laid out (have their heights).
+    int laidCount() const { return m_laid; }
     // Lays out at once every paragraph that starts above y, in document coordinates.
     void ensureLaidOutTo(qreal y) const;
     // The bottom of the view, in document coordinates: after a change of the whole layout (a
@@ -48,6 +50,8 @@ public:
     static constexpr int idleStepMs = 3;
     // How long after a new text or width the first idle step waits (the view's first frame).
     static constexpr int firstIdleStepDelayMs = 50;
+    // How long after an edit the idle steps wait: keys typed in a row never wait behind one.
+    static constexpr int typingPauseMs = 250;
 
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;

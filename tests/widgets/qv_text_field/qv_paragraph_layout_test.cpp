@@ -6,6 +6,8 @@
 #include "widgets/qv_text_field/text_field_fixture.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
@@ -323,6 +325,35 @@ TEST(QvParagraphLayout, LaysOutALongTextOnlyAsFarAsItIsNeededThenInIdleSteps)
     qt.setPageSize(QSizeF(500, -1));
     EXPECT_NEAR(layout->documentSize().height(), qt.documentLayout()->documentSize().height(), 1.0);
     EXPECT_NEAR(guessed, layout->documentSize().height(), layout->documentSize().height() * 0.05);
+}
+
+// What is left to lay out waits while the writer types: a key that came during an idle step
+// would wait for it. Once the keys stop, the rest follows.
+TEST(QvParagraphLayout, TheIdleStepsWaitWhileKeysComeAndGoOnAfterThem)
+{
+    QTextDocument doc;
+    auto *layout = new QvParagraphLayout(&doc);
+    doc.setDocumentLayout(layout);
+    QString text;
+    for (int i = 0; i < 3000; ++i)
+        text += QStringLiteral("\u3000\u3000第%1段。夜色渐深，山间的雾气慢慢漫上石阶。\n").arg(i);
+    doc.setPlainText(text);
+    doc.setPageSize(QSizeF(500, -1));
+    QTextCursor cursor(&doc);
+    for (int key = 0; key < 5; ++key) {
+        QElapsedTimer sinceKey;
+        cursor.insertText(QStringLiteral("字"));
+        sinceKey.start();
+        const int laid = layout->laidCount();
+        while (sinceKey.elapsed() < 40)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // A machine that stalled past the pause proves nothing either way.
+        if (sinceKey.elapsed() < QvParagraphLayout::typingPauseMs) {
+            EXPECT_EQ(layout->laidCount(), laid) << "key " << key;
+        }
+    }
+    EXPECT_FALSE(layout->isComplete());
+    EXPECT_TRUE(QTest::qWaitFor([layout] { return layout->isComplete(); }, 20000));
 }
 
 TEST(QvParagraphLayout, AKeyLaysOutOnlyItsParagraphAndMovesTheOnesBelow)
