@@ -161,6 +161,25 @@ void edit(Pair &pair, const std::function<void(QTextCursor &)> &change)
     }
 }
 
+// 3,000 short paragraphs, about 90,000 characters.
+QString longText()
+{
+    QString text;
+    for (int i = 0; i < 3000; ++i)
+        text += QStringLiteral("\u3000\u3000第%1段。夜色渐深，山间的雾气慢慢漫上石阶。\n").arg(i);
+    return text;
+}
+
+// doc on the paragraph layout, holding text at a width of 500.
+QvParagraphLayout *layOutLong(QTextDocument &doc, const QString &text)
+{
+    auto *layout = new QvParagraphLayout(&doc);
+    doc.setDocumentLayout(layout);
+    doc.setPlainText(text);
+    doc.setPageSize(QSizeF(500, -1));
+    return layout;
+}
+
 } // namespace
 
 TEST(QvParagraphLayout, PutsEveryLineWhereQtsOwnLayoutPutsIt)
@@ -292,13 +311,8 @@ TEST(QvParagraphLayout, AHitLandsOnTheLineWhoseBandHoldsIt)
 TEST(QvParagraphLayout, LaysOutALongTextOnlyAsFarAsItIsNeededThenInIdleSteps)
 {
     QTextDocument doc;
-    auto *layout = new QvParagraphLayout(&doc);
-    doc.setDocumentLayout(layout);
-    QString text;
-    for (int i = 0; i < 3000; ++i)
-        text += QStringLiteral("\u3000\u3000第%1段。夜色渐深，山间的雾气慢慢漫上石阶。\n").arg(i);
-    doc.setPlainText(text);
-    doc.setPageSize(QSizeF(500, -1));
+    const QString text = longText();
+    QvParagraphLayout *layout = layOutLong(doc, text);
     EXPECT_FALSE(layout->isComplete());
     // Asking for a paragraph in the middle lays out down to it, not beyond.
     const QTextBlock middle = doc.findBlockByNumber(1500);
@@ -332,13 +346,8 @@ TEST(QvParagraphLayout, LaysOutALongTextOnlyAsFarAsItIsNeededThenInIdleSteps)
 TEST(QvParagraphLayout, TheIdleStepsWaitWhileKeysComeAndGoOnAfterThem)
 {
     QTextDocument doc;
-    auto *layout = new QvParagraphLayout(&doc);
-    doc.setDocumentLayout(layout);
-    QString text;
-    for (int i = 0; i < 3000; ++i)
-        text += QStringLiteral("\u3000\u3000第%1段。夜色渐深，山间的雾气慢慢漫上石阶。\n").arg(i);
-    doc.setPlainText(text);
-    doc.setPageSize(QSizeF(500, -1));
+    const QString text = longText();
+    QvParagraphLayout *layout = layOutLong(doc, text);
     QTextCursor cursor(&doc);
     for (int key = 0; key < 5; ++key) {
         QElapsedTimer sinceKey;
