@@ -11,6 +11,7 @@
 #include "core/database/tb_article/article_helper.h"
 #include "core/database/tb_book/book_helper.h"
 #include "core/document/chapter_document_service.h"
+#include "core/font/font_utils.h"
 #include "core/setting/device_id_utils.h"
 #include "core/setting/kv_store.h"
 #include "core/utils/path_utils.h"
@@ -24,6 +25,7 @@
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/navigator/qv_window.h"
 #include "widgets/qv_text_field/qv_text_field.h"
+#include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -95,6 +97,12 @@ std::pair<double, double> measureEditorTab(const QString &library)
     DeviceIdUtils::setDeviceId(QStringLiteral("bench0000000000000000000000000039"));
     QCoro::waitFor(AppDb::initAt(library.section(u'|', 0, 0)));
     DialogUtils::setTransitionsEnabled(false);
+    // The application's own fonts, as it sets them up at start. Without them a dialog draws its
+    // Chinese in the face the system's language picks (Japanese under C.UTF-8), and the size
+    // warning paid for the pages of a second face that the application's window never maps.
+    QCoro::waitFor(FontSettingUtils::initDefaultFontFamily());
+    QCoro::waitFor(FontSettingUtils::initEditorFontFamily());
+    QvThemeUtils::appTheme();
     const Book book = *QCoro::waitFor(BookHelper::queryById(ids.book));
     KvStore::remove(TabListRules::tabIdsKey(book.id));
     KvStore::remove(TabListRules::currentTabIdKey(book.id));
