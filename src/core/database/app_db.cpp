@@ -30,10 +30,12 @@
 #endif
 #endif
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -74,18 +76,39 @@ void setLane(std::thread &thread, AppDb::Lane lane)
 // after such a job, so the jobs a screen issues right after its read do not wait for it and the
 // buffers the screen itself used meanwhile go back too. Giving pages back costs processor time
 // (about 10 ms for the 1,000,000-character chapter's 8 MB on the development machine, most of
-// it the kernel dropping them), which is why it waits and why it follows reads only: a save
-// reads its stored text as UTF-8, not as a string, and keeps its working set warm.
+// it the kernel dropping them), which is why it waits.
+//
+// Saves of a long text keep that working set warm while they keep coming (a save reads its
+// stored text as UTF-8, not as a string, and does not count as a read): each one would fault
+// its pages in afresh otherwise. Once the writer has stopped for a few seconds it goes back
+// too: typing in the 1,000,000-character chapter held about 30 MB more than the chapter merely
+// opened, for as long as the chapter stayed open. The first save after that pause pays the
+// pages again on the store thread, not on the window's.
 constexpr qint64 kGiveBackAfterBytes = 1024 * 1024;
-constexpr std::chrono::milliseconds kGiveBackWhenIdleFor{500};
+constexpr std::chrono::milliseconds kGiveBackAfterReadsIdleFor{500};
+constexpr std::chrono::milliseconds kGiveBackAfterWritesIdleFor{5000};
+std::atomic<qint64> g_giveBackAfterWritesIdleMs{kGiveBackAfterWritesIdleFor.count()};
 
-void giveBackReadMemory(DbConnection &db)
+void giveBackMemory(DbConnection &db)
 {
     if (db.isOpen())
         sqlite3_db_release_memory(db.handle());
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+}
+
+// How long the store waits idle after a job before it gives memory back, if it should: a long
+// read's wait stands until it is over; a long write's only where nothing shorter is pending.
+std::optional<std::chrono::milliseconds>
+giveBackWait(std::optional<std::chrono::milliseconds> pending, qint64 textBytesRead,
+             qint64 textBytesWritten)
+{
+    if (textBytesRead >= kGiveBackAfterBytes)
+        return kGiveBackAfterReadsIdleFor;
+    if (textBytesWritten >= kGiveBackAfterBytes && !pending)
+        return std::chrono::milliseconds(g_giveBackAfterWritesIdleMs.load());
+    return pending;
 }
 
 class StoreThread
@@ -192,7 +215,7 @@ private:
 
     void loop()
     {
-        bool giveBack = false;
+        std::optional<std::chrono::milliseconds> giveBackAfter;
         for (;;) {
             Item item;
             {
@@ -200,10 +223,10 @@ private:
                 const auto ready = [this] {
                     return m_stopping || !m_queue.empty();
                 };
-                if (giveBack && !m_wake.wait_for(lock, kGiveBackWhenIdleFor, ready)) {
+                if (giveBackAfter && !m_wake.wait_for(lock, *giveBackAfter, ready)) {
                     lock.unlock();
-                    giveBack = false;
-                    giveBackReadMemory(m_connection);
+                    giveBackAfter.reset();
+                    giveBackMemory(m_connection);
                     continue;
                 }
                 m_wake.wait(lock, ready);
@@ -213,7 +236,8 @@ private:
                 m_queue.pop_front();
             }
             item.job(m_connection);
-            giveBack = m_connection.takeTextBytesRead() >= kGiveBackAfterBytes || giveBack;
+            giveBackAfter = giveBackWait(giveBackAfter, m_connection.takeTextBytesRead(),
+                                         m_connection.takeTextBytesWritten());
             bool wake = false;
             {
                 std::unique_lock lock(m_lock);
@@ -372,6 +396,11 @@ void tuneAllocatorForLongTexts()
 #endif
 }
 } // namespace
+
+void AppDb::setGiveBackAfterWritesIdleForTesting(std::chrono::milliseconds idle)
+{
+    g_giveBackAfterWritesIdleMs = idle.count();
+}
 
 QCoro::Task<> AppDb::initAt(QString path)
 {

@@ -7,6 +7,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -127,6 +128,9 @@ public:
     // application object is destroyed.
     static void shutdown();
     static AppDbNotifier &notifier();
+    // How long the store stands idle after saves of long texts before it gives their memory
+    // back (five seconds); tests shorten it.
+    static void setGiveBackAfterWritesIdleForTesting(std::chrono::milliseconds idle);
 
     static const GroupDao &groupDao();
     static const BookDao &bookDao();

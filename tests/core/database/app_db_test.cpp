@@ -8,8 +8,10 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -465,6 +467,52 @@ TEST_F(AppDbTest, AReleasedValueIsFreedOnTheStoreThreadAfterTheJobsBeforeIt)
     EXPECT_EQ(order, (std::vector<std::string>{"job before", "freed"}));
     EXPECT_EQ(freedOn, store);
     EXPECT_NE(freedOn, std::this_thread::get_id());
+}
+
+// Saves of a long text keep their pages and buffers while they keep coming and give them back
+// once the store has stood idle: typing in a 1,000,000-character chapter held about 30 MB more
+// than the chapter merely opened, for as long as it stayed open.
+TEST_F(AppDbTest, LongSavesKeepTheirMemoryWhileTheyComeAndGiveItBackOnceTheStoreIsIdle)
+{
+    ASSERT_EQ(openError(file()), QString());
+    using namespace std::chrono_literals;
+    constexpr auto idle = 600ms;
+    AppDb::setGiveBackAfterWritesIdleForTesting(idle);
+    const QString text(750'000, QChar(0x6587)); // 2.25 MB of UTF-8, as a long chapter's
+    const auto save = [&text] {
+        await(AppDb::run([text](DbConnection &db) {
+            db.prepare("INSERT OR REPLACE INTO kept (rowid, body) VALUES (1, ?)")
+                .bind(1, text)
+                .step();
+        }));
+    };
+    await(AppDb::run([](DbConnection &db) { db.execScript("CREATE TABLE kept (body TEXT)"); }));
+    constexpr sqlite3_int64 kHeld = 2'000'000;
+    save();
+    EXPECT_GT(sqlite3_memory_used(), kHeld) << "the saved pages stay in SQLite's cache";
+
+    // Saves a fifth of the idle time apart: nothing goes back between them, unless the
+    // machine stalled past the idle time itself.
+    QElapsedTimer sinceSave;
+    sinceSave.start();
+    bool stalled = false;
+    for (int i = 0; i < 8; ++i) {
+        std::this_thread::sleep_for(idle / 5);
+        stalled = stalled || sinceSave.elapsed() >= idle.count();
+        save();
+        sinceSave.restart();
+        if (!stalled) {
+            EXPECT_GT(sqlite3_memory_used(), kHeld) << "save " << i;
+        }
+    }
+
+    QElapsedTimer waited;
+    waited.start();
+    while (sqlite3_memory_used() > kHeld / 4 && waited.elapsed() < 10 * idle.count())
+        std::this_thread::sleep_for(20ms);
+    EXPECT_LT(sqlite3_memory_used(), kHeld / 4) << "given back after " << waited.elapsed() << " ms";
+    EXPECT_GE(waited.elapsed(), idle.count() / 2) << "not before the store stood idle";
+    AppDb::setGiveBackAfterWritesIdleForTesting(5000ms);
 }
 
 TEST_F(AppDbTest, AStatementStillBeingSteppedIsNeverHandedOutAgain)

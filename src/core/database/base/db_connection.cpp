@@ -46,6 +46,7 @@ DbStatement &DbStatement::bindUtf8(int index, const QByteArray &utf8)
 {
     m_keep.append(utf8);
     const QByteArray &kept = m_keep.constLast();
+    m_connection->m_textBytesWritten += kept.size();
     m_connection->check(sqlite3_bind_text(m_stmt, index, kept.isNull() ? "" : kept.constData(),
                                           int(kept.size()), SQLITE_STATIC));
     return *this;

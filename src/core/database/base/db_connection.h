@@ -137,6 +137,9 @@ public:
     // The UTF-8 bytes of the values read as strings since the last call: a long chapter
     // opened leaves its pages in the cache and its read buffers with the allocator.
     qint64 takeTextBytesRead() { return std::exchange(m_textBytesRead, 0); }
+    // The UTF-8 bytes of the texts bound since the last call: a long chapter saved leaves its
+    // pages in the cache and its buffers with the allocator too.
+    qint64 takeTextBytesWritten() { return std::exchange(m_textBytesWritten, 0); }
 
     qint64 lastInsertRowId() const;
     int changes() const;
@@ -165,4 +168,5 @@ private:
     QSet<sqlite3_stmt *> m_lent;
     int m_transactionDepth = 0;
     qint64 m_textBytesRead = 0;
+    qint64 m_textBytesWritten = 0;
 };
