@@ -2,10 +2,12 @@
 // process's resident size after the chapter's tab in the desktop editor window (1050 x 720) shows
 // it and the window has settled, minus the same window showing a short chapter's tab before.
 // Baseline in the same run: a plain QTextEdit of the same size, before and after it is given the
-// same text. Each measurement runs in a process of its own (this executable started again for one
-// case), so that neither case inherits the other's heap; the library file is made beforehand by
-// the parent, so its making is in neither figure. Resident sizes are read from /proc/self/statm
-// (Linux).
+// same text. Then three keys are typed into each, followed by a pause longer than the store
+// waits before it gives a long save's memory back: what the text holds while the writer works
+// on it ("typed"). Each measurement runs in a process of its own (this executable started again
+// for one case), so that neither case inherits the other's heap; the library file is made
+// beforehand by the parent, so its making is in neither figure. Resident sizes are read from
+// /proc/self/statm (Linux).
 #include "bench/bench_support.h"
 #include "core/database/app_db.h"
 #include "core/database/tb_article/article_helper.h"
@@ -23,13 +25,16 @@
 #include "features/editor/tag_page/tag_logic.h"
 #include "features/editor/tag_page/tag_page.h"
 #include "widgets/dialog/dialog_utils.h"
+#include "widgets/navigator/navigator.h"
 #include "widgets/navigator/qv_window.h"
+#include "widgets/navigator/route.h"
 #include "widgets/qv_text_field/qv_text_field.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -39,6 +44,7 @@
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -72,7 +78,30 @@ void settle(int ms = 1500)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// ---- The child's side: one measurement, printed as "qv-memory <before> <after>" ----
+// Three keys typed into target, each given time to be saved, then the pause after which the
+// store has given the saves' memory back (it waits five seconds idle).
+void typeThreeKeys(QWidget *target)
+{
+    target->setFocus();
+    settle(100);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(target, &release);
+        settle(300);
+    }
+    settle(8000);
+}
+
+struct Sizes
+{
+    double before = 0;
+    double after = 0;
+    double typed = 0; // after three keys and the pause; the smoke run skips them
+};
+
+// ---- The child's side: one measurement, printed as "qv-memory <before> <after> <typed>" ----
 
 struct Ids
 {
@@ -89,7 +118,7 @@ Ids idsOf(const QString &library)
     return {parts[1], parts[2], parts[3]};
 }
 
-std::pair<double, double> measureEditorTab(const QString &library)
+Sizes measureEditorTab(const QString &library)
 {
     const Ids ids = idsOf(library);
     QCoro::waitFor(PathUtils::init());
@@ -132,16 +161,23 @@ std::pair<double, double> measureEditorTab(const QString &library)
         settle();
     };
     open(ids.shortChapter);
-    const double before = residentMiB();
+    Sizes sizes;
+    sizes.before = residentMiB();
     open(ids.longChapter);
-    const double after = residentMiB();
+    sizes.after = sizes.typed = residentMiB();
+    if (!BenchSupport::smoke()) {
+        window->navigator()->currentRoute()->close(); // the size warning
+        settle(300);
+        typeThreeKeys(qobject_cast<TagPage *>(page->tabHost()->currentPage())->bodyField());
+        sizes.typed = residentMiB();
+    }
     QCoro::waitFor(ChapterDocumentService::instance().flush());
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return {before, after};
+    return sizes;
 }
 
-std::pair<double, double> measurePlainTextEdit()
+Sizes measurePlainTextEdit()
 {
     QWidget window;
     window.resize(kWindowSize);
@@ -153,22 +189,27 @@ std::pair<double, double> measurePlainTextEdit()
     window.show();
     window.repaint();
     settle();
-    const double before = residentMiB();
+    Sizes sizes;
+    sizes.before = residentMiB();
     edit->setPlainText(BenchSupport::chapterProse(chapterLength()));
     window.repaint();
     settle();
-    const double after = residentMiB();
-    return {before, after};
+    sizes.after = sizes.typed = residentMiB();
+    if (!BenchSupport::smoke()) {
+        typeThreeKeys(edit);
+        sizes.typed = residentMiB();
+    }
+    return sizes;
 }
 
 void BM_MemoryChild(benchmark::State &state)
 {
     const QString which = qEnvironmentVariable(kCaseVariable);
     for (auto _ : state) {
-        const auto [before, after] = which == QStringLiteral("plain")
-                                         ? measurePlainTextEdit()
-                                         : measureEditorTab(qEnvironmentVariable(kLibraryVariable));
-        std::printf("qv-memory %.3f %.3f\n", before, after);
+        const Sizes sizes = which == QStringLiteral("plain")
+                                ? measurePlainTextEdit()
+                                : measureEditorTab(qEnvironmentVariable(kLibraryVariable));
+        std::printf("qv-memory %.3f %.3f %.3f\n", sizes.before, sizes.after, sizes.typed);
         std::fflush(stdout);
     }
 }
@@ -218,8 +259,8 @@ const Library &library()
     return *lib;
 }
 
-// Runs one case in a child process; its resident sizes before and after (MiB).
-std::pair<double, double> runChild(const QString &which)
+// Runs one case in a child process; its resident sizes (MiB).
+Sizes runChild(const QString &which)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -236,7 +277,8 @@ std::pair<double, double> runChild(const QString &which)
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
         if (line.startsWith("qv-memory ")) {
             const QList<QByteArray> values = line.split(' ');
-            return {values.value(1).toDouble(), values.value(2).toDouble()};
+            return {values.value(1).toDouble(), values.value(2).toDouble(),
+                    values.value(3).toDouble()};
         }
     }
     throw std::runtime_error("the measuring child printed no sizes");
@@ -245,19 +287,24 @@ std::pair<double, double> runChild(const QString &which)
 void measure(benchmark::State &state, const QString &which)
 {
     std::vector<double> added;
-    double before = 0;
-    double after = 0;
+    std::vector<double> typed;
+    Sizes sizes;
     for (auto _ : state) {
-        std::tie(before, after) = runChild(which);
-        added.push_back(after - before);
+        sizes = runChild(which);
+        added.push_back(sizes.after - sizes.before);
+        typed.push_back(sizes.typed - sizes.before);
         state.SetIterationTime(1);
     }
-    std::sort(added.begin(), added.end());
-    state.counters["added_MiB_min"] = added.front();
-    state.counters["added_MiB_p50"] = added[added.size() / 2];
-    state.counters["added_MiB_max"] = added.back();
-    state.counters["before_MiB"] = before;
-    state.counters["after_MiB"] = after;
+    const auto range = [&state](std::vector<double> &values, const std::string &name) {
+        std::sort(values.begin(), values.end());
+        state.counters[name + "_MiB_min"] = values.front();
+        state.counters[name + "_MiB_p50"] = values[values.size() / 2];
+        state.counters[name + "_MiB_max"] = values.back();
+    };
+    range(added, "added");
+    range(typed, "typed");
+    state.counters["before_MiB"] = sizes.before;
+    state.counters["after_MiB"] = sizes.after;
 }
 
 // The desktop editor window: the chapter's tab opened as a catalog tap opens it.
