@@ -80,14 +80,15 @@ void setLane(std::thread &thread, AppDb::Lane lane)
 //
 // Saves of a long text keep that working set warm while they keep coming (a save reads its
 // stored text as UTF-8, not as a string, and does not count as a read): each one would fault
-// its pages in afresh otherwise. Once the writer has stopped for a few seconds it goes back
-// too: typing in the 1,000,000-character chapter held about 30 MB more than the chapter merely
-// opened, for as long as the chapter stayed open. The first save after that pause pays the
-// pages again on the store thread, not on the window's.
+// its pages in afresh otherwise. Once no long save has come for a few seconds it goes back too,
+// at the first moment the queue is empty, whatever small jobs came meanwhile (the typing speed
+// writes its durations every second): typing in the 1,000,000-character chapter held about
+// 30 MB more than the chapter merely opened, for as long as the chapter stayed open. The first
+// save after that pause pays the pages again on the store thread, not on the window's.
 constexpr qint64 kGiveBackAfterBytes = 1024 * 1024;
 constexpr std::chrono::milliseconds kGiveBackAfterReadsIdleFor{500};
-constexpr std::chrono::milliseconds kGiveBackAfterWritesIdleFor{5000};
-std::atomic<qint64> g_giveBackAfterWritesIdleMs{kGiveBackAfterWritesIdleFor.count()};
+constexpr std::chrono::milliseconds kGiveBackAfterWritesFor{5000};
+std::atomic<qint64> g_giveBackAfterWritesMs{kGiveBackAfterWritesFor.count()};
 
 void giveBackMemory(DbConnection &db)
 {
@@ -98,18 +99,32 @@ void giveBackMemory(DbConnection &db)
 #endif
 }
 
-// How long the store waits idle after a job before it gives memory back, if it should: a long
-// read's wait stands until it is over; a long write's only where nothing shorter is pending.
-std::optional<std::chrono::milliseconds>
-giveBackWait(std::optional<std::chrono::milliseconds> pending, qint64 textBytesRead,
-             qint64 textBytesWritten)
+// When the store thread next gives memory back, if it should (see above).
+class GiveBackSchedule
 {
-    if (textBytesRead >= kGiveBackAfterBytes)
-        return kGiveBackAfterReadsIdleFor;
-    if (textBytesWritten >= kGiveBackAfterBytes && !pending)
-        return std::chrono::milliseconds(g_giveBackAfterWritesIdleMs.load());
-    return pending;
-}
+public:
+    using Clock = std::chrono::steady_clock;
+
+    void afterJob(Clock::time_point now, qint64 textBytesRead, qint64 textBytesWritten)
+    {
+        if (textBytesRead >= kGiveBackAfterBytes)
+            m_afterRead = true;
+        if (m_afterRead)
+            m_at = now + kGiveBackAfterReadsIdleFor; // every job restarts a read's wait
+        else if (textBytesWritten >= kGiveBackAfterBytes)
+            m_at = now + std::chrono::milliseconds(g_giveBackAfterWritesMs.load());
+    }
+    const std::optional<Clock::time_point> &due() const { return m_at; }
+    void given()
+    {
+        m_at.reset();
+        m_afterRead = false;
+    }
+
+private:
+    std::optional<Clock::time_point> m_at;
+    bool m_afterRead = false;
+};
 
 class StoreThread
 {
@@ -215,7 +230,7 @@ private:
 
     void loop()
     {
-        std::optional<std::chrono::milliseconds> giveBackAfter;
+        GiveBackSchedule giveBack;
         for (;;) {
             Item item;
             {
@@ -223,9 +238,9 @@ private:
                 const auto ready = [this] {
                     return m_stopping || !m_queue.empty();
                 };
-                if (giveBackAfter && !m_wake.wait_for(lock, *giveBackAfter, ready)) {
+                if (giveBack.due() && !m_wake.wait_until(lock, *giveBack.due(), ready)) {
                     lock.unlock();
-                    giveBackAfter.reset();
+                    giveBack.given();
                     giveBackMemory(m_connection);
                     continue;
                 }
@@ -236,8 +251,8 @@ private:
                 m_queue.pop_front();
             }
             item.job(m_connection);
-            giveBackAfter = giveBackWait(giveBackAfter, m_connection.takeTextBytesRead(),
-                                         m_connection.takeTextBytesWritten());
+            giveBack.afterJob(GiveBackSchedule::Clock::now(), m_connection.takeTextBytesRead(),
+                              m_connection.takeTextBytesWritten());
             bool wake = false;
             {
                 std::unique_lock lock(m_lock);
@@ -397,9 +412,9 @@ void tuneAllocatorForLongTexts()
 }
 } // namespace
 
-void AppDb::setGiveBackAfterWritesIdleForTesting(std::chrono::milliseconds idle)
+void AppDb::setGiveBackAfterWritesForTesting(std::chrono::milliseconds wait)
 {
-    g_giveBackAfterWritesIdleMs = idle.count();
+    g_giveBackAfterWritesMs = wait.count();
 }
 
 QCoro::Task<> AppDb::initAt(QString path)

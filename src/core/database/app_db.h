@@ -128,9 +128,9 @@ public:
     // application object is destroyed.
     static void shutdown();
     static AppDbNotifier &notifier();
-    // How long the store stands idle after saves of long texts before it gives their memory
-    // back (five seconds); tests shorten it.
-    static void setGiveBackAfterWritesIdleForTesting(std::chrono::milliseconds idle);
+    // How long after the last save of a long text the store gives its memory back (five
+    // seconds); tests shorten it.
+    static void setGiveBackAfterWritesForTesting(std::chrono::milliseconds wait);
 
     static const GroupDao &groupDao();
     static const BookDao &bookDao();

@@ -470,14 +470,15 @@ TEST_F(AppDbTest, AReleasedValueIsFreedOnTheStoreThreadAfterTheJobsBeforeIt)
 }
 
 // Saves of a long text keep their pages and buffers while they keep coming and give them back
-// once the store has stood idle: typing in a 1,000,000-character chapter held about 30 MB more
-// than the chapter merely opened, for as long as it stayed open.
-TEST_F(AppDbTest, LongSavesKeepTheirMemoryWhileTheyComeAndGiveItBackOnceTheStoreIsIdle)
+// once they have stopped, although small jobs go on (the typing speed writes its durations every
+// second): typing in a 1,000,000-character chapter held about 30 MB more than the chapter
+// merely opened, for as long as it stayed open.
+TEST_F(AppDbTest, LongSavesKeepTheirMemoryWhileTheyComeAndGiveItBackOnceTheyStop)
 {
     ASSERT_EQ(openError(file()), QString());
     using namespace std::chrono_literals;
     constexpr auto idle = 600ms;
-    AppDb::setGiveBackAfterWritesIdleForTesting(idle);
+    AppDb::setGiveBackAfterWritesForTesting(idle);
     const QString text(750'000, QChar(0x6587)); // 2.25 MB of UTF-8, as a long chapter's
     const auto save = [&text] {
         await(AppDb::run([text](DbConnection &db) {
@@ -486,7 +487,13 @@ TEST_F(AppDbTest, LongSavesKeepTheirMemoryWhileTheyComeAndGiveItBackOnceTheStore
                 .step();
         }));
     };
-    await(AppDb::run([](DbConnection &db) { db.execScript("CREATE TABLE kept (body TEXT)"); }));
+    const auto tick = [] {
+        await(AppDb::run([](DbConnection &db) { db.execScript("UPDATE ticks SET n = n + 1"); }));
+    };
+    await(AppDb::run([](DbConnection &db) {
+        db.execScript("CREATE TABLE kept (body TEXT); CREATE TABLE ticks (n INTEGER);"
+                      "INSERT INTO ticks VALUES (0)");
+    }));
     constexpr sqlite3_int64 kHeld = 2'000'000;
     save();
     EXPECT_GT(sqlite3_memory_used(), kHeld) << "the saved pages stay in SQLite's cache";
@@ -508,11 +515,13 @@ TEST_F(AppDbTest, LongSavesKeepTheirMemoryWhileTheyComeAndGiveItBackOnceTheStore
 
     QElapsedTimer waited;
     waited.start();
-    while (sqlite3_memory_used() > kHeld / 4 && waited.elapsed() < 10 * idle.count())
-        std::this_thread::sleep_for(20ms);
+    while (sqlite3_memory_used() > kHeld / 4 && waited.elapsed() < 10 * idle.count()) {
+        std::this_thread::sleep_for(idle / 3);
+        tick();
+    }
     EXPECT_LT(sqlite3_memory_used(), kHeld / 4) << "given back after " << waited.elapsed() << " ms";
-    EXPECT_GE(waited.elapsed(), idle.count() / 2) << "not before the store stood idle";
-    AppDb::setGiveBackAfterWritesIdleForTesting(5000ms);
+    EXPECT_GE(waited.elapsed(), idle.count() / 2) << "not before the saves had stopped";
+    AppDb::setGiveBackAfterWritesForTesting(5000ms);
 }
 
 TEST_F(AppDbTest, AStatementStillBeingSteppedIsNeverHandedOutAgain)
