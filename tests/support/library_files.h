@@ -28,10 +28,14 @@ inline void sqliteFile(const QString &path, const QStringList &statements, int v
 }
 
 // A sound library at the current version with 300 chapters (about a hundred pages), closed
-// again, so the file holds everything.
+// again, so the file holds everything. Made afresh: opening a library another case left at the
+// path would have the page check find that one sound, and the store remembers that verdict for
+// the path for the rest of the process.
 inline void buildSound(const QString &path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::remove(path + QString::fromLatin1(suffix));
     await(AppDb::initAt(path));
     await(AppDb::run([](DbConnection &db) {
         db.transaction([&] {
