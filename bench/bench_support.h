@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+class QWidget;
+
 namespace benchmark {
 class State;
 }
@@ -20,6 +22,8 @@ bool smoke();
 double threadCpuMs();
 // Runs the event loop for that long (sleeping while nothing is due).
 void runEventLoopFor(int ms);
+// One key typed into target, down and up, as the keyboard sends it: the A key with text.
+void typeKey(QWidget *target, const QString &text);
 // Runs the event loop until done() holds; throws what after limitMs.
 void waitUntil(const std::function<bool()> &done, const char *what, int limitMs = 30'000);
 // Sets the counters "p50_ms" and "max_ms" of the samples (milliseconds).

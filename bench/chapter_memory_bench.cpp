@@ -34,7 +34,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
-#include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -78,17 +77,14 @@ void settle(int ms = 1500)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Three keys typed into target, each given time to be saved, then the pause after which the
-// store has given the saves' memory back (it waits five seconds idle).
+// Three keys typed into target, each given time to be saved, then a pause past the one after
+// which the store gives the saves' memory back (five seconds after the last long save).
 void typeThreeKeys(QWidget *target)
 {
     target->setFocus();
     settle(100);
     for (int i = 0; i < 3; ++i) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QCoreApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QCoreApplication::sendEvent(target, &release);
+        BenchSupport::typeKey(target, QStringLiteral("a"));
         settle(300);
     }
     settle(8000);

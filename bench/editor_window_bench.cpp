@@ -42,7 +42,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -314,10 +313,7 @@ BENCHMARK(BM_BaselineStackOfPlainTextEdits)
 void typeOnce()
 {
     QWidget *target = QApplication::focusWidget();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("字"));
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("字"));
-    QApplication::sendEvent(target, &release);
+    BenchSupport::typeKey(target, QStringLiteral("字"));
 }
 
 // Types in the middle of the long chapter; the window is active and the body has the focus.

@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlockFormat>
@@ -76,10 +75,7 @@ void report(benchmark::State &state, std::vector<double> &samples)
 
 void typeOnce(QWidget *target)
 {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("字"));
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("字"));
-    QApplication::sendEvent(target, &release);
+    BenchSupport::typeKey(target, QStringLiteral("字"));
     QApplication::processEvents();
 }
 

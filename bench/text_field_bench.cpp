@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -21,10 +20,7 @@ enum class Repaint { Damage = 0, Full = 1 };
 
 void typeOnce(QWidget *target, QWidget *paintTarget, Repaint repaint)
 {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("字"));
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("字"));
-    QApplication::sendEvent(target, &release);
+    BenchSupport::typeKey(target, QStringLiteral("字"));
     if (repaint == Repaint::Full)
         paintTarget->repaint();
     else

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QImage>
-#include <QPainter>
 #include <QPointer>
 #include <QWidget>
+
+class QPainter;
 
 // The soft shadow of a raised surface (a dialog at elevation 10): a sibling drawn just below the
 // surface in its parent, following its geometry, visibility and fading. It is a widget of its
