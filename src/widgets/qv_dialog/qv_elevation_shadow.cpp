@@ -39,7 +39,10 @@ const QImage &patch(qreal radius)
     auto it = patches.find(radius);
     if (it == patches.end()) {
         const int side = QvElevationShadow::patchSurface(radius);
-        it = patches.insert(radius, QvElevationShadow::render(QSize(side, side), radius));
+        // The shadow is black in every layer, so its alpha is all of it: kept as one byte a
+        // pixel instead of four, and painted as the same premultiplied black.
+        it = patches.insert(radius, QvElevationShadow::render(QSize(side, side), radius)
+                                        .convertToFormat(QImage::Format_Alpha8));
     }
     return *it;
 }
