@@ -8,6 +8,12 @@
 // for one case), so that neither case inherits the other's heap; the library file is made
 // beforehand by the parent, so its making is in neither figure. Resident sizes are read from
 // /proc/self/statm (Linux).
+//
+// The chapter is over the size limit, so its tab shows the size warning. Drawing that warning's
+// glyphs for the first time maps their pages of the CJK font files (the kernel maps 64 KB around
+// each glyph, about 1.3 MB in all), once per process. A second editor case measures the chapter
+// with that warning already met once in the process, as a writer meets it again on the next long
+// chapter: what the chapter itself costs, its own warning's widgets included.
 #include "bench/bench_support.h"
 #include "core/database/app_db.h"
 #include "core/database/tb_article/article_helper.h"
@@ -114,7 +120,7 @@ Ids idsOf(const QString &library)
     return {parts[1], parts[2], parts[3]};
 }
 
-Sizes measureEditorTab(const QString &library)
+Sizes measureEditorTab(const QString &library, bool warningMetBefore)
 {
     const Ids ids = idsOf(library);
     QCoro::waitFor(PathUtils::init());
@@ -157,6 +163,12 @@ Sizes measureEditorTab(const QString &library)
         settle();
     };
     open(ids.shortChapter);
+    if (warningMetBefore) {
+        TagLogic::showWordsLimitWarning();
+        settle(300);
+        window->navigator()->currentRoute()->close();
+        settle(300);
+    }
     Sizes sizes;
     sizes.before = residentMiB();
     open(ids.longChapter);
@@ -204,7 +216,8 @@ void BM_MemoryChild(benchmark::State &state)
     for (auto _ : state) {
         const Sizes sizes = which == QStringLiteral("plain")
                                 ? measurePlainTextEdit()
-                                : measureEditorTab(qEnvironmentVariable(kLibraryVariable));
+                                : measureEditorTab(qEnvironmentVariable(kLibraryVariable),
+                                                   which == QStringLiteral("editor-warned"));
         std::printf("qv-memory %.3f %.3f %.3f\n", sizes.before, sizes.after, sizes.typed);
         std::fflush(stdout);
     }
@@ -309,6 +322,16 @@ void BM_EditorTabMemory1M(benchmark::State &state)
     measure(state, QStringLiteral("editor"));
 }
 BENCHMARK(BM_EditorTabMemory1M)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The same, the size warning met once before in the process.
+void BM_EditorTabMemory1MWarningMetBefore(benchmark::State &state)
+{
+    measure(state, QStringLiteral("editor-warned"));
+}
+BENCHMARK(BM_EditorTabMemory1MWarningMetBefore)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 // Baseline: a plain QTextEdit given the same text.
 void BM_BaselinePlainTextEditMemory1M(benchmark::State &state)

@@ -92,6 +92,11 @@ void TagLogic::checkWordsLimit()
     if (m_isWordsLimitWarned || article().getWordsNumBySetting() <= wordsLimit)
         return;
     m_isWordsLimitWarned = true;
+    showWordsLimitWarning();
+}
+
+void TagLogic::showWordsLimitWarning()
+{
     auto *dialog = new QvMessageDialog(
         QStringLiteral("警告：字数超限"),
         QStringLiteral("单章节请勿超过12万字！否则可能导致软件崩溃、同步失败等问题，"

@@ -56,6 +56,8 @@ public:
     // The chapter-size warning, once per controller.
     void checkWordsLimit();
     bool isWordsLimitWarned() const { return m_isWordsLimitWarned; }
+    // Shows that warning, whichever chapter is over the limit.
+    static void showWordsLimitWarning();
     static constexpr qint64 wordsLimit = 120000;
 
     // The body field's selection callback: counts a selection stable for 30 ms.
