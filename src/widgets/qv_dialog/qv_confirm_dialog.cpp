@@ -4,6 +4,7 @@
 #include "widgets/qv_container.h"
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 #include "widgets/qv_text.h"
+#include "widgets/qv_theme/qv_theme_settings.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QLabel>
@@ -36,9 +37,14 @@ QvConfirmDialog::QvConfirmDialog(const QString &title, const QString &message, b
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QvThemeUtils::getColors(nullptr).text66);
         label->setPalette(palette);
-        QFont font = label->font();
-        font.setPixelSize(qRound(QvText::kDefaultFontSize));
-        label->setFont(font);
+        // A QLabel keeps the font it is given: it follows the text scale like the title.
+        const auto applyFont = [label] {
+            QFont font = label->font();
+            font.setPixelSize(qRound(QvText::kDefaultFontSize * QvThemeSettings::textScale()));
+            label->setFont(font);
+        };
+        applyFont();
+        QvThemeSettings::watchTextScale(label, applyFont);
         m_message = label;
     } else {
         auto *text = new QvText(message);

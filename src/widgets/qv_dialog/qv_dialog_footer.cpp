@@ -1,5 +1,6 @@
 #include "widgets/qv_dialog/qv_dialog_footer.h"
 
+#include "widgets/qv_theme/qv_theme_settings.h"
 #include "widgets/qv_theme/qv_theme_utils.h"
 
 #include <QMouseEvent>
@@ -19,6 +20,17 @@ QvDialogFooterButton::QvDialogFooterButton(const QString &text, QColor QvBaseThe
     , m_onTap(std::move(onTap))
 {
     setCursor(Qt::PointingHandCursor);
+    QvThemeSettings::watchTextScale(this, [this] { update(); });
+}
+
+QFont QvDialogFooterButton::textFont() const
+{
+    // The label follows the application's text scale, as the dialog's other texts do; the
+    // footer keeps its height.
+    QFont font = this->font();
+    font.setPixelSize(qRound(kFooterFontSize * QvThemeSettings::textScale()));
+    font.setWeight(QFont::Medium);
+    return font;
 }
 
 QColor QvDialogFooterButton::textColor() const
@@ -52,10 +64,7 @@ void QvDialogFooterButton::paintEvent(QPaintEvent *)
         path.closeSubpath();
         painter.fillPath(path, colours.hoverF4);
     }
-    QFont font = this->font();
-    font.setPixelSize(qRound(kFooterFontSize));
-    font.setWeight(QFont::Medium);
-    painter.setFont(font);
+    painter.setFont(textFont());
     painter.setPen(colours.*m_colour);
     painter.drawText(rect(), Qt::AlignCenter, m_text);
 }

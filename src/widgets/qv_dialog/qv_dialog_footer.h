@@ -19,6 +19,7 @@ public:
 
     QString text() const { return m_text; }
     QColor textColor() const;
+    QFont textFont() const;
     bool isPressed() const { return m_pressed; }
     void setColorRole(QColor QvBaseTheme::*colour)
     {

@@ -1,5 +1,7 @@
 // Centred dialogs, sheets, the blur popup and the standard dialogs, driven with real mouse and
 // key events on a real window.
+#include "core/setting/settings.h"
+#include "core/setting/text_scaler_settings.h"
 #include "widgets/dialog/dialog_utils.h"
 #include "widgets/qv_dialog/hardware_keyboard.h"
 #include "widgets/qv_dialog/qv_blur_dialog.h"
@@ -21,6 +23,7 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -296,6 +299,34 @@ TEST_F(DialogTest, ConfirmLeavesTheDialogOpenUntilItsActionClosesIt)
     const RouteResult result = await(std::move(task));
     ASSERT_TRUE(result.has_value());
     EXPECT_TRUE(result->toBool());
+}
+
+// A centred dialog's texts follow the text scale, live, as its title does: the buttons' labels
+// and a selectable message too; the footer keeps its 48 px.
+TEST_F(DialogTest, TheButtonsAndASelectableMessageFollowTheTextScale)
+{
+    auto *dialog = new QvConfirmDialog(QStringLiteral("详情"), QStringLiteral("共3章"), false, true,
+                                       QStringLiteral("取消"), QStringLiteral("确定"),
+                                       [](QvConfirmDialog &d) { d.closeDialog(); });
+    auto task = dialog->show();
+    auto *message = qobject_cast<QLabel *>(dialog->messageWidget());
+    ASSERT_TRUE(message);
+    struct Case
+    {
+        double scale;
+        int pixels; // 15.5 x 0.95 x the scale, rounded
+    };
+    for (const Case c : {Case{1.3, 19}, Case{0.9, 13}, Case{1.0, 15}}) {
+        SCOPED_TRACE(c.scale);
+        Settings::textScaler().setScale(c.scale);
+        TestUtils::drainEvents();
+        EXPECT_EQ(dialog->confirmButton()->textFont().pixelSize(), c.pixels);
+        EXPECT_EQ(dialog->cancelButton()->textFont().pixelSize(), c.pixels);
+        EXPECT_EQ(message->font().pixelSize(), c.pixels);
+        EXPECT_EQ(dialog->confirmButton()->parentWidget()->height(), 48);
+    }
+    dialog->closeDialog();
+    await(std::move(task));
 }
 
 TEST_F(DialogTest, CancelAndTheMessageButtonCloseTheirDialog)
