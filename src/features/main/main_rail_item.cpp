@@ -41,12 +41,17 @@ void MainRailItem::setSelected(bool selected)
     update();
 }
 
+QFont MainRailItem::labelFont() const
+{
+    return labelFontOf(QvText::kDefaultFontSize, m_selected);
+}
+
 void MainRailItem::paintEvent(QPaintEvent *)
 {
     const QvBaseTheme colors = QvThemeUtils::getColors(this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintSelection(painter, colors, m_selected, 2, qRound(QvText::kDefaultFontSize));
+    paintSelection(painter, colors, m_selected, 2, labelFont());
     const int left = kIconLeft + kIconSize + kLabelGap;
     painter.drawText(QRect(left, 0, width() - left - 8, height()), Qt::AlignVCenter | Qt::AlignLeft,
                      m_label);

@@ -20,6 +20,7 @@ public:
     QString label() const { return m_label; }
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
+    QFont labelFont() const;
     QSize sizeHint() const override { return QSize(120, kHeight); }
 
 protected:

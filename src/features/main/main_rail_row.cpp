@@ -1,6 +1,7 @@
 #include "features/main/main_rail_row.h"
 
 #include "widgets/qv_theme/qv_base_theme.h"
+#include "widgets/qv_theme/qv_theme_settings.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,10 +10,20 @@
 MainRailRow::MainRailRow(std::function<void()> onTap, QWidget *parent)
     : QWidget(parent)
     , m_onTap(std::move(onTap))
-{}
+{
+    QvThemeSettings::watchTextScale(this, [this] { update(); });
+}
 
-QFont MainRailRow::paintSelection(QPainter &painter, const QvBaseTheme &colors, bool selected,
-                                  int verticalInset, int fontPixelSize) const
+QFont MainRailRow::labelFontOf(qreal pixelSize, bool selected) const
+{
+    QFont font = this->font();
+    font.setPixelSize(qRound(pixelSize * QvThemeSettings::textScale()));
+    font.setBold(selected);
+    return font;
+}
+
+void MainRailRow::paintSelection(QPainter &painter, const QvBaseTheme &colors, bool selected,
+                                 int verticalInset, const QFont &font) const
 {
     if (selected) {
         QColor back = colors.theme;
@@ -21,12 +32,8 @@ QFont MainRailRow::paintSelection(QPainter &painter, const QvBaseTheme &colors, 
         path.addRoundedRect(QRectF(rect()).adjusted(8, verticalInset, -8, -verticalInset), 6, 6);
         painter.fillPath(path, back);
     }
-    QFont font = painter.font();
-    font.setPixelSize(fontPixelSize);
-    font.setBold(selected);
     painter.setFont(font);
     painter.setPen(selected ? colors.theme : colors.text33);
-    return font;
 }
 
 void MainRailRow::mousePressEvent(QMouseEvent *event)

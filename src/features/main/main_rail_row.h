@@ -15,10 +15,11 @@ protected:
     explicit MainRailRow(std::function<void()> onTap, QWidget *parent = nullptr);
 
     // Fills the selected highlight (the theme colour at 16 %, inset 8 at the sides and
-    // `verticalInset` at top and bottom) and sets the label's font (bold when selected) and pen;
-    // returns that font.
-    QFont paintSelection(QPainter &painter, const QvBaseTheme &colors, bool selected,
-                         int verticalInset, int fontPixelSize) const;
+    // `verticalInset` at top and bottom) and sets the label's font and pen.
+    void paintSelection(QPainter &painter, const QvBaseTheme &colors, bool selected,
+                        int verticalInset, const QFont &font) const;
+    // The label's font: `pixelSize` at the application's text scale, bold when selected.
+    QFont labelFontOf(qreal pixelSize, bool selected) const;
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -77,10 +77,7 @@ QRect MainUserItem::nameRect() const
 
 QFont MainUserItem::nameFont() const
 {
-    QFont font = this->font();
-    font.setPixelSize(kFontSize);
-    font.setBold(m_selected);
-    return font;
+    return labelFontOf(kFontSize, m_selected);
 }
 
 QStringList MainUserItem::nameLines() const
@@ -114,8 +111,7 @@ void MainUserItem::paintEvent(QPaintEvent *)
     const QvBaseTheme colors = QvThemeUtils::getColors(this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintSelection(painter, colors, m_selected, 4, kFontSize);
-    painter.setFont(nameFont());
+    paintSelection(painter, colors, m_selected, 4, nameFont());
     const QStringList lines = nameLines();
     const QRect box = nameRect();
     const int lineHeight = painter.fontMetrics().height();

@@ -27,6 +27,8 @@ public:
     // The name as drawn, line by line, and the box it is drawn in.
     QStringList nameLines() const;
     QRect nameRect() const;
+    // The name's font, at the application's text scale.
+    QFont nameFont() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -34,7 +36,6 @@ protected:
 
 private:
     void refresh();
-    QFont nameFont() const;
 
     QvImage *m_avatarImage;
     QvSvg *m_arrow;

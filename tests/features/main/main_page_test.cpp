@@ -1,4 +1,6 @@
 #include "core/setting/kv_store.h"
+#include "core/setting/settings.h"
+#include "core/setting/text_scaler_settings.h"
 #include "core/utils/controller_registry.h"
 #include "features/find/find_page_desktop.h"
 #include "features/home/home_page_desktop.h"
@@ -184,6 +186,27 @@ TEST_F(MainPageTest, RailItemsSwitchPagesAndTheSignedOutUserItemDoesNot)
     EXPECT_EQ(page->userItem()->avatarSource(), MainUserItem::defaultAvatar);
     tap(page->userItem());
     EXPECT_EQ(page->logic()->currentIndex.get(), 2);
+}
+
+// The rail's labels and the user's name follow the text scale, live, like the header's title.
+TEST_F(MainPageTest, TheRailsLabelsFollowTheTextScale)
+{
+    open();
+    struct Case
+    {
+        double scale;
+        int label; // 15.5 x 0.95 px at the scale, rounded
+        int name;  // 13 px at the scale, rounded
+    };
+    for (const Case c : {Case{1.3, 19, 17}, Case{0.9, 13, 12}, Case{1.0, 15, 13}}) {
+        SCOPED_TRACE(c.scale);
+        Settings::textScaler().setScale(c.scale);
+        TestUtils::drainEvents();
+        for (MainRailItem *item : page->railItems())
+            EXPECT_EQ(item->labelFont().pixelSize(), c.label);
+        EXPECT_EQ(page->userItem()->nameFont().pixelSize(), c.name);
+        EXPECT_EQ(page->userItem()->nameLines(), QStringList{MainUserItem::signedOutText});
+    }
 }
 
 // "未登录" stays on one line in the narrow rail (120 px) and the wide one (180 px).
