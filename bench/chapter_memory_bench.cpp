@@ -316,31 +316,29 @@ void measure(benchmark::State &state, const QString &which)
     state.counters["after_MiB"] = sizes.after;
 }
 
-// The desktop editor window: the chapter's tab opened as a catalog tap opens it.
-void BM_EditorTabMemory1M(benchmark::State &state)
-{
-    measure(state, QStringLiteral("editor"));
-}
-BENCHMARK(BM_EditorTabMemory1M)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
-
-// The same, the size warning met once before in the process.
-void BM_EditorTabMemory1MWarningMetBefore(benchmark::State &state)
-{
-    measure(state, QStringLiteral("editor-warned"));
-}
-BENCHMARK(BM_EditorTabMemory1MWarningMetBefore)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-
-// Baseline: a plain QTextEdit given the same text.
-void BM_BaselinePlainTextEditMemory1M(benchmark::State &state)
-{
-    measure(state, QStringLiteral("plain"));
-}
-BENCHMARK(BM_BaselinePlainTextEditMemory1M)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
+// The cases, each measured in three children of its own, the baseline last.
+const bool g_casesRegistered = [] {
+    struct Case
+    {
+        const char *name;
+        const char *which;
+    };
+    for (const Case c : {
+             // The desktop editor window: the chapter's tab opened as a catalog tap opens it.
+             Case{"BM_EditorTabMemory1M", "editor"},
+             // The same, the size warning met once before in the process.
+             Case{"BM_EditorTabMemory1MWarningMetBefore", "editor-warned"},
+             // Baseline: a plain QTextEdit given the same text.
+             Case{"BM_BaselinePlainTextEditMemory1M", "plain"},
+         }) {
+        const QString which = QString::fromLatin1(c.which);
+        benchmark::RegisterBenchmark(c.name,
+                                     [which](benchmark::State &state) { measure(state, which); })
+            ->Iterations(3)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
+    }
+    return true;
+}();
 
 } // namespace

@@ -271,11 +271,16 @@ void QvParagraphLayout::layOut(const QTextBlock &block) const
         m_slots.set(number, 0);
         return;
     }
+    layOutOn(block, block.layout());
+    m_hasLines[size_t(number)] = 1;
+}
+
+void QvParagraphLayout::layOutOn(const QTextBlock &block, QTextLayout *layout) const
+{
+    const int number = block.blockNumber();
     const qint64 margin = marginAbove(block);
     const qint64 blockTop = topOf(number) + margin;
-    QTextLayout *layout = block.layout();
     const qint64 bottom = layOutLines(block, layout, blockTop);
-    m_hasLines[size_t(number)] = 1;
     m_margins[size_t(number)] = margin;
     m_slots.set(number, margin + (bottom - blockTop));
 }
@@ -306,12 +311,8 @@ void QvParagraphLayout::measure(const QTextBlock &block) const
     // Measured on a layout of its own that goes at once: the block's layout, created the first
     // time it is asked for, keeps its lines (about 60 bytes each) for as long as the document
     // lives, even after they are cleared, and most of a long chapter is never seen.
-    const qint64 margin = marginAbove(block);
-    const qint64 blockTop = topOf(number) + margin;
     QTextLayout scratch(block.text(), format->font(), paintDevice());
-    const qint64 bottom = layOutLines(block, &scratch, blockTop);
-    m_margins[size_t(number)] = margin;
-    m_slots.set(number, margin + (bottom - blockTop));
+    layOutOn(block, &scratch);
 }
 
 qint64 QvParagraphLayout::layOutLines(const QTextBlock &block, QTextLayout *layout,

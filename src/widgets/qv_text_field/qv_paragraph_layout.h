@@ -80,6 +80,8 @@ private:
     // Books the height of paragraph number n (all before it laid out) as layOut would, without
     // giving the paragraph lines where its text has one format and it has none yet.
     void measure(const QTextBlock &block) const;
+    // Lays paragraph number n's lines (all before it laid out) on layout and books its height.
+    void layOutOn(const QTextBlock &block, QTextLayout *layout) const;
     // The lines of the paragraph whose top is blockTop, laid on layout; answers their bottom.
     qint64 layOutLines(const QTextBlock &block, QTextLayout *layout, qint64 blockTop) const;
     // The one character format of a paragraph's text, if it has only one.
